@@ -1,0 +1,24 @@
+#include "checker/checker_run.h"
+
+#include "checker/number_list.h"
+#include "checklib/finish.h"
+#include "checklib/messages.h"
+#include "numfmt/numfmt.h"
+
+void RunChecker() {
+  ReadNumberLine(AnswerFile, AnswerNumbers);
+  ReadNumberLine(OutputFile, OutputNumbers);
+  if (OutputNumbers.Count != AnswerNumbers.Count) {
+    Finish(WrongAnswer, text::WrongCount + FormatInt(OutputNumbers.Count, 0) + text::Versus +
+                            FormatInt(AnswerNumbers.Count, 0));
+  }
+  for (std::int16_t i = 1; i <= OutputNumbers.Count; ++i) {
+    const std::int32_t output = OutputNumbers.Items[i - 1];
+    const std::int32_t answer = AnswerNumbers.Items[i - 1];
+    if (output != answer) {
+      Finish(WrongAnswer, text::WrongNumber + FormatInt(i, 0) + text::WrongNumberTail +
+                              FormatInt(output, 0) + text::Versus + FormatInt(answer, 0));
+    }
+  }
+  Finish(Ok, text::OkMessage);
+}

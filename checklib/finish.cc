@@ -1,0 +1,126 @@
+#include "checklib/finish.h"
+
+#include "checklib/char_set.h"
+#include "checklib/input_stream.h"
+#include "checklib/messages.h"
+#include "platform/platform.h"
+
+ShortString ResultFileName;
+const char* ResultFilePath = "";
+bool ResultFileFailed = false;
+
+namespace {
+
+constexpr int NormalColour = 7;
+constexpr int ToneHertz = 100;
+constexpr int ToneMilliseconds = 30;
+
+struct VerdictEntry {
+  ShortString Name;
+  int Colour;
+};
+
+// Indexed by verdict code; ExtraData shows the WrongFormat name in its own colour.
+constexpr VerdictEntry VerdictTable[] = {
+    {text::OkName, 10},
+    {text::WrongAnswerName, 12},
+    {text::WrongFormatName, 12},
+    {text::FailName, 12},
+    {text::WrongFormatName, 11},
+};
+
+bool ResultFileNamed() { return !ResultFileName.Empty(); }
+
+void Put(ResultText& out, const ShortString& s) {
+  for (std::size_t i = 0; i < s.Length; ++i) out.Bytes[out.Size++] = s.Data[i];
+}
+
+void PutLineEnd(ResultText& out) {
+  out.Bytes[out.Size++] = '\r';
+  out.Bytes[out.Size++] = '\n';
+}
+
+// False when creating, writing or closing the file failed; what was written
+// before a failure stays in the file.
+bool WriteResultFile(const ResultText& text) {
+  const int fd = platform::CreateWrite(ResultFilePath);
+  if (fd < 0) return false;
+  const bool written = platform::WriteAll(fd, text.Bytes, text.Size);
+  const bool closed = platform::Close(fd);
+  return written && closed;
+}
+
+}  // namespace
+
+ResultText BuildResultText(Verdict verdict, const ShortString& name,
+                           const ShortString& message) {
+  ResultText out{};
+  Put(out, text::ResultNumberKey);
+  out.Bytes[out.Size++] = static_cast<unsigned char>('0' + verdict);
+  PutLineEnd(out);
+  Put(out, text::ResultNameKey);
+  Put(out, name);
+  PutLineEnd(out);
+  Put(out, text::CommentsKey);
+  Put(out, message);
+  PutLineEnd(out);
+  return out;
+}
+
+void ConsoleWrite(int colour, const ShortString& text) {
+  if (ResultFileNamed()) return;
+  platform::SetColour(colour);
+  platform::ConsoleText(text.Data, text.Length);
+  platform::SetColour(NormalColour);
+}
+
+void Finish(Verdict verdict, const ShortString& message) {
+  ShortString comment = message;
+  if (verdict == Ok) {
+    OutputFile.Skip(Blanks);
+    // Leftover data: this call is abandoned for the ExtraData report.
+    if (!OutputFile.AtEnd()) Finish(ExtraData, comment);
+  }
+  // An undefined code: this call is abandoned before anything is shown.
+  if (verdict > ExtraData) Finish(Fail, text::UndefinedVerdict);
+
+  const VerdictEntry& entry = VerdictTable[verdict];
+  if (verdict == Fail) {
+    platform::ToneOn(ToneHertz);
+    platform::Delay(ToneMilliseconds);
+    platform::ToneOff();
+  }
+  if (verdict == WrongAnswer) platform::SetColour(entry.Colour);
+  ConsoleWrite(entry.Colour, entry.Name);
+  if (verdict == ExtraData) {
+    verdict = WrongFormat;
+    comment = text::ExtraInformation;
+  }
+
+  if (ResultFileNamed() && !ResultFileFailed) {
+    if (!WriteResultFile(BuildResultText(verdict, entry.Name, comment))) {
+      ResultFileFailed = true;
+      // The report starts over as a failure; this call is abandoned.
+      Finish(Fail, text::ResultFileFailure);
+    }
+  }
+
+  ConsoleWrite(NormalColour, comment + text::Blank);
+  platform::ConsoleLineEnd();
+  if (verdict == Fail) platform::Exit(Fail);
+
+  InputFile.CloseFile();
+  OutputFile.CloseFile();
+  AnswerFile.CloseFile();
+  platform::SetColour(NormalColour);
+  platform::Exit(verdict == Ok || ResultFileNamed() ? 0 : verdict);
+}
+
+void ResetRunState() {
+  InputFile.Reset();
+  OutputFile.Reset();
+  AnswerFile.Reset();
+  ResultFileName = ShortString{};
+  ResultFilePath = "";
+  ResultFileFailed = false;
+}

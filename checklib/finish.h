@@ -1,0 +1,37 @@
+// Verdicts and termination: the one place where a run ends.
+#ifndef CHECKLIB_FINISH_H_
+#define CHECKLIB_FINISH_H_
+
+#include <cstddef>
+
+#include "checklib/short_string.h"
+#include "checklib/types.h"
+
+// The fourth argument as shown in messages; empty when no result file is named.
+extern ShortString ResultFileName;
+// The fourth argument whole: the path that is created.
+extern const char* ResultFilePath;
+// Set once writing the result file has failed; the file is then left alone.
+extern bool ResultFileFailed;
+
+// Reports the verdict on the console, in the result file and as the exit code,
+// closes the streams' files and ends the process. Never returns.
+[[noreturn]] void Finish(Verdict verdict, const ShortString& message);
+
+// Writes text at the cursor in the colour, then returns to colour 7; does
+// nothing at all when a result file is named.
+void ConsoleWrite(int colour, const ShortString& text);
+
+// The result file's exact bytes: three CR LF lines.
+struct ResultText {
+  unsigned char Bytes[3 * 32 + ShortString::Capacity];
+  std::size_t Size;
+};
+ResultText BuildResultText(Verdict verdict, const ShortString& name,
+                           const ShortString& message);
+
+// Returns every global of the library to its state at process start, closing
+// open files, for in-process harnesses that run many times.
+void ResetRunState();
+
+#endif  // CHECKLIB_FINISH_H_

@@ -1,0 +1,135 @@
+#include "checklib/input_stream.h"
+
+#include "checklib/finish.h"
+#include "checklib/integer_syntax.h"
+#include "checklib/messages.h"
+#include "platform/platform.h"
+
+InputStream InputFile;
+InputStream OutputFile;
+InputStream AnswerFile;
+
+namespace {
+
+constexpr CharSet EndMarkerSet = CharSet::Of({EndMarker});
+
+}  // namespace
+
+void InputStream::Open(const char* fileName, FileRole role) {
+  // InputStream::Finish relies on both, so they come before the file.
+  FileName = ShortString::FromC(fileName);
+  Role = role;
+  DataFile.IsOpen = false;
+  DataFile.Pos = DataFile.End = 0;
+  const int fd = platform::OpenRead(fileName);
+  if (fd < 0) {
+    if (role == Output) Finish(WrongFormat, text::MissingFile + FileName);
+    CurrentChar = EndMarker;
+    return;
+  }
+  DataFile.Fd = fd;
+  DataFile.IsOpen = true;
+  CurrentChar = Refill() ? DataFile.Buffer[0] : EndMarker;
+}
+
+bool InputStream::Refill() {
+  if (!DataFile.IsOpen) return false;
+  const auto got = platform::Read(DataFile.Fd, DataFile.Buffer, StreamBufferSize);
+  if (got < 0) Finish(Fail, text::ReadError + FileName);
+  DataFile.Pos = 0;
+  DataFile.End = static_cast<std::uint32_t>(got);
+  return got > 0;
+}
+
+// A 0x1A byte in the buffer becomes the current character like any other and
+// is never consumed, so it is the end of the data by the same test.
+unsigned char InputStream::Advance() {
+  const unsigned char left = CurrentChar;
+  if (left == EndMarker) return left;
+  if (++DataFile.Pos == DataFile.End && !Refill()) {
+    CurrentChar = EndMarker;
+  } else {
+    CurrentChar = DataFile.Buffer[DataFile.Pos];
+  }
+  return left;
+}
+
+void InputStream::SkipRun(const CharSet& set) {
+  while (set.Contains(CurrentChar)) {
+    std::uint32_t p = DataFile.Pos + 1;
+    while (p < DataFile.End && set.Contains(DataFile.Buffer[p])) ++p;
+    DataFile.Pos = p;
+    if (p < DataFile.End) {
+      CurrentChar = DataFile.Buffer[p];
+      return;
+    }
+    if (!Refill()) {
+      CurrentChar = EndMarker;
+      return;
+    }
+    CurrentChar = DataFile.Buffer[0];
+  }
+}
+
+void InputStream::Skip(CharSet set) { SkipRun(set.Without(EndMarker)); }
+
+bool InputStream::SeekEnd() {
+  SkipRun(Blanks);
+  return AtEnd();
+}
+
+bool InputStream::SeekLineEnd() {
+  SkipRun(LineBlanks);
+  return AtLineEnd();
+}
+
+ShortString InputStream::ReadToken(CharSet skipSet, CharSet stopSet) {
+  // A skip set holding EndMarker would spin at the end for ever; the skip
+  // stops there instead.
+  SkipRun(skipSet.Without(EndMarker));
+  if (AtEnd() && !stopSet.Contains(EndMarker)) Finish(WrongFormat, text::UnexpectedEnd);
+  const CharSet stops = stopSet | EndMarkerSet;
+  ShortString token{};
+  while (!stops.Contains(CurrentChar)) {
+    const std::uint32_t start = DataFile.Pos;
+    std::uint32_t p = start + 1;
+    while (p < DataFile.End && !stops.Contains(DataFile.Buffer[p])) ++p;
+    const std::uint32_t run = p - start;
+    if (token.Length + run > ShortString::Capacity) Finish(WrongFormat, text::LineTooLong);
+    token.Append(DataFile.Buffer + start, run);
+    DataFile.Pos = p;
+    if (p < DataFile.End) {
+      CurrentChar = DataFile.Buffer[p];
+    } else {
+      CurrentChar = Refill() ? DataFile.Buffer[0] : EndMarker;
+    }
+  }
+  return token;
+}
+
+std::int32_t InputStream::ReadLong() {
+  const ShortString token = ReadToken(Blanks, TokenStops);
+  const auto value = ParseInteger(token.Data, token.Length);
+  if (!value) Finish(WrongFormat, text::InsteadOf + token + text::LongExpected);
+  return *value;
+}
+
+void InputStream::Finish(Verdict verdict, const ShortString& message) {
+  if (Role == Output) ::Finish(verdict, message);
+  ::Finish(Fail, message + text::OpenParenthesis + FileName + text::CloseParenthesis);
+}
+
+void InputStream::CloseFile() {
+  if (!DataFile.IsOpen) return;
+  DataFile.IsOpen = false;
+  (void)platform::Close(DataFile.Fd);
+}
+
+void InputStream::Reset() {
+  CloseFile();
+  CurrentChar = 0;
+  DataFile.Fd = 0;
+  DataFile.Pos = DataFile.End = 0;
+  FileName = ShortString{};
+  Role = Input;
+}

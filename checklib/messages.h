@@ -1,0 +1,102 @@
+// Every text the system writes, in code page 866. The texts stand here in
+// UTF-8 and are converted at compile time; a character that code page 866
+// cannot hold stops the build.
+#ifndef CHECKLIB_MESSAGES_H_
+#define CHECKLIB_MESSAGES_H_
+
+#include <cstddef>
+
+#include "checklib/short_string.h"
+
+namespace cp866 {
+
+// Never defined: reaching a call at compile time stops the build.
+void CharacterNotInCodePage866();
+void TextLongerThan255Bytes();
+
+// Only the characters our texts use: printable ASCII and the Russian letters.
+consteval unsigned char FromCodePoint(char32_t point) {
+  if (point >= 0x20 && point <= 0x7E) return static_cast<unsigned char>(point);
+  if (point >= 0x410 && point <= 0x43F) return static_cast<unsigned char>(point - 0x410 + 0x80);
+  if (point >= 0x440 && point <= 0x44F) return static_cast<unsigned char>(point - 0x440 + 0xE0);
+  if (point == 0x401) return 0xF0;
+  if (point == 0x451) return 0xF1;
+  CharacterNotInCodePage866();
+  return 0;
+}
+
+template <std::size_t N>
+consteval ShortString Encode(const char8_t (&utf8)[N]) {
+  ShortString s{};
+  for (std::size_t i = 0; i + 1 < N;) {
+    const unsigned lead = utf8[i];
+    char32_t point;
+    if (lead < 0x80) {
+      point = lead;
+      i += 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+      point = ((lead & 0x1F) << 6) | (utf8[i + 1] & 0x3F);
+      i += 2;
+    } else if ((lead & 0xF0) == 0xE0) {
+      point = ((lead & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F);
+      i += 3;
+    } else {
+      CharacterNotInCodePage866();
+      return s;
+    }
+    if (s.Length == ShortString::Capacity) TextLongerThan255Bytes();
+    s.Data[s.Length++] = FromCodePoint(point);
+  }
+  return s;
+}
+
+}  // namespace cp866
+
+namespace text {
+
+inline constexpr ShortString UsageMessage = cp866::Encode(
+    u8"Прорамма должна запускаться с параметрами: <INPUT-FILE> <OUTPUT-FILE> "
+    u8"<ANSWER-FILE> [<Result_File>]");
+static_assert(UsageMessage.Length == 99);
+
+// Verdict names.
+inline constexpr ShortString OkName = cp866::Encode(u8"ok");
+inline constexpr ShortString WrongAnswerName = cp866::Encode(u8"Wrong Answer");
+inline constexpr ShortString WrongFormatName = cp866::Encode(u8"Wrong output format");
+inline constexpr ShortString FailName = cp866::Encode(u8"OBLOM");
+
+// Result file keys.
+inline constexpr ShortString ResultNumberKey = cp866::Encode(u8".Calvore Result Number = ");
+inline constexpr ShortString ResultNameKey = cp866::Encode(u8".Result name (optinal) = ");
+inline constexpr ShortString CommentsKey = cp866::Encode(u8".Check Comments = ");
+static_assert(ResultNumberKey.Length == 25 && ResultNameKey.Length == 25);
+static_assert(CommentsKey.Length == 18);
+
+// Raised by Finish itself.
+inline constexpr ShortString ResultFileFailure = cp866::Encode(u8"Can not write to Result file");
+inline constexpr ShortString UndefinedVerdict = cp866::Encode(u8"What is the code ???");
+inline constexpr ShortString ExtraInformation = cp866::Encode(u8"Extra information in output file");
+
+// Raised by the input streams.
+inline constexpr ShortString MissingFile = cp866::Encode(u8"Отсутствует файл ");
+inline constexpr ShortString ReadError = cp866::Encode(u8"Ошибка чтения ");
+inline constexpr ShortString UnexpectedEnd = cp866::Encode(u8"Unexpected end-of-file");
+inline constexpr ShortString LineTooLong = cp866::Encode(u8"Line too long");
+inline constexpr ShortString InsteadOf = cp866::Encode(u8"Вместо \"");
+inline constexpr ShortString LongExpected = cp866::Encode(u8"\" ожидалось дл. целое");
+inline constexpr ShortString OpenParenthesis = cp866::Encode(u8" (");
+inline constexpr ShortString CloseParenthesis = cp866::Encode(u8")");
+
+// Raised by the checker run.
+inline constexpr ShortString MoreThanOneLine = cp866::Encode(u8"More than one line the file");
+inline constexpr ShortString TooManyNumbers = cp866::Encode(u8"Too many numbers in file");
+inline constexpr ShortString WrongCount = cp866::Encode(u8"Wrong count: ");
+inline constexpr ShortString Versus = cp866::Encode(u8" <> ");
+inline constexpr ShortString WrongNumber = cp866::Encode(u8"Wrong number [");
+inline constexpr ShortString WrongNumberTail = cp866::Encode(u8"]: ");
+inline constexpr ShortString OkMessage = cp866::Encode(u8"Ok");
+inline constexpr ShortString Blank = cp866::Encode(u8" ");
+
+}  // namespace text
+
+#endif  // CHECKLIB_MESSAGES_H_

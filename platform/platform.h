@@ -1,0 +1,65 @@
+// The only code that makes system calls: console, tone, files, arguments, exit.
+// Calls return a status and never print or end the process on their own.
+#ifndef PLATFORM_PLATFORM_H_
+#define PLATFORM_PLATFORM_H_
+
+#include <sys/types.h>
+
+#include <cstddef>
+
+namespace platform {
+
+// The system calls behind files and the console, swappable so tests can inject
+// EINTR, short writes and failures.
+struct SysCalls {
+  int (*Open)(const char* path, int flags, mode_t mode);
+  ssize_t (*Read)(int fd, void* buffer, size_t size);
+  ssize_t (*Write)(int fd, const void* buffer, size_t size);
+  int (*Close)(int fd);
+};
+extern SysCalls Sys;
+// The real calls, for restoring Sys after a test.
+extern const SysCalls RealSysCalls;
+
+// Prepares the process: descriptors 0 to 2 occupied, SIGPIPE ignored, the
+// console's terminal state detected, the arguments recorded.
+void Start(int argc, char** argv);
+
+// Arguments after the program's name: Argument(1) to Argument(ArgumentCount()).
+int ArgumentCount();
+const char* Argument(int n);
+
+// Console on standard error. Text is code page 866, rendered as UTF-8 with the
+// screen glyphs for control bytes. Write errors are ignored.
+void SetColour(int colour);
+void ConsoleText(const unsigned char* text, size_t size);
+void ConsoleLineEnd();
+// Renders code page 866 bytes as UTF-8 into out (room for 3 bytes per input
+// byte); returns the bytes written.
+size_t RenderCp866(const unsigned char* text, size_t size, char* out);
+
+// Speaker: a tone on a virtual console, a BEL on another terminal, else nothing.
+void ToneOn(int hertz);
+void ToneOff();
+void Delay(int milliseconds);
+
+// Files. OpenRead and CreateWrite return a descriptor or -1.
+int OpenRead(const char* path);
+int CreateWrite(const char* path);
+// Bytes read (0 at the end of the file), or -1 on failure; retries EINTR.
+ssize_t Read(int fd, unsigned char* buffer, size_t size);
+// Writes all bytes, continuing short writes; false on failure.
+bool WriteAll(int fd, const void* data, size_t size);
+// False when the close reported a failure.
+bool Close(int fd);
+
+// Ends the process with the code, leaving a terminal in its default colour.
+// A harness may install a handler that is called first and does not return
+// (a fuzzer jumps back to its loop).
+using ExitHandler = void (*)(int code);
+void SetExitHandler(ExitHandler handler);
+[[noreturn]] void Exit(int code);
+
+}  // namespace platform
+
+#endif  // PLATFORM_PLATFORM_H_
