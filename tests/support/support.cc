@@ -1,0 +1,223 @@
+#include "tests/support/support.h"
+
+#include <fcntl.h>
+#include <ftw.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/platform.h"
+
+extern char** environ;
+
+namespace testing_support {
+
+namespace {
+
+int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
+  return ::remove(path);
+}
+
+std::string ReadAll(int fd) {
+  std::string out;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    out.append(buffer, static_cast<size_t>(got));
+  }
+  return out;
+}
+
+void Check(bool ok, const char* what) {
+  if (!ok) throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
+
+void Wait(pid_t pid, RunResult& result) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) == -1 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) result.ExitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.Signal = WTERMSIG(status);
+}
+
+std::vector<char*> Argv(const std::string& program, const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  return argv;
+}
+
+}  // namespace
+
+TempDir::TempDir() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
+                        "/checker-test-XXXXXX";
+  Check(::mkdtemp(pattern.data()) != nullptr, "mkdtemp");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  ::nftw(path_.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+std::string TempDir::Write(const std::string& name, const std::string& bytes) const {
+  const std::string path = File(name);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  Check(fd >= 0, "open");
+  Check(::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()), "write");
+  ::close(fd);
+  return path;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return std::nullopt;
+  std::string bytes = ReadAll(fd);
+  ::close(fd);
+  return bytes;
+}
+
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     ErrorSink sink) {
+  int out[2], err[2];
+  Check(::pipe(out) == 0 && ::pipe(err) == 0, "pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  if (sink == ErrorSink::Closed) {
+    posix_spawn_file_actions_addclose(&actions, 2);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+  }
+  for (int fd : {out[0], out[1], err[0], err[1]}) {
+    posix_spawn_file_actions_addclose(&actions, fd);
+  }
+  // A reader that has gone: the child's console pipe has no reader at all.
+  if (sink == ErrorSink::BrokenPipe) ::close(err[0]);
+  auto argv = Argv(program, args);
+  pid_t pid;
+  const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  ::close(err[1]);
+  if (spawned != 0) throw std::runtime_error("posix_spawn failed for " + program);
+  RunResult result;
+  if (sink != ErrorSink::BrokenPipe) {
+    result.Stderr = ReadAll(err[0]);
+    ::close(err[0]);
+  }
+  result.Stdout = ReadAll(out[0]);
+  ::close(out[0]);
+  Wait(pid, result);
+  return result;
+}
+
+RunResult RunChecker(const std::vector<std::string>& args, ErrorSink sink) {
+  return RunProgram(CHECKER_BINARY, args, sink);
+}
+
+RunResult RunOnTerminal(const std::string& program, const std::vector<std::string>& args) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  Check(master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0, "posix_openpt");
+  const char* slaveName = ::ptsname(master);
+  Check(slaveName != nullptr, "ptsname");
+  const int slave = ::open(slaveName, O_RDWR | O_NOCTTY);
+  Check(slave >= 0, "open pty");
+  // Raw output: otherwise the terminal would turn LF into CR LF.
+  termios mode;
+  Check(::tcgetattr(slave, &mode) == 0, "tcgetattr");
+  mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON);
+  Check(::tcsetattr(slave, TCSANOW, &mode) == 0, "tcsetattr");
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, slave, 2);
+  posix_spawn_file_actions_addclose(&actions, slave);
+  posix_spawn_file_actions_addclose(&actions, master);
+  auto argv = Argv(program, args);
+  pid_t pid;
+  const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) throw std::runtime_error("posix_spawn failed for " + program);
+  RunResult result;
+  Wait(pid, result);
+  // Everything the child wrote is in the terminal's buffer now; closing our
+  // slave end makes the master read end once it is drained.
+  ::close(slave);
+  result.Stderr = ReadAll(master);
+  ::close(master);
+  return result;
+}
+
+RunResult RunInChild(const std::vector<std::string>& args, const std::function<void()>& body) {
+  int err[2];
+  Check(::pipe(err) == 0, "pipe");
+  const pid_t pid = ::fork();
+  Check(pid >= 0, "fork");
+  if (pid == 0) {
+    ::dup2(err[1], 2);
+    ::close(err[0]);
+    ::close(err[1]);
+    static std::vector<std::string> kept;
+    kept = args;
+    static std::vector<char*> argv;
+    argv = Argv("child", kept);
+    platform::Start(static_cast<int>(argv.size() - 1), argv.data());
+    body();
+    ::_exit(99);
+  }
+  ::close(err[1]);
+  RunResult result;
+  result.Stderr = ReadAll(err[0]);
+  ::close(err[0]);
+  Wait(pid, result);
+  return result;
+}
+
+std::string Cp866(const std::string& utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) {
+      out += static_cast<char>(lead);
+      ++i;
+      continue;
+    }
+    // Two-byte Cyrillic letters only: U+0400 to U+045F.
+    const unsigned point = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+    i += 2;
+    if (point >= 0x410 && point < 0x440) {
+      out += static_cast<char>(point - 0x410 + 0x80);
+    } else if (point >= 0x440 && point < 0x450) {
+      out += static_cast<char>(point - 0x440 + 0xE0);
+    } else if (point == 0x401) {
+      out += '\xF0';
+    } else if (point == 0x451) {
+      out += '\xF1';
+    } else {
+      throw std::runtime_error("not a code page 866 letter");
+    }
+  }
+  return out;
+}
+
+std::string ResultFile(int number, const std::string& name, const std::string& comment) {
+  return ".Calvore Result Number = " + std::to_string(number) + "\r\n" +
+         ".Result name (optinal) = " + name + "\r\n" + ".Check Comments = " + comment + "\r\n";
+}
+
+}  // namespace testing_support

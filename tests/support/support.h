@@ -1,0 +1,70 @@
+// Helpers shared by the tests: temporary folders, exact file bytes, running
+// the built program or a piece of the library in a child process.
+#ifndef TESTS_SUPPORT_SUPPORT_H_
+#define TESTS_SUPPORT_SUPPORT_H_
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// A fresh folder, removed with everything in it when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::string& Path() const { return path_; }
+  // The full path of a file in the folder.
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  // Writes the exact bytes and returns the file's path.
+  std::string Write(const std::string& name, const std::string& bytes) const;
+
+ private:
+  std::string path_;
+};
+
+// The file's bytes, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+
+struct RunResult {
+  int ExitCode = -1;   // -1 when the process did not exit normally
+  int Signal = 0;      // the signal that ended it, if any
+  std::string Stdout;
+  std::string Stderr;
+};
+
+// How the child's standard error is set up.
+enum class ErrorSink { Pipe, Closed, BrokenPipe };
+
+// Runs the program with the arguments (argv[1] onward), standard input from
+// /dev/null, standard output and error captured.
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     ErrorSink sink = ErrorSink::Pipe);
+
+// Runs the built checker.
+RunResult RunChecker(const std::vector<std::string>& args, ErrorSink sink = ErrorSink::Pipe);
+
+// Runs the program with standard error on a raw pseudo-terminal; Stderr holds
+// what the terminal received.
+RunResult RunOnTerminal(const std::string& program, const std::vector<std::string>& args);
+
+// Runs body in a forked child whose standard error is captured, after the
+// platform has been started with the arguments. The body is expected to end
+// the process; a body that returns exits with code 99.
+RunResult RunInChild(const std::vector<std::string>& args, const std::function<void()>& body);
+
+// Code page 866 bytes of a UTF-8 text (ASCII and Russian letters), written
+// independently of the product's encoder.
+std::string Cp866(const std::string& utf8);
+
+// The three lines of a result file.
+std::string ResultFile(int number, const std::string& name, const std::string& comment);
+
+}  // namespace testing_support
+
+#endif  // TESTS_SUPPORT_SUPPORT_H_
