@@ -34,3 +34,6 @@ format-check:
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz build-bench
+
+bench:
+	bench/run.sh

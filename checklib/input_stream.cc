@@ -1,5 +1,9 @@
 #include "checklib/input_stream.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "checklib/finish.h"
 #include "checklib/integer_syntax.h"
 #include "checklib/messages.h"
@@ -12,6 +16,32 @@ InputStream AnswerFile;
 namespace {
 
 constexpr CharSet EndMarkerSet = CharSet::Of({EndMarker});
+
+// The first byte in [p, end) that is not in Blanks, or end.
+const unsigned char* SkipBlankBytes(const unsigned char* p, const unsigned char* end) {
+#if defined(__SSE2__)
+  const __m128i space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t');
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  const auto blankMask = [&](const unsigned char* at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, tab)),
+                        _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
+  };
+  while (end - p >= 64) {
+    const __m128i all = _mm_and_si128(_mm_and_si128(blankMask(p), blankMask(p + 16)),
+                                      _mm_and_si128(blankMask(p + 32), blankMask(p + 48)));
+    if (_mm_movemask_epi8(all) != 0xFFFF) break;
+    p += 64;
+  }
+  while (end - p >= 16) {
+    const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(blankMask(p))) & 0xFFFFu;
+    if (others != 0) return p + __builtin_ctz(others);
+    p += 16;
+  }
+#endif
+  while (p < end && Blanks.Contains(*p)) ++p;
+  return p;
+}
 
 }  // namespace
 
@@ -58,30 +88,19 @@ void InputStream::SkipRun(const CharSet& set) {
   while (set.Contains(CurrentChar)) {
     std::uint32_t p = DataFile.Pos + 1;
     while (p < DataFile.End && set.Contains(DataFile.Buffer[p])) ++p;
-    DataFile.Pos = p;
-    if (p < DataFile.End) {
-      CurrentChar = DataFile.Buffer[p];
-      return;
-    }
-    if (!Refill()) {
-      CurrentChar = EndMarker;
-      return;
-    }
-    CurrentChar = DataFile.Buffer[0];
+    MoveTo(p);
+  }
+}
+
+void InputStream::SkipBlanks() {
+  while (Blanks.Contains(CurrentChar)) {
+    const unsigned char* const buffer = DataFile.Buffer;
+    MoveTo(static_cast<std::uint32_t>(
+        SkipBlankBytes(buffer + DataFile.Pos + 1, buffer + DataFile.End) - buffer));
   }
 }
 
 void InputStream::Skip(CharSet set) { SkipRun(set.Without(EndMarker)); }
-
-bool InputStream::SeekEnd() {
-  SkipRun(Blanks);
-  return AtEnd();
-}
-
-bool InputStream::SeekLineEnd() {
-  SkipRun(LineBlanks);
-  return AtLineEnd();
-}
 
 ShortString InputStream::ReadToken(CharSet skipSet, CharSet stopSet) {
   // A skip set holding EndMarker would spin at the end for ever; the skip
@@ -97,17 +116,12 @@ ShortString InputStream::ReadToken(CharSet skipSet, CharSet stopSet) {
     const std::uint32_t run = p - start;
     if (token.Length + run > ShortString::Capacity) Finish(WrongFormat, text::LineTooLong);
     token.Append(DataFile.Buffer + start, run);
-    DataFile.Pos = p;
-    if (p < DataFile.End) {
-      CurrentChar = DataFile.Buffer[p];
-    } else {
-      CurrentChar = Refill() ? DataFile.Buffer[0] : EndMarker;
-    }
+    MoveTo(p);
   }
   return token;
 }
 
-std::int32_t InputStream::ReadLong() {
+std::int32_t InputStream::ReadLongToken() {
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInteger(token.Data, token.Length);
   if (!value) Finish(WrongFormat, text::InsteadOf + token + text::LongExpected);

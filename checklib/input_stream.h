@@ -3,7 +3,9 @@
 #ifndef CHECKLIB_INPUT_STREAM_H_
 #define CHECKLIB_INPUT_STREAM_H_
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "checklib/char_set.h"
 #include "checklib/short_string.h"
@@ -19,6 +21,15 @@ struct StreamFile {
   std::uint32_t End;  // bytes in Buffer
   unsigned char Buffer[StreamBufferSize];
 };
+
+// Eight decimal digits, the first in the lowest byte, each as 0 to 9: the
+// value they spell, by three multiplications instead of eight.
+constexpr std::uint64_t EightDigits(std::uint64_t digits) {
+  digits = digits * 10 + (digits >> 8);
+  return (((digits & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+          (((digits >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
+         32;
+}
 
 class InputStream {
  public:
@@ -39,18 +50,38 @@ class InputStream {
   // Consumes characters of the set, never past the end.
   void Skip(CharSet set);
   // Consumes Blanks; true when the data has then ended.
-  bool SeekEnd();
+  bool SeekEnd() {
+    if (IsBlank(CurrentChar)) SkipBlanks();
+    return AtEnd();
+  }
   // True when the current character is LF, CR or EndMarker.
-  bool AtLineEnd() const { return LineEnds.Contains(CurrentChar); }
+  bool AtLineEnd() const {
+    return CurrentChar == '\n' || CurrentChar == '\r' || CurrentChar == EndMarker;
+  }
   // Consumes LineBlanks, then AtLineEnd; the line end stays current.
-  bool SeekLineEnd();
+  bool SeekLineEnd() {
+    while (CurrentChar == ' ' || CurrentChar == '\t') Step();
+    return AtLineEnd();
+  }
   // Skips the skip set, then collects up to a stop character or the end,
   // which stays current. Ends the run at the end when the stop set lacks
   // EndMarker, and for a token longer than 255 characters.
   ShortString ReadToken(CharSet skipSet, CharSet stopSet);
   // Reads one blank-separated token as an integer; a token that is not one
   // ends the run.
-  std::int32_t ReadLong();
+  std::int32_t ReadLong() {
+    SeekEnd();
+    if (!AtEnd()) {
+      std::int32_t value;
+      const std::uint32_t stop = PlainDecimal(DataFile.Pos, value);
+      if (stop != 0) {
+        DataFile.Pos = stop;
+        CurrentChar = DataFile.Buffer[stop];
+        return value;
+      }
+    }
+    return ReadLongToken();
+  }
   // Ends the run: the verdict as given for the output file, Fail with the
   // file name appended for the others.
   [[noreturn]] void Finish(Verdict verdict, const ShortString& message);
@@ -72,7 +103,72 @@ class InputStream {
   bool Refill();
   // Consumes characters while they are in the set, which must lack EndMarker.
   void SkipRun(const CharSet& set);
+  // SkipRun(Blanks), many bytes at a time.
+  void SkipBlanks();
+  static bool IsBlank(unsigned char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+  // Consumes the current character, which is not EndMarker.
+  void Step() {
+    if (++DataFile.Pos < DataFile.End) {
+      CurrentChar = DataFile.Buffer[DataFile.Pos];
+    } else {
+      CurrentChar = Refill() ? DataFile.Buffer[0] : EndMarker;
+    }
+  }
+  // The common token, whole in the buffer from pos with room to spare: an
+  // optional sign, 1 to 10 decimal digits with a value in range, then a stop
+  // character. Returns the stop's index and sets value, or 0 for any other
+  // token.
+  std::uint32_t PlainDecimal(std::uint32_t pos, std::int32_t& value) const;
+  // ReadLong for every other token, exactly by the rules.
+  std::int32_t ReadLongToken();
+  // Moves to the buffer index p, refilling when it is the buffer's end.
+  void MoveTo(std::uint32_t p) {
+    DataFile.Pos = p;
+    if (p < DataFile.End) {
+      CurrentChar = DataFile.Buffer[p];
+    } else {
+      CurrentChar = Refill() ? DataFile.Buffer[0] : EndMarker;
+    }
+  }
 };
+
+inline std::uint32_t InputStream::PlainDecimal(std::uint32_t pos, std::int32_t& value) const {
+  const unsigned char* p = DataFile.Buffer + pos;
+  const std::uint32_t negative = *p == '-';
+  p += negative | (*p == '+');
+  // Sixteen bytes past the sign are looked at; near the buffer's end the
+  // general path reads the token.
+  if (DataFile.Buffer + DataFile.End - p < 16) return 0;
+  std::uint64_t chunks[2];
+  std::memcpy(chunks, p, sizeof chunks);
+  if constexpr (std::endian::native == std::endian::big) {
+    chunks[0] = __builtin_bswap64(chunks[0]);
+    chunks[1] = __builtin_bswap64(chunks[1]);
+  }
+  // Each byte as its digit value; a byte is a digit when that is 0 to 9. A
+  // carry out of a non-digit byte can spoil only the bytes after it.
+  const std::uint64_t high = chunks[0] ^ 0x3030303030303030u;
+  const std::uint64_t low = chunks[1] ^ 0x3030303030303030u;
+  constexpr std::uint64_t Bias = 0x7676767676767676u, Tops = 0x8080808080808080u;
+  const std::uint64_t highStops = ((high + Bias) | high) & Tops;
+  const std::uint64_t lowStops = ((low + Bias) | low) & Tops;
+  // Random numbers vary in sign and length, so nothing below branches on them.
+  const int count = highStops != 0 ? std::countr_zero(highStops) >> 3
+                                   : 8 + (std::countr_zero(lowStops | (1ull << 63)) >> 3);
+  if (count == 0 || count > 10 || !TokenStops.Contains(p[count])) return 0;
+  const int highCount = count < 8 ? count : 8;
+  const int lowCount = count - highCount;
+  constexpr std::uint32_t Scale[3] = {1, 10, 100};
+  // Shifted up, the digits stand behind leading zeros; the shift is split so
+  // that no digits at all shift everything out.
+  const std::uint64_t magnitude =
+      EightDigits(high << (64 - 8 * highCount)) * Scale[lowCount] +
+      EightDigits((low << (63 - 8 * lowCount)) << 1);
+  const std::uint64_t limit = 2147483647u + negative;
+  if (magnitude > limit) return 0;
+  value = static_cast<std::int32_t>((static_cast<std::uint32_t>(magnitude) ^ (0u - negative)) + negative);
+  return static_cast<std::uint32_t>(p + count - DataFile.Buffer);
+}
 
 extern InputStream InputFile;
 extern InputStream OutputFile;

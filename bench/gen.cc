@@ -1,0 +1,69 @@
+// Writes the benchmark's data, the same bytes on every run.
+//   gen typical DIR        5000 random int32 on one line in answer and output
+//   gen numbers DIR BYTES  the answer's 5000, then more numbers on the line
+//   gen blanks DIR BYTES   blank lines, then one number
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::uint64_t State = 0x9E3779B97F4A7C15u;
+
+std::int32_t Random() {
+  State ^= State << 13;
+  State ^= State >> 7;
+  State ^= State << 17;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(State >> 16));
+}
+
+std::string Line(int count) {
+  std::string line;
+  for (int i = 0; i < count; ++i) line += (i ? " " : "") + std::to_string(Random());
+  return line;
+}
+
+void Write(const std::string& path, const std::string& bytes) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() ||
+      std::fclose(f) != 0) {
+    std::perror(path.c_str());
+    std::exit(1);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: gen typical|numbers|blanks DIR [BYTES]\n");
+    return 2;
+  }
+  const std::string mode = argv[1], dir = argv[2];
+  const std::size_t bytes = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 0;
+  Write(dir + "/input", "5000\n");
+  if (mode == "typical") {
+    const std::string line = Line(5000) + "\r\n";
+    Write(dir + "/answer", line);
+    Write(dir + "/output", line);
+  } else if (mode == "numbers") {
+    std::string line = Line(5000);
+    Write(dir + "/answer", line + "\n");
+    line.reserve(bytes + 16);
+    while (line.size() < bytes) line += " " + std::to_string(Random());
+    Write(dir + "/output", line + "\n");
+  } else if (mode == "blanks") {
+    const char* const shapes[] = {"\n", "\r\n", "  \t \n", "\t\t\r\n", "        \n"};
+    std::string text;
+    text.reserve(bytes + 16);
+    while (text.size() < bytes) text += shapes[static_cast<std::uint32_t>(Random()) % 5];
+    Write(dir + "/answer", "42\n");
+    Write(dir + "/output", text + "42\n");
+  } else {
+    std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
+    return 2;
+  }
+  return 0;
+}

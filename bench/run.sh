@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# `make bench`: whole-process timings of the checker against its floors, peak
+# memory, and instructions per input byte. The data are made once, the same
+# bytes every time, in the build folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BENCH_BUILD:-build-bench}
+size=${BENCH_BYTES:-200000000}
+callgrind_size=${BENCH_CALLGRIND_BYTES:-20000000}
+
+missing=()
+command -v hyperfine >/dev/null || missing+=(hyperfine)
+[ -x /usr/bin/time ] || missing+=(time)
+command -v valgrind >/dev/null || missing+=(valgrind)
+command -v python3 >/dev/null || missing+=(python3)
+if [ ${#missing[@]} -gt 0 ]; then
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCHECKER_BENCH=ON -DCHECKER_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null
+checker="$build/checker"
+gen="$build/bench/bench_gen"
+noop="$build/bench/bench_noop"
+
+data="$build/data"
+make_case() {  # name mode bytes
+  local dir="$data/$1"
+  if [ ! -f "$dir/done" ]; then
+    mkdir -p "$dir"
+    "$gen" "$2" "$dir" "${3:-0}"
+    touch "$dir/done"
+  fi
+}
+make_case typical typical
+make_case numbers numbers "$size"
+make_case blanks blanks "$size"
+make_case numbers-small numbers "$callgrind_size"
+make_case blanks-small blanks "$callgrind_size"
+
+run() {  # name dir
+  echo "$checker $2/input $2/output $2/answer"
+}
+
+results="$build/results"
+mkdir -p "$results"
+hyperfine -N -i --warmup 20 --runs 300 --export-json "$results/typical.json" \
+  "$noop" "$(run typical "$data/typical")" >/dev/null
+for c in numbers blanks; do
+  hyperfine -N -i --warmup 3 --runs 20 --export-json "$results/$c.json" \
+    "cat $data/$c/output" "$(run $c "$data/$c")" >/dev/null
+done
+
+peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
+for c in typical numbers blanks; do
+  peak $(run $c "$data/$c") > "$results/$c.rss" || true
+done
+peak "$noop" > "$results/noop.rss"
+
+for c in numbers-small blanks-small; do
+  valgrind --tool=callgrind --callgrind-out-file="$results/$c.callgrind" \
+    $(run $c "$data/$c") 2>/dev/null || true
+done
+
+python3 - "$results" "$data" <<'PY'
+import json, os, sys
+results, data = sys.argv[1], sys.argv[2]
+
+def means(name):
+    runs = json.load(open(os.path.join(results, name + ".json")))["results"]
+    return runs[0]["mean"], runs[1]["mean"]
+
+def rss(name):
+    text = open(os.path.join(results, name + ".rss")).read().split()
+    return int(text[-1]) if text else 0
+
+def instructions(name):
+    for line in open(os.path.join(results, name + ".callgrind")):
+        if line.startswith("summary:") or line.startswith("totals:"):
+            return int(line.split()[1])
+    return 0
+
+rows = [("typical test (5000 numbers)", "typical", "static no-op", 1.2),
+        ("200 MB of numbers", "numbers", "cat", 6.0),
+        ("200 MB of blank lines", "blanks", "cat", 2.0)]
+print()
+print("| case | floor | floor time | checker time | ratio | goal | peak memory |")
+print("|---|---|---|---|---|---|---|")
+for title, name, floor, goal in rows:
+    base, ours = means(name)
+    ratio = ours / base
+    size = os.path.getsize(os.path.join(data, name, "output"))
+    extra = "" if name == "typical" else f" ({size / ours / 1e9:.2f} GB/s)"
+    mark = "ok" if ratio <= goal else "MISSED"
+    kib = rss(name)
+    print(f"| {title} | {floor} | {base*1e3:.3f} ms | {ours*1e3:.3f} ms{extra} | "
+          f"{ratio:.2f} x | <= {goal} x {mark} | {kib} KiB {'ok' if kib <= 1024 else 'MISSED'} |")
+print(f"\nstatic no-op peak memory: {rss('noop')} KiB")
+for name, title in (("numbers-small", "numbers"), ("blanks-small", "blank lines")):
+    size = os.path.getsize(os.path.join(data, name, "output"))
+    total = instructions(name)
+    print(f"callgrind, {title}: {total / size:.2f} instructions per output byte "
+          f"({total} over {size} bytes)")
+PY
