@@ -6,6 +6,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "checklib/char_set.h"
 #include "checklib/short_string.h"
@@ -82,6 +85,12 @@ class InputStream {
     }
     return ReadLongToken();
   }
+  // Meant right after ReadLong: reads the integers that follow on the same
+  // line while they are plain decimal tokens with no line end near, hands each
+  // to sink, and leaves the stream as the last of those ReadLong calls would.
+  // Many numbers on one line then cost a fraction of one call each.
+  template <class Sink>
+  void ReadLongRun(Sink&& sink);
   // Ends the run: the verdict as given for the output file, Fail with the
   // file name appended for the others.
   [[noreturn]] void Finish(Verdict verdict, const ShortString& message);
@@ -118,7 +127,11 @@ class InputStream {
   // optional sign, 1 to 10 decimal digits with a value in range, then a stop
   // character. Returns the stop's index and sets value, or 0 for any other
   // token.
-  std::uint32_t PlainDecimal(std::uint32_t pos, std::int32_t& value) const;
+  std::uint32_t PlainDecimal(std::uint32_t pos, std::int32_t& value) const {
+    return PlainDecimalIn(DataFile.Buffer, pos, DataFile.End, value);
+  }
+  static std::uint32_t PlainDecimalIn(const unsigned char* buffer, std::uint32_t pos,
+                                      std::uint32_t end, std::int32_t& value);
   // ReadLong for every other token, exactly by the rules.
   std::int32_t ReadLongToken();
   // Moves to the buffer index p, refilling when it is the buffer's end.
@@ -132,13 +145,21 @@ class InputStream {
   }
 };
 
-inline std::uint32_t InputStream::PlainDecimal(std::uint32_t pos, std::int32_t& value) const {
-  const unsigned char* p = DataFile.Buffer + pos;
+// TokenStops as one word, for the hot paths.
+constexpr bool IsTokenStop(unsigned char c) {
+  constexpr std::uint64_t Stops =
+      (1ull << 0x09) | (1ull << 0x0A) | (1ull << 0x0D) | (1ull << EndMarker) | (1ull << 0x20);
+  return c <= 0x20 && ((Stops >> c) & 1) != 0;
+}
+
+inline std::uint32_t InputStream::PlainDecimalIn(const unsigned char* buffer, std::uint32_t pos,
+                                                 std::uint32_t end, std::int32_t& value) {
+  const unsigned char* p = buffer + pos;
   const std::uint32_t negative = *p == '-';
   p += negative | (*p == '+');
   // Sixteen bytes past the sign are looked at; near the buffer's end the
   // general path reads the token.
-  if (DataFile.Buffer + DataFile.End - p < 16) return 0;
+  if (buffer + end - p < 16) return 0;
   std::uint64_t chunks[2];
   std::memcpy(chunks, p, sizeof chunks);
   if constexpr (std::endian::native == std::endian::big) {
@@ -155,19 +176,91 @@ inline std::uint32_t InputStream::PlainDecimal(std::uint32_t pos, std::int32_t& 
   // Random numbers vary in sign and length, so nothing below branches on them.
   const int count = highStops != 0 ? std::countr_zero(highStops) >> 3
                                    : 8 + (std::countr_zero(lowStops | (1ull << 63)) >> 3);
-  if (count == 0 || count > 10 || !TokenStops.Contains(p[count])) return 0;
+  if (static_cast<unsigned>(count - 1) > 9 || !IsTokenStop(p[count])) return 0;
   const int highCount = count < 8 ? count : 8;
   const int lowCount = count - highCount;
-  constexpr std::uint32_t Scale[3] = {1, 10, 100};
-  // Shifted up, the digits stand behind leading zeros; the shift is split so
-  // that no digits at all shift everything out.
-  const std::uint64_t magnitude =
-      EightDigits(high << (64 - 8 * highCount)) * Scale[lowCount] +
-      EightDigits((low << (63 - 8 * lowCount)) << 1);
+  // Up to two digits after the first eight, picked by a mask: nothing, the
+  // ninth digit, or the ninth times ten plus the tenth.
+  static constexpr std::uint64_t LowMask[3] = {0, 0xFF, 0xFFFF};
+  static constexpr std::uint64_t LowScale[3] = {0, 1, 10};
+  static constexpr std::uint64_t HighScale[3] = {1, 10, 100};
+  const std::uint64_t lowDigits = low & LowMask[lowCount];
+  // Shifted up, the digits stand behind leading zeros.
+  const std::uint64_t magnitude = EightDigits(high << (64 - 8 * highCount)) * HighScale[lowCount] +
+                                  (lowDigits & 0xFF) * LowScale[lowCount] + (lowDigits >> 8);
   const std::uint64_t limit = 2147483647u + negative;
   if (magnitude > limit) return 0;
   value = static_cast<std::int32_t>((static_cast<std::uint32_t>(magnitude) ^ (0u - negative)) + negative);
-  return static_cast<std::uint32_t>(p + count - DataFile.Buffer);
+  return static_cast<std::uint32_t>(p + count - buffer);
+}
+
+#if defined(__SSE2__)
+namespace stream_detail {
+
+// Bit i tells whether byte i of the 64 at p is a tab or space (LineBlanks);
+// LineEnds likewise for CR, LF and 0x1A.
+struct ByteClasses {
+  std::uint64_t LineBlanks;
+  std::uint64_t LineEnds;
+};
+
+inline ByteClasses Classify64(const unsigned char* p) {
+  const __m128i space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t');
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  const __m128i end = _mm_set1_epi8(static_cast<char>(EndMarker));
+  ByteClasses classes = {0, 0};
+  for (int i = 0; i < 4; ++i) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+    const auto blanks = static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, tab))));
+    const auto ends = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, end))));
+    classes.LineBlanks |= std::uint64_t{blanks} << (16 * i);
+    classes.LineEnds |= std::uint64_t{ends} << (16 * i);
+  }
+  return classes;
+}
+
+}  // namespace stream_detail
+#endif
+
+template <class Sink>
+void InputStream::ReadLongRun(Sink&& sink) {
+#if defined(__SSE2__)
+  if (CurrentChar != ' ' && CurrentChar != '\t') return;
+  const unsigned char* const buffer = DataFile.Buffer;
+  const std::uint32_t end = DataFile.End;
+  std::uint32_t block = DataFile.Pos;
+  std::uint32_t lastStop = DataFile.Pos;
+  // Tokens start in this block and end within the next, so both must be free
+  // of line ends; the next block's classes are kept for the next turn.
+  if (end - block < 128) return;
+  stream_detail::ByteClasses current = stream_detail::Classify64(buffer + block);
+  std::uint64_t previousOthers = 0;
+  while (end - block >= 128) {
+    const stream_detail::ByteClasses next = stream_detail::Classify64(buffer + block + 64);
+    if ((current.LineEnds | next.LineEnds) != 0) break;
+    const std::uint64_t others = ~current.LineBlanks;
+    std::uint64_t starts = others & ~((others << 1) | previousOthers);
+    for (; starts != 0; starts &= starts - 1) {
+      std::int32_t value;
+      const std::uint32_t stop = PlainDecimalIn(
+          buffer, block + static_cast<std::uint32_t>(std::countr_zero(starts)), end, value);
+      // The general path reads this token, from where the last one ended.
+      if (stop == 0) goto done;
+      sink(value);
+      lastStop = stop;
+    }
+    previousOthers = others >> 63;
+    current = next;
+    block += 64;
+  }
+done:
+  DataFile.Pos = lastStop;
+  CurrentChar = buffer[lastStop];
+#else
+  (void)sink;
+#endif
 }
 
 extern InputStream InputFile;

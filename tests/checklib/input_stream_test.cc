@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "checklib/integer_syntax.h"
 
 #include "platform/platform.h"
 #include "tests/support/support.h"
@@ -275,6 +278,101 @@ TEST_F(InputStreamTest, ReadFailureIsNeverTakenForTheEnd) {
   });
   EXPECT_EQ(later.Stderr, "OBLOMОшибка чтения " + path + " \n");
   EXPECT_EQ(later.ExitCode, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Tokens of every valid form, many of them, on one line across several
+// buffers: the bulk and in-buffer paths must give exactly what the general
+// integer syntax gives.
+TEST_F(InputStreamTest, FastPathsAgreeWithTheIntegerSyntax) {
+  std::uint64_t state = 88172645463325252u;
+  const auto next = [&] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  const char* const signs[] = {"", "", "-", "+"};
+  std::string line;
+  std::vector<std::int32_t> expected;
+  while (line.size() < 3 * StreamBufferSize + 1000) {
+    std::string token = signs[next() % 4];
+    switch (next() % 6) {
+      case 0:  // any length of digits, values near and past the limits included
+        token += std::to_string(next() % 10000000000u);
+        break;
+      case 1:
+        token += std::string(next() % 4, '0') + std::to_string(next() % 3000000000u);
+        break;
+      case 2:
+        token += std::to_string(next() % 1000);
+        break;
+      case 3:
+        token += next() % 2 ? "2147483647" : "2147483648";
+        break;
+      case 4: {
+        static const char hex[] = "0123456789abcdefABCDEF";
+        token += "$";
+        for (int i = 0, n = 1 + static_cast<int>(next() % 8); i < n; ++i) token += hex[next() % 22];
+        break;
+      }
+      default:
+        token += std::string(1 + next() % 20, '0') + "1";
+    }
+    const auto value = ParseInteger(reinterpret_cast<const unsigned char*>(token.data()), token.size());
+    if (!value) continue;
+    expected.push_back(*value);
+    line += token;
+    for (int i = 0, n = 1 + static_cast<int>(next() % 3); i < n; ++i) line += next() % 4 ? ' ' : '\t';
+  }
+  line += "\r\n";
+
+  for (bool smallReads : {false, true}) {
+    SCOPED_TRACE(smallReads);
+    if (smallReads) {
+      platform::Sys.Read = [](int fd, void* buffer, size_t size) -> ssize_t {
+        static unsigned turn = 0;
+        const size_t take = 1 + (turn++ * 7919) % 300;
+        return ::read(fd, buffer, size < take ? size : take);
+      };
+    }
+    auto s = Open(line);
+    std::vector<std::int32_t> got;
+    const auto keep = [&](std::int32_t v) { got.push_back(v); };
+    while (!s->SeekEnd()) {
+      keep(s->ReadLong());
+      s->ReadLongRun(keep);
+      ASSERT_FALSE(s->SeekLineEnd() && !s->SeekEnd());
+    }
+    ASSERT_EQ(got.size(), expected.size());
+    EXPECT_EQ(got, expected);
+  }
+}
+
+// A bad token after a run of plain ones stops the run exactly before it.
+TEST_F(InputStreamTest, BulkRunHandsBadTokensToTheGeneralPath) {
+  std::string line;
+  for (int i = 0; i < 2000; ++i) line += std::to_string(i * 7919) + " ";
+  for (const std::string& bad : {std::string("12x"), std::string("99999999999"),
+                                 std::string("-2147483649"), std::string("\x80")}) {
+    const std::string path = dir_.Write("data", line + bad + " 5\n");
+    const auto r = Run([&] {
+      static InputStream s;
+      s.Open(path.c_str(), Output);
+      int count = 0;
+      const auto keep = [&](std::int32_t) { ++count; };
+      while (!s.SeekEnd()) {
+        keep(s.ReadLong());
+        s.ReadLongRun(keep);
+        s.SeekLineEnd();
+      }
+    });
+    EXPECT_EQ(r.Stderr, "Wrong output formatВместо \"" + testing_support::Render(bad) +
+                            "\" ожидалось дл. целое \n");
+  }
 }
 
 }  // namespace

@@ -215,6 +215,13 @@ std::string Cp866(const std::string& utf8) {
   return out;
 }
 
+std::string Render(const std::string& cp866) {
+  std::string out(3 * cp866.size(), '\0');
+  out.resize(platform::RenderCp866(reinterpret_cast<const unsigned char*>(cp866.data()),
+                                   cp866.size(), out.data()));
+  return out;
+}
+
 std::string ResultFile(int number, const std::string& name, const std::string& comment) {
   return ".Calvore Result Number = " + std::to_string(number) + "\r\n" +
          ".Result name (optinal) = " + name + "\r\n" + ".Check Comments = " + comment + "\r\n";

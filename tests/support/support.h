@@ -62,6 +62,9 @@ RunResult RunInChild(const std::vector<std::string>& args, const std::function<v
 // independently of the product's encoder.
 std::string Cp866(const std::string& utf8);
 
+// What the console shows for code page 866 bytes.
+std::string Render(const std::string& cp866);
+
 // The three lines of a result file.
 std::string ResultFile(int number, const std::string& name, const std::string& comment);
 
