@@ -37,3 +37,7 @@ clean:
 
 bench:
 	bench/run.sh
+
+# The fuzz targets with libFuzzer, each for FUZZ_SECONDS.
+fuzz:
+	fuzz/run.sh $(FUZZ_SECONDS)

@@ -28,17 +28,18 @@ consteval unsigned char FromCodePoint(char32_t point) {
 template <std::size_t N>
 consteval ShortString Encode(const char8_t (&utf8)[N]) {
   ShortString s{};
+  const auto unit = [&](std::size_t i) { return static_cast<char32_t>(utf8[i]); };
   for (std::size_t i = 0; i + 1 < N;) {
-    const unsigned lead = utf8[i];
+    const char32_t lead = unit(i);
     char32_t point;
     if (lead < 0x80) {
       point = lead;
       i += 1;
     } else if ((lead & 0xE0) == 0xC0) {
-      point = ((lead & 0x1F) << 6) | (utf8[i + 1] & 0x3F);
+      point = ((lead & 0x1F) << 6) | (unit(i + 1) & 0x3F);
       i += 2;
     } else if ((lead & 0xF0) == 0xE0) {
-      point = ((lead & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F);
+      point = ((lead & 0x0F) << 12) | ((unit(i + 1) & 0x3F) << 6) | (unit(i + 2) & 0x3F);
       i += 3;
     } else {
       CharacterNotInCodePage866();

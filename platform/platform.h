@@ -5,17 +5,22 @@
 
 #include <sys/types.h>
 
+#include <ctime>
+
 #include <cstddef>
 
 namespace platform {
 
-// The system calls behind files and the console, swappable so tests can inject
-// EINTR, short writes and failures.
+// The system calls behind files, the console and the tone's wait, swappable so
+// tests can inject EINTR, short writes and failures, and fuzzers can run
+// whole checks in memory.
 struct SysCalls {
   int (*Open)(const char* path, int flags, mode_t mode);
   ssize_t (*Read)(int fd, void* buffer, size_t size);
   ssize_t (*Write)(int fd, const void* buffer, size_t size);
   int (*Close)(int fd);
+  int (*IsTerminal)(int fd);
+  int (*Sleep)(const timespec* duration, timespec* left);
 };
 extern SysCalls Sys;
 // The real calls, for restoring Sys after a test.

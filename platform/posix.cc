@@ -106,7 +106,7 @@ bool SetVirtualConsoleTone(int hertz) {
 
 }  // namespace
 
-const SysCalls RealSysCalls = {OpenCall, ::read, ::write, ::close};
+const SysCalls RealSysCalls = {OpenCall, ::read, ::write, ::close, ::isatty, ::nanosleep};
 SysCalls Sys = RealSysCalls;
 
 void Start(int argc, char** argv) {
@@ -123,7 +123,7 @@ void Start(int argc, char** argv) {
 
   ArgCount = argc > 0 ? argc - 1 : 0;
   Args = argv;
-  ConsoleIsTerminal = ::isatty(ConsoleFd) == 1;
+  ConsoleIsTerminal = Sys.IsTerminal(ConsoleFd) == 1;
   ToneIsSounding = false;
   CurrentColour = DefaultColour;
 }
@@ -187,7 +187,7 @@ void ToneOff() {
 
 void Delay(int milliseconds) {
   timespec left = {milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-  while (::nanosleep(&left, &left) == -1 && errno == EINTR) {
+  while (Sys.Sleep(&left, &left) == -1 && errno == EINTR) {
   }
 }
 
