@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build test demo sanitize fuzz bench format format-check clean
+.PHONY: all build test demo sanitize fuzz memcheck bench format format-check clean
 
 all: build
 
@@ -32,8 +32,12 @@ format:
 format-check:
 	clang-format --dry-run --Werror $$(git ls-files '*.cc' '*.h')
 
+# The checker under valgrind: no errors, no allocation that grows with the input.
+memcheck:
+	tests/memcheck.sh
+
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz build-bench
+	rm -rf $(BUILD) build-sanitize build-fuzz build-bench build-memcheck build-clang
 
 bench:
 	bench/run.sh

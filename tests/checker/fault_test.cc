@@ -1,0 +1,132 @@
+// Faults a judge's machine can throw at the checker: a closed or broken
+// console, endless devices, a slow pipe, files past 2 GiB.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "tests/support/support.h"
+
+namespace {
+
+using testing_support::ErrorSink;
+using testing_support::ReadFile;
+using testing_support::ResultFile;
+using testing_support::RunChecker;
+using testing_support::TempDir;
+
+class FaultTest : public ::testing::Test {
+ protected:
+  TempDir dir_;
+};
+
+TEST_F(FaultTest, AClosedConsoleStillGivesTheVerdict) {
+  // With descriptor 2 closed, the result file would be the first file the
+  // checker opens; it must come out whole and the exit code right.
+  const std::string result = dir_.File("result");
+  const auto r = RunChecker({dir_.File("no-input"), dir_.File("no-output"), dir_.File("no-answer"), result},
+                            ErrorSink::Closed);
+  EXPECT_EQ(r.ExitCode, 0);
+  EXPECT_EQ(ReadFile(result), ResultFile(2, "Wrong output format",
+                                         testing_support::Cp866("Отсутствует файл ") + dir_.File("no-output")));
+  const auto plain = RunChecker({dir_.Write("in", ""), dir_.Write("out", "1 2"), dir_.Write("ans", "1 3")},
+                                ErrorSink::Closed);
+  EXPECT_EQ(plain.ExitCode, 1);
+}
+
+TEST_F(FaultTest, AConsoleWhoseReaderHasGoneDoesNotKillTheRun) {
+  const std::string in = dir_.Write("in", ""), out = dir_.Write("out", "1 2"), ans = dir_.Write("ans", "1 3");
+  const auto plain = RunChecker({in, out, ans}, ErrorSink::BrokenPipe);
+  EXPECT_EQ(plain.Signal, 0);
+  EXPECT_EQ(plain.ExitCode, 1);
+  const std::string result = dir_.File("result");
+  const auto named = RunChecker({in, out, ans, result}, ErrorSink::BrokenPipe);
+  EXPECT_EQ(named.Signal, 0);
+  EXPECT_EQ(named.ExitCode, 0);
+  EXPECT_EQ(ReadFile(result), ResultFile(1, "Wrong Answer", "Wrong number [2]: 2 <> 3"));
+  const auto fail = RunChecker({in, out, dir_.Path()}, ErrorSink::BrokenPipe);
+  EXPECT_EQ(fail.Signal, 0);
+  EXPECT_EQ(fail.ExitCode, 3);
+}
+
+TEST_F(FaultTest, EndlessZeroBytesAreOneTooLongToken) {
+  const std::string in = dir_.Write("in", ""), ans = dir_.Write("ans", "1");
+  const auto output = RunChecker({in, "/dev/zero", ans});
+  EXPECT_EQ(output.Stderr, "Wrong output formatLine too long \n");
+  EXPECT_EQ(output.ExitCode, 2);
+  const auto answer = RunChecker({in, ans, "/dev/zero"});
+  EXPECT_EQ(answer.Stderr, "OBLOMLine too long (/dev/zero) \n");
+  EXPECT_EQ(answer.ExitCode, 3);
+}
+
+TEST_F(FaultTest, RandomBytesEndInAVerdict) {
+  const std::string in = dir_.Write("in", ""), ans = dir_.Write("ans", "1");
+  for (int i = 0; i < 20; ++i) {
+    for (const auto& args : {std::vector<std::string>{in, "/dev/urandom", ans},
+                             std::vector<std::string>{in, ans, "/dev/urandom"}}) {
+      const auto r = RunChecker(args);
+      EXPECT_EQ(r.Signal, 0);
+      EXPECT_GE(r.ExitCode, 0);
+      EXPECT_LE(r.ExitCode, 3);
+      EXPECT_EQ(r.Stdout, "");
+      ASSERT_FALSE(r.Stderr.empty());
+      EXPECT_EQ(r.Stderr.back(), '\n');
+    }
+  }
+}
+
+TEST_F(FaultTest, ASlowPipeIsReadInOrderWhateverTheReadSizes) {
+  const std::string fifo = dir_.File("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string numbers;
+  for (int i = 0; i < 3000; ++i) numbers += std::to_string(i * 7 - 5000) + (i % 3 ? " " : "\t ");
+  numbers += "\r\n\n";
+  const std::string ans = dir_.Write("ans", numbers);
+  std::thread writer([&] {
+    const int fd = ::open(fifo.c_str(), O_WRONLY);
+    if (fd < 0) return;
+    for (size_t at = 0, piece = 1; at < numbers.size(); at += piece, piece = piece * 7 % 997 + 1) {
+      const size_t n = std::min(piece, numbers.size() - at);
+      if (::write(fd, numbers.data() + at, n) != static_cast<ssize_t>(n)) break;
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    ::close(fd);
+  });
+  const auto r = RunChecker({dir_.Write("in", ""), fifo, ans});
+  writer.join();
+  EXPECT_EQ(r.Stderr, "okOk \n");
+  EXPECT_EQ(r.ExitCode, 0);
+}
+
+TEST_F(FaultTest, AnOutputPast2GiBStreamsToTheEnd) {
+  constexpr unsigned long long Size = (1ull << 31) + (64ull << 20);
+  struct statvfs fs;
+  ASSERT_EQ(::statvfs(dir_.Path().c_str(), &fs), 0);
+  if (static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < Size + (512ull << 20)) {
+    GTEST_SKIP() << "needs " << (Size >> 20) << " MiB free in " << dir_.Path();
+  }
+  const std::string output = dir_.File("huge");
+  {
+    std::string block;
+    while (block.size() < (1u << 20)) block += "1234567 -765432 ";
+    block.resize(1u << 20);
+    const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    for (unsigned long long done = 0; done < Size; done += block.size()) {
+      ASSERT_EQ(::write(fd, block.data(), block.size()), static_cast<ssize_t>(block.size()));
+    }
+    ASSERT_EQ(::write(fd, "1\n", 2), 2);
+    ::close(fd);
+  }
+  const auto r = RunChecker({dir_.Write("in", ""), output, dir_.Write("ans", "1")});
+  ::unlink(output.c_str());
+  EXPECT_EQ(r.Stderr, "Wrong AnswerToo many numbers in file \n");
+  EXPECT_EQ(r.ExitCode, 1);
+}
+
+}  // namespace
