@@ -11,6 +11,8 @@ bool ResultFileFailed = false;
 
 namespace {
 
+Reporter ProtocolReporter = nullptr;
+
 constexpr int NormalColour = 7;
 constexpr int ToneHertz = 100;
 constexpr int ToneMilliseconds = 30;
@@ -85,6 +87,11 @@ void Finish(Verdict verdict, const ShortString& message) {
   if (verdict > ExtraData) Finish(Fail, text::UndefinedVerdict);
 
   const VerdictEntry& entry = VerdictTable[verdict];
+  if (ProtocolReporter != nullptr) {
+    const bool extra = verdict == ExtraData;
+    ProtocolReporter({extra ? WrongFormat : verdict, entry.Name, extra ? text::ExtraInformation : comment});
+    platform::Exit(Fail);
+  }
   if (verdict == Fail) {
     platform::ToneOn(ToneHertz);
     platform::Delay(ToneMilliseconds);
@@ -114,6 +121,18 @@ void Finish(Verdict verdict, const ShortString& message) {
   AnswerFile.CloseFile();
   platform::SetColour(NormalColour);
   platform::Exit(verdict == Ok || ResultFileNamed() ? 0 : verdict);
+}
+
+void SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
+
+ReportLine RenderReport(const Report& report) {
+  ReportLine line{};
+  line.Size = platform::RenderCp866(report.Name.Data, report.Name.Length, line.Text);
+  line.Text[line.Size++] = ':';
+  line.Text[line.Size++] = ' ';
+  line.Size += platform::RenderCp866(report.Message.Data, report.Message.Length, line.Text + line.Size);
+  line.Text[line.Size++] = '\n';
+  return line;
 }
 
 void ResetRunState() {

@@ -62,6 +62,15 @@ void InputStream::Open(const char* fileName, FileRole role) {
   CurrentChar = Refill() ? DataFile.Buffer[0] : EndMarker;
 }
 
+void InputStream::Attach(int fd, const char* fileName, FileRole role) {
+  FileName = ShortString::FromC(fileName);
+  Role = role;
+  DataFile.Fd = fd;
+  DataFile.IsOpen = true;
+  DataFile.Pos = DataFile.End = 0;
+  CurrentChar = Refill() ? DataFile.Buffer[0] : EndMarker;
+}
+
 bool InputStream::Refill() {
   if (!DataFile.IsOpen) return false;
   const auto got = platform::Read(DataFile.Fd, DataFile.Buffer, StreamBufferSize);

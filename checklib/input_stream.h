@@ -44,6 +44,9 @@ class InputStream {
   // missing output file ends the run; a missing input or answer file reads as
   // empty.
   void Open(const char* fileName, FileRole role);
+  // Binds the stream to a descriptor that is already open (standard input),
+  // shown in messages as fileName, and loads the first character.
+  void Attach(int fd, const char* fileName, FileRole role);
   // The current character; moves nothing.
   unsigned char Current() const { return CurrentChar; }
   // Consumes the current character and returns it; at the end returns

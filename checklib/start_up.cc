@@ -17,7 +17,15 @@ void StartUp() {
     ResultFilePath = "";
     ResultFileName = ShortString{};
   }
-  InputFile.Open(platform::Argument(1), Input);
-  OutputFile.Open(platform::Argument(2), Output);
-  AnswerFile.Open(platform::Argument(3), Answer);
+  OpenStreams(platform::Argument(1), platform::Argument(2), platform::Argument(3));
+}
+
+void OpenStreams(const char* input, const char* output, const char* answer) {
+  InputFile.Open(input, Input);
+  if (output != nullptr) {
+    OutputFile.Open(output, Output);
+  } else {
+    OutputFile.Attach(platform::StandardInput, "standard input", Output);
+  }
+  AnswerFile.Open(answer, Answer);
 }

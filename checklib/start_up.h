@@ -7,4 +7,9 @@
 // wrong argument count or a missing output file.
 void StartUp();
 
+// Opens InputFile, OutputFile and AnswerFile in that order, for programs that
+// take their file names another way; a null output name reads the output
+// from standard input. Returns, or ends the run on a missing output file.
+void OpenStreams(const char* input, const char* output, const char* answer);
+
 #endif  // CHECKLIB_START_UP_H_

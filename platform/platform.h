@@ -48,6 +48,10 @@ void ToneOn(int hertz);
 void ToneOff();
 void Delay(int milliseconds);
 
+inline constexpr int StandardInput = 0;
+inline constexpr int StandardOutput = 1;
+inline constexpr int StandardError = 2;
+
 // Files. OpenRead and CreateWrite return a descriptor or -1.
 int OpenRead(const char* path);
 int CreateWrite(const char* path);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/cases.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -14,24 +15,8 @@ using testing_support::ReadFile;
 using testing_support::ResultFile;
 using testing_support::RunChecker;
 using testing_support::TempDir;
-
-const char* const VerdictNames[] = {"ok", "Wrong Answer", "Wrong output format", "OBLOM"};
-
-std::string Numbers(int count, int first = 1) {
-  std::string line;
-  for (int i = 0; i < count; ++i) line += (i ? " " : "") + std::to_string(first + i);
-  return line;
-}
-
-struct Case {
-  const char* Name;
-  std::optional<std::string> Answer;  // nothing: the file does not exist
-  std::optional<std::string> Output;
-  int Number;           // the verdict's number in the result file
-  std::string Comment;  // UTF-8; {ans} and {out} stand for the files' paths
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
+using testing_support::Case;
+using testing_support::VerdictNames;
 
 class CheckerCaseTest : public ::testing::TestWithParam<Case> {
  protected:
@@ -70,47 +55,8 @@ TEST_P(CheckerCaseTest, ReportsInTheResultFile) {
   EXPECT_EQ(ReadFile(result), ResultFile(c.Number, VerdictNames[c.Number], Cp866(comment_)));
 }
 
-const std::string NotLong = " ожидалось дл. целое";
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CheckerCaseTest,
-    ::testing::Values(
-        Case{"Accepted", "1 2 3\r\n", "1 2 3\n", 0, "Ok"},
-        Case{"BothEmpty", "", "", 0, "Ok"},
-        Case{"OnlyBlanks", "\r\n\t \n", " \n\n\t", 0, "Ok"},
-        Case{"BlankLinesAndTabsAround", "1 2 3", "\n\t 1 \t2  3\t\n\n\n", 0, "Ok"},
-        Case{"IntegersEqualAcrossForms", "1 2 3 -1", "+1 002 $3 $FFFFFFFF", 0, "Ok"},
-        Case{"Exactly5000", Numbers(5000), Numbers(5000) + "\r\n", 0, "Ok"},
-        Case{"DataBehindEndMarker", "1 2", "1 2\x1A\n3", 0, "Ok"},
-        Case{"MissingAnswerEmptyOutput", std::nullopt, "\n", 0, "Ok"},
-        Case{"SecondLineAfterLf", "1 2 3", "1 2\n3", 2, "More than one line the file"},
-        Case{"SecondLineAfterLoneCr", "1 2 3", "1 2\r3", 2, "More than one line the file"},
-        Case{"SecondLineNotANumber", "1 2", "1 2 \t\r\n\r\nx", 2, "More than one line the file"},
-        Case{"SecondLineInAnswer", "1 2\n3", "not read", 3, "More than one line the file ({ans})"},
-        Case{"TooMany", Numbers(5000), Numbers(5001), 1, "Too many numbers in file"},
-        Case{"TooManyWithBadLastToken", Numbers(5000), Numbers(5000) + " x", 2,
-             "Вместо \"x\"" + NotLong},
-        Case{"TooManyWithSecondLine", Numbers(5000), Numbers(6000) + "\n7", 2,
-             "More than one line the file"},
-        Case{"TooManyInAnswer", Numbers(5001), "1", 3, "Too many numbers in file ({ans})"},
-        Case{"MoreInOutput", "5", "5 6", 1, "Wrong count: 2 <> 1"},
-        Case{"FewerInOutput", "1 2", "9", 1, "Wrong count: 1 <> 2"},
-        Case{"MissingAnswer", std::nullopt, "1 2 3", 1, "Wrong count: 3 <> 0"},
-        Case{"WrongNumber", "1 2 3", "1 5 3", 1, "Wrong number [2]: 5 <> 2"},
-        Case{"LowestPositionFirst", "1 2 3", "0 0 0", 1, "Wrong number [1]: 0 <> 1"},
-        Case{"MinimumInMessage", "0", "-2147483648", 1, "Wrong number [1]: -2147483648 <> 0"},
-        Case{"LastOf5000Differs", Numbers(5000), Numbers(4999) + " 0", 1,
-             "Wrong number [5000]: 0 <> 5000"},
-        Case{"WholeOutputReadBeforeComparing", "1 2 3", "1 9 x", 2, "Вместо \"x\"" + NotLong},
-        Case{"BadTokenInOutput", "1", "1.0", 2, "Вместо \"1.0\"" + NotLong},
-        Case{"OutOfRangeInOutput", "1", "2147483648", 2, "Вместо \"2147483648\"" + NotLong},
-        Case{"TooLongToken", "1", std::string(256, '1'), 2, "Line too long"},
-        Case{"LongestTokenIsRead", "7", std::string(254, '0') + "7", 0, "Ok"},
-        Case{"BadTokenInAnswer", "1 zz", "1 2", 3, "Вместо \"zz\"" + NotLong + " ({ans})"},
-        Case{"AnswerProblemBeforeOutputProblem", "x", "y", 3, "Вместо \"x\"" + NotLong + " ({ans})"},
-        Case{"MissingOutput", "1", std::nullopt, 2, "Отсутствует файл {out}"},
-        Case{"MissingOutputBeforeAnswerProblem", "x", std::nullopt, 2, "Отсутствует файл {out}"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CheckerCaseTest, ::testing::ValuesIn(testing_support::CheckerCases()),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 class CheckerTest : public ::testing::Test {
  protected:

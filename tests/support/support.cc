@@ -88,12 +88,12 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                     ErrorSink sink) {
+                     ErrorSink sink, const std::string& input) {
   int out[2], err[2];
   Check(::pipe(out) == 0 && ::pipe(err) == 0, "pipe");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   if (sink == ErrorSink::Closed) {
     posix_spawn_file_actions_addclose(&actions, 2);

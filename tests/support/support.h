@@ -44,7 +44,11 @@ enum class ErrorSink { Pipe, Closed, BrokenPipe };
 // Runs the program with the arguments (argv[1] onward), standard input from
 // /dev/null, standard output and error captured.
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                     ErrorSink sink = ErrorSink::Pipe);
+                     ErrorSink sink = ErrorSink::Pipe, const std::string& input = "/dev/null");
+
+// Where the built programs are.
+inline const std::string IcpcBinary = CHECKER_DIR "/checker-icpc";
+inline const std::string CmsBinary = CHECKER_DIR "/checker-cms";
 
 // Runs the built checker.
 RunResult RunChecker(const std::vector<std::string>& args, ErrorSink sink = ErrorSink::Pipe);

@@ -1,0 +1,74 @@
+// checker-icpc: the checker as an output validator of the ICPC-style judges.
+//   checker-icpc judge_input judge_answer feedback_dir [flags ...] < team_output
+// Exit 42 accepts, 43 rejects; a failure of the check itself is a judge error,
+// exit 1, with its message in feedback_dir/judgeerror.txt.
+#include <cstring>
+
+#include "checker/checker_run.h"
+#include "checklib/finish.h"
+#include "checklib/short_string.h"
+#include "checklib/start_up.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int Accepted = 42;
+constexpr int Rejected = 43;
+constexpr int JudgeError = 1;
+
+const char* FeedbackDir = "";
+
+void Say(const char* text) {
+  platform::ConsoleText(reinterpret_cast<const unsigned char*>(text), std::strlen(text));
+}
+
+// Writes the report's line to the named file of the feedback folder; false
+// when the folder is missing, not writable, or the path does not fit.
+bool WriteFeedback(const char* fileName, const ReportLine& line) {
+  char path[4096];
+  const std::size_t dir = std::strlen(FeedbackDir), name = std::strlen(fileName);
+  if (dir + 1 + name + 1 > sizeof path) return false;
+  std::memcpy(path, FeedbackDir, dir);
+  path[dir] = '/';
+  std::memcpy(path + dir + 1, fileName, name + 1);
+  const int fd = platform::CreateWrite(path);
+  if (fd < 0) return false;
+  const bool written = platform::WriteAll(fd, line.Text, line.Size);
+  return platform::Close(fd) && written;
+}
+
+[[noreturn]] void FeedbackFailed(const char* fileName, const ReportLine& line) {
+  Say("checker-icpc: judge error: cannot write ");
+  Say(FeedbackDir);
+  Say("/");
+  Say(fileName);
+  Say("; the verdict was ");
+  platform::WriteAll(platform::StandardError, line.Text, line.Size);
+  platform::Exit(JudgeError);
+}
+
+void ReportIcpc(const Report& report) {
+  const ReportLine line = RenderReport(report);
+  if (report.Code == Fail) {
+    if (!WriteFeedback("judgeerror.txt", line)) FeedbackFailed("judgeerror.txt", line);
+    platform::Exit(JudgeError);
+  }
+  if (!WriteFeedback("judgemessage.txt", line)) FeedbackFailed("judgemessage.txt", line);
+  platform::Exit(report.Code == Ok ? Accepted : Rejected);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::Start(argc, argv);
+  if (platform::ArgumentCount() < 3) {
+    Say("usage: checker-icpc judge_input judge_answer feedback_dir [flags ...] < team_output");
+    platform::ConsoleLineEnd();
+    platform::Exit(JudgeError);
+  }
+  // Flags after the feedback folder are the judge's; none changes this check.
+  FeedbackDir = platform::Argument(3);
+  SetReporter(ReportIcpc);
+  OpenStreams(platform::Argument(1), nullptr, platform::Argument(2));
+  RunChecker();
+}

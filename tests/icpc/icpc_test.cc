@@ -1,0 +1,100 @@
+// checker-icpc as an ICPC-style judge calls it: the team's output on standard
+// input, the verdict in the exit code and the feedback folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "tests/support/cases.h"
+#include "tests/support/support.h"
+
+namespace {
+
+using testing_support::Case;
+using testing_support::IcpcBinary;
+using testing_support::ReadFile;
+using testing_support::RunProgram;
+using testing_support::TempDir;
+using testing_support::VerdictNames;
+
+class IcpcCaseTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(IcpcCaseTest, VerdictInExitCodeAndFeedback) {
+  const Case& c = GetParam();
+  // The team's output always exists here: it is standard input.
+  if (!c.Output) GTEST_SKIP() << "the output comes from standard input";
+  TempDir dir;
+  const std::string answer = c.Answer ? dir.Write("answer", *c.Answer) : dir.File("answer");
+  const std::string output = dir.Write("output", *c.Output);
+  const std::string feedback = dir.File("feedback");
+  ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
+  std::string comment = c.Comment;
+  for (size_t at; (at = comment.find("{ans}")) != std::string::npos;) comment.replace(at, 5, answer);
+  const std::string line = std::string(VerdictNames[c.Number]) + ": " + comment + "\n";
+
+  const auto r = RunProgram(IcpcBinary, {dir.Write("input", "5\n"), answer, feedback, "case_sensitive",
+                                         "space_change_sensitive"},
+                            testing_support::ErrorSink::Pipe, output);
+  EXPECT_EQ(r.Stdout, "");
+  if (c.Number == 3) {
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(ReadFile(feedback + "/judgeerror.txt"), line);
+    EXPECT_FALSE(ReadFile(feedback + "/judgemessage.txt"));
+  } else {
+    EXPECT_EQ(r.ExitCode, c.Number == 0 ? 42 : 43);
+    EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), line);
+    EXPECT_FALSE(ReadFile(feedback + "/judgeerror.txt"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IcpcCaseTest, ::testing::ValuesIn(testing_support::CheckerCases()),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class IcpcTest : public ::testing::Test {
+ protected:
+  testing_support::RunResult Run(const std::vector<std::string>& args, const std::string& output = "1") {
+    return RunProgram(IcpcBinary, args, testing_support::ErrorSink::Pipe, dir_.Write("team", output));
+  }
+  TempDir dir_;
+};
+
+TEST_F(IcpcTest, TooFewArgumentsIsAJudgeError) {
+  const std::string a = dir_.Write("a", "1");
+  for (const auto& args : std::vector<std::vector<std::string>>{{}, {a}, {a, a}}) {
+    const auto r = Run(args);
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Stderr,
+              "usage: checker-icpc judge_input judge_answer feedback_dir [flags ...] < team_output\n");
+  }
+}
+
+TEST_F(IcpcTest, ABrokenFeedbackFolderIsAJudgeError) {
+  const std::string in = dir_.Write("in", ""), ans = dir_.Write("ans", "1");
+  const std::string file = dir_.Write("plain-file", "");
+  const std::string readOnly = dir_.File("read-only");
+  ASSERT_EQ(::mkdir(readOnly.c_str(), 0555), 0);
+  std::vector<std::string> broken = {dir_.File("missing"), file};
+  // Root writes into a read-only folder anyway.
+  if (::geteuid() != 0) broken.push_back(readOnly);
+  for (const std::string& feedback : broken) {
+    SCOPED_TRACE(feedback);
+    const auto r = Run({in, ans, feedback});
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Stderr, "checker-icpc: judge error: cannot write " + feedback +
+                            "/judgemessage.txt; the verdict was ok: Ok\n");
+    const auto failing = Run({in, dir_.Write("bad", "x"), feedback});
+    EXPECT_EQ(failing.ExitCode, 1);
+  }
+}
+
+TEST_F(IcpcTest, FeedbackIsSafeText) {
+  const std::string feedback = dir_.File("fb");
+  ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
+  const auto r = Run({dir_.Write("in", ""), dir_.Write("ans", "1"), feedback},
+                     std::string("\x1b[2J\x07\xE0\xA8\xA1", 8));
+  EXPECT_EQ(r.ExitCode, 43);
+  EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"),
+            "Wrong output format: Вместо \"←[2J•риб\" ожидалось дл. целое\n");
+}
+
+}  // namespace

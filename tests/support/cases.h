@@ -1,0 +1,31 @@
+// The fixture cases that every program built on the checker is run on.
+#ifndef TESTS_SUPPORT_CASES_H_
+#define TESTS_SUPPORT_CASES_H_
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+inline const char* const VerdictNames[] = {"ok", "Wrong Answer", "Wrong output format", "OBLOM"};
+
+struct Case {
+  const char* Name;
+  std::optional<std::string> Answer;  // nothing: the file does not exist
+  std::optional<std::string> Output;
+  int Number;           // the verdict's number in the result file
+  std::string Comment;  // UTF-8; {ans} and {out} stand for the files' paths
+};
+
+inline void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
+
+const std::vector<Case>& CheckerCases();
+
+// Numbers first to first + count - 1 on one line.
+std::string Numbers(int count, int first = 1);
+
+}  // namespace testing_support
+
+#endif  // TESTS_SUPPORT_CASES_H_
