@@ -3,8 +3,9 @@ MAKEFLAGS += --no-print-directory
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
 
-.PHONY: all build test demo sanitize fuzz memcheck bench format format-check clean
+.PHONY: all build test demo install sanitize fuzz memcheck bench format format-check clean
 
 all: build
 
@@ -19,6 +20,10 @@ test: build
 
 demo: build
 	examples/demo.sh $(BUILD)/checker
+
+# The three programs and the manual page, under PREFIX (and DESTDIR, if set).
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The tests again with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
