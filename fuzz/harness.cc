@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "checklib/finish.h"
 #include "checklib/messages.h"
 #include "platform/platform.h"
 
@@ -149,6 +150,16 @@ void Install(World& world) {
   platform::Sys = {FakeOpen, FakeRead, FakeWrite, FakeClose, FakeIsTerminal, NoSleep};
   platform::SetExitHandler(JumpBack);
 }
+
+void Begin(World& world) {
+  static char name[] = "fuzz";
+  static char* argv[] = {name, nullptr};
+  Install(world);
+  ResetRunState();
+  platform::Start(1, argv);
+}
+
+void End() { platform::Sys = platform::RealSysCalls; }
 
 void Expect(bool condition, const char* what, const std::string& detail) {
   if (condition) return;

@@ -40,6 +40,11 @@ struct World {
 // Puts the world behind the platform's calls; the process's end jumps to
 // ExitJump with ExitCode set.
 void Install(World& world);
+// Install, then the library back in its state at process start and the
+// platform started with no arguments.
+void Begin(World& world);
+// The real system calls again, after a run.
+void End();
 extern std::jmp_buf ExitJump;
 extern int ExitCode;
 

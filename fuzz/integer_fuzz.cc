@@ -56,11 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   world = harness::World{};
   world.ReadChunk = (data[0] & 128) != 0 ? 61 : SIZE_MAX;
   world.Files = {{"f", line}};
-  static char a0[] = "integer";
-  static char* argv[] = {a0, nullptr};
-  harness::Install(world);
-  ResetRunState();
-  platform::Start(1, argv);
+  harness::Begin(world);
   Stream.Reset();
 
   std::vector<std::int32_t> got;
@@ -73,14 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Stream.SeekLineEnd();
     }
     Stream.Reset();
-    platform::Sys = platform::RealSysCalls;
+    harness::End();
     Expect(token.size() <= 255 && reference.has_value(), "the stream took a token the rules refuse", token);
     expected.insert(expected.begin() + before, *reference);
     Expect(got == expected, "the stream's values", token);
     return 0;
   }
   Stream.Reset();
-  platform::Sys = platform::RealSysCalls;
+  harness::End();
   Expect(harness::ExitCode == 2, "a refused token is a format error", world.Console);
   const std::string message = token.size() > 255 ? std::string("Line too long")
                                                   : harness::InsteadOf + token + harness::LongExpected;

@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RunChecker();
   }
   ResetRunState();
-  platform::Sys = platform::RealSysCalls;
+  harness::End();
 
   const harness::Outcome expected = Expected(world, count);
   const std::string plain = Plain(world.Console, world.Terminal);

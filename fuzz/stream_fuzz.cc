@@ -84,11 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (data[2] & 2) world.Files[0].FailAt = data[3] % (world.Files[0].Bytes.size() + 1);
   harness::MemoryFile& file = world.Files[0];
 
-  static char a0[] = "stream";
-  static char* argv[] = {a0, nullptr};
-  harness::Install(world);
-  ResetRunState();
-  platform::Start(1, argv);
+  harness::Begin(world);
   Stream.Reset();
 
   Model model{file};
@@ -179,11 +175,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Expect(Stream.AtLineEnd() == model.AtLineEnd(), "AtLineEnd");
     }
     Stream.Reset();
-    platform::Sys = platform::RealSysCalls;
+    harness::End();
     return 0;
   }
   Stream.Reset();
-  platform::Sys = platform::RealSysCalls;
+  harness::End();
   Expect(expectedExit >= 0, "the run ended only where the rules end it", world.Console);
   Expect(harness::ExitCode == expectedExit, "the verdict of the stream's problem", world.Console);
   Expect(world.Console == expectedConsole, "the stream's message", world.Console + " | expected " + expectedConsole);
