@@ -159,7 +159,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
       } catch (const ModelFailure& f) {
         fail(f);
-        // The stream must now end the run the same way.
+      }
+      // The jump out of the run must not leave a handler or a string behind,
+      // so the operation that the rules end the run in is repeated out here.
+      if (expectedExit >= 0) {
         switch (op & 7) {
           case 0: Stream.Advance(); break;
           case 1: Stream.Skip(a); break;
