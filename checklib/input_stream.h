@@ -8,6 +8,7 @@
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <tmmintrin.h>
 #endif
 
 #include "checklib/char_set.h"
@@ -133,8 +134,13 @@ class InputStream {
   std::uint32_t PlainDecimal(std::uint32_t pos, std::int32_t& value) const {
     return PlainDecimalIn(DataFile.Buffer, pos, DataFile.End, value);
   }
+
+ public:
+  // PlainDecimal over any buffer; public for the bulk loop's parsers.
   static std::uint32_t PlainDecimalIn(const unsigned char* buffer, std::uint32_t pos,
                                       std::uint32_t end, std::int32_t& value);
+
+ private:
   // ReadLong for every other token, exactly by the rules.
   std::int32_t ReadLongToken();
   // Moves to the buffer index p, refilling when it is the buffer's end.
@@ -200,28 +206,124 @@ inline std::uint32_t InputStream::PlainDecimalIn(const unsigned char* buffer, st
 #if defined(__SSE2__)
 namespace stream_detail {
 
-// Bit i tells whether byte i of the 64 at p is a tab or space (LineBlanks);
-// LineEnds likewise for CR, LF and 0x1A.
+// Bit i tells whether byte i of the 64 at p is a tab or space; Stops tells
+// whether any byte there could end a line or a plain token otherwise: a
+// control byte other than tab, or one from 0x80 up.
 struct ByteClasses {
   std::uint64_t LineBlanks;
-  std::uint64_t LineEnds;
+  bool Stops;
 };
 
 inline ByteClasses Classify64(const unsigned char* p) {
   const __m128i space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t');
-  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
-  const __m128i end = _mm_set1_epi8(static_cast<char>(EndMarker));
-  ByteClasses classes = {0, 0};
+  const __m128i control = _mm_set1_epi8(0x20);
+  ByteClasses classes = {0, false};
+  __m128i stops = _mm_setzero_si128();
   for (int i = 0; i < 4; ++i) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+    const __m128i tabs = _mm_cmpeq_epi8(v, tab);
+    // Signed: the bytes from 0x80 up count as below 0x20.
+    stops = _mm_or_si128(stops, _mm_andnot_si128(tabs, _mm_cmpgt_epi8(control, v)));
     const auto blanks = static_cast<std::uint32_t>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, tab))));
-    const auto ends = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, end))));
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, space), tabs)));
     classes.LineBlanks |= std::uint64_t{blanks} << (16 * i);
-    classes.LineEnds |= std::uint64_t{ends} << (16 * i);
   }
+  classes.Stops = _mm_movemask_epi8(stops) != 0;
   return classes;
+}
+
+// PlainDecimalIn by SSSE3: the digits shifted to the right end of a vector,
+// then multiplied and added pairwise up to two eight-digit halves.
+struct RightAlignTable {
+  alignas(16) unsigned char Shuffle[17][16];
+};
+constexpr RightAlignTable MakeRightAlignTable() {
+  RightAlignTable table{};
+  for (int count = 0; count <= 16; ++count) {
+    for (int j = 0; j < 16; ++j) {
+      // 0x80 makes the shuffle write a zero: the leading zeros.
+      table.Shuffle[count][j] =
+          static_cast<unsigned char>(j >= 16 - count ? j - (16 - count) : 0x80);
+    }
+  }
+  return table;
+}
+inline constexpr RightAlignTable RightAlign = MakeRightAlignTable();
+
+__attribute__((target("ssse3"))) inline std::uint32_t PlainDecimalSsse3(
+    const unsigned char* buffer, std::uint32_t pos, std::uint32_t, std::int32_t& value) {
+  const unsigned char* p = buffer + pos;
+  const std::uint32_t negative = *p == '-';
+  p += negative | (*p == '+');
+  const __m128i digits =
+      _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8('0'));
+  const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digits, _mm_set1_epi8(9)), digits);
+  const auto count = static_cast<unsigned>(
+      std::countr_zero(~static_cast<unsigned>(_mm_movemask_epi8(isDigit))));
+  if (count - 1u > 9u || !IsTokenStop(p[count])) return 0;
+  const __m128i aligned = _mm_shuffle_epi8(
+      digits, _mm_load_si128(reinterpret_cast<const __m128i*>(RightAlign.Shuffle[count])));
+  const __m128i pairs = _mm_maddubs_epi16(aligned, _mm_set1_epi16(0x010A));     // d*10 + d
+  const __m128i quads = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));      // p*100 + p
+  const __m128i packed = _mm_packs_epi32(quads, quads);
+  const __m128i halves = _mm_madd_epi16(packed, _mm_set1_epi32(0x00012710));    // q*10000 + q
+  const auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves));
+  const std::uint64_t magnitude = (both & 0xFFFFFFFFu) * 100000000u + (both >> 32);
+  if (magnitude > 2147483647u + negative) return 0;
+  value = static_cast<std::int32_t>((static_cast<std::uint32_t>(magnitude) ^ (0u - negative)) + negative);
+  return static_cast<std::uint32_t>(p + count - buffer);
+}
+
+// Which parser the bulk loop uses: -1 until the processor is asked, then 1
+// for SSSE3 and 0 for the portable one. Tests and fuzzers set it to run both.
+inline int BulkParser = -1;
+
+inline bool UseSsse3() {
+  if (BulkParser < 0) {
+    __builtin_cpu_init();
+    BulkParser = __builtin_cpu_supports("ssse3") ? 1 : 0;
+  }
+  return BulkParser == 1;
+}
+
+using PlainParser = std::uint32_t (*)(const unsigned char*, std::uint32_t, std::uint32_t,
+                                      std::int32_t&);
+
+// The bulk loop over 64-byte blocks from block: every token that starts in a
+// block ends within the next, so both must be free of stops. Returns where
+// the last token read ended, or start when none was.
+template <PlainParser Parse, class Sink>
+inline std::uint32_t BulkRun(const unsigned char* buffer, std::uint32_t block, std::uint32_t end,
+                             Sink& sink) {
+  std::uint32_t lastStop = block;
+  if (end - block < 128) return lastStop;
+  ByteClasses current = Classify64(buffer + block);
+  std::uint64_t previousOthers = 0;
+  while (end - block >= 128) {
+    const ByteClasses next = Classify64(buffer + block + 64);
+    if (current.Stops || next.Stops) break;
+    const std::uint64_t others = ~current.LineBlanks;
+    for (std::uint64_t starts = others & ~((others << 1) | previousOthers); starts != 0;
+         starts &= starts - 1) {
+      std::int32_t value;
+      const std::uint32_t stop =
+          Parse(buffer, block + static_cast<std::uint32_t>(std::countr_zero(starts)), end, value);
+      // The general path reads this token, from where the last one ended.
+      if (stop == 0) return lastStop;
+      sink(value);
+      lastStop = stop;
+    }
+    previousOthers = others >> 63;
+    current = next;
+    block += 64;
+  }
+  return lastStop;
+}
+
+template <class Sink>
+__attribute__((target("ssse3"), flatten)) std::uint32_t BulkRunSsse3(
+    const unsigned char* buffer, std::uint32_t block, std::uint32_t end, Sink& sink) {
+  return BulkRun<PlainDecimalSsse3>(buffer, block, end, sink);
 }
 
 }  // namespace stream_detail
@@ -231,36 +333,13 @@ template <class Sink>
 void InputStream::ReadLongRun(Sink&& sink) {
 #if defined(__SSE2__)
   if (CurrentChar != ' ' && CurrentChar != '\t') return;
-  const unsigned char* const buffer = DataFile.Buffer;
-  const std::uint32_t end = DataFile.End;
-  std::uint32_t block = DataFile.Pos;
-  std::uint32_t lastStop = DataFile.Pos;
-  // Tokens start in this block and end within the next, so both must be free
-  // of line ends; the next block's classes are kept for the next turn.
-  if (end - block < 128) return;
-  stream_detail::ByteClasses current = stream_detail::Classify64(buffer + block);
-  std::uint64_t previousOthers = 0;
-  while (end - block >= 128) {
-    const stream_detail::ByteClasses next = stream_detail::Classify64(buffer + block + 64);
-    if ((current.LineEnds | next.LineEnds) != 0) break;
-    const std::uint64_t others = ~current.LineBlanks;
-    std::uint64_t starts = others & ~((others << 1) | previousOthers);
-    for (; starts != 0; starts &= starts - 1) {
-      std::int32_t value;
-      const std::uint32_t stop = PlainDecimalIn(
-          buffer, block + static_cast<std::uint32_t>(std::countr_zero(starts)), end, value);
-      // The general path reads this token, from where the last one ended.
-      if (stop == 0) goto done;
-      sink(value);
-      lastStop = stop;
-    }
-    previousOthers = others >> 63;
-    current = next;
-    block += 64;
-  }
-done:
-  DataFile.Pos = lastStop;
-  CurrentChar = buffer[lastStop];
+  const std::uint32_t stop =
+      stream_detail::UseSsse3()
+          ? stream_detail::BulkRunSsse3(DataFile.Buffer, DataFile.Pos, DataFile.End, sink)
+          : stream_detail::BulkRun<PlainDecimalIn>(DataFile.Buffer, DataFile.Pos, DataFile.End,
+                                                   sink);
+  DataFile.Pos = stop;
+  CurrentChar = DataFile.Buffer[stop];
 #else
   (void)sink;
 #endif

@@ -330,8 +330,10 @@ TEST_F(InputStreamTest, FastPathsAgreeWithTheIntegerSyntax) {
   }
   line += "\r\n";
 
-  for (bool smallReads : {false, true}) {
-    SCOPED_TRACE(smallReads);
+  for (int variant = 0; variant < 4; ++variant) {
+    const bool smallReads = variant % 2 == 1;
+    SCOPED_TRACE(variant);
+    stream_detail::BulkParser = variant / 2;
     if (smallReads) {
       platform::Sys.Read = [](int fd, void* buffer, size_t size) -> ssize_t {
         static unsigned turn = 0;
@@ -350,15 +352,19 @@ TEST_F(InputStreamTest, FastPathsAgreeWithTheIntegerSyntax) {
     ASSERT_EQ(got.size(), expected.size());
     EXPECT_EQ(got, expected);
   }
+  stream_detail::BulkParser = -1;
 }
 
 // A bad token after a run of plain ones stops the run exactly before it.
 TEST_F(InputStreamTest, BulkRunHandsBadTokensToTheGeneralPath) {
   std::string line;
   for (int i = 0; i < 2000; ++i) line += std::to_string(i * 7919) + " ";
-  for (const std::string& bad : {std::string("12x"), std::string("99999999999"),
-                                 std::string("-2147483649"), std::string("\x80")}) {
-    const std::string path = dir_.Write("data", line + bad + " 5\n");
+  const std::string bads[] = {"12x", "99999999999", "-2147483649", "\x80", "\x1b", "0x10"};
+  for (int parser = 0; parser < 2; ++parser) {
+    for (const std::string& bad : bads) {
+      SCOPED_TRACE(parser);
+      stream_detail::BulkParser = parser;
+      const std::string path = dir_.Write("data", line + bad + " 5\n");
     const auto r = Run([&] {
       static InputStream s;
       s.Open(path.c_str(), Output);
@@ -370,9 +376,11 @@ TEST_F(InputStreamTest, BulkRunHandsBadTokensToTheGeneralPath) {
         s.SeekLineEnd();
       }
     });
-    EXPECT_EQ(r.Stderr, "Wrong output formatВместо \"" + testing_support::Render(bad) +
-                            "\" ожидалось дл. целое \n");
+      EXPECT_EQ(r.Stderr, "Wrong output formatВместо \"" + testing_support::Render(bad) +
+                              "\" ожидалось дл. целое \n");
+    }
   }
+  stream_detail::BulkParser = -1;
 }
 
 }  // namespace
