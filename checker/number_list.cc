@@ -5,19 +5,29 @@
 NumberList AnswerNumbers;
 NumberList OutputNumbers;
 
-void ReadNumberLine(InputStream& stream, NumberList& list) {
-  // The count is kept in a local while reading, so that storing a number
-  // does not make the compiler reload it.
-  int count = 0;
-  bool overflow = false;
-  // Numbers past the capacity are still read and checked, only not kept.
-  const auto keep = [&](std::int32_t value) {
-    if (count < MaxNumbers) {
-      list.Items[count++] = value;
+namespace {
+
+// Keeps the first MaxNumbers numbers; past them, notes the overflow. A plain
+// value, so that the bulk read can keep it in registers.
+struct Keeper {
+  std::int32_t* Items;
+  int Count;
+  bool Overflow;
+
+  void operator()(std::int32_t value) {
+    if (Count < MaxNumbers) {
+      Items[Count++] = value;
     } else {
-      overflow = true;
+      Overflow = true;
     }
-  };
+  }
+};
+
+}  // namespace
+
+void ReadNumberLine(InputStream& stream, NumberList& list) {
+  // Numbers past the capacity are still read and checked, only not kept.
+  Keeper keep = {list.Items, 0, false};
   while (!stream.SeekEnd()) {
     keep(stream.ReadLong());
     // The numbers after it on its line, read as ReadLong would read them;
@@ -27,6 +37,6 @@ void ReadNumberLine(InputStream& stream, NumberList& list) {
       stream.Finish(WrongFormat, text::MoreThanOneLine);
     }
   }
-  list.Count = static_cast<std::int16_t>(count);
-  if (overflow) stream.Finish(WrongAnswer, text::TooManyNumbers);
+  list.Count = static_cast<std::int16_t>(keep.Count);
+  if (keep.Overflow) stream.Finish(WrongAnswer, text::TooManyNumbers);
 }

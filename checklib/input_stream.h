@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #include <tmmintrin.h>
@@ -143,6 +144,10 @@ class InputStream {
  private:
   // ReadLong for every other token, exactly by the rules.
   std::int32_t ReadLongToken();
+  // The bulk loop with the parser this processor runs best; returns the
+  // index where the last number read ended.
+  template <class Sink>
+  std::uint32_t RunBulk(Sink& sink);
   // Moves to the buffer index p, refilling when it is the buffer's end.
   void MoveTo(std::uint32_t p) {
     DataFile.Pos = p;
@@ -293,8 +298,8 @@ using PlainParser = std::uint32_t (*)(const unsigned char*, std::uint32_t, std::
 // block ends within the next, so both must be free of stops. Returns where
 // the last token read ended, or start when none was.
 template <PlainParser Parse, class Sink>
-inline std::uint32_t BulkRun(const unsigned char* buffer, std::uint32_t block, std::uint32_t end,
-                             Sink& sink) {
+inline std::uint32_t BulkLoop(const unsigned char* buffer, std::uint32_t block, std::uint32_t end,
+                              Sink& sink) {
   std::uint32_t lastStop = block;
   if (end - block < 128) return lastStop;
   ByteClasses current = Classify64(buffer + block);
@@ -320,6 +325,21 @@ inline std::uint32_t BulkRun(const unsigned char* buffer, std::uint32_t block, s
   return lastStop;
 }
 
+// BulkLoop; a sink that can be copied back runs on a copy, which the loop
+// keeps in registers instead of reloading it through a reference each time.
+template <PlainParser Parse, class Sink>
+inline std::uint32_t BulkRun(const unsigned char* buffer, std::uint32_t block, std::uint32_t end,
+                             Sink& sink) {
+  if constexpr (std::is_copy_assignable_v<Sink>) {
+    Sink local = sink;
+    const std::uint32_t stop = BulkLoop<Parse>(buffer, block, end, local);
+    sink = local;
+    return stop;
+  } else {
+    return BulkLoop<Parse>(buffer, block, end, sink);
+  }
+}
+
 template <class Sink>
 __attribute__((target("ssse3"), flatten)) std::uint32_t BulkRunSsse3(
     const unsigned char* buffer, std::uint32_t block, std::uint32_t end, Sink& sink) {
@@ -333,15 +353,23 @@ template <class Sink>
 void InputStream::ReadLongRun(Sink&& sink) {
 #if defined(__SSE2__)
   if (CurrentChar != ' ' && CurrentChar != '\t') return;
-  const std::uint32_t stop =
-      stream_detail::UseSsse3()
-          ? stream_detail::BulkRunSsse3(DataFile.Buffer, DataFile.Pos, DataFile.End, sink)
-          : stream_detail::BulkRun<PlainDecimalIn>(DataFile.Buffer, DataFile.Pos, DataFile.End,
-                                                   sink);
-  DataFile.Pos = stop;
-  CurrentChar = DataFile.Buffer[stop];
+  DataFile.Pos = RunBulk(sink);
+  CurrentChar = DataFile.Buffer[DataFile.Pos];
 #else
   (void)sink;
+#endif
+}
+
+template <class Sink>
+std::uint32_t InputStream::RunBulk(Sink& sink) {
+#if defined(__SSE2__)
+  return stream_detail::UseSsse3()
+             ? stream_detail::BulkRunSsse3(DataFile.Buffer, DataFile.Pos, DataFile.End, sink)
+             : stream_detail::BulkRun<PlainDecimalIn>(DataFile.Buffer, DataFile.Pos, DataFile.End,
+                                                      sink);
+#else
+  (void)sink;
+  return DataFile.Pos;
 #endif
 }
 
