@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   harness::Begin(world);
   Stream.Reset();
   // Both parsers of the bulk loop, when the processor has both.
-  stream_detail::BulkParser = -1;
-  if (stream_detail::UseSsse3() && (data[0] & 32) != 0) stream_detail::BulkParser = 0;
+  plain_decimal::BulkParser = -1;
+  if (plain_decimal::UseSsse3() && (data[0] & 32) != 0) plain_decimal::BulkParser = 0;
 
   std::vector<std::int32_t> got;
   if (setjmp(harness::ExitJump) == 0) {

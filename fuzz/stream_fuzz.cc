@@ -86,8 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   harness::Begin(world);
   Stream.Reset();
-  stream_detail::BulkParser = -1;
-  if (stream_detail::UseSsse3() && (data[2] & 4) != 0) stream_detail::BulkParser = 0;
+  plain_decimal::BulkParser = -1;
+  if (plain_decimal::UseSsse3() && (data[2] & 4) != 0) plain_decimal::BulkParser = 0;
 
   Model model{file};
   // Set after the jump point and read after the jump: kept out of registers.

@@ -333,7 +333,7 @@ TEST_F(InputStreamTest, FastPathsAgreeWithTheIntegerSyntax) {
   for (int variant = 0; variant < 4; ++variant) {
     const bool smallReads = variant % 2 == 1;
     SCOPED_TRACE(variant);
-    stream_detail::BulkParser = variant / 2;
+    plain_decimal::BulkParser = variant / 2;
     if (smallReads) {
       platform::Sys.Read = [](int fd, void* buffer, size_t size) -> ssize_t {
         static unsigned turn = 0;
@@ -352,7 +352,7 @@ TEST_F(InputStreamTest, FastPathsAgreeWithTheIntegerSyntax) {
     ASSERT_EQ(got.size(), expected.size());
     EXPECT_EQ(got, expected);
   }
-  stream_detail::BulkParser = -1;
+  plain_decimal::BulkParser = -1;
 }
 
 // A bad token after a run of plain ones stops the run exactly before it.
@@ -363,7 +363,7 @@ TEST_F(InputStreamTest, BulkRunHandsBadTokensToTheGeneralPath) {
   for (int parser = 0; parser < 2; ++parser) {
     for (const std::string& bad : bads) {
       SCOPED_TRACE(parser);
-      stream_detail::BulkParser = parser;
+      plain_decimal::BulkParser = parser;
       const std::string path = dir_.Write("data", line + bad + " 5\n");
     const auto r = Run([&] {
       static InputStream s;
@@ -380,7 +380,7 @@ TEST_F(InputStreamTest, BulkRunHandsBadTokensToTheGeneralPath) {
                               "\" ожидалось дл. целое \n");
     }
   }
-  stream_detail::BulkParser = -1;
+  plain_decimal::BulkParser = -1;
 }
 
 }  // namespace
