@@ -15,12 +15,10 @@ struct CharSet {
     for (unsigned char c : members) set.Words[c >> 6] |= std::uint64_t{1} << (c & 63);
     return set;
   }
-  constexpr bool Contains(unsigned char c) const {
-    return ((Words[c >> 6] >> (c & 63)) & 1) != 0;
-  }
+  constexpr bool Contains(unsigned char c) const { return ((Words[c >> 6] >> (c & 63)) & 1) != 0; }
   constexpr CharSet operator|(const CharSet& other) const {
-    return {{Words[0] | other.Words[0], Words[1] | other.Words[1],
-             Words[2] | other.Words[2], Words[3] | other.Words[3]}};
+    return {{Words[0] | other.Words[0], Words[1] | other.Words[1], Words[2] | other.Words[2],
+             Words[3] | other.Words[3]}};
   }
   constexpr CharSet Without(unsigned char c) const {
     CharSet set = *this;

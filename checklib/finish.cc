@@ -24,11 +24,8 @@ struct VerdictEntry {
 
 // Indexed by verdict code; ExtraData shows the WrongFormat name in its own colour.
 constexpr VerdictEntry VerdictTable[] = {
-    {text::OkName, 10},
-    {text::WrongAnswerName, 12},
-    {text::WrongFormatName, 12},
-    {text::FailName, 12},
-    {text::WrongFormatName, 11},
+    {text::OkName, 10},   {text::WrongAnswerName, 12}, {text::WrongFormatName, 12},
+    {text::FailName, 12}, {text::WrongFormatName, 11},
 };
 
 bool ResultFileNamed() { return !ResultFileName.Empty(); }
@@ -54,8 +51,7 @@ bool WriteResultFile(const ResultText& text) {
 
 }  // namespace
 
-ResultText BuildResultText(Verdict verdict, const ShortString& name,
-                           const ShortString& message) {
+ResultText BuildResultText(Verdict verdict, const ShortString& name, const ShortString& message) {
   ResultText out{};
   Put(out, text::ResultNumberKey);
   out.Bytes[out.Size++] = static_cast<unsigned char>('0' + verdict);
@@ -89,7 +85,8 @@ void Finish(Verdict verdict, const ShortString& message) {
   const VerdictEntry& entry = VerdictTable[verdict];
   if (ProtocolReporter != nullptr) {
     const bool extra = verdict == ExtraData;
-    ProtocolReporter({extra ? WrongFormat : verdict, entry.Name, extra ? text::ExtraInformation : comment});
+    ProtocolReporter(
+        {extra ? WrongFormat : verdict, entry.Name, extra ? text::ExtraInformation : comment});
     platform::Exit(Fail);
   }
   if (verdict == Fail) {
@@ -130,7 +127,8 @@ ReportLine RenderReport(const Report& report) {
   line.Size = platform::RenderCp866(report.Name.Data, report.Name.Length, line.Text);
   line.Text[line.Size++] = ':';
   line.Text[line.Size++] = ' ';
-  line.Size += platform::RenderCp866(report.Message.Data, report.Message.Length, line.Text + line.Size);
+  line.Size +=
+      platform::RenderCp866(report.Message.Data, report.Message.Length, line.Text + line.Size);
   line.Text[line.Size++] = '\n';
   return line;
 }

@@ -47,8 +47,7 @@ struct ResultText {
   unsigned char Bytes[3 * 32 + ShortString::Capacity];
   std::size_t Size;
 };
-ResultText BuildResultText(Verdict verdict, const ShortString& name,
-                           const ShortString& message);
+ResultText BuildResultText(Verdict verdict, const ShortString& name, const ShortString& message);
 
 // Returns every global of the library to its state at process start, closing
 // open files, for in-process harnesses that run many times.

@@ -138,7 +138,6 @@ class InputStream {
   }
 };
 
-
 template <class Sink>
 void InputStream::ReadLongRun(Sink&& sink) {
 #if defined(__SSE2__)

@@ -76,7 +76,8 @@ inline std::uint32_t Parse(const unsigned char* buffer, std::uint32_t pos, std::
                                   (lowDigits & 0xFF) * LowScale[lowCount] + (lowDigits >> 8);
   const std::uint64_t limit = 2147483647u + negative;
   if (magnitude > limit) return 0;
-  value = static_cast<std::int32_t>((static_cast<std::uint32_t>(magnitude) ^ (0u - negative)) + negative);
+  value = static_cast<std::int32_t>((static_cast<std::uint32_t>(magnitude) ^ (0u - negative)) +
+                                    negative);
   return static_cast<std::uint32_t>(p + count - buffer);
 }
 
@@ -100,8 +101,8 @@ inline ByteClasses Classify64(const unsigned char* p) {
     const __m128i tabs = _mm_cmpeq_epi8(v, tab);
     // Signed: the bytes from 0x80 up count as below 0x20.
     stops = _mm_or_si128(stops, _mm_andnot_si128(tabs, _mm_cmpgt_epi8(control, v)));
-    const auto blanks = static_cast<std::uint32_t>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, space), tabs)));
+    const auto blanks =
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, space), tabs)));
     classes.LineBlanks |= std::uint64_t{blanks} << (16 * i);
   }
   classes.Stops = _mm_movemask_epi8(stops) != 0;
@@ -126,27 +127,29 @@ constexpr RightAlignTable MakeRightAlignTable() {
 }
 inline constexpr RightAlignTable RightAlign = MakeRightAlignTable();
 
-__attribute__((target("ssse3"))) inline std::uint32_t ParseSsse3(
-    const unsigned char* buffer, std::uint32_t pos, std::uint32_t, std::int32_t& value) {
+__attribute__((target("ssse3"))) inline std::uint32_t ParseSsse3(const unsigned char* buffer,
+                                                                 std::uint32_t pos, std::uint32_t,
+                                                                 std::int32_t& value) {
   const unsigned char* p = buffer + pos;
   const std::uint32_t negative = *p == '-';
   p += negative | (*p == '+');
   const __m128i digits =
       _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8('0'));
   const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digits, _mm_set1_epi8(9)), digits);
-  const auto count = static_cast<unsigned>(
-      std::countr_zero(~static_cast<unsigned>(_mm_movemask_epi8(isDigit))));
+  const auto count =
+      static_cast<unsigned>(std::countr_zero(~static_cast<unsigned>(_mm_movemask_epi8(isDigit))));
   if (count - 1u > 9u || !IsTokenStop(p[count])) return 0;
   const __m128i aligned = _mm_shuffle_epi8(
       digits, _mm_load_si128(reinterpret_cast<const __m128i*>(RightAlign.Shuffle[count])));
-  const __m128i pairs = _mm_maddubs_epi16(aligned, _mm_set1_epi16(0x010A));     // d*10 + d
-  const __m128i quads = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));      // p*100 + p
+  const __m128i pairs = _mm_maddubs_epi16(aligned, _mm_set1_epi16(0x010A));  // d*10 + d
+  const __m128i quads = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));   // p*100 + p
   const __m128i packed = _mm_packs_epi32(quads, quads);
-  const __m128i halves = _mm_madd_epi16(packed, _mm_set1_epi32(0x00012710));    // q*10000 + q
+  const __m128i halves = _mm_madd_epi16(packed, _mm_set1_epi32(0x00012710));  // q*10000 + q
   const auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves));
   const std::uint64_t magnitude = (both & 0xFFFFFFFFu) * 100000000u + (both >> 32);
   if (magnitude > 2147483647u + negative) return 0;
-  value = static_cast<std::int32_t>((static_cast<std::uint32_t>(magnitude) ^ (0u - negative)) + negative);
+  value = static_cast<std::int32_t>((static_cast<std::uint32_t>(magnitude) ^ (0u - negative)) +
+                                    negative);
   return static_cast<std::uint32_t>(p + count - buffer);
 }
 
@@ -213,8 +216,10 @@ inline std::uint32_t BulkRun(const unsigned char* buffer, std::uint32_t block, s
 }
 
 template <class Sink>
-__attribute__((target("ssse3"), flatten)) std::uint32_t BulkRunSsse3(
-    const unsigned char* buffer, std::uint32_t block, std::uint32_t end, Sink& sink) {
+__attribute__((target("ssse3"), flatten)) std::uint32_t BulkRunSsse3(const unsigned char* buffer,
+                                                                     std::uint32_t block,
+                                                                     std::uint32_t end,
+                                                                     Sink& sink) {
   return BulkRun<ParseSsse3>(buffer, block, end, sink);
 }
 

@@ -22,9 +22,7 @@ struct ShortString {
     for (std::size_t i = 0; i < take; ++i) Data[Length + i] = bytes[i];
     Length = static_cast<std::uint8_t>(Length + take);
   }
-  constexpr void Append(const ShortString& other) {
-    Append(other.Data, other.Length);
-  }
+  constexpr void Append(const ShortString& other) { Append(other.Data, other.Length); }
   constexpr void Append(unsigned char c) { Append(&c, 1); }
 
   constexpr bool Empty() const { return Length == 0; }

@@ -217,7 +217,8 @@ std::optional<std::int32_t> ReferenceInteger(const std::string& token) {
     return static_cast<std::int32_t>(bits >= 2147483648LL ? bits - 4294967296LL : bits);
   }
   if (value > (negative ? 2147483648u : 2147483647u)) return std::nullopt;
-  const long long signedValue = negative ? -static_cast<long long>(value) : static_cast<long long>(value);
+  const long long signedValue =
+      negative ? -static_cast<long long>(value) : static_cast<long long>(value);
   return static_cast<std::int32_t>(signedValue);
 }
 

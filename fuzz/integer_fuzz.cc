@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (token.empty()) return 0;
   const auto reference = harness::ReferenceInteger(token);
   if (token.size() <= 255) {
-    const auto pure = ParseInteger(reinterpret_cast<const unsigned char*>(token.data()), token.size());
+    const auto pure =
+        ParseInteger(reinterpret_cast<const unsigned char*>(token.data()), token.size());
     Expect(pure == reference, "ParseInteger against wide arithmetic", token);
   }
 
@@ -73,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Stream.Reset();
     harness::End();
-    Expect(token.size() <= 255 && reference.has_value(), "the stream took a token the rules refuse", token);
+    Expect(token.size() <= 255 && reference.has_value(), "the stream took a token the rules refuse",
+           token);
     expected.insert(expected.begin() + before, *reference);
     Expect(got == expected, "the stream's values", token);
     return 0;
@@ -81,8 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Stream.Reset();
   harness::End();
   Expect(harness::ExitCode == 2, "a refused token is a format error", world.Console);
-  const std::string message = token.size() > 255 ? std::string("Line too long")
-                                                  : harness::InsteadOf + token + harness::LongExpected;
+  const std::string message = token.size() > 255
+                                  ? std::string("Line too long")
+                                  : harness::InsteadOf + token + harness::LongExpected;
   Expect(token.size() > 255 || !reference, "the stream refused a token the rules take", token);
   Expect(world.Console == harness::ConsoleLine({2, harness::Cut(message)}), "the refusal's message",
          world.Console);

@@ -60,8 +60,8 @@ harness::Outcome Expected(const harness::World& world, int count) {
   }
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (a[i] != o[i]) {
-      return {1, "Wrong number [" + std::to_string(i + 1) + "]: " + std::to_string(o[i]) +
-                     " <> " + std::to_string(a[i])};
+      return {1, "Wrong number [" + std::to_string(i + 1) + "]: " + std::to_string(o[i]) + " <> " +
+                     std::to_string(a[i])};
     }
   }
   return {0, "Ok"};
@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t split = std::min<std::size_t>(data[2] | (data[3] << 8), size - 6);
   const std::string answer(reinterpret_cast<const char*>(data) + 6, split);
   const std::string output(reinterpret_cast<const char*>(data) + 6 + split, size - 6 - split);
-  world.Files = {{"in", "", true}, {"out", output, (data[0] & 16) == 0}, {"ans", answer, (data[0] & 8) == 0}};
+  world.Files = {
+      {"in", "", true}, {"out", output, (data[0] & 16) == 0}, {"ans", answer, (data[0] & 8) == 0}};
   // Some runs fail a read part way through the output or the answer.
   if ((data[4] & 3) == 1) world.Files[1].FailAt = data[5] % (output.size() + 1);
   if ((data[4] & 3) == 2) world.Files[2].FailAt = data[5] % (answer.size() + 1);
@@ -106,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool named = count == 4;
   if (!named) {
     Expect(harness::ExitCode == expected.Verdict, "the exit code carries the verdict", plain);
-    Expect(plain == harness::ConsoleLine(expected), "the console line", plain + " | expected " + harness::ConsoleLine(expected));
+    Expect(plain == harness::ConsoleLine(expected), "the console line",
+           plain + " | expected " + harness::ConsoleLine(expected));
     Expect(!world.Result, "no result file without a fourth argument");
     return 0;
   }
@@ -116,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Expect(harness::ExitCode == (expected.Verdict == 3 ? 3 : 0), "exit code with a result file");
-  const std::string lines = ".Calvore Result Number = " + std::to_string(expected.Verdict) + "\r\n" +
+  const std::string lines = ".Calvore Result Number = " + std::to_string(expected.Verdict) +
+                            "\r\n" +
                             ".Result name (optinal) = " + harness::VerdictNames[expected.Verdict] +
                             "\r\n.Check Comments = " + expected.Message + "\r\n";
   Expect(world.Result && *world.Result == lines, "the result file's bytes",

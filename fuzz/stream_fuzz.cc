@@ -15,8 +15,13 @@ namespace {
 using harness::Expect;
 
 const CharSet Sets[] = {
-    Blanks, LineBlanks, TokenStops, CharSet::Of({'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}),
-    CharSet::Of({' ', EndMarker}), CharSet::Of({}), CharSet::Of({'\r', '\n'}),
+    Blanks,
+    LineBlanks,
+    TokenStops,
+    CharSet::Of({'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}),
+    CharSet::Of({' ', EndMarker}),
+    CharSet::Of({}),
+    CharSet::Of({'\r', '\n'}),
     CharSet::Of({0, 0x80, 0xFF, EndMarker, 'x'}),
 };
 
@@ -80,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool answerRole = (data[2] & 1) != 0;
   if (size < 4 + opCount) return 0;
   const std::vector<std::uint8_t> ops(data + 4, data + 4 + opCount);
-  world.Files = {{"f", std::string(reinterpret_cast<const char*>(data) + 4 + opCount, size - 4 - opCount)}};
+  world.Files = {
+      {"f", std::string(reinterpret_cast<const char*>(data) + 4 + opCount, size - 4 - opCount)}};
   if (data[2] & 2) world.Files[0].FailAt = data[3] % (world.Files[0].Bytes.size() + 1);
   harness::MemoryFile& file = world.Files[0];
 
@@ -166,12 +172,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // so the operation that the rules end the run in is repeated out here.
       if (expectedExit >= 0) {
         switch (op & 7) {
-          case 0: Stream.Advance(); break;
-          case 1: Stream.Skip(a); break;
-          case 2: Stream.SeekEnd(); break;
-          case 3: Stream.SeekLineEnd(); break;
-          case 4: Stream.ReadToken(a, b); break;
-          default: Stream.ReadLong(); break;
+          case 0:
+            Stream.Advance();
+            break;
+          case 1:
+            Stream.Skip(a);
+            break;
+          case 2:
+            Stream.SeekEnd();
+            break;
+          case 3:
+            Stream.SeekLineEnd();
+            break;
+          case 4:
+            Stream.ReadToken(a, b);
+            break;
+          default:
+            Stream.ReadLong();
+            break;
         }
         Expect(false, "the stream went on where the rules end the run");
       }
@@ -187,6 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   harness::End();
   Expect(expectedExit >= 0, "the run ended only where the rules end it", world.Console);
   Expect(harness::ExitCode == expectedExit, "the verdict of the stream's problem", world.Console);
-  Expect(world.Console == expectedConsole, "the stream's message", world.Console + " | expected " + expectedConsole);
+  Expect(world.Console == expectedConsole, "the stream's message",
+         world.Console + " | expected " + expectedConsole);
   return 0;
 }

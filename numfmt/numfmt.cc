@@ -11,8 +11,8 @@ ShortString FormatNumber(std::int32_t value, std::int16_t width, std::int16_t ba
   const unsigned radix = base >= 2 && base <= 16 ? static_cast<unsigned>(base) : 10;
   const bool negative = value < 0;
   // The magnitude is taken as unsigned, so -2147483648 has one too.
-  std::uint32_t magnitude = negative ? 0u - static_cast<std::uint32_t>(value)
-                                     : static_cast<std::uint32_t>(value);
+  std::uint32_t magnitude =
+      negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
 
   // Digits come out lowest first; the counter stops them at the width.
   char digits[32];
@@ -27,7 +27,8 @@ ShortString FormatNumber(std::int32_t value, std::int16_t width, std::int16_t ba
   // Putting characters in front and keeping the first 255 each time leaves
   // the first 255 characters of the whole padded text.
   ShortString text{};
-  for (int fillCount = counter - (negative ? 1 : 0); fillCount > 0 && text.Length < ShortString::Capacity; --fillCount) {
+  for (int fillCount = counter - (negative ? 1 : 0);
+       fillCount > 0 && text.Length < ShortString::Capacity; --fillCount) {
     text.Append(static_cast<unsigned char>(fill));
   }
   if (negative) text.Append('-');

@@ -5,9 +5,8 @@
 
 #include <sys/types.h>
 
-#include <ctime>
-
 #include <cstddef>
+#include <ctime>
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include <cerrno>
-#include <csignal>
-#include <ctime>
-
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
 #if defined(__linux__)
 #include <linux/kd.h>
 #endif
@@ -15,9 +15,7 @@ namespace platform {
 
 namespace {
 
-int OpenCall(const char* path, int flags, mode_t mode) {
-  return ::open(path, flags, mode);
-}
+int OpenCall(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 
 int ArgCount = 0;
 char** Args = nullptr;
@@ -32,11 +30,11 @@ constexpr int DefaultColour = 7;
 constexpr int ConsoleFd = 2;
 
 // Palette number to the SGR foreground code; 7 is the terminal's own default.
-constexpr int SgrCode[16] = {30, 34, 32, 36, 31, 35, 33, 39,
-                             90, 94, 92, 96, 91, 95, 93, 97};
+constexpr int SgrCode[16] = {30, 34, 32, 36, 31, 35, 33, 39, 90, 94, 92, 96, 91, 95, 93, 97};
 
 // What a DOS screen shows for each code page 866 byte: the screen glyphs for
 // the control bytes, ASCII, then the Cyrillic letters, box drawing and signs.
+// clang-format off
 constexpr char16_t ScreenGlyph[256] = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
@@ -71,6 +69,7 @@ constexpr char16_t ScreenGlyph[256] = {
     0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 void ConsoleBytes(const char* data, size_t size) {
   // A closed or full console never fails the run.
@@ -130,9 +129,7 @@ void Start(int argc, char** argv) {
 
 int ArgumentCount() { return ArgCount; }
 
-const char* Argument(int n) {
-  return n >= 1 && n <= ArgCount ? Args[n] : "";
-}
+const char* Argument(int n) { return n >= 1 && n <= ArgCount ? Args[n] : ""; }
 
 void SetColour(int colour) {
   colour &= 15;
@@ -202,8 +199,7 @@ int OpenRead(const char* path) {
 int CreateWrite(const char* path) {
   int fd;
   do {
-    fd = Sys.Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC,
-                  0666);
+    fd = Sys.Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
   } while (fd == -1 && errno == EINTR);
   return fd;
 }

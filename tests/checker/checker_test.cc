@@ -10,12 +10,12 @@
 
 namespace {
 
+using testing_support::Case;
 using testing_support::Cp866;
 using testing_support::ReadFile;
 using testing_support::ResultFile;
 using testing_support::RunChecker;
 using testing_support::TempDir;
-using testing_support::Case;
 using testing_support::VerdictNames;
 
 class CheckerCaseTest : public ::testing::TestWithParam<Case> {
@@ -31,7 +31,8 @@ class CheckerCaseTest : public ::testing::TestWithParam<Case> {
   }
 
   void Substitute(const std::string& key, const std::string& value) {
-    for (size_t at; (at = comment_.find(key)) != std::string::npos;) comment_.replace(at, key.size(), value);
+    for (size_t at; (at = comment_.find(key)) != std::string::npos;)
+      comment_.replace(at, key.size(), value);
   }
 
   TempDir dir_;
@@ -55,7 +56,8 @@ TEST_P(CheckerCaseTest, ReportsInTheResultFile) {
   EXPECT_EQ(ReadFile(result), ResultFile(c.Number, VerdictNames[c.Number], Cp866(comment_)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CheckerCaseTest, ::testing::ValuesIn(testing_support::CheckerCases()),
+INSTANTIATE_TEST_SUITE_P(Cases, CheckerCaseTest,
+                         ::testing::ValuesIn(testing_support::CheckerCases()),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 class CheckerTest : public ::testing::Test {
@@ -97,8 +99,8 @@ TEST_F(CheckerTest, ArgumentsAreWholePaths) {
   const auto longNames = RunChecker({dir_.File("none"), output, spaced, result});
   EXPECT_EQ(longNames.ExitCode, 0);
   // The message keeps its first 255 bytes.
-  EXPECT_EQ(ReadFile(result),
-            ResultFile(2, "Wrong output format", (Cp866("Отсутствует файл ") + output).substr(0, 255)));
+  EXPECT_EQ(ReadFile(result), ResultFile(2, "Wrong output format",
+                                         (Cp866("Отсутствует файл ") + output).substr(0, 255)));
 }
 
 TEST_F(CheckerTest, MessagesKeep255BytesOfALongFileName) {
@@ -115,8 +117,10 @@ TEST_F(CheckerTest, MessagesKeep255BytesOfALongFileName) {
 
 TEST_F(CheckerTest, ResultFileFailuresAreFailures) {
   ASSERT_EQ(::mkdir(dir_.File("folder").c_str(), 0755), 0);
-  const std::string in = dir_.Write("in", ""), out = dir_.Write("out", "1"), ans = dir_.Write("ans", "1");
-  for (const std::string& path : {dir_.File("missing/result"), dir_.File("folder"), std::string("/dev/full")}) {
+  const std::string in = dir_.Write("in", ""), out = dir_.Write("out", "1"),
+                    ans = dir_.Write("ans", "1");
+  for (const std::string& path :
+       {dir_.File("missing/result"), dir_.File("folder"), std::string("/dev/full")}) {
     SCOPED_TRACE(path);
     const auto r = RunChecker({in, out, ans, path});
     EXPECT_EQ(r.Stderr, "\n");

@@ -1,8 +1,7 @@
 // Every folder of examples/ run as `make demo` runs it, from the source
 // folder with relative names, against the verdict written beside it.
-#include <gtest/gtest.h>
-
 #include <dirent.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
@@ -22,7 +21,8 @@ std::vector<std::string> ExampleNames() {
   if (dir == nullptr) return names;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
-    if (name[0] != '.' && ReadFile(std::string(SOURCE_DIR "/examples/") + name + "/expected-exit")) {
+    if (name[0] != '.' &&
+        ReadFile(std::string(SOURCE_DIR "/examples/") + name + "/expected-exit")) {
       names.push_back(name);
     }
   }

@@ -29,18 +29,22 @@ TEST_F(FaultTest, AClosedConsoleStillGivesTheVerdict) {
   // With descriptor 2 closed, the result file would be the first file the
   // checker opens; it must come out whole and the exit code right.
   const std::string result = dir_.File("result");
-  const auto r = RunChecker({dir_.File("no-input"), dir_.File("no-output"), dir_.File("no-answer"), result},
-                            ErrorSink::Closed);
+  const auto r =
+      RunChecker({dir_.File("no-input"), dir_.File("no-output"), dir_.File("no-answer"), result},
+                 ErrorSink::Closed);
   EXPECT_EQ(r.ExitCode, 0);
-  EXPECT_EQ(ReadFile(result), ResultFile(2, "Wrong output format",
-                                         testing_support::Cp866("Отсутствует файл ") + dir_.File("no-output")));
-  const auto plain = RunChecker({dir_.Write("in", ""), dir_.Write("out", "1 2"), dir_.Write("ans", "1 3")},
-                                ErrorSink::Closed);
+  EXPECT_EQ(ReadFile(result),
+            ResultFile(2, "Wrong output format",
+                       testing_support::Cp866("Отсутствует файл ") + dir_.File("no-output")));
+  const auto plain =
+      RunChecker({dir_.Write("in", ""), dir_.Write("out", "1 2"), dir_.Write("ans", "1 3")},
+                 ErrorSink::Closed);
   EXPECT_EQ(plain.ExitCode, 1);
 }
 
 TEST_F(FaultTest, AConsoleWhoseReaderHasGoneDoesNotKillTheRun) {
-  const std::string in = dir_.Write("in", ""), out = dir_.Write("out", "1 2"), ans = dir_.Write("ans", "1 3");
+  const std::string in = dir_.Write("in", ""), out = dir_.Write("out", "1 2"),
+                    ans = dir_.Write("ans", "1 3");
   const auto plain = RunChecker({in, out, ans}, ErrorSink::BrokenPipe);
   EXPECT_EQ(plain.Signal, 0);
   EXPECT_EQ(plain.ExitCode, 1);

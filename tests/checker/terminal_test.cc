@@ -36,8 +36,8 @@ TEST_F(TerminalTest, VerdictNameInItsColourThenTheMessageInTheDefault) {
 }
 
 TEST_F(TerminalTest, FailSoundsABelFirst) {
-  EXPECT_EQ(Console("x", "1"),
-            "\a\x1b[91mOBLOM\x1b[39mВместо \"x\" ожидалось дл. целое (" + dir_.File("ans") + ") \n");
+  EXPECT_EQ(Console("x", "1"), "\a\x1b[91mOBLOM\x1b[39mВместо \"x\" ожидалось дл. целое (" +
+                                   dir_.File("ans") + ") \n");
   EXPECT_EQ(last_exit_, 3);
   EXPECT_EQ(Console("x", "1", true), "\a\n");
 }
@@ -54,7 +54,8 @@ TEST_F(TerminalTest, WithAResultFileOnlyTheLineEndAndWrongAnswersColour) {
 
 TEST_F(TerminalTest, ContestantBytesNeverReachTheTerminalRaw) {
   const std::string console = Console("1", std::string("\x1b]0;pwned\x07\x1b[2J\x9b", 15));
-  EXPECT_EQ(console, "\x1b[91mWrong output format\x1b[39mВместо \"←]0;pwned•←[2JЫ\" ожидалось дл. целое \n");
+  EXPECT_EQ(console,
+            "\x1b[91mWrong output format\x1b[39mВместо \"←]0;pwned•←[2JЫ\" ожидалось дл. целое \n");
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ TEST_F(FinishTest, EveryVerdictCodeWithAndWithoutAResultFile) {
       {1, "Wrong Answermsg \n", 1, 1, "Wrong Answer", "msg", 0},
       {2, "Wrong output formatmsg \n", 2, 2, "Wrong output format", "msg", 0},
       {3, "OBLOMmsg \n", 3, 3, "OBLOM", "msg", 3},
-      {4, "Wrong output formatExtra information in output file \n", 2, 2,
-       "Wrong output format", "Extra information in output file", 0},
+      {4, "Wrong output formatExtra information in output file \n", 2, 2, "Wrong output format",
+       "Extra information in output file", 0},
       {5, "OBLOMWhat is the code ??? \n", 3, 3, "OBLOM", "What is the code ???", 3},
       {255, "OBLOMWhat is the code ??? \n", 3, 3, "OBLOM", "What is the code ???", 3},
   };
@@ -77,7 +77,11 @@ TEST_F(FinishTest, EveryVerdictCodeWithAndWithoutAResultFile) {
 
 TEST_F(FinishTest, OkIsGrantedOnlyWhenNothingButBlanksIsLeft) {
   EXPECT_EQ(Report(0, "Ok", " \t\r\n \r").Stderr, "okOk \n");
-  EXPECT_EQ(Report(0, "Ok", "  \x1A" "junk").Stderr, "okOk \n");
+  EXPECT_EQ(Report(0, "Ok",
+                   "  \x1A"
+                   "junk")
+                .Stderr,
+            "okOk \n");
   const auto extra = Report(0, "Ok", "  \n x");
   EXPECT_EQ(extra.Stderr, "Wrong output formatExtra information in output file \n");
   EXPECT_EQ(extra.ExitCode, 2);
@@ -107,8 +111,8 @@ TEST_F(FinishTest, AnExistingLongerResultFileIsTruncated) {
 
 TEST_F(FinishTest, ResultFileFailuresBecomeFail) {
   ASSERT_EQ(::mkdir(dir_.File("folder").c_str(), 0755), 0);
-  for (const std::string& path : {dir_.File("no/such/dir/result"), dir_.File("folder"),
-                                 std::string("/dev/full")}) {
+  for (const std::string& path :
+       {dir_.File("no/such/dir/result"), dir_.File("folder"), std::string("/dev/full")}) {
     SCOPED_TRACE(path);
     for (int code : {0, 1, 3, 4, 7}) {
       const auto r = Report(code, "msg", "", path);
@@ -121,16 +125,16 @@ TEST_F(FinishTest, ResultFileFailuresBecomeFail) {
 
 TEST_F(FinishTest, AFailedCloseIsAFailedResultFile) {
   const std::string path = dir_.File("result");
-  const auto r = RunInChild({dir_.Write("in", ""), dir_.Write("out", ""), dir_.Write("ans", ""), path},
-                            [] {
-                              StartUp();
-                              platform::Sys.Close = [](int fd) {
-                                ::close(fd);
-                                errno = EIO;
-                                return -1;
-                              };
-                              Finish(Ok, ShortString::FromC("Ok"));
-                            });
+  const auto r =
+      RunInChild({dir_.Write("in", ""), dir_.Write("out", ""), dir_.Write("ans", ""), path}, [] {
+        StartUp();
+        platform::Sys.Close = [](int fd) {
+          ::close(fd);
+          errno = EIO;
+          return -1;
+        };
+        Finish(Ok, ShortString::FromC("Ok"));
+      });
   EXPECT_EQ(r.Stderr, "\n");
   EXPECT_EQ(r.ExitCode, 3);
   // What was written before the failure stays.
@@ -139,19 +143,19 @@ TEST_F(FinishTest, AFailedCloseIsAFailedResultFile) {
 
 TEST_F(FinishTest, ShortAndInterruptedWritesAreCompleted) {
   const std::string path = dir_.File("result");
-  const auto r = RunInChild({dir_.Write("in", ""), dir_.Write("out", ""), dir_.Write("ans", ""), path},
-                            [] {
-                              StartUp();
-                              platform::Sys.Write = [](int fd, const void* data, size_t size) -> ssize_t {
-                                static int calls = 0;
-                                if (++calls % 3 == 0) {
-                                  errno = EINTR;
-                                  return -1;
-                                }
-                                return ::write(fd, data, size < 7 ? size : 7);
-                              };
-                              Finish(WrongAnswer, ShortString::FromC("Wrong count: 1 <> 2"));
-                            });
+  const auto r =
+      RunInChild({dir_.Write("in", ""), dir_.Write("out", ""), dir_.Write("ans", ""), path}, [] {
+        StartUp();
+        platform::Sys.Write = [](int fd, const void* data, size_t size) -> ssize_t {
+          static int calls = 0;
+          if (++calls % 3 == 0) {
+            errno = EINTR;
+            return -1;
+          }
+          return ::write(fd, data, size < 7 ? size : 7);
+        };
+        Finish(WrongAnswer, ShortString::FromC("Wrong count: 1 <> 2"));
+      });
   EXPECT_EQ(r.ExitCode, 0);
   EXPECT_EQ(ReadFile(path), ResultFile(1, "Wrong Answer", "Wrong count: 1 <> 2"));
 }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "checklib/integer_syntax.h"
-
 #include "platform/platform.h"
 #include "tests/support/support.h"
 
@@ -40,7 +39,9 @@ class InputStreamTest : public ::testing::Test {
 };
 
 TEST_F(InputStreamTest, EmptyFileAndLoneEndMarkerAreAtTheirEnd) {
-  for (const std::string& bytes : {std::string(), std::string("\x1A"), std::string("\x1A" "123")}) {
+  for (const std::string& bytes : {std::string(), std::string("\x1A"),
+                                   std::string("\x1A"
+                                               "123")}) {
     auto s = Open(bytes);
     EXPECT_TRUE(s->AtEnd());
     EXPECT_TRUE(s->AtLineEnd());
@@ -52,7 +53,9 @@ TEST_F(InputStreamTest, EmptyFileAndLoneEndMarkerAreAtTheirEnd) {
 }
 
 TEST_F(InputStreamTest, NothingBehindTheEndMarkerIsData) {
-  auto s = Open("12 34\x1A" "56");
+  auto s = Open(
+      "12 34\x1A"
+      "56");
   EXPECT_EQ(s->ReadLong(), 12);
   EXPECT_EQ(s->ReadLong(), 34);
   EXPECT_TRUE(s->SeekEnd());
@@ -115,10 +118,17 @@ TEST_F(InputStreamTest, ReadTokenReturnsUpTo255CharactersWhole) {
   EXPECT_EQ(Str(s->ReadToken(Blanks, TokenStops)), token);
   EXPECT_EQ(s->Current(), ' ');
   // A NUL, form feed or vertical tab is part of a token.
-  auto t = Open(std::string("1\0" "2\f3\v ", 7));
-  EXPECT_EQ(Str(t->ReadToken(Blanks, TokenStops)), std::string("1\0" "2\f3\v", 6));
+  auto t =
+      Open(std::string("1\0"
+                       "2\f3\v ",
+                       7));
+  EXPECT_EQ(Str(t->ReadToken(Blanks, TokenStops)), std::string("1\0"
+                                                               "2\f3\v",
+                                                               6));
   // The end of the data cuts a token short without complaint.
-  auto u = Open("ab\x1A" "cd");
+  auto u = Open(
+      "ab\x1A"
+      "cd");
   EXPECT_EQ(Str(u->ReadToken(Blanks, CharSet::Of({' '}))), "ab");
 }
 
@@ -164,15 +174,14 @@ struct Problem {
   const char* Name;
   std::string Bytes;
   FileRole Role;
-  int Steps;  // ReadLong calls before the problem
+  int Steps;            // ReadLong calls before the problem
   std::string Console;  // with "(name)" standing for " (" + file name + ")"
   int ExitCode;
 };
 
 void PrintTo(const Problem& p, std::ostream* os) { *os << p.Name; }
 
-class StreamProblemTest : public InputStreamTest,
-                          public ::testing::WithParamInterface<Problem> {};
+class StreamProblemTest : public InputStreamTest, public ::testing::WithParamInterface<Problem> {};
 
 TEST_P(StreamProblemTest, EndsTheRunWithTheRoleVerdict) {
   const Problem& p = GetParam();
@@ -193,22 +202,21 @@ const std::string Expected = " ожидалось дл. целое";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StreamProblemTest,
-    ::testing::Values(
-        Problem{"TooLongOutput", "1 " + std::string(256, '1'), Output, 1,
-                "Wrong output formatLine too long \n", 2},
-        Problem{"TooLongAnswer", std::string(300, '0'), Answer, 0,
-                "OBLOMLine too long (name) \n", 3},
-        Problem{"NotAnInteger", "5 1,2", Output, 1,
-                "Wrong output formatВместо \"1,2\"" + Expected + " \n", 2},
-        Problem{"EmptyTokenAtEnd", "5 \r\n", Output, 1,
-                "Wrong output formatВместо \"\"" + Expected + " \n", 2},
-        Problem{"EmptyTokenInAnswer", "", Answer, 0,
-                "OBLOMВместо \"\"" + Expected + " (name) \n", 3},
-        Problem{"InputRoleIsAFailureToo", "x", Input, 0,
-                "OBLOMВместо \"x\"" + Expected + " (name) \n", 3},
-        // Control bytes reach the console as screen glyphs, never raw.
-        Problem{"ControlBytesInToken", std::string("\x1b[31m\x07\0", 7), Output, 0,
-                "Wrong output formatВместо \"←[31m• \"" + Expected + " \n", 2}),
+    ::testing::Values(Problem{"TooLongOutput", "1 " + std::string(256, '1'), Output, 1,
+                              "Wrong output formatLine too long \n", 2},
+                      Problem{"TooLongAnswer", std::string(300, '0'), Answer, 0,
+                              "OBLOMLine too long (name) \n", 3},
+                      Problem{"NotAnInteger", "5 1,2", Output, 1,
+                              "Wrong output formatВместо \"1,2\"" + Expected + " \n", 2},
+                      Problem{"EmptyTokenAtEnd", "5 \r\n", Output, 1,
+                              "Wrong output formatВместо \"\"" + Expected + " \n", 2},
+                      Problem{"EmptyTokenInAnswer", "", Answer, 0,
+                              "OBLOMВместо \"\"" + Expected + " (name) \n", 3},
+                      Problem{"InputRoleIsAFailureToo", "x", Input, 0,
+                              "OBLOMВместо \"x\"" + Expected + " (name) \n", 3},
+                      // Control bytes reach the console as screen glyphs, never raw.
+                      Problem{"ControlBytesInToken", std::string("\x1b[31m\x07\0", 7), Output, 0,
+                              "Wrong output formatВместо \"←[31m• \"" + Expected + " \n", 2}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(InputStreamTest, A255CharacterBadTokenGivesA255ByteMessage) {
@@ -322,11 +330,13 @@ TEST_F(InputStreamTest, FastPathsAgreeWithTheIntegerSyntax) {
       default:
         token += std::string(1 + next() % 20, '0') + "1";
     }
-    const auto value = ParseInteger(reinterpret_cast<const unsigned char*>(token.data()), token.size());
+    const auto value =
+        ParseInteger(reinterpret_cast<const unsigned char*>(token.data()), token.size());
     if (!value) continue;
     expected.push_back(*value);
     line += token;
-    for (int i = 0, n = 1 + static_cast<int>(next() % 3); i < n; ++i) line += next() % 4 ? ' ' : '\t';
+    for (int i = 0, n = 1 + static_cast<int>(next() % 3); i < n; ++i)
+      line += next() % 4 ? ' ' : '\t';
   }
   line += "\r\n";
 
@@ -365,17 +375,17 @@ TEST_F(InputStreamTest, BulkRunHandsBadTokensToTheGeneralPath) {
       SCOPED_TRACE(parser);
       plain_decimal::BulkParser = parser;
       const std::string path = dir_.Write("data", line + bad + " 5\n");
-    const auto r = Run([&] {
-      static InputStream s;
-      s.Open(path.c_str(), Output);
-      int count = 0;
-      const auto keep = [&](std::int32_t) { ++count; };
-      while (!s.SeekEnd()) {
-        keep(s.ReadLong());
-        s.ReadLongRun(keep);
-        s.SeekLineEnd();
-      }
-    });
+      const auto r = Run([&] {
+        static InputStream s;
+        s.Open(path.c_str(), Output);
+        int count = 0;
+        const auto keep = [&](std::int32_t) { ++count; };
+        while (!s.SeekEnd()) {
+          keep(s.ReadLong());
+          s.ReadLongRun(keep);
+          s.SeekLineEnd();
+        }
+      });
       EXPECT_EQ(r.Stderr, "Wrong output formatВместо \"" + testing_support::Render(bad) +
                               "\" ожидалось дл. целое \n");
     }

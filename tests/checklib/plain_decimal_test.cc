@@ -10,7 +10,8 @@ namespace {
 
 // Parses the token followed by the stop, with room to spare behind it; the
 // portable parser and, where the processor has it, the SSSE3 one.
-std::vector<std::uint32_t> Stops(const std::string& token, char stop, std::vector<std::int32_t>& values) {
+std::vector<std::uint32_t> Stops(const std::string& token, char stop,
+                                 std::vector<std::int32_t>& values) {
   std::string buffer = token + stop + std::string(32, ' ');
   const auto* bytes = reinterpret_cast<const unsigned char*>(buffer.data());
   const auto end = static_cast<std::uint32_t>(buffer.size());
@@ -30,10 +31,11 @@ std::vector<std::uint32_t> Stops(const std::string& token, char stop, std::vecto
 
 TEST(PlainDecimalTest, AcceptsOnlyWhatTheIntegerSyntaxAcceptsAndAgrees) {
   const std::string tokens[] = {
-      "0", "7", "-0", "+0", "-7", "+7", "12345678", "123456789", "1234567890", "2147483647",
-      "-2147483648", "2147483648", "-2147483649", "+2147483648", "9999999999", "0000000001",
-      "00000000001", "12345678901", "-", "+", "", "$1F", "1a", "1-", "--1", "+-1", "1.5",
-      "4294967295", "0999999999"};
+      "0",           "7",           "-0",         "+0",         "-7",          "+7",
+      "12345678",    "123456789",   "1234567890", "2147483647", "-2147483648", "2147483648",
+      "-2147483649", "+2147483648", "9999999999", "0000000001", "00000000001", "12345678901",
+      "-",           "+",           "",           "$1F",        "1a",          "1-",
+      "--1",         "+-1",         "1.5",        "4294967295", "0999999999"};
   for (const std::string& token : tokens) {
     for (char stop : {' ', '\t', '\n', '\r', '\x1A'}) {
       SCOPED_TRACE(token + " then " + std::to_string(stop));
@@ -50,10 +52,11 @@ TEST(PlainDecimalTest, AcceptsOnlyWhatTheIntegerSyntaxAcceptsAndAgrees) {
         EXPECT_EQ(stops[i], token.size());
       }
       // Every plain token of up to ten digits is taken.
-      const bool plain = !token.empty() && token.size() - (token[0] == '-' || token[0] == '+') <= 10 &&
-                         token.find_first_not_of("0123456789", token[0] == '-' || token[0] == '+') ==
-                             std::string::npos &&
-                         expected.has_value();
+      const bool plain =
+          !token.empty() && token.size() - (token[0] == '-' || token[0] == '+') <= 10 &&
+          token.find_first_not_of("0123456789", token[0] == '-' || token[0] == '+') ==
+              std::string::npos &&
+          expected.has_value();
       if (plain) {
         for (std::uint32_t s : stops) EXPECT_EQ(s, token.size());
       }

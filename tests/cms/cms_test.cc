@@ -23,8 +23,10 @@ TEST_P(CmsCaseTest, OutcomeOnStandardOutputMessageOnStandardError) {
   const std::string answer = c.Answer ? dir.Write("answer", *c.Answer) : dir.File("answer");
   const std::string output = c.Output ? dir.Write("output", *c.Output) : dir.File("output");
   std::string comment = c.Comment;
-  for (size_t at; (at = comment.find("{ans}")) != std::string::npos;) comment.replace(at, 5, answer);
-  for (size_t at; (at = comment.find("{out}")) != std::string::npos;) comment.replace(at, 5, output);
+  for (size_t at; (at = comment.find("{ans}")) != std::string::npos;)
+    comment.replace(at, 5, answer);
+  for (size_t at; (at = comment.find("{out}")) != std::string::npos;)
+    comment.replace(at, 5, output);
 
   // The order is CMS's: the correct output before the contestant's.
   const auto r = RunProgram(CmsBinary, {dir.Write("input", "5\n"), answer, output});
@@ -56,7 +58,8 @@ TEST(CmsTest, AnOutcomeThatCannotBeWrittenIsAFailure) {
   TempDir dir;
   const std::string a = dir.Write("a", "1");
   // Standard output on /dev/full: the judge would read no outcome.
-  const auto r = RunProgram("/bin/sh", {"-c", "exec '" + CmsBinary + "' " + a + " " + a + " " + a + " >/dev/full"});
+  const auto r = RunProgram(
+      "/bin/sh", {"-c", "exec '" + CmsBinary + "' " + a + " " + a + " " + a + " >/dev/full"});
   EXPECT_EQ(r.ExitCode, 1);
 }
 

@@ -29,12 +29,14 @@ TEST_P(IcpcCaseTest, VerdictInExitCodeAndFeedback) {
   const std::string feedback = dir.File("feedback");
   ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
   std::string comment = c.Comment;
-  for (size_t at; (at = comment.find("{ans}")) != std::string::npos;) comment.replace(at, 5, answer);
+  for (size_t at; (at = comment.find("{ans}")) != std::string::npos;)
+    comment.replace(at, 5, answer);
   const std::string line = std::string(VerdictNames[c.Number]) + ": " + comment + "\n";
 
-  const auto r = RunProgram(IcpcBinary, {dir.Write("input", "5\n"), answer, feedback, "case_sensitive",
-                                         "space_change_sensitive"},
-                            testing_support::ErrorSink::Pipe, output);
+  const auto r = RunProgram(
+      IcpcBinary,
+      {dir.Write("input", "5\n"), answer, feedback, "case_sensitive", "space_change_sensitive"},
+      testing_support::ErrorSink::Pipe, output);
   EXPECT_EQ(r.Stdout, "");
   if (c.Number == 3) {
     EXPECT_EQ(r.ExitCode, 1);
@@ -52,8 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, IcpcCaseTest, ::testing::ValuesIn(testing_suppor
 
 class IcpcTest : public ::testing::Test {
  protected:
-  testing_support::RunResult Run(const std::vector<std::string>& args, const std::string& output = "1") {
-    return RunProgram(IcpcBinary, args, testing_support::ErrorSink::Pipe, dir_.Write("team", output));
+  testing_support::RunResult Run(const std::vector<std::string>& args,
+                                 const std::string& output = "1") {
+    return RunProgram(IcpcBinary, args, testing_support::ErrorSink::Pipe,
+                      dir_.Write("team", output));
   }
   TempDir dir_;
 };
@@ -63,8 +67,9 @@ TEST_F(IcpcTest, TooFewArgumentsIsAJudgeError) {
   for (const auto& args : std::vector<std::vector<std::string>>{{}, {a}, {a, a}}) {
     const auto r = Run(args);
     EXPECT_EQ(r.ExitCode, 1);
-    EXPECT_EQ(r.Stderr,
-              "usage: checker-icpc judge_input judge_answer feedback_dir [flags ...] < team_output\n");
+    EXPECT_EQ(
+        r.Stderr,
+        "usage: checker-icpc judge_input judge_answer feedback_dir [flags ...] < team_output\n");
   }
 }
 

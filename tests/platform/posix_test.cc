@@ -1,10 +1,10 @@
-#include "platform/platform.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
+
+#include "platform/platform.h"
 
 namespace {
 

@@ -20,9 +20,7 @@ namespace testing_support {
 
 namespace {
 
-int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
-  return ::remove(path);
-}
+int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
 
 std::string ReadAll(int fd) {
   std::string out;
@@ -60,15 +58,13 @@ std::vector<char*> Argv(const std::string& program, const std::vector<std::strin
 
 TempDir::TempDir() {
   const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
-                        "/checker-test-XXXXXX";
+  std::string pattern =
+      std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/checker-test-XXXXXX";
   Check(::mkdtemp(pattern.data()) != nullptr, "mkdtemp");
   path_ = pattern;
 }
 
-TempDir::~TempDir() {
-  ::nftw(path_.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
-}
+TempDir::~TempDir() { ::nftw(path_.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS); }
 
 std::string TempDir::Write(const std::string& name, const std::string& bytes) const {
   const std::string path = File(name);
@@ -198,7 +194,8 @@ std::string Cp866(const std::string& utf8) {
       continue;
     }
     // Two-byte Cyrillic letters only: U+0400 to U+045F.
-    const unsigned point = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+    const unsigned point =
+        ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
     i += 2;
     if (point >= 0x410 && point < 0x440) {
       out += static_cast<char>(point - 0x410 + 0x80);

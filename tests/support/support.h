@@ -32,8 +32,8 @@ class TempDir {
 std::optional<std::string> ReadFile(const std::string& path);
 
 struct RunResult {
-  int ExitCode = -1;   // -1 when the process did not exit normally
-  int Signal = 0;      // the signal that ended it, if any
+  int ExitCode = -1;  // -1 when the process did not exit normally
+  int Signal = 0;     // the signal that ended it, if any
   std::string Stdout;
   std::string Stderr;
 };
