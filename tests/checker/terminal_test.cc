@@ -50,6 +50,9 @@ TEST_F(TerminalTest, WithAResultFileOnlyTheLineEndAndWrongAnswersColour) {
   // in its default colour.
   EXPECT_EQ(Console("1", "2", true, "/dev/full"), "\x1b[91m\a\n\x1b[39m");
   EXPECT_EQ(last_exit_, 3);
+  // A failure whose result file fails too sounds the tone twice.
+  EXPECT_EQ(Console("x", "1", true, "/dev/full"), "\a\a\n");
+  EXPECT_EQ(last_exit_, 3);
 }
 
 TEST_F(TerminalTest, ContestantBytesNeverReachTheTerminalRaw) {

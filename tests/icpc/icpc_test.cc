@@ -78,8 +78,9 @@ TEST_F(IcpcTest, ABrokenFeedbackFolderIsAJudgeError) {
   const std::string file = dir_.Write("plain-file", "");
   const std::string readOnly = dir_.File("read-only");
   ASSERT_EQ(::mkdir(readOnly.c_str(), 0555), 0);
-  std::vector<std::string> broken = {dir_.File("missing"), file};
-  // Root writes into a read-only folder anyway.
+  // /proc takes no new files, not even from root, who writes into a
+  // read-only folder anyway.
+  std::vector<std::string> broken = {dir_.File("missing"), file, "/proc"};
   if (::geteuid() != 0) broken.push_back(readOnly);
   for (const std::string& feedback : broken) {
     SCOPED_TRACE(feedback);
