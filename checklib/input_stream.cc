@@ -51,6 +51,7 @@ void InputStream::Open(const char* fileName, FileRole role) {
   Role = role;
   DataFile.IsOpen = false;
   DataFile.Pos = DataFile.End = 0;
+  DataFile.ReadSize = FirstReadSize;
   const int fd = platform::OpenRead(fileName);
   if (fd < 0) {
     if (role == Output) Finish(WrongFormat, text::MissingFile + FileName);
@@ -68,13 +69,18 @@ void InputStream::Attach(int fd, const char* fileName, FileRole role) {
   DataFile.Fd = fd;
   DataFile.IsOpen = true;
   DataFile.Pos = DataFile.End = 0;
+  DataFile.ReadSize = FirstReadSize;
   CurrentChar = Refill() ? DataFile.Buffer[0] : EndMarker;
 }
 
 bool InputStream::Refill() {
   if (!DataFile.IsOpen) return false;
-  const auto got = platform::Read(DataFile.Fd, DataFile.Buffer, StreamBufferSize);
+  const auto got = platform::Read(DataFile.Fd, DataFile.Buffer, DataFile.ReadSize);
   if (got < 0) Finish(Fail, text::ReadError + FileName);
+  if (static_cast<std::uint32_t>(got) == DataFile.ReadSize &&
+      DataFile.ReadSize < StreamBufferSize) {
+    DataFile.ReadSize *= 2;
+  }
   DataFile.Pos = 0;
   DataFile.End = static_cast<std::uint32_t>(got);
   return got > 0;
@@ -153,6 +159,7 @@ void InputStream::Reset() {
   CurrentChar = 0;
   DataFile.Fd = 0;
   DataFile.Pos = DataFile.End = 0;
+  DataFile.ReadSize = FirstReadSize;
   FileName = ShortString{};
   Role = Input;
 }

@@ -11,6 +11,7 @@
 #include "checklib/types.h"
 
 inline constexpr std::uint32_t StreamBufferSize = 1u << 17;
+inline constexpr std::uint32_t FirstReadSize = 1u << 14;
 
 // The stream's file and its fixed read buffer; the zeroed value is no file.
 struct StreamFile {
@@ -18,6 +19,9 @@ struct StreamFile {
   bool IsOpen;
   std::uint32_t Pos;  // index of the current character in Buffer
   std::uint32_t End;  // bytes in Buffer
+  // Reads start small and double up to the buffer's size, so a small file
+  // touches few of its pages (each first touch is a page fault).
+  std::uint32_t ReadSize;
   unsigned char Buffer[StreamBufferSize];
 };
 
