@@ -109,8 +109,8 @@ inline ByteClasses Classify64(const unsigned char* p) {
   return classes;
 }
 
-// Parse by SSSE3: the digits shifted to the right end of a vector,
-// then multiplied and added pairwise up to two eight-digit halves.
+// For each digit count, the shuffle that moves that many digits to the
+// right end of a vector.
 struct RightAlignTable {
   alignas(16) unsigned char Shuffle[17][16];
 };
@@ -127,6 +127,10 @@ constexpr RightAlignTable MakeRightAlignTable() {
 }
 inline constexpr RightAlignTable RightAlign = MakeRightAlignTable();
 
+// Parse by SSSE3, for the bulk loop: the digits shifted to the right end of
+// a vector, then multiplied and added pairwise up to two eight-digit halves.
+// The loop has checked that its bytes hold no control byte but tab and none
+// from 0x80 up, so a stop there is any byte up to the blank.
 __attribute__((target("ssse3"))) inline std::uint32_t ParseSsse3(const unsigned char* buffer,
                                                                  std::uint32_t pos, std::uint32_t,
                                                                  std::int32_t& value) {
@@ -138,7 +142,7 @@ __attribute__((target("ssse3"))) inline std::uint32_t ParseSsse3(const unsigned 
   const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digits, _mm_set1_epi8(9)), digits);
   const auto count =
       static_cast<unsigned>(std::countr_zero(~static_cast<unsigned>(_mm_movemask_epi8(isDigit))));
-  if (count - 1u > 9u || !IsTokenStop(p[count])) return 0;
+  if (count - 1u > 9u || p[count] > ' ') return 0;
   const __m128i aligned = _mm_shuffle_epi8(
       digits, _mm_load_si128(reinterpret_cast<const __m128i*>(RightAlign.Shuffle[count])));
   const __m128i pairs = _mm_maddubs_epi16(aligned, _mm_set1_epi16(0x010A));  // d*10 + d

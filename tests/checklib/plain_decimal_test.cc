@@ -65,9 +65,18 @@ TEST(PlainDecimalTest, AcceptsOnlyWhatTheIntegerSyntaxAcceptsAndAgrees) {
 }
 
 TEST(PlainDecimalTest, NonStopsAfterTheDigitsAreLeftToTheGeneralPath) {
-  for (char after : {'x', ',', '.', '\0', '\x0B', '\x0C', '$', '\x80', '\xFF'}) {
+  for (char after : {'x', ',', '.', '$', '~', '\x7F'}) {
     std::vector<std::int32_t> values;
     for (std::uint32_t s : Stops("123", after, values)) EXPECT_EQ(s, 0u) << static_cast<int>(after);
+  }
+  // The bulk loop never hands its parser the other control bytes or those
+  // from 0x80 up; the portable parser refuses them itself.
+  for (char after : {'\0', '\x0B', '\x0C', '\x80', '\xFF'}) {
+    const std::string buffer = std::string("123") + after + std::string(32, ' ');
+    std::int32_t value;
+    EXPECT_EQ(plain_decimal::Parse(reinterpret_cast<const unsigned char*>(buffer.data()), 0,
+                                   static_cast<std::uint32_t>(buffer.size()), value),
+              0u);
   }
 }
 
