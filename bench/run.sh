@@ -45,7 +45,7 @@ run() {  # name dir
 
 results="$build/results"
 mkdir -p "$results"
-hyperfine -N -i --warmup 20 --runs 300 --export-json "$results/typical.json" \
+hyperfine -N -i --warmup 50 --runs 1000 --export-json "$results/typical.json" \
   "$noop" "$(run typical "$data/typical")" >/dev/null
 for c in numbers blanks; do
   hyperfine -N -i --warmup 3 --runs 20 --export-json "$results/$c.json" \
@@ -67,9 +67,9 @@ python3 - "$results" "$data" <<'PY'
 import json, os, sys
 results, data = sys.argv[1], sys.argv[2]
 
-def means(name):
+def means(name, key="mean"):
     runs = json.load(open(os.path.join(results, name + ".json")))["results"]
-    return runs[0]["mean"], runs[1]["mean"]
+    return runs[0][key], runs[1][key]
 
 def rss(name):
     text = open(os.path.join(results, name + ".rss")).read().split()
@@ -85,17 +85,19 @@ rows = [("typical test (5000 numbers)", "typical", "static no-op", 1.2),
         ("200 MB of numbers", "numbers", "cat", 6.0),
         ("200 MB of blank lines", "blanks", "cat", 2.0)]
 print()
-print("| case | floor | floor time | checker time | ratio | goal | peak memory |")
-print("|---|---|---|---|---|---|---|")
+print("| case | floor | floor time | checker time | ratio (mean) | ratio (median) | goal | peak memory |")
+print("|---|---|---|---|---|---|---|---|")
 for title, name, floor, goal in rows:
     base, ours = means(name)
     ratio = ours / base
+    baseMedian, oursMedian = means(name, "median")
     size = os.path.getsize(os.path.join(data, name, "output"))
     extra = "" if name == "typical" else f" ({size / ours / 1e9:.2f} GB/s)"
     mark = "ok" if ratio <= goal else "MISSED"
     kib = rss(name)
     print(f"| {title} | {floor} | {base*1e3:.3f} ms | {ours*1e3:.3f} ms{extra} | "
-          f"{ratio:.2f} x | <= {goal} x {mark} | {kib} KiB {'ok' if kib <= 1024 else 'MISSED'} |")
+          f"{ratio:.2f} x | {oursMedian / baseMedian:.2f} x | <= {goal} x {mark} | "
+          f"{kib} KiB {'ok' if kib <= 1024 else 'MISSED'} |")
 print(f"\nstatic no-op peak memory: {rss('noop')} KiB")
 for name, title in (("numbers-small", "numbers"), ("blanks-small", "blank lines")):
     size = os.path.getsize(os.path.join(data, name, "output"))
