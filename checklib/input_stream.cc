@@ -52,6 +52,7 @@ void InputStream::Open(const char* fileName, FileRole role) {
   DataFile.IsOpen = false;
   DataFile.Pos = DataFile.End = 0;
   DataFile.ReadSize = FirstReadSize;
+  DataFile.BytesRead = 0;
   const int fd = platform::OpenRead(fileName);
   if (fd < 0) {
     if (role == Output) Finish(WrongFormat, text::MissingFile + FileName);
@@ -70,6 +71,7 @@ void InputStream::Attach(int fd, const char* fileName, FileRole role) {
   DataFile.IsOpen = true;
   DataFile.Pos = DataFile.End = 0;
   DataFile.ReadSize = FirstReadSize;
+  DataFile.BytesRead = 0;
   CurrentChar = Refill() ? DataFile.Buffer[0] : EndMarker;
 }
 
@@ -77,8 +79,10 @@ bool InputStream::Refill() {
   if (!DataFile.IsOpen) return false;
   const auto got = platform::Read(DataFile.Fd, DataFile.Buffer, DataFile.ReadSize);
   if (got < 0) Finish(Fail, text::ReadError + FileName);
-  if (static_cast<std::uint32_t>(got) == DataFile.ReadSize &&
-      DataFile.ReadSize < StreamBufferSize) {
+  if (DataFile.BytesRead < SmallFileSize) {
+    DataFile.BytesRead += static_cast<std::uint32_t>(got);
+  } else if (static_cast<std::uint32_t>(got) == DataFile.ReadSize &&
+             DataFile.ReadSize < StreamBufferSize) {
     DataFile.ReadSize *= 2;
   }
   DataFile.Pos = 0;
@@ -160,6 +164,7 @@ void InputStream::Reset() {
   DataFile.Fd = 0;
   DataFile.Pos = DataFile.End = 0;
   DataFile.ReadSize = FirstReadSize;
+  DataFile.BytesRead = 0;
   FileName = ShortString{};
   Role = Input;
 }

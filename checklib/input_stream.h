@@ -11,7 +11,9 @@
 #include "checklib/types.h"
 
 inline constexpr std::uint32_t StreamBufferSize = 1u << 17;
-inline constexpr std::uint32_t FirstReadSize = 1u << 14;
+inline constexpr std::uint32_t FirstReadSize = 1u << 13;
+// Reads stay at FirstReadSize until a stream has read this much.
+inline constexpr std::uint32_t SmallFileSize = 1u << 16;
 
 // The stream's file and its fixed read buffer; the zeroed value is no file.
 struct StreamFile {
@@ -19,9 +21,11 @@ struct StreamFile {
   bool IsOpen;
   std::uint32_t Pos;  // index of the current character in Buffer
   std::uint32_t End;  // bytes in Buffer
-  // Reads start small and double up to the buffer's size, so a small file
-  // touches few of its pages (each first touch is a page fault).
+  // Reads stay small for a small file, so that it touches only the first
+  // pages of the buffer (each first touch is a page fault, some microseconds
+  // on a virtual machine); past SmallFileSize they double up to the buffer.
   std::uint32_t ReadSize;
+  std::uint32_t BytesRead;  // up to SmallFileSize
   unsigned char Buffer[StreamBufferSize];
 };
 
