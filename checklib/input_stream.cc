@@ -50,23 +50,22 @@ void InputStream::Open(const char* fileName, FileRole role) {
   FileName = ShortString::FromC(fileName);
   Role = role;
   DataFile.IsOpen = false;
-  DataFile.Pos = DataFile.End = 0;
-  DataFile.ReadSize = FirstReadSize;
-  DataFile.BytesRead = 0;
   const int fd = platform::OpenRead(fileName);
   if (fd < 0) {
     if (role == Output) Finish(WrongFormat, text::MissingFile + FileName);
     CurrentChar = EndMarker;
     return;
   }
-  DataFile.Fd = fd;
-  DataFile.IsOpen = true;
-  CurrentChar = Refill() ? DataFile.Buffer[0] : EndMarker;
+  Bind(fd);
 }
 
 void InputStream::Attach(int fd, const char* fileName, FileRole role) {
   FileName = ShortString::FromC(fileName);
   Role = role;
+  Bind(fd);
+}
+
+void InputStream::Bind(int fd) {
   DataFile.Fd = fd;
   DataFile.IsOpen = true;
   DataFile.Pos = DataFile.End = 0;
@@ -94,12 +93,7 @@ bool InputStream::Refill() {
 // is never consumed, so it is the end of the data by the same test.
 unsigned char InputStream::Advance() {
   const unsigned char left = CurrentChar;
-  if (left == EndMarker) return left;
-  if (++DataFile.Pos == DataFile.End && !Refill()) {
-    CurrentChar = EndMarker;
-  } else {
-    CurrentChar = DataFile.Buffer[DataFile.Pos];
-  }
+  if (left != EndMarker) Step();
   return left;
 }
 

@@ -114,13 +114,9 @@ class InputStream {
   void SkipBlanks();
   static bool IsBlank(unsigned char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
   // Consumes the current character, which is not EndMarker.
-  void Step() {
-    if (++DataFile.Pos < DataFile.End) {
-      CurrentChar = DataFile.Buffer[DataFile.Pos];
-    } else {
-      CurrentChar = Refill() ? DataFile.Buffer[0] : EndMarker;
-    }
-  }
+  void Step() { MoveTo(DataFile.Pos + 1); }
+  // Binds the open descriptor and loads the first character.
+  void Bind(int fd);
   // The common token, whole in the buffer from pos with room to spare: an
   // optional sign, 1 to 10 decimal digits with a value in range, then a stop
   // character. Returns the stop's index and sets value, or 0 for any other
