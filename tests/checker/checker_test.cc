@@ -25,14 +25,7 @@ class CheckerCaseTest : public ::testing::TestWithParam<Case> {
     input_ = dir_.Write("input", "ignored");
     answer_ = c.Answer ? dir_.Write("answer", *c.Answer) : dir_.File("answer");
     output_ = c.Output ? dir_.Write("output", *c.Output) : dir_.File("output");
-    comment_ = c.Comment;
-    Substitute("{ans}", answer_);
-    Substitute("{out}", output_);
-  }
-
-  void Substitute(const std::string& key, const std::string& value) {
-    for (size_t at; (at = comment_.find(key)) != std::string::npos;)
-      comment_.replace(at, key.size(), value);
+    comment_ = testing_support::CommentFor(c, answer_, output_);
   }
 
   TempDir dir_;

@@ -22,11 +22,7 @@ TEST_P(CmsCaseTest, OutcomeOnStandardOutputMessageOnStandardError) {
   TempDir dir;
   const std::string answer = c.Answer ? dir.Write("answer", *c.Answer) : dir.File("answer");
   const std::string output = c.Output ? dir.Write("output", *c.Output) : dir.File("output");
-  std::string comment = c.Comment;
-  for (size_t at; (at = comment.find("{ans}")) != std::string::npos;)
-    comment.replace(at, 5, answer);
-  for (size_t at; (at = comment.find("{out}")) != std::string::npos;)
-    comment.replace(at, 5, output);
+  const std::string comment = testing_support::CommentFor(c, answer, output);
 
   // The order is CMS's: the correct output before the contestant's.
   const auto r = RunProgram(CmsBinary, {dir.Write("input", "5\n"), answer, output});

@@ -28,9 +28,7 @@ TEST_P(IcpcCaseTest, VerdictInExitCodeAndFeedback) {
   const std::string output = dir.Write("output", *c.Output);
   const std::string feedback = dir.File("feedback");
   ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
-  std::string comment = c.Comment;
-  for (size_t at; (at = comment.find("{ans}")) != std::string::npos;)
-    comment.replace(at, 5, answer);
+  const std::string comment = testing_support::CommentFor(c, answer, output);
   const std::string line = std::string(VerdictNames[c.Number]) + ": " + comment + "\n";
 
   const auto r = RunProgram(

@@ -8,6 +8,17 @@ std::string Numbers(int count, int first) {
   return line;
 }
 
+std::string CommentFor(const Case& c, const std::string& answer, const std::string& output) {
+  std::string comment = c.Comment;
+  for (const auto& [key, value] : {std::pair<std::string, std::string>{"{ans}", answer},
+                                   std::pair<std::string, std::string>{"{out}", output}}) {
+    for (size_t at; (at = comment.find(key)) != std::string::npos;) {
+      comment.replace(at, key.size(), value);
+    }
+  }
+  return comment;
+}
+
 namespace {
 
 const std::string NotLong = " ожидалось дл. целое";

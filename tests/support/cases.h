@@ -23,6 +23,9 @@ inline void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
 
 const std::vector<Case>& CheckerCases();
 
+// The case's comment with {ans} and {out} replaced by the files' paths.
+std::string CommentFor(const Case& c, const std::string& answer, const std::string& output);
+
 // Numbers first to first + count - 1 on one line.
 std::string Numbers(int count, int first = 1);
 
