@@ -1,5 +1,7 @@
 #include "checker/number_list.h"
 
+#include <cstddef>
+
 #include "checklib/messages.h"
 
 NumberList AnswerNumbers;
@@ -11,11 +13,11 @@ namespace {
 // value, so that the bulk read can keep it in registers.
 struct Keeper {
   std::int32_t* Items;
-  int Count;
+  std::size_t Count;  // unsigned and wide: the index needs no extension
   bool Overflow;
 
   void operator()(std::int32_t value) {
-    if (Count < MaxNumbers) {
+    if (Count < std::size_t{MaxNumbers}) {
       Items[Count++] = value;
     } else {
       Overflow = true;

@@ -156,10 +156,15 @@ void InputStream::ReadLongRun(Sink&& sink) {
 template <class Sink>
 std::uint32_t InputStream::RunBulk(Sink& sink) {
 #if defined(__SSE2__)
-  return plain_decimal::UseSsse3()
-             ? plain_decimal::BulkRunSsse3(DataFile.Buffer, DataFile.Pos, DataFile.End, sink)
-             : plain_decimal::BulkRun<plain_decimal::Parse>(DataFile.Buffer, DataFile.Pos,
-                                                            DataFile.End, sink);
+  switch (plain_decimal::ChosenBulkParser()) {
+    case 2:
+      return plain_decimal::BulkRunAvx2(DataFile.Buffer, DataFile.Pos, DataFile.End, sink);
+    case 1:
+      return plain_decimal::BulkRunSsse3(DataFile.Buffer, DataFile.Pos, DataFile.End, sink);
+    default:
+      return plain_decimal::BulkRun<plain_decimal::Parse>(DataFile.Buffer, DataFile.Pos,
+                                                          DataFile.End, sink);
+  }
 #else
   (void)sink;
   return DataFile.Pos;

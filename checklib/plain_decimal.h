@@ -10,8 +10,7 @@
 #include <cstring>
 #include <type_traits>
 #if defined(__SSE2__)
-#include <emmintrin.h>
-#include <tmmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "checklib/types.h"
@@ -140,8 +139,8 @@ __attribute__((target("ssse3"))) inline std::uint32_t ParseSsse3(const unsigned 
   const __m128i digits =
       _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8('0'));
   const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digits, _mm_set1_epi8(9)), digits);
-  const auto count =
-      static_cast<unsigned>(std::countr_zero(~static_cast<unsigned>(_mm_movemask_epi8(isDigit))));
+  const auto count = static_cast<std::size_t>(
+      std::countr_zero(~static_cast<unsigned>(_mm_movemask_epi8(isDigit))));
   if (count - 1u > 9u || p[count] > ' ') return 0;
   const __m128i aligned = _mm_shuffle_epi8(
       digits, _mm_load_si128(reinterpret_cast<const __m128i*>(RightAlign.Shuffle[count])));
@@ -154,19 +153,28 @@ __attribute__((target("ssse3"))) inline std::uint32_t ParseSsse3(const unsigned 
   if (magnitude > 2147483647u + negative) return 0;
   value = static_cast<std::int32_t>((static_cast<std::uint32_t>(magnitude) ^ (0u - negative)) +
                                     negative);
-  return static_cast<std::uint32_t>(p + count - buffer);
+  const auto stop = static_cast<std::uint32_t>(p + count - buffer);
+  // A token is read from pos on, so this is never 0; the loop can then skip
+  // its test for a refusal on this path.
+  if (stop == 0) __builtin_unreachable();
+  return stop;
 }
 
-// Which parser the bulk loop uses: -1 until the processor is asked, then 1
-// for SSSE3 and 0 for the portable one. Tests and fuzzers set it to run both.
+// Which bulk loop runs: -1 until the processor is asked, then 2 for AVX2,
+// 1 for SSSE3 and 0 for the portable parser. Tests and fuzzers set it to
+// run each of them.
 inline int BulkParser = -1;
 
-inline bool UseSsse3() {
-  if (BulkParser < 0) {
-    __builtin_cpu_init();
-    BulkParser = __builtin_cpu_supports("ssse3") ? 1 : 0;
-  }
-  return BulkParser == 1;
+// The fastest bulk loop this processor can run.
+inline int BestBulkParser() {
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")) return 2;
+  return __builtin_cpu_supports("ssse3") ? 1 : 0;
+}
+
+inline int ChosenBulkParser() {
+  if (BulkParser < 0) BulkParser = BestBulkParser();
+  return BulkParser;
 }
 
 using PlainParser = std::uint32_t (*)(const unsigned char*, std::uint32_t, std::uint32_t,
@@ -176,15 +184,17 @@ using PlainParser = std::uint32_t (*)(const unsigned char*, std::uint32_t, std::
 // token that starts in a block ends within the next, so both must be free of
 // stops. Hands each number to sink; returns where the last one ended, or
 // block when none was read.
-template <PlainParser Parser, class Sink>
+using Classifier = ByteClasses (*)(const unsigned char*);
+
+template <PlainParser Parser, Classifier Classify, class Sink>
 inline std::uint32_t BulkLoop(const unsigned char* buffer, std::uint32_t block, std::uint32_t end,
                               Sink& sink) {
   std::uint32_t lastStop = block;
   if (end - block < 128) return lastStop;
-  ByteClasses current = Classify64(buffer + block);
+  ByteClasses current = Classify(buffer + block);
   std::uint64_t previousOthers = 0;
   while (end - block >= 128) {
-    const ByteClasses next = Classify64(buffer + block + 64);
+    const ByteClasses next = Classify(buffer + block + 64);
     if (current.Stops || next.Stops) break;
     const std::uint64_t others = ~current.LineBlanks;
     for (std::uint64_t starts = others & ~((others << 1) | previousOthers); starts != 0;
@@ -206,16 +216,16 @@ inline std::uint32_t BulkLoop(const unsigned char* buffer, std::uint32_t block, 
 
 // BulkLoop; a sink that can be copied back runs on a copy, which the loop
 // keeps in registers instead of reloading it through a reference each time.
-template <PlainParser Parser, class Sink>
+template <PlainParser Parser, Classifier Classify = Classify64, class Sink>
 inline std::uint32_t BulkRun(const unsigned char* buffer, std::uint32_t block, std::uint32_t end,
                              Sink& sink) {
   if constexpr (std::is_copy_assignable_v<Sink>) {
     Sink local = sink;
-    const std::uint32_t stop = BulkLoop<Parser>(buffer, block, end, local);
+    const std::uint32_t stop = BulkLoop<Parser, Classify>(buffer, block, end, local);
     sink = local;
     return stop;
   } else {
-    return BulkLoop<Parser>(buffer, block, end, sink);
+    return BulkLoop<Parser, Classify>(buffer, block, end, sink);
   }
 }
 
@@ -225,6 +235,33 @@ __attribute__((target("ssse3"), flatten)) std::uint32_t BulkRunSsse3(const unsig
                                                                      std::uint32_t end,
                                                                      Sink& sink) {
   return BulkRun<ParseSsse3>(buffer, block, end, sink);
+}
+
+// Classify64 in two 32-byte halves.
+__attribute__((target("avx2"))) inline ByteClasses Classify64Avx2(const unsigned char* p) {
+  const __m256i space = _mm256_set1_epi8(' '), tab = _mm256_set1_epi8('\t');
+  const __m256i control = _mm256_set1_epi8(0x20);
+  const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+  const __m256i lowTabs = _mm256_cmpeq_epi8(low, tab), highTabs = _mm256_cmpeq_epi8(high, tab);
+  // Signed: the bytes from 0x80 up count as below 0x20.
+  const __m256i stops =
+      _mm256_or_si256(_mm256_andnot_si256(lowTabs, _mm256_cmpgt_epi8(control, low)),
+                      _mm256_andnot_si256(highTabs, _mm256_cmpgt_epi8(control, high)));
+  const auto lowBlanks = static_cast<std::uint32_t>(
+      _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(low, space), lowTabs)));
+  const auto highBlanks = static_cast<std::uint32_t>(
+      _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(high, space), highTabs)));
+  return {lowBlanks | (std::uint64_t{highBlanks} << 32), _mm256_testz_si256(stops, stops) == 0};
+}
+
+// The SSSE3 parser, with blocks classified 32 bytes at a time.
+template <class Sink>
+__attribute__((target("avx2,bmi"), flatten)) std::uint32_t BulkRunAvx2(const unsigned char* buffer,
+                                                                       std::uint32_t block,
+                                                                       std::uint32_t end,
+                                                                       Sink& sink) {
+  return BulkRun<ParseSsse3, Classify64Avx2>(buffer, block, end, sink);
 }
 
 #endif  // __SSE2__

@@ -59,9 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   world.Files = {{"f", line}};
   harness::Begin(world);
   Stream.Reset();
-  // Both parsers of the bulk loop, when the processor has both.
-  plain_decimal::BulkParser = -1;
-  if (plain_decimal::UseSsse3() && (data[0] & 32) != 0) plain_decimal::BulkParser = 0;
+  // Each bulk loop the processor can run.
+  plain_decimal::BulkParser = (data[0] >> 4) % (plain_decimal::BestBulkParser() + 1);
 
   std::vector<std::int32_t> got;
   if (setjmp(harness::ExitJump) == 0) {

@@ -92,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   harness::Begin(world);
   Stream.Reset();
-  plain_decimal::BulkParser = -1;
-  if (plain_decimal::UseSsse3() && (data[2] & 4) != 0) plain_decimal::BulkParser = 0;
+  // Each bulk loop the processor can run.
+  plain_decimal::BulkParser = (data[2] >> 2) % (plain_decimal::BestBulkParser() + 1);
 
   Model model{file};
   // Set after the jump point and read after the jump: kept out of registers.

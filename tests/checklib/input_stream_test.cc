@@ -340,7 +340,7 @@ TEST_F(InputStreamTest, FastPathsAgreeWithTheIntegerSyntax) {
   }
   line += "\r\n";
 
-  for (int variant = 0; variant < 4; ++variant) {
+  for (int variant = 0; variant < 2 * (plain_decimal::BestBulkParser() + 1); ++variant) {
     const bool smallReads = variant % 2 == 1;
     SCOPED_TRACE(variant);
     plain_decimal::BulkParser = variant / 2;
@@ -370,7 +370,7 @@ TEST_F(InputStreamTest, BulkRunHandsBadTokensToTheGeneralPath) {
   std::string line;
   for (int i = 0; i < 2000; ++i) line += std::to_string(i * 7919) + " ";
   const std::string bads[] = {"12x", "99999999999", "-2147483649", "\x80", "\x1b", "0x10"};
-  for (int parser = 0; parser < 2; ++parser) {
+  for (int parser = 0; parser <= plain_decimal::BestBulkParser(); ++parser) {
     for (const std::string& bad : bads) {
       SCOPED_TRACE(parser);
       plain_decimal::BulkParser = parser;

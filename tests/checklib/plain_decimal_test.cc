@@ -20,7 +20,7 @@ std::vector<std::uint32_t> Stops(const std::string& token, char stop,
   stops.push_back(plain_decimal::Parse(bytes, 0, end, value));
   values.push_back(value);
 #if defined(__SSE2__)
-  if (plain_decimal::UseSsse3()) {
+  if (plain_decimal::BestBulkParser() >= 1) {
     value = 0;
     stops.push_back(plain_decimal::ParseSsse3(bytes, 0, end, value));
     values.push_back(value);
@@ -35,7 +35,8 @@ TEST(PlainDecimalTest, AcceptsOnlyWhatTheIntegerSyntaxAcceptsAndAgrees) {
       "12345678",    "123456789",   "1234567890", "2147483647", "-2147483648", "2147483648",
       "-2147483649", "+2147483648", "9999999999", "0000000001", "00000000001", "12345678901",
       "-",           "+",           "",           "$1F",        "1a",          "1-",
-      "--1",         "+-1",         "1.5",        "4294967295", "0999999999"};
+      "--1",         "+-1",         "1.5",        "4294967295", "0999999999",  "x1",
+      "*12",         ".5"};
   for (const std::string& token : tokens) {
     for (char stop : {' ', '\t', '\n', '\r', '\x1A'}) {
       SCOPED_TRACE(token + " then " + std::to_string(stop));
