@@ -1,5 +1,7 @@
 #include "checklib/input_stream.h"
 
+#include <algorithm>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -69,7 +71,7 @@ void InputStream::Bind(int fd) {
   DataFile.Fd = fd;
   DataFile.IsOpen = true;
   DataFile.Pos = DataFile.End = 0;
-  DataFile.ReadSize = FirstReadSize;
+  DataFile.ReadSize = SmallReadSize();
   DataFile.BytesRead = 0;
   CurrentChar = Refill() ? DataFile.Buffer[0] : EndMarker;
 }
@@ -82,7 +84,7 @@ bool InputStream::Refill() {
     DataFile.BytesRead += static_cast<std::uint32_t>(got);
   } else if (static_cast<std::uint32_t>(got) == DataFile.ReadSize &&
              DataFile.ReadSize < StreamBufferSize) {
-    DataFile.ReadSize *= 2;
+    DataFile.ReadSize = std::min(2 * DataFile.ReadSize, StreamBufferSize);
   }
   DataFile.Pos = 0;
   DataFile.End = static_cast<std::uint32_t>(got);
@@ -157,7 +159,7 @@ void InputStream::Reset() {
   CurrentChar = 0;
   DataFile.Fd = 0;
   DataFile.Pos = DataFile.End = 0;
-  DataFile.ReadSize = FirstReadSize;
+  DataFile.ReadSize = SmallReadSize();
   DataFile.BytesRead = 0;
   FileName = ShortString{};
   Role = Input;

@@ -11,8 +11,8 @@
 #include "checklib/types.h"
 
 inline constexpr std::uint32_t StreamBufferSize = 1u << 17;
-inline constexpr std::uint32_t FirstReadSize = 1u << 13;
-// Reads stay at FirstReadSize until a stream has read this much.
+inline constexpr std::uint32_t PageSize = 1u << 12;
+// Reads stay small until a stream has read this much.
 inline constexpr std::uint32_t SmallFileSize = 1u << 16;
 
 // The stream's file and its fixed read buffer; the zeroed value is no file.
@@ -21,15 +21,18 @@ struct StreamFile {
   bool IsOpen;
   std::uint32_t Pos;  // index of the current character in Buffer
   std::uint32_t End;  // bytes in Buffer
-  // Reads stay small for a small file, so that it touches only the first
-  // pages of the buffer (each first touch is a page fault, some microseconds
-  // on a virtual machine); past SmallFileSize they double up to the buffer.
+  // Reads stay small for a small file, so that it touches only the stream's
+  // first two pages (each first touch of a page is a fault, some
+  // microseconds on a virtual machine); past SmallFileSize they double up to
+  // the buffer.
   std::uint32_t ReadSize;
   std::uint32_t BytesRead;  // up to SmallFileSize
   unsigned char Buffer[StreamBufferSize];
 };
 
-class InputStream {
+// Page-aligned, with the buffer last, so that a small file's stream lives
+// in two pages: its fields and the buffer's start, then one more.
+class alignas(PageSize) InputStream {
  public:
   InputStream() = default;
   InputStream(const InputStream&) = delete;
@@ -100,14 +103,19 @@ class InputStream {
   void Reset();
 
   unsigned char CurrentChar;
-  StreamFile DataFile;
-  ShortString FileName;
   FileRole Role;
+  ShortString FileName;
+  StreamFile DataFile;
 
  private:
   // Fills the buffer from the file; false at the end of the file. A read
   // failure ends the run.
   bool Refill();
+  // The small read: up to the end of the page after the buffer's first.
+  std::uint32_t SmallReadSize() const {
+    return 2 * PageSize -
+           static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(DataFile.Buffer) % PageSize);
+  }
   // Consumes characters while they are in the set, which must lack EndMarker.
   void SkipRun(const CharSet& set);
   // SkipRun(Blanks), many bytes at a time.

@@ -43,7 +43,7 @@ bool WriteFeedback(const char* fileName, const ReportLine& line) {
   Say("/");
   Say(fileName);
   Say("; the verdict was ");
-  platform::WriteAll(platform::StandardError, line.Text, line.Size);
+  platform::ConsoleBytes(line.Text, line.Size);
   platform::Exit(JudgeError);
 }
 

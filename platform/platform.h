@@ -34,9 +34,12 @@ int ArgumentCount();
 const char* Argument(int n);
 
 // Console on standard error. Text is code page 866, rendered as UTF-8 with the
-// screen glyphs for control bytes. Write errors are ignored.
+// screen glyphs for control bytes. A line goes out whole at its end, before a
+// tone and at the exit. Write errors are ignored.
 void SetColour(int colour);
 void ConsoleText(const unsigned char* text, size_t size);
+// Bytes that are already UTF-8, in line with the text around them.
+void ConsoleBytes(const char* data, size_t size);
 void ConsoleLineEnd();
 // Renders code page 866 bytes as UTF-8 into out (room for 3 bytes per input
 // byte); returns the bytes written.

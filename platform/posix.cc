@@ -71,9 +71,15 @@ constexpr char16_t ScreenGlyph[256] = {
 };
 // clang-format on
 
-void ConsoleBytes(const char* data, size_t size) {
+// A console line goes out in one write: fewer system calls, and a line that
+// stays whole when the console is shared.
+char Pending[1024];
+size_t PendingSize = 0;
+
+void FlushConsole() {
   // A closed or full console never fails the run.
-  (void)WriteAll(ConsoleFd, data, size);
+  if (PendingSize > 0) (void)WriteAll(ConsoleFd, Pending, PendingSize);
+  PendingSize = 0;
 }
 
 void SendSgr(int colour) {
@@ -105,6 +111,18 @@ bool SetVirtualConsoleTone(int hertz) {
 
 }  // namespace
 
+void ConsoleBytes(const char* data, size_t size) {
+  if (size > sizeof Pending - PendingSize) {
+    FlushConsole();
+    if (size > sizeof Pending) {
+      (void)WriteAll(ConsoleFd, data, size);
+      return;
+    }
+  }
+  for (size_t i = 0; i < size; ++i) Pending[PendingSize + i] = data[i];
+  PendingSize += size;
+}
+
 const SysCalls RealSysCalls = {OpenCall, ::read, ::write, ::close, ::isatty, ::nanosleep};
 SysCalls Sys = RealSysCalls;
 
@@ -120,6 +138,7 @@ void Start(int argc, char** argv) {
   ignore.sa_handler = SIG_IGN;
   (void)::sigaction(SIGPIPE, &ignore, nullptr);
 
+  PendingSize = 0;
   ArgCount = argc > 0 ? argc - 1 : 0;
   Args = argv;
   ConsoleIsTerminal = Sys.IsTerminal(ConsoleFd) == 1;
@@ -166,14 +185,19 @@ void ConsoleText(const unsigned char* text, size_t size) {
   }
 }
 
-void ConsoleLineEnd() { ConsoleBytes("\n", 1); }
+void ConsoleLineEnd() {
+  ConsoleBytes("\n", 1);
+  FlushConsole();
+}
 
 void ToneOn(int hertz) {
+  FlushConsole();
   if (!ConsoleIsTerminal) return;
   if (IsVirtualConsole() && SetVirtualConsoleTone(hertz)) {
     ToneIsSounding = true;
   } else {
     ConsoleBytes("\a", 1);
+    FlushConsole();
   }
 }
 
@@ -236,6 +260,7 @@ void SetExitHandler(ExitHandler handler) { OnExit = handler; }
 
 void Exit(int code) {
   SetColour(DefaultColour);
+  FlushConsole();
   if (OnExit != nullptr) OnExit(code);
   ::_exit(code);
 }

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -90,6 +91,38 @@ TEST_F(SysCallsTest, ReadRetriesInterruptsAndReportsFailures) {
     return -1;
   };
   EXPECT_EQ(platform::Read(5, b, sizeof b), -1);
+}
+
+// A console line goes out in one write at its end, however it was made up,
+// and text longer than the line buffer keeps its order.
+TEST_F(SysCallsTest, AConsoleLineIsOneWriteInOrder) {
+  static std::vector<std::string> writes;
+  writes.clear();
+  platform::Sys.Write = [](int fd, const void* data, size_t size) -> ssize_t {
+    if (fd == 2) writes.emplace_back(static_cast<const char*>(data), size);
+    return static_cast<ssize_t>(size);
+  };
+  const auto text = [](const std::string& t) {
+    platform::ConsoleText(reinterpret_cast<const unsigned char*>(t.data()), t.size());
+  };
+  text("ok");
+  platform::ConsoleBytes("\xE2\x86\x92", 3);
+  text("Ok ");
+  EXPECT_TRUE(writes.empty());
+  platform::ConsoleLineEnd();
+  ASSERT_EQ(writes.size(), 1u);
+  EXPECT_EQ(writes[0], "ok\xE2\x86\x92Ok \n");
+
+  writes.clear();
+  const std::string a(700, 'a'), b(700, 'b'), c(3000, 'c');
+  text(a);
+  text(b);
+  platform::ConsoleBytes(c.data(), c.size());
+  text("d");
+  platform::ConsoleLineEnd();
+  std::string all;
+  for (const std::string& w : writes) all += w;
+  EXPECT_EQ(all, a + b + c + "d\n");
 }
 
 TEST(ArgumentsTest, CountsAfterTheProgramName) {
