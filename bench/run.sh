@@ -23,6 +23,7 @@ cmake --build "$build" -j "$(nproc)" >/dev/null
 checker="$build/checker"
 gen="$build/bench/bench_gen"
 noop="$build/bench/bench_noop"
+io_floor="$build/bench/bench_io_floor"
 
 data="$build/data"
 make_case() {  # name mode bytes
@@ -45,11 +46,19 @@ run() {  # name dir
 
 results="$build/results"
 mkdir -p "$results"
-hyperfine -N -i --warmup 50 --runs 1000 --export-json "$results/typical.json" \
-  "$noop" "$(run typical "$data/typical")" >/dev/null
-for c in numbers blanks; do
-  hyperfine -N -i --warmup 3 --runs 20 --export-json "$results/$c.json" \
-    "cat $data/$c/output" "$(run $c "$data/$c")" >/dev/null
+rm -f "$results"/*.json
+# Rounds: the machine's speed drifts over seconds, and hyperfine runs one
+# command's runs back to back, so each round gives a ratio of its own and the
+# report takes their median.
+rounds=${BENCH_ROUNDS:-5}
+for round in $(seq "$rounds"); do
+  hyperfine -N -i --warmup 30 --runs 300 --export-json "$results/typical-$round.json" \
+    "$noop" "$(run typical "$data/typical")" \
+    "$io_floor $data/typical/input $data/typical/output $data/typical/answer" >/dev/null
+  for c in numbers blanks; do
+    hyperfine -N -i --warmup 2 --runs 8 --export-json "$results/$c-$round.json" \
+      "cat $data/$c/output" "$(run $c "$data/$c")" >/dev/null
+  done
 done
 
 peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
@@ -67,9 +76,21 @@ python3 - "$results" "$data" <<'PY'
 import json, os, sys
 results, data = sys.argv[1], sys.argv[2]
 
-def means(name, key="mean"):
-    runs = json.load(open(os.path.join(results, name + ".json")))["results"]
-    return runs[0][key], runs[1][key]
+def rounds(name):
+    found = []
+    for entry in sorted(os.listdir(results)):
+        if entry.startswith(name + "-") and entry.endswith(".json"):
+            found.append(json.load(open(os.path.join(results, entry)))["results"])
+    return found
+
+def median(values):
+    values = sorted(values)
+    middle = len(values) // 2
+    return values[middle] if len(values) % 2 else (values[middle - 1] + values[middle]) / 2
+
+def ratios(name, key, of=1):
+    # Per round: the command's time over the floor's (the first command).
+    return [r[of][key] / r[0][key] for r in rounds(name)]
 
 def rss(name):
     text = open(os.path.join(results, name + ".rss")).read().split()
@@ -85,19 +106,27 @@ rows = [("typical test (5000 numbers)", "typical", "static no-op", 1.2),
         ("200 MB of numbers", "numbers", "cat", 6.0),
         ("200 MB of blank lines", "blanks", "cat", 2.0)]
 print()
-print("| case | floor | floor time | checker time | ratio (mean) | ratio (median) | goal | peak memory |")
-print("|---|---|---|---|---|---|---|---|")
+print(f"ratios: median over {len(rounds('typical'))} rounds, each of hyperfine's mean or median;"
+      " the range is that of the rounds' means")
+print()
+print("| case | floor | floor time | checker time | ratio (mean) | range | ratio (median) | goal | peak memory |")
+print("|---|---|---|---|---|---|---|---|---|")
 for title, name, floor, goal in rows:
-    base, ours = means(name)
-    ratio = ours / base
-    baseMedian, oursMedian = means(name, "median")
+    base = median([r[0]["mean"] for r in rounds(name)])
+    ours = median([r[1]["mean"] for r in rounds(name)])
+    meanRatios = ratios(name, "mean")
+    ratio = median(meanRatios)
+    medianRatio = median(ratios(name, "median"))
     size = os.path.getsize(os.path.join(data, name, "output"))
     extra = "" if name == "typical" else f" ({size / ours / 1e9:.2f} GB/s)"
     mark = "ok" if ratio <= goal else "MISSED"
     kib = rss(name)
     print(f"| {title} | {floor} | {base*1e3:.3f} ms | {ours*1e3:.3f} ms{extra} | "
-          f"{ratio:.2f} x | {oursMedian / baseMedian:.2f} x | <= {goal} x {mark} | "
-          f"{kib} KiB {'ok' if kib <= 1024 else 'MISSED'} |")
+          f"{ratio:.2f} x | {min(meanRatios):.2f}-{max(meanRatios):.2f} x | {medianRatio:.2f} x | "
+          f"<= {goal} x {mark} | {kib} KiB {'ok' if kib <= 1024 else 'MISSED'} |")
+floorRatios = ratios("typical", "mean", of=2)
+print(f"\nI/O floor of the typical test (its files read and lists filled, nothing converted): "
+      f"{median(floorRatios):.2f} x the no-op ({min(floorRatios):.2f}-{max(floorRatios):.2f} x)")
 print(f"\nstatic no-op peak memory: {rss('noop')} KiB")
 for name, title in (("numbers-small", "numbers"), ("blanks-small", "blank lines")):
     size = os.path.getsize(os.path.join(data, name, "output"))

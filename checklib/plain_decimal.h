@@ -179,13 +179,12 @@ inline int ChosenBulkParser() {
 
 using PlainParser = std::uint32_t (*)(const unsigned char*, std::uint32_t, std::uint32_t,
                                       std::int32_t&);
+using Classifier = ByteClasses (*)(const unsigned char*);
 
 // The bulk loop over 64-byte blocks from block, which holds a blank: every
 // token that starts in a block ends within the next, so both must be free of
 // stops. Hands each number to sink; returns where the last one ended, or
 // block when none was read.
-using Classifier = ByteClasses (*)(const unsigned char*);
-
 template <PlainParser Parser, Classifier Classify, class Sink>
 inline std::uint32_t BulkLoop(const unsigned char* buffer, std::uint32_t block, std::uint32_t end,
                               Sink& sink) {
