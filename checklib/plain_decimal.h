@@ -10,6 +10,7 @@
 #include <cstring>
 #include <type_traits>
 #if defined(__SSE2__)
+#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -165,11 +166,27 @@ __attribute__((target("ssse3"))) inline std::uint32_t ParseSsse3(const unsigned 
 // run each of them.
 inline int BulkParser = -1;
 
-// The fastest bulk loop this processor can run.
+// The fastest bulk loop this processor can run, asked of the processor only
+// when a bulk run first needs it: the compiler's own detection would run at
+// every start, with a dozen queries that each trap on a virtual machine.
 inline int BestBulkParser() {
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")) return 2;
-  return __builtin_cpu_supports("ssse3") ? 1 : 0;
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  const unsigned top = __get_cpuid_max(0, nullptr);
+  if (top < 1) return 0;
+  __cpuid(1, a, b, c, d);
+  const bool ssse3 = (c & bit_SSSE3) != 0;
+  // AVX needs the system to save the vector registers too.
+  bool avx = (c & bit_OSXSAVE) != 0 && (c & bit_AVX) != 0;
+  if (avx) {
+    unsigned low = 0, high = 0;
+    __asm__ volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+    avx = (low & 6) == 6;
+  }
+  if (avx && top >= 7) {
+    __cpuid_count(7, 0, a, b, c, d);
+    if ((b & bit_AVX2) != 0 && (b & bit_BMI) != 0) return 2;
+  }
+  return ssse3 ? 1 : 0;
 }
 
 inline int ChosenBulkParser() {
