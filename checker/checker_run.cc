@@ -1,5 +1,8 @@
 #include "checker/checker_run.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "checker/number_list.h"
 #include "checklib/finish.h"
 #include "checklib/messages.h"
@@ -11,6 +14,12 @@ void RunChecker() {
   if (OutputNumbers.Count != AnswerNumbers.Count) {
     Finish(WrongAnswer, text::WrongCount + FormatInt(OutputNumbers.Count, 0) + text::Versus +
                             FormatInt(AnswerNumbers.Count, 0));
+  }
+  // Equal lists, the common case, are told by one memcmp; otherwise the loop
+  // finds the first difference.
+  const auto bytes = static_cast<std::size_t>(OutputNumbers.Count) * sizeof(std::int32_t);
+  if (std::memcmp(OutputNumbers.Items, AnswerNumbers.Items, bytes) == 0) {
+    Finish(Ok, text::OkMessage);
   }
   for (std::int16_t i = 1; i <= OutputNumbers.Count; ++i) {
     const std::int32_t output = OutputNumbers.Items[i - 1];
