@@ -171,7 +171,7 @@ inline int BulkParser = -1;
 // every start, with a dozen queries that each trap on a virtual machine.
 inline int BestBulkParser() {
   unsigned a = 0, b = 0, c = 0, d = 0;
-  const unsigned top = __get_cpuid_max(0, nullptr);
+  const auto top = static_cast<unsigned>(__get_cpuid_max(0, nullptr));
   if (top < 1) return 0;
   __cpuid(1, a, b, c, d);
   const bool ssse3 = (c & bit_SSSE3) != 0;
