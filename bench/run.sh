@@ -127,6 +127,11 @@ for title, name, floor, goal in rows:
 floorRatios = ratios("typical", "mean", of=2)
 print(f"\nI/O floor of the typical test (its files read and lists filled, nothing converted): "
       f"{median(floorRatios):.2f} x the no-op ({min(floorRatios):.2f}-{max(floorRatios):.2f} x)")
+room = rows[0][3] - median(floorRatios)
+if room > 0:
+    print(f"  the typical goal leaves {room:.2f} x of the no-op for converting its 10000 numbers")
+else:
+    print("  the typical goal is at or below this floor: on this machine no conversion fits in it")
 print(f"\nstatic no-op peak memory: {rss('noop')} KiB")
 for name, title in (("numbers-small", "numbers"), ("blanks-small", "blank lines")):
     size = os.path.getsize(os.path.join(data, name, "output"))
