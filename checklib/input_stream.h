@@ -135,10 +135,6 @@ class alignas(PageSize) InputStream {
 
   // ReadLong for every other token, exactly by the rules.
   std::int32_t ReadLongToken();
-  // The bulk loop with the parser this processor runs best; returns the
-  // index where the last number read ended.
-  template <class Sink>
-  std::uint32_t RunBulk(Sink& sink);
   // Moves to the buffer index p, refilling when it is the buffer's end.
   void MoveTo(std::uint32_t p) {
     DataFile.Pos = p;
@@ -154,28 +150,21 @@ template <class Sink>
 void InputStream::ReadLongRun(Sink&& sink) {
 #if defined(__SSE2__)
   if (CurrentChar != ' ' && CurrentChar != '\t') return;
-  DataFile.Pos = RunBulk(sink);
+  // The bulk loop with the parser this processor runs best.
+  switch (plain_decimal::ChosenBulkParser()) {
+    case 2:
+      DataFile.Pos = plain_decimal::BulkRunAvx2(DataFile.Buffer, DataFile.Pos, DataFile.End, sink);
+      break;
+    case 1:
+      DataFile.Pos = plain_decimal::BulkRunSsse3(DataFile.Buffer, DataFile.Pos, DataFile.End, sink);
+      break;
+    default:
+      DataFile.Pos = plain_decimal::BulkRun<plain_decimal::Parse>(DataFile.Buffer, DataFile.Pos,
+                                                                  DataFile.End, sink);
+  }
   CurrentChar = DataFile.Buffer[DataFile.Pos];
 #else
   (void)sink;
-#endif
-}
-
-template <class Sink>
-std::uint32_t InputStream::RunBulk(Sink& sink) {
-#if defined(__SSE2__)
-  switch (plain_decimal::ChosenBulkParser()) {
-    case 2:
-      return plain_decimal::BulkRunAvx2(DataFile.Buffer, DataFile.Pos, DataFile.End, sink);
-    case 1:
-      return plain_decimal::BulkRunSsse3(DataFile.Buffer, DataFile.Pos, DataFile.End, sink);
-    default:
-      return plain_decimal::BulkRun<plain_decimal::Parse>(DataFile.Buffer, DataFile.Pos,
-                                                          DataFile.End, sink);
-  }
-#else
-  (void)sink;
-  return DataFile.Pos;
 #endif
 }
 

@@ -167,9 +167,9 @@ __attribute__((target("ssse3"))) inline std::uint32_t ParseSsse3(const unsigned 
 inline int BulkParser = -1;
 
 // The fastest bulk loop this processor can run, asked of the processor only
-// when a bulk run first needs it: the compiler's own detection would run at
-// every start, with a dozen queries that each trap on a virtual machine.
-inline int BestBulkParser() {
+// when it is first needed: the compiler's own detection would run at every
+// start, with a dozen queries that each trap on a virtual machine.
+inline int AskProcessorForBulkParser() {
   unsigned a = 0, b = 0, c = 0, d = 0;
   const auto top = static_cast<unsigned>(__get_cpuid_max(0, nullptr));
   if (top < 1) return 0;
@@ -187,6 +187,14 @@ inline int BestBulkParser() {
     if ((b & bit_AVX2) != 0 && (b & bit_BMI) != 0) return 2;
   }
   return ssse3 ? 1 : 0;
+}
+
+// The answer, asked once per process. A plain variable, not a local static,
+// whose guard would bring the C++ runtime's start-up work into the program.
+inline int KnownBestBulkParser = -1;
+inline int BestBulkParser() {
+  if (KnownBestBulkParser < 0) KnownBestBulkParser = AskProcessorForBulkParser();
+  return KnownBestBulkParser;
 }
 
 inline int ChosenBulkParser() {

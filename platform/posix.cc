@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #if defined(__linux__)
 #include <linux/kd.h>
@@ -27,7 +28,7 @@ int CurrentColour = 7;
 ExitHandler OnExit = nullptr;
 
 constexpr int DefaultColour = 7;
-constexpr int ConsoleFd = 2;
+constexpr int ConsoleFd = StandardError;
 
 // Palette number to the SGR foreground code; 7 is the terminal's own default.
 constexpr int SgrCode[16] = {30, 34, 32, 36, 31, 35, 33, 39, 90, 94, 92, 96, 91, 95, 93, 97};
@@ -119,7 +120,7 @@ void ConsoleBytes(const char* data, size_t size) {
       return;
     }
   }
-  for (size_t i = 0; i < size; ++i) Pending[PendingSize + i] = data[i];
+  std::memcpy(Pending + PendingSize, data, size);
   PendingSize += size;
 }
 

@@ -23,8 +23,8 @@ class CheckerCaseTest : public ::testing::TestWithParam<Case> {
   void SetUp() override {
     const Case& c = GetParam();
     input_ = dir_.Write("input", "ignored");
-    answer_ = c.Answer ? dir_.Write("answer", *c.Answer) : dir_.File("answer");
-    output_ = c.Output ? dir_.Write("output", *c.Output) : dir_.File("output");
+    answer_ = dir_.WriteIfAny("answer", c.Answer);
+    output_ = dir_.WriteIfAny("output", c.Output);
     comment_ = testing_support::CommentFor(c, answer_, output_);
   }
 

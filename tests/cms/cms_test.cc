@@ -20,8 +20,8 @@ class CmsCaseTest : public ::testing::TestWithParam<Case> {};
 TEST_P(CmsCaseTest, OutcomeOnStandardOutputMessageOnStandardError) {
   const Case& c = GetParam();
   TempDir dir;
-  const std::string answer = c.Answer ? dir.Write("answer", *c.Answer) : dir.File("answer");
-  const std::string output = c.Output ? dir.Write("output", *c.Output) : dir.File("output");
+  const std::string answer = dir.WriteIfAny("answer", c.Answer);
+  const std::string output = dir.WriteIfAny("output", c.Output);
   const std::string comment = testing_support::CommentFor(c, answer, output);
 
   // The order is CMS's: the correct output before the contestant's.

@@ -24,7 +24,7 @@ TEST_P(IcpcCaseTest, VerdictInExitCodeAndFeedback) {
   // The team's output always exists here: it is standard input.
   if (!c.Output) GTEST_SKIP() << "the output comes from standard input";
   TempDir dir;
-  const std::string answer = c.Answer ? dir.Write("answer", *c.Answer) : dir.File("answer");
+  const std::string answer = dir.WriteIfAny("answer", c.Answer);
   const std::string output = dir.Write("output", *c.Output);
   const std::string feedback = dir.File("feedback");
   ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);

@@ -23,6 +23,10 @@ class TempDir {
   std::string File(const std::string& name) const { return path_ + "/" + name; }
   // Writes the exact bytes and returns the file's path.
   std::string Write(const std::string& name, const std::string& bytes) const;
+  // Write when there are bytes; with none the file stays missing. Returns the path.
+  std::string WriteIfAny(const std::string& name, const std::optional<std::string>& bytes) const {
+    return bytes ? Write(name, *bytes) : File(name);
+  }
 
  private:
   std::string path_;
