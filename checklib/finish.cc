@@ -28,6 +28,10 @@ constexpr VerdictEntry VerdictTable[] = {
     {text::FailName, 12}, {text::WrongFormatName, 11},
 };
 
+static_assert(text::ResultNumberKey.Length + text::ResultNameKey.Length +
+                  text::CommentsKey.Length ==
+              68);
+
 bool ResultFileNamed() { return !ResultFileName.Empty(); }
 
 void Put(ResultText& out, const ShortString& s) {

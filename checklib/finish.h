@@ -42,9 +42,12 @@ ReportLine RenderReport(const Report& report);
 // nothing at all when a result file is named.
 void ConsoleWrite(int colour, const ShortString& text);
 
-// The result file's exact bytes: three CR LF lines.
+// The result file's exact bytes: three CR LF lines, of which the keys take 68
+// bytes, the digit one, the line ends six, the name and the message up to 255
+// each.
 struct ResultText {
-  unsigned char Bytes[3 * 32 + ShortString::Capacity];
+  static constexpr std::size_t Capacity = 68 + 1 + 6 + 2 * ShortString::Capacity;
+  unsigned char Bytes[Capacity];
   std::size_t Size;
 };
 ResultText BuildResultText(Verdict verdict, const ShortString& name, const ShortString& message);

@@ -20,12 +20,27 @@ void StartUp() {
   OpenStreams(platform::Argument(1), platform::Argument(2), platform::Argument(3));
 }
 
-void OpenStreams(const char* input, const char* output, const char* answer) {
-  InputFile.Open(input, Input);
+namespace {
+
+void OpenOutput(const char* output) {
   if (output != nullptr) {
     OutputFile.Open(output, Output);
   } else {
     OutputFile.Attach(platform::StandardInput, "standard input", Output);
   }
+}
+
+}  // namespace
+
+void OpenStreams(const char* input, const char* output, const char* answer) {
+  InputFile.Open(input, Input);
+  OpenOutput(output);
   AnswerFile.Open(answer, Answer);
+}
+
+void OpenValidatorStreams(const char* input, const char* output, const char* answer) {
+  InputFile.Open(input, Input);
+  AnswerFile.Open(answer, Answer);
+  if (!AnswerFile.DataFile.IsOpen) Finish(Fail, text::MissingFile + AnswerFile.FileName);
+  OpenOutput(output);
 }

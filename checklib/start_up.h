@@ -12,4 +12,9 @@ void StartUp();
 // from standard input. Returns, or ends the run on a missing output file.
 void OpenStreams(const char* input, const char* output, const char* answer);
 
+// OpenStreams for a judge's validator, where a missing answer file is a
+// broken problem package: the answer is opened before the output, and one
+// that cannot be opened ends the run as Fail with its name.
+void OpenValidatorStreams(const char* input, const char* output, const char* answer);
+
 #endif  // CHECKLIB_START_UP_H_

@@ -15,8 +15,44 @@ namespace {
 constexpr int Evaluated = 0;
 constexpr int EvaluationFailed = 1;
 
+// CMS refuses the whole evaluation when its first line of standard error holds
+// a code point in U+0000-U+0008, U+000A-U+001F or U+007F-U+00BF. Six bytes
+// have a screen glyph there (0x14 ¶, 0x15 §, 0xF8 °, 0xFA ·, 0xFD ¤, 0xFF
+// no-break space); on this line they are written as \xHH instead.
+bool CmsRefuses(const char* glyph, std::size_t size) {
+  const auto lead = static_cast<unsigned char>(glyph[0]);
+  if (size == 1) return (lead < 0x20 && lead != 0x09) || lead == 0x7F;
+  return size == 2 && lead == 0xC2;  // U+0080 to U+00BF
+}
+
+struct CmsLine {
+  char Text[4 * (2 * ShortString::Capacity + 2) + 1];
+  std::size_t Size;
+};
+
+void PutSafe(CmsLine& line, const ShortString& text) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  for (std::size_t i = 0; i < text.Length; ++i) {
+    char glyph[3];
+    const std::size_t size = platform::RenderCp866(text.Data + i, 1, glyph);
+    if (CmsRefuses(glyph, size)) {
+      const char escape[4] = {'\\', 'x', Hex[text.Data[i] >> 4], Hex[text.Data[i] & 15]};
+      std::memcpy(line.Text + line.Size, escape, sizeof escape);
+      line.Size += sizeof escape;
+    } else {
+      std::memcpy(line.Text + line.Size, glyph, size);
+      line.Size += size;
+    }
+  }
+}
+
 void ReportCms(const Report& report) {
-  const ReportLine line = RenderReport(report);
+  CmsLine line{};
+  PutSafe(line, report.Name);
+  line.Text[line.Size++] = ':';
+  line.Text[line.Size++] = ' ';
+  PutSafe(line, report.Message);
+  line.Text[line.Size++] = '\n';
   (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
   if (report.Code == Fail) platform::Exit(EvaluationFailed);
   const char* outcome = report.Code == Ok ? "1.0\n" : "0.0\n";
@@ -37,6 +73,6 @@ int main(int argc, char** argv) {
     platform::Exit(EvaluationFailed);
   }
   SetReporter(ReportCms);
-  OpenStreams(platform::Argument(1), platform::Argument(3), platform::Argument(2));
+  OpenValidatorStreams(platform::Argument(1), platform::Argument(3), platform::Argument(2));
   RunChecker();
 }

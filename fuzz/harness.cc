@@ -10,6 +10,7 @@
 #include "checklib/finish.h"
 #include "checklib/messages.h"
 #include "platform/platform.h"
+#include "tests/support/screen_glyphs.h"
 
 namespace harness {
 
@@ -178,12 +179,7 @@ void Expect(bool condition, const char* what, const std::string& detail) {
   std::abort();
 }
 
-std::string Render(const std::string& cp866) {
-  std::string out(3 * cp866.size(), '\0');
-  out.resize(platform::RenderCp866(reinterpret_cast<const unsigned char*>(cp866.data()),
-                                   cp866.size(), out.data()));
-  return out;
-}
+std::string Render(const std::string& cp866) { return testing_support::RenderByTable(cp866); }
 
 std::optional<std::int32_t> ReferenceInteger(const std::string& token) {
   std::size_t i = 0;

@@ -17,16 +17,26 @@ constexpr int Rejected = 43;
 constexpr int JudgeError = 1;
 
 const char* FeedbackDir = "";
+// The folder's length without trailing slashes, so that a folder given as
+// "feedback/" gives "feedback/judgemessage.txt".
+std::size_t FeedbackDirLength = 0;
 
-void Say(const char* text) {
-  platform::ConsoleText(reinterpret_cast<const unsigned char*>(text), std::strlen(text));
+void Say(const char* text, std::size_t size) {
+  platform::ConsoleText(reinterpret_cast<const unsigned char*>(text), size);
+}
+void Say(const char* text) { Say(text, std::strlen(text)); }
+
+[[noreturn]] void JudgeErrorLine(const char* text) {
+  Say(text);
+  platform::ConsoleLineEnd();
+  platform::Exit(JudgeError);
 }
 
 // Writes the report's line to the named file of the feedback folder; false
 // when the folder is missing, not writable, or the path does not fit.
 bool WriteFeedback(const char* fileName, const ReportLine& line) {
   char path[4096];
-  const std::size_t dir = std::strlen(FeedbackDir), name = std::strlen(fileName);
+  const std::size_t dir = FeedbackDirLength, name = std::strlen(fileName);
   if (dir + 1 + name + 1 > sizeof path) return false;
   std::memcpy(path, FeedbackDir, dir);
   path[dir] = '/';
@@ -39,7 +49,7 @@ bool WriteFeedback(const char* fileName, const ReportLine& line) {
 
 [[noreturn]] void FeedbackFailed(const char* fileName, const ReportLine& line) {
   Say("checker-icpc: judge error: cannot write ");
-  Say(FeedbackDir);
+  Say(FeedbackDir, FeedbackDirLength);
   Say("/");
   Say(fileName);
   Say("; the verdict was ");
@@ -62,13 +72,17 @@ void ReportIcpc(const Report& report) {
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
   if (platform::ArgumentCount() < 3) {
-    Say("usage: checker-icpc judge_input judge_answer feedback_dir [flags ...] < team_output");
-    platform::ConsoleLineEnd();
-    platform::Exit(JudgeError);
+    JudgeErrorLine(
+        "usage: checker-icpc judge_input judge_answer feedback_dir [flags ...] < team_output");
   }
   // Flags after the feedback folder are the judge's; none changes this check.
   FeedbackDir = platform::Argument(3);
+  // An empty folder would put the feedback files in the root folder.
+  if (*FeedbackDir == '\0')
+    JudgeErrorLine("checker-icpc: judge error: the feedback folder is empty");
+  FeedbackDirLength = std::strlen(FeedbackDir);
+  while (FeedbackDirLength > 0 && FeedbackDir[FeedbackDirLength - 1] == '/') --FeedbackDirLength;
   SetReporter(ReportIcpc);
-  OpenStreams(platform::Argument(1), nullptr, platform::Argument(2));
+  OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
   RunChecker();
 }

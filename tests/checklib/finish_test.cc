@@ -182,4 +182,13 @@ TEST_F(FinishTest, BuildResultTextHasNothingAfterTheLastLineEnd) {
   EXPECT_EQ(bytes, ResultFile(1, "Wrong Answer", "Too many numbers in file"));
 }
 
+TEST_F(FinishTest, BuildResultTextHoldsTheLongestNameAndMessage) {
+  const std::string name(255, 'n'), message(255, 'm');
+  const ResultText text = BuildResultText(WrongFormat, ShortString::FromC(name.c_str()),
+                                          ShortString::FromC(message.c_str()));
+  const std::string bytes(reinterpret_cast<const char*>(text.Bytes), text.Size);
+  EXPECT_EQ(bytes.size(), 585u);
+  EXPECT_EQ(bytes, ResultFile(2, name, message));
+}
+
 }  // namespace

@@ -20,7 +20,7 @@ using testing_support::VerdictNames;
 class IcpcCaseTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(IcpcCaseTest, VerdictInExitCodeAndFeedback) {
-  const Case& c = GetParam();
+  const Case c = testing_support::ForValidator(GetParam());
   // The team's output always exists here: it is standard input.
   if (!c.Output) GTEST_SKIP() << "the output comes from standard input";
   TempDir dir;
@@ -89,6 +89,24 @@ TEST_F(IcpcTest, ABrokenFeedbackFolderIsAJudgeError) {
     const auto failing = Run({in, dir_.Write("bad", "x"), feedback});
     EXPECT_EQ(failing.ExitCode, 1);
   }
+}
+
+TEST_F(IcpcTest, AnEmptyFeedbackFolderIsAJudgeError) {
+  const auto r = Run({dir_.Write("in", ""), dir_.Write("ans", "1"), ""});
+  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_EQ(r.Stderr, "checker-icpc: judge error: the feedback folder is empty\n");
+}
+
+TEST_F(IcpcTest, AFolderWithTrailingSlashesJoinsWithOne) {
+  const std::string feedback = dir_.File("fb");
+  ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
+  const auto r = Run({dir_.Write("in", ""), dir_.Write("ans", "1"), feedback + "//"});
+  EXPECT_EQ(r.ExitCode, 42);
+  EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), "ok: Ok\n");
+  const auto broken = Run({dir_.Write("in", ""), dir_.Write("ans", "1"), dir_.File("none/")});
+  EXPECT_EQ(broken.ExitCode, 1);
+  EXPECT_EQ(broken.Stderr, "checker-icpc: judge error: cannot write " + dir_.File("none") +
+                               "/judgemessage.txt; the verdict was ok: Ok\n");
 }
 
 TEST_F(IcpcTest, FeedbackIsSafeText) {

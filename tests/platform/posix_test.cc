@@ -2,10 +2,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
+#include "tests/support/screen_glyphs.h"
+#include "tests/support/support.h"
 
 namespace {
 
@@ -36,6 +39,28 @@ TEST(RenderCp866Test, NoByteRendersAsAControlCharacter) {
     for (unsigned char b : out) {
       EXPECT_TRUE(b >= 0x20 && b != 0x7F) << "byte " << c;
     }
+  }
+}
+
+// iconv's code page 866 for the high half, the hand-written screen glyphs
+// for the control bytes and ASCII.
+TEST(RenderCp866Test, AgreesWithIconvAndTheScreenGlyphs) {
+  std::string high;
+  for (int c = 0x80; c < 0x100; ++c) high += static_cast<char>(c);
+  testing_support::TempDir dir;
+  const std::string file = dir.Write("high", high);
+  FILE* pipe = ::popen(("iconv -f CP866 -t UTF-8 '" + file + "'").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string converted;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) converted.append(buffer, n);
+  ASSERT_EQ(::pclose(pipe), 0) << "iconv is needed (Debian package libc-bin)";
+  EXPECT_EQ(Render(high), converted);
+  EXPECT_EQ(testing_support::RenderByTable(high), converted);
+  for (int c = 0; c < 0x80; ++c) {
+    EXPECT_EQ(Render(std::string(1, static_cast<char>(c))),
+              testing_support::ScreenGlyph(static_cast<unsigned char>(c)))
+        << "byte " << c;
   }
 }
 

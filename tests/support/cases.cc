@@ -19,6 +19,11 @@ std::string CommentFor(const Case& c, const std::string& answer, const std::stri
   return comment;
 }
 
+Case ForValidator(const Case& c) {
+  if (c.Answer) return c;
+  return Case{c.Name, c.Answer, c.Output, 3, "Отсутствует файл {ans}"};
+}
+
 namespace {
 
 const std::string NotLong = " ожидалось дл. целое";

@@ -23,6 +23,10 @@ inline void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
 
 const std::vector<Case>& CheckerCases();
 
+// The case as a judge's validator sees it: a missing answer file is a broken
+// problem package, a failure that names the file.
+Case ForValidator(const Case& c);
+
 // The case's comment with {ans} and {out} replaced by the files' paths.
 std::string CommentFor(const Case& c, const std::string& answer, const std::string& output);
 

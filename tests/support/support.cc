@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "platform/platform.h"
+#include "tests/support/screen_glyphs.h"
 
 extern char** environ;
 
@@ -212,12 +213,7 @@ std::string Cp866(const std::string& utf8) {
   return out;
 }
 
-std::string Render(const std::string& cp866) {
-  std::string out(3 * cp866.size(), '\0');
-  out.resize(platform::RenderCp866(reinterpret_cast<const unsigned char*>(cp866.data()),
-                                   cp866.size(), out.data()));
-  return out;
-}
+std::string Render(const std::string& cp866) { return RenderByTable(cp866); }
 
 std::string ResultFile(int number, const std::string& name, const std::string& comment) {
   return ".Calvore Result Number = " + std::to_string(number) + "\r\n" +

@@ -70,7 +70,7 @@ RunResult RunInChild(const std::vector<std::string>& args, const std::function<v
 // independently of the product's encoder.
 std::string Cp866(const std::string& utf8);
 
-// What the console shows for code page 866 bytes.
+// What the console shows for code page 866 bytes, by the tests' own table.
 std::string Render(const std::string& cp866);
 
 // The three lines of a result file.
