@@ -16,6 +16,10 @@ build: | $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
+	@grep -q '^CHECKER_TESTS_BUILT:INTERNAL=ON' $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) >/dev/null
+	@grep -q '^CHECKER_TESTS_BUILT:INTERNAL=ON' $(BUILD)/CMakeCache.txt || { \
+	  echo "make test needs GoogleTest: install the Debian package libgtest-dev" >&2; exit 1; }
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
 demo: build

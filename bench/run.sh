@@ -8,15 +8,13 @@ build=${BENCH_BUILD:-build-bench}
 size=${BENCH_BYTES:-200000000}
 callgrind_size=${BENCH_CALLGRIND_BYTES:-20000000}
 
-missing=()
-command -v hyperfine >/dev/null || missing+=(hyperfine)
-[ -x /usr/bin/time ] || missing+=(time)
-command -v valgrind >/dev/null || missing+=(valgrind)
-command -v python3 >/dev/null || missing+=(python3)
-if [ ${#missing[@]} -gt 0 ]; then
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
-fi
+. tools/require.sh
+need cmake cmake
+need hyperfine hyperfine
+[ -x /usr/bin/time ] || missing+=("/usr/bin/time (Debian package time)")
+need valgrind valgrind
+need python3 python3
+require_all "make bench"
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCHECKER_BENCH=ON -DCHECKER_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null

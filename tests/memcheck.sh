@@ -5,10 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${MEMCHECK_BUILD:-build-memcheck}
-command -v valgrind >/dev/null || {
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq valgrind
-}
+. tools/require.sh
+need cmake cmake
+need valgrind valgrind
+need python3 python3
+require_all "make memcheck"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHECKER_STATIC=OFF -DCHECKER_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target checker >/dev/null
 data=$(mktemp -d)

@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <thread>
 
@@ -108,27 +108,27 @@ TEST_F(FaultTest, ASlowPipeIsReadInOrderWhateverTheReadSizes) {
 }
 
 TEST_F(FaultTest, AnOutputPast2GiBStreamsToTheEnd) {
+  // Through a FIFO from a writer, so that no disk (or tmpfs RAM) holds it.
   constexpr unsigned long long Size = (1ull << 31) + (64ull << 20);
-  struct statvfs fs;
-  ASSERT_EQ(::statvfs(dir_.Path().c_str(), &fs), 0);
-  if (static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < Size + (512ull << 20)) {
-    GTEST_SKIP() << "needs " << (Size >> 20) << " MiB free in " << dir_.Path();
-  }
-  const std::string output = dir_.File("huge");
-  {
+  const std::string fifo = dir_.File("huge");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // A checker that stops reading early must fail the test, not kill it.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::thread writer([&] {
     std::string block;
     while (block.size() < (1u << 20)) block += "1234567 -765432 ";
     block.resize(1u << 20);
-    const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0);
-    for (unsigned long long done = 0; done < Size; done += block.size()) {
-      ASSERT_EQ(::write(fd, block.data(), block.size()), static_cast<ssize_t>(block.size()));
+    const int fd = ::open(fifo.c_str(), O_WRONLY);
+    if (fd < 0) return;
+    bool ok = true;
+    for (unsigned long long done = 0; ok && done < Size; done += block.size()) {
+      ok = ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size());
     }
-    ASSERT_EQ(::write(fd, "1\n", 2), 2);
+    if (ok) (void)::write(fd, "1\n", 2);
     ::close(fd);
-  }
-  const auto r = RunChecker({dir_.Write("in", ""), output, dir_.Write("ans", "1")});
-  ::unlink(output.c_str());
+  });
+  const auto r = RunChecker({dir_.Write("in", ""), fifo, dir_.Write("ans", "1")});
+  writer.join();
   EXPECT_EQ(r.Stderr, "Wrong AnswerToo many numbers in file \n");
   EXPECT_EQ(r.ExitCode, 1);
 }
