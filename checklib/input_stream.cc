@@ -9,6 +9,7 @@
 #include "checklib/finish.h"
 #include "checklib/integer_syntax.h"
 #include "checklib/messages.h"
+#include "checklib/plain_decimal.h"
 #include "platform/platform.h"
 
 InputStream InputFile;
@@ -134,6 +135,28 @@ ShortString InputStream::ReadToken(CharSet skipSet, CharSet stopSet) {
     MoveTo(p);
   }
   return token;
+}
+
+std::int32_t InputStream::ReadLong() {
+  SeekEnd();
+  if (!AtEnd()) {
+    std::int32_t value;
+    // The common token straight from the buffer, when it lies whole there.
+    const std::uint32_t stop =
+        plain_decimal::Parse(DataFile.Buffer, DataFile.Pos, DataFile.End, value);
+    if (stop != 0) {
+      DataFile.Pos = stop;
+      CurrentChar = DataFile.Buffer[stop];
+      return value;
+    }
+  }
+  return ReadLongToken();
+}
+
+void InputStream::ReadLongRun(LongRun& run) {
+  if (CurrentChar != ' ' && CurrentChar != '\t') return;
+  DataFile.Pos = plain_decimal::BulkRead(DataFile.Buffer, DataFile.Pos, DataFile.End, run);
+  CurrentChar = DataFile.Buffer[DataFile.Pos];
 }
 
 std::int32_t InputStream::ReadLongToken() {

@@ -3,12 +3,30 @@
 #ifndef CHECKLIB_INPUT_STREAM_H_
 #define CHECKLIB_INPUT_STREAM_H_
 
+#include <cstddef>
 #include <cstdint>
 
 #include "checklib/char_set.h"
-#include "checklib/plain_decimal.h"
 #include "checklib/short_string.h"
 #include "checklib/types.h"
+
+// Where InputStream::ReadLongRun puts its integers: Items[Count] onward
+// while Count is below Capacity. Past Capacity they are still read, and
+// counted in Dropped, so a list that is too long is seen whole.
+struct LongRun {
+  std::int32_t* Items;
+  std::size_t Count;
+  std::size_t Capacity;
+  std::size_t Dropped;
+
+  void Add(std::int32_t value) {
+    if (Count < Capacity) {
+      Items[Count++] = value;
+    } else {
+      ++Dropped;
+    }
+  }
+};
 
 inline constexpr std::uint32_t StreamBufferSize = 1u << 17;
 inline constexpr std::uint32_t PageSize = 1u << 12;
@@ -73,25 +91,12 @@ class alignas(PageSize) InputStream {
   ShortString ReadToken(CharSet skipSet, CharSet stopSet);
   // Reads one blank-separated token as an integer; a token that is not one
   // ends the run.
-  std::int32_t ReadLong() {
-    SeekEnd();
-    if (!AtEnd()) {
-      std::int32_t value;
-      const std::uint32_t stop = PlainDecimal(DataFile.Pos, value);
-      if (stop != 0) {
-        DataFile.Pos = stop;
-        CurrentChar = DataFile.Buffer[stop];
-        return value;
-      }
-    }
-    return ReadLongToken();
-  }
+  std::int32_t ReadLong();
   // Meant right after ReadLong: reads the integers that follow on the same
-  // line while they are plain decimal tokens with no line end near, hands each
-  // to sink, and leaves the stream as the last of those ReadLong calls would.
+  // line while they are plain decimal tokens with no line end near, adds each
+  // to run, and leaves the stream as the last of those ReadLong calls would.
   // Many numbers on one line then cost a fraction of one call each.
-  template <class Sink>
-  void ReadLongRun(Sink&& sink);
+  void ReadLongRun(LongRun& run);
   // Ends the run: the verdict as given for the output file, Fail with the
   // file name appended for the others.
   [[noreturn]] void Finish(Verdict verdict, const ShortString& message);
@@ -125,14 +130,6 @@ class alignas(PageSize) InputStream {
   void Step() { MoveTo(DataFile.Pos + 1); }
   // Binds the open descriptor and loads the first character.
   void Bind(int fd);
-  // The common token, whole in the buffer from pos with room to spare: an
-  // optional sign, 1 to 10 decimal digits with a value in range, then a stop
-  // character. Returns the stop's index and sets value, or 0 for any other
-  // token.
-  std::uint32_t PlainDecimal(std::uint32_t pos, std::int32_t& value) const {
-    return plain_decimal::Parse(DataFile.Buffer, pos, DataFile.End, value);
-  }
-
   // ReadLong for every other token, exactly by the rules.
   std::int32_t ReadLongToken();
   // Moves to the buffer index p, refilling when it is the buffer's end.
@@ -145,28 +142,6 @@ class alignas(PageSize) InputStream {
     }
   }
 };
-
-template <class Sink>
-void InputStream::ReadLongRun(Sink&& sink) {
-#if defined(__SSE2__)
-  if (CurrentChar != ' ' && CurrentChar != '\t') return;
-  // The bulk loop with the parser this processor runs best.
-  switch (plain_decimal::ChosenBulkParser()) {
-    case 2:
-      DataFile.Pos = plain_decimal::BulkRunAvx2(DataFile.Buffer, DataFile.Pos, DataFile.End, sink);
-      break;
-    case 1:
-      DataFile.Pos = plain_decimal::BulkRunSsse3(DataFile.Buffer, DataFile.Pos, DataFile.End, sink);
-      break;
-    default:
-      DataFile.Pos = plain_decimal::BulkRun<plain_decimal::Parse>(DataFile.Buffer, DataFile.Pos,
-                                                                  DataFile.End, sink);
-  }
-  CurrentChar = DataFile.Buffer[DataFile.Pos];
-#else
-  (void)sink;
-#endif
-}
 
 extern InputStream InputFile;
 extern InputStream OutputFile;

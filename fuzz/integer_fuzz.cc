@@ -8,6 +8,7 @@
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/integer_syntax.h"
+#include "checklib/plain_decimal.h"
 #include "fuzz/harness.h"
 #include "platform/platform.h"
 
@@ -62,15 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Each bulk loop the processor can run.
   plain_decimal::BulkParser = (data[0] >> 4) % (plain_decimal::BestBulkParser() + 1);
 
-  std::vector<std::int32_t> got;
+  static std::int32_t kept[1 << 16];
+  static LongRun run;
+  run = {kept, 0, sizeof kept / sizeof kept[0], 0};
   if (setjmp(harness::ExitJump) == 0) {
     Stream.Open("f", Output);
-    const auto keep = [&](std::int32_t v) { got.push_back(v); };
     while (!Stream.SeekEnd()) {
-      keep(Stream.ReadLong());
-      Stream.ReadLongRun(keep);
+      run.Add(Stream.ReadLong());
+      Stream.ReadLongRun(run);
       Stream.SeekLineEnd();
     }
+    Expect(run.Dropped == 0, "the line fits the fuzz target's room");
+    const std::vector<std::int32_t> got(kept, kept + run.Count);
     Stream.Reset();
     harness::End();
     Expect(token.size() <= 255 && reference.has_value(), "the stream took a token the rules refuse",

@@ -7,6 +7,7 @@
 
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
+#include "checklib/plain_decimal.h"
 #include "fuzz/harness.h"
 #include "platform/platform.h"
 
@@ -156,9 +157,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           default: {
             // The bulk read may take any number of the numbers that follow on
             // the line; each must be what the rules read there.
-            std::vector<std::int32_t> bulk;
-            Stream.ReadLongRun([&](std::int32_t v) { bulk.push_back(v); });
-            for (std::int32_t v : bulk) {
+            static std::int32_t kept[1 << 16];
+            LongRun run = {kept, 0, sizeof kept / sizeof kept[0], 0};
+            Stream.ReadLongRun(run);
+            Expect(run.Dropped == 0, "the bulk read fits the fuzz target's room");
+            for (std::int32_t v : std::vector<std::int32_t>(kept, kept + run.Count)) {
               model.Skip(LineBlanks);
               Expect(!model.AtLineEnd(), "the bulk read stays on its line");
               Expect(model.Long() == v, "the bulk read's numbers");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checklib/integer_syntax.h"
+#include "checklib/plain_decimal.h"
 #include "platform/platform.h"
 #include "tests/support/support.h"
 
@@ -352,14 +353,15 @@ TEST_F(InputStreamTest, FastPathsAgreeWithTheIntegerSyntax) {
       };
     }
     auto s = Open(line);
-    std::vector<std::int32_t> got;
-    const auto keep = [&](std::int32_t v) { got.push_back(v); };
+    std::vector<std::int32_t> got(expected.size() + 1);
+    LongRun run = {got.data(), 0, got.size(), 0};
     while (!s->SeekEnd()) {
-      keep(s->ReadLong());
-      s->ReadLongRun(keep);
+      run.Add(s->ReadLong());
+      s->ReadLongRun(run);
       ASSERT_FALSE(s->SeekLineEnd() && !s->SeekEnd());
     }
-    ASSERT_EQ(got.size(), expected.size());
+    ASSERT_EQ(run.Count, expected.size());
+    got.resize(run.Count);
     EXPECT_EQ(got, expected);
   }
   plain_decimal::BulkParser = -1;
@@ -378,11 +380,11 @@ TEST_F(InputStreamTest, BulkRunHandsBadTokensToTheGeneralPath) {
       const auto r = Run([&] {
         static InputStream s;
         s.Open(path.c_str(), Output);
-        int count = 0;
-        const auto keep = [&](std::int32_t) { ++count; };
+        // Capacity 0: the numbers are counted, not kept.
+        LongRun run = {nullptr, 0, 0, 0};
         while (!s.SeekEnd()) {
-          keep(s.ReadLong());
-          s.ReadLongRun(keep);
+          run.Add(s.ReadLong());
+          s.ReadLongRun(run);
           s.SeekLineEnd();
         }
       });
