@@ -1,9 +1,8 @@
-#include "checker/checker_run.h"
-
 #include <cstddef>
 #include <cstring>
 
 #include "checker/number_list.h"
+#include "checklib/checklib.h"
 #include "checklib/finish.h"
 #include "checklib/messages.h"
 #include "numfmt/numfmt.h"

@@ -3,6 +3,7 @@
 #include "checklib/char_set.h"
 #include "checklib/input_stream.h"
 #include "checklib/messages.h"
+#include "checklib/protocol.h"
 #include "platform/platform.h"
 
 ShortString ResultFileName;
@@ -125,23 +126,3 @@ void Finish(Verdict verdict, const ShortString& message) {
 }
 
 void SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
-
-ReportLine RenderReport(const Report& report) {
-  ReportLine line{};
-  line.Size = platform::RenderCp866(report.Name.Data, report.Name.Length, line.Text);
-  line.Text[line.Size++] = ':';
-  line.Text[line.Size++] = ' ';
-  line.Size +=
-      platform::RenderCp866(report.Message.Data, report.Message.Length, line.Text + line.Size);
-  line.Text[line.Size++] = '\n';
-  return line;
-}
-
-void ResetRunState() {
-  InputFile.Reset();
-  OutputFile.Reset();
-  AnswerFile.Reset();
-  ResultFileName = ShortString{};
-  ResultFilePath = "";
-  ResultFileFailed = false;
-}

@@ -18,26 +18,6 @@ extern bool ResultFileFailed;
 // closes the streams' files and ends the process. Never returns.
 [[noreturn]] void Finish(Verdict verdict, const ShortString& message);
 
-// A run's outcome once Finish has settled it: Ok, WrongAnswer, WrongFormat
-// (ExtraData included) or Fail, with the verdict's name and the message.
-struct Report {
-  Verdict Code;
-  ShortString Name;
-  ShortString Message;
-};
-// Reports an outcome in another judge's protocol and ends the process; it
-// must not return. Installed by a program that speaks such a protocol, in
-// place of the console, the result file and the exit codes.
-using Reporter = void (*)(const Report& report);
-void SetReporter(Reporter reporter);
-
-// "name: message" and a line end as UTF-8, each byte shown as on the console.
-struct ReportLine {
-  char Text[3 * (2 * ShortString::Capacity + 2) + 1];
-  std::size_t Size;
-};
-ReportLine RenderReport(const Report& report);
-
 // Writes text at the cursor in the colour, then returns to colour 7; does
 // nothing at all when a result file is named.
 void ConsoleWrite(int colour, const ShortString& text);
@@ -51,9 +31,5 @@ struct ResultText {
   std::size_t Size;
 };
 ResultText BuildResultText(Verdict verdict, const ShortString& name, const ShortString& message);
-
-// Returns every global of the library to its state at process start, closing
-// open files, for in-process harnesses that run many times.
-void ResetRunState();
 
 #endif  // CHECKLIB_FINISH_H_

@@ -10,6 +10,7 @@
 #include "checklib/integer_syntax.h"
 #include "checklib/messages.h"
 #include "checklib/plain_decimal.h"
+#include "checklib/real_syntax.h"
 #include "platform/platform.h"
 
 InputStream InputFile;
@@ -166,6 +167,13 @@ std::int32_t InputStream::ReadLongToken() {
   return *value;
 }
 
+double InputStream::ReadReal() {
+  const ShortString token = ReadToken(Blanks, TokenStops);
+  const auto value = ParseReal(token.Data, token.Length);
+  if (!value) Finish(WrongFormat, text::InsteadOf + token + text::RealExpected);
+  return *value;
+}
+
 void InputStream::Finish(Verdict verdict, const ShortString& message) {
   if (Role == Output) ::Finish(verdict, message);
   ::Finish(Fail, message + text::OpenParenthesis + FileName + text::CloseParenthesis);
@@ -175,15 +183,4 @@ void InputStream::CloseFile() {
   if (!DataFile.IsOpen) return;
   DataFile.IsOpen = false;
   (void)platform::Close(DataFile.Fd);
-}
-
-void InputStream::Reset() {
-  CloseFile();
-  CurrentChar = 0;
-  DataFile.Fd = 0;
-  DataFile.Pos = DataFile.End = 0;
-  DataFile.ReadSize = SmallReadSize();
-  DataFile.BytesRead = 0;
-  FileName = ShortString{};
-  Role = Input;
 }

@@ -92,6 +92,9 @@ class alignas(PageSize) InputStream {
   // Reads one blank-separated token as an integer; a token that is not one
   // ends the run.
   std::int32_t ReadLong();
+  // Reads one blank-separated token as a real number (see ParseReal); a
+  // token that is not one ends the run.
+  double ReadReal();
   // Meant right after ReadLong: reads the integers that follow on the same
   // line while they are plain decimal tokens with no line end near, adds each
   // to run, and leaves the stream as the last of those ReadLong calls would.
@@ -103,9 +106,6 @@ class alignas(PageSize) InputStream {
 
   // Closes the file if it is open; errors are ignored.
   void CloseFile();
-  // Closes the file and returns to the zeroed state, for in-process harnesses
-  // that run many times.
-  void Reset();
 
   unsigned char CurrentChar;
   FileRole Role;

@@ -85,6 +85,7 @@ inline constexpr ShortString UnexpectedEnd = cp866::Encode(u8"Unexpected end-of-
 inline constexpr ShortString LineTooLong = cp866::Encode(u8"Line too long");
 inline constexpr ShortString InsteadOf = cp866::Encode(u8"Вместо \"");
 inline constexpr ShortString LongExpected = cp866::Encode(u8"\" ожидалось дл. целое");
+inline constexpr ShortString RealExpected = cp866::Encode(u8"\" ожидалось вещ. число");
 inline constexpr ShortString OpenParenthesis = cp866::Encode(u8" (");
 inline constexpr ShortString CloseParenthesis = cp866::Encode(u8")");
 

@@ -9,6 +9,7 @@
 
 #include "checklib/finish.h"
 #include "checklib/messages.h"
+#include "checklib/run_reset.h"
 #include "platform/platform.h"
 #include "tests/support/screen_glyphs.h"
 

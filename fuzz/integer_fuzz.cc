@@ -9,6 +9,7 @@
 #include "checklib/input_stream.h"
 #include "checklib/integer_syntax.h"
 #include "checklib/plain_decimal.h"
+#include "checklib/run_reset.h"
 #include "fuzz/harness.h"
 #include "platform/platform.h"
 
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   world.ReadChunk = (data[0] & 128) != 0 ? 61 : SIZE_MAX;
   world.Files = {{"f", line}};
   harness::Begin(world);
-  Stream.Reset();
+  ResetStream(Stream);
   // Each bulk loop the processor can run.
   plain_decimal::BulkParser = (data[0] >> 4) % (plain_decimal::BestBulkParser() + 1);
 
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Expect(run.Dropped == 0, "the line fits the fuzz target's room");
     const std::vector<std::int32_t> got(kept, kept + run.Count);
-    Stream.Reset();
+    ResetStream(Stream);
     harness::End();
     Expect(token.size() <= 255 && reference.has_value(), "the stream took a token the rules refuse",
            token);
@@ -83,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Expect(got == expected, "the stream's values", token);
     return 0;
   }
-  Stream.Reset();
+  ResetStream(Stream);
   harness::End();
   Expect(harness::ExitCode == 2, "a refused token is a format error", world.Console);
   const std::string message = token.size() > 255

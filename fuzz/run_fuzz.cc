@@ -5,8 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "checker/checker_run.h"
+#include "checklib/checklib.h"
 #include "checklib/finish.h"
+#include "checklib/run_reset.h"
 #include "checklib/start_up.h"
 #include "fuzz/harness.h"
 #include "platform/platform.h"

@@ -8,6 +8,7 @@
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/plain_decimal.h"
+#include "checklib/run_reset.h"
 #include "fuzz/harness.h"
 #include "platform/platform.h"
 
@@ -92,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   harness::MemoryFile& file = world.Files[0];
 
   harness::Begin(world);
-  Stream.Reset();
+  ResetStream(Stream);
   // Each bulk loop the processor can run.
   plain_decimal::BulkParser = (data[2] >> 2) % (plain_decimal::BestBulkParser() + 1);
 
@@ -200,11 +201,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Expect(Stream.AtEnd() == model.Ended(), "AtEnd");
       Expect(Stream.AtLineEnd() == model.AtLineEnd(), "AtLineEnd");
     }
-    Stream.Reset();
+    ResetStream(Stream);
     harness::End();
     return 0;
   }
-  Stream.Reset();
+  ResetStream(Stream);
   harness::End();
   Expect(expectedExit >= 0, "the run ended only where the rules end it", world.Console);
   Expect(harness::ExitCode == expectedExit, "the verdict of the stream's problem", world.Console);

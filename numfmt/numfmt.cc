@@ -1,5 +1,7 @@
 #include "numfmt/numfmt.h"
 
+#include <charconv>
+
 namespace {
 
 constexpr char DigitChars[] = "0123456789ABCDEF";
@@ -38,4 +40,17 @@ ShortString FormatNumber(std::int32_t value, std::int16_t width, std::int16_t ba
 
 ShortString FormatInt(std::int32_t value, std::int16_t width) {
   return FormatNumber(value, width, 10, ' ');
+}
+
+ShortString FormatReal(double value, std::int16_t precision) {
+  // Room for the widest plain form: a sign, 309 digits, the point and 150.
+  char text[512];
+  const std::to_chars_result written =
+      precision < 0 ? std::to_chars(text, text + sizeof text, value)
+                    : std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
+                                    precision < 150 ? precision : 150);
+  ShortString out{};
+  out.Append(reinterpret_cast<const unsigned char*>(text),
+             static_cast<std::size_t>(written.ptr - text));
+  return out;
 }

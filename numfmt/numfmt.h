@@ -1,4 +1,5 @@
-// Signed 32-bit integers as text with a width, a base and a fill character.
+// Numbers as text for messages: signed 32-bit integers with a width, a base
+// and a fill character, and real numbers with a precision.
 #ifndef NUMFMT_NUMFMT_H_
 #define NUMFMT_NUMFMT_H_
 
@@ -14,5 +15,15 @@ ShortString FormatNumber(std::int32_t value, std::int16_t width, std::int16_t ba
 
 // FormatNumber in base 10 with blanks as fill.
 ShortString FormatInt(std::int32_t value, std::int16_t width);
+
+// Precision for FormatReal: the shortest text that reads back as the same
+// double.
+inline constexpr std::int16_t ShortestReal = -1;
+
+// The value with precision digits after the point (at most 150), or with
+// ShortestReal in its shortest exact form, in plain or exponent notation,
+// whichever is shorter. "-" before a negative value, "-0" for minus zero; an
+// infinity is "inf" and a NaN "nan". The text is cut at 255 bytes.
+ShortString FormatReal(double value, std::int16_t precision);
 
 #endif  // NUMFMT_NUMFMT_H_

@@ -1,11 +1,12 @@
-// checker-icpc: the checker as an output validator of the ICPC-style judges.
+// The ICPC-style entry: any checker as an output validator of those judges.
 //   checker-icpc judge_input judge_answer feedback_dir [flags ...] < team_output
 // Exit 42 accepts, 43 rejects; a failure of the check itself is a judge error,
 // exit 1, with its message in feedback_dir/judgeerror.txt.
 #include <cstring>
 
-#include "checker/checker_run.h"
+#include "checklib/checklib.h"
 #include "checklib/finish.h"
+#include "checklib/protocol.h"
 #include "checklib/short_string.h"
 #include "checklib/start_up.h"
 #include "platform/platform.h"

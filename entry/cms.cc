@@ -1,12 +1,13 @@
-// checker-cms: the checker in the checker protocol of CMS.
+// The CMS entry: any checker in the checker protocol of CMS.
 //   checker-cms input correct_output contestant_output
 // The outcome goes to standard output (1.0 accepted, 0.0 otherwise) and the
 // message to standard error; a failure of the check itself exits 1, so that
 // the judge reports the evaluation as failed.
 #include <cstring>
 
-#include "checker/checker_run.h"
+#include "checklib/checklib.h"
 #include "checklib/finish.h"
+#include "checklib/protocol.h"
 #include "checklib/start_up.h"
 #include "platform/platform.h"
 

@@ -1,0 +1,26 @@
+// Everything a checker is written with: the three streams and their readers,
+// Finish and the verdicts, the messages and their code page, numbers as text.
+//
+// A checker is one function, RunChecker, that its author writes once. The
+// program's entry (native, ICPC or CMS: chosen when it is linked) opens
+// InputFile, OutputFile and AnswerFile and calls it; it reads them and ends
+// the run in Finish or in a stream's Finish, and never returns.
+#ifndef CHECKLIB_CHECKLIB_H_
+#define CHECKLIB_CHECKLIB_H_
+
+#include "checklib/char_set.h"
+#include "checklib/finish.h"
+#include "checklib/input_stream.h"
+#include "checklib/integer_syntax.h"
+#include "checklib/messages.h"
+#include "checklib/real_compare.h"
+#include "checklib/real_syntax.h"
+#include "checklib/short_string.h"
+#include "checklib/types.h"
+#include "numfmt/numfmt.h"
+
+// The checker itself, defined by its author; called once the streams are
+// open. Ends the run; never returns.
+[[noreturn]] void RunChecker();
+
+#endif  // CHECKLIB_CHECKLIB_H_

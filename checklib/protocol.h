@@ -1,0 +1,33 @@
+// The hook through which a program speaks another judge's protocol: Finish
+// hands the settled outcome to a reporter instead of the console, the result
+// file and the exit codes. The entries of checker-icpc and checker-cms use
+// it; a checker itself never needs it.
+#ifndef CHECKLIB_PROTOCOL_H_
+#define CHECKLIB_PROTOCOL_H_
+
+#include <cstddef>
+
+#include "checklib/short_string.h"
+#include "checklib/types.h"
+
+// A run's outcome once Finish has settled it: Ok, WrongAnswer, WrongFormat
+// (ExtraData included) or Fail, with the verdict's name and the message.
+struct Report {
+  Verdict Code;
+  ShortString Name;
+  ShortString Message;
+};
+// Reports an outcome in another judge's protocol and ends the process; it
+// must not return. Installed by a program that speaks such a protocol, in
+// place of the console, the result file and the exit codes.
+using Reporter = void (*)(const Report& report);
+void SetReporter(Reporter reporter);
+
+// "name: message" and a line end as UTF-8, each byte shown as on the console.
+struct ReportLine {
+  char Text[3 * (2 * ShortString::Capacity + 2) + 1];
+  std::size_t Size;
+};
+ReportLine RenderReport(const Report& report);
+
+#endif  // CHECKLIB_PROTOCOL_H_

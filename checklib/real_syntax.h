@@ -1,0 +1,16 @@
+// The real-number syntax: an optional sign, decimal digits, an optional
+// fraction ("." and digits) and an optional exponent ("e" or "E", an optional
+// sign and digits). No "inf", "nan", hexadecimal form, bare dot or digits
+// missing on either side of the dot.
+#ifndef CHECKLIB_REAL_SYNTAX_H_
+#define CHECKLIB_REAL_SYNTAX_H_
+
+#include <cstddef>
+#include <optional>
+
+// The token's value correctly rounded to a double, or nothing when the token
+// is not a real number or its magnitude is beyond the largest double. A value
+// below the smallest double becomes 0 with the token's sign.
+std::optional<double> ParseReal(const unsigned char* token, std::size_t size);
+
+#endif  // CHECKLIB_REAL_SYNTAX_H_

@@ -1,0 +1,56 @@
+# What `make install` puts in place: the three programs and their manual
+# page, and for problem setters the library's public headers, one static
+# library, the three entries, a CMake package and pkg-config files.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+# The library a checker links, whole in one archive.
+add_library(checklib_package STATIC
+  $<TARGET_OBJECTS:checklib_base> $<TARGET_OBJECTS:numfmt>
+  $<TARGET_OBJECTS:platform> $<TARGET_OBJECTS:checklib>)
+set_target_properties(checklib_package PROPERTIES OUTPUT_NAME checklib EXPORT_NAME checklib)
+target_compile_features(checklib_package INTERFACE cxx_std_20)
+target_include_directories(checklib_package INTERFACE
+  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/checker>)
+
+install(TARGETS checker checker-icpc checker-cms RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES docs/checker.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES docs/checklib.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
+
+# Only what a checker is written with: the adapters' hooks, the harnesses'
+# reset, the start-up and the platform layer stay inside.
+install(FILES
+  checklib/char_set.h checklib/checklib.h checklib/finish.h checklib/input_stream.h
+  checklib/integer_syntax.h checklib/messages.h checklib/real_compare.h
+  checklib/real_syntax.h checklib/short_string.h checklib/types.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/checker/checklib)
+install(FILES numfmt/numfmt.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/checker/numfmt)
+
+set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/checker)
+install(TARGETS checklib_package EXPORT checkerTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS checker_entry_native checker_entry_icpc checker_entry_cms
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(EXPORT checkerTargets NAMESPACE checker:: DESTINATION ${package_dir})
+configure_package_config_file(cmake/checkerConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/checkerConfig.cmake INSTALL_DESTINATION ${package_dir})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/checkerConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/checkerConfig.cmake
+        ${PROJECT_BINARY_DIR}/checkerConfigVersion.cmake cmake/CheckerAddChecker.cmake
+        DESTINATION ${package_dir})
+
+# checker.pc links the native entry, checker-icpc.pc and checker-cms.pc the
+# others: `c++ my.cc $(pkg-config --cflags --libs checker-icpc)`.
+foreach(form native icpc cms)
+  if(form STREQUAL "native")
+    set(PC_NAME checker)
+    set(PC_DESCRIPTION "Checker library, native checker entry")
+  else()
+    set(PC_NAME checker-${form})
+    string(TOUPPER ${form} upper)
+    set(PC_DESCRIPTION "Checker library, ${upper} entry")
+  endif()
+  set(PC_ENTRY ${form})
+  configure_file(cmake/checker.pc.in ${PROJECT_BINARY_DIR}/${PC_NAME}.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/${PC_NAME}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endforeach()
