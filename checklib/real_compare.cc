@@ -9,7 +9,9 @@
 bool RealsWithin(double output, double answer, double epsilon) {
   if (output == answer) return true;
   if (!std::isfinite(output) || !std::isfinite(answer)) return false;
-  const double bound = epsilon > 0 ? epsilon : 0;
+  // No error allowed is no error at all, however small the difference.
+  if (!(epsilon > 0)) return false;
+  const double bound = epsilon;
   const double difference = std::fabs(output - answer);
   // Each value is its decimal text rounded to half a unit in the last place,
   // and the subtraction and the product round once more: a margin of a few

@@ -10,7 +10,9 @@
 // (absolute error) or |output - answer| <= epsilon * |answer| (relative
 // error). Both bounds are inclusive and allow for the rounding of decimal
 // values to doubles, so that a difference of exactly epsilon as the numbers
-// were written passes; 0 and -0 are equal. A negative epsilon is taken as 0.
+// were written passes (and so does one below the doubles' resolution). With
+// epsilon 0 or below, or a NaN, only equal values pass; 0 and -0 are equal.
+// An infinity equals only itself.
 bool RealsWithin(double output, double answer, double epsilon);
 
 // "Wrong number [position]: output <> answer", the values in their shortest

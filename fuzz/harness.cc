@@ -143,6 +143,7 @@ struct ReferenceStream {
 
 const std::string InsteadOf = Text(text::InsteadOf);
 const std::string LongExpected = Text(text::LongExpected);
+const std::string RealExpected = Text(text::RealExpected);
 const std::string MissingFile = Text(text::MissingFile);
 const std::string ReadError = Text(text::ReadError);
 const std::string UsageMessage = Text(text::UsageMessage);

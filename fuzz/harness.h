@@ -80,6 +80,7 @@ NumberFile ReadReferenceNumbers(const MemoryFile& file, int role);
 // Code page 866 bytes of the system's Russian texts.
 extern const std::string InsteadOf;     // "Вместо \""
 extern const std::string LongExpected;  // "\" ожидалось дл. целое"
+extern const std::string RealExpected;  // "\" ожидалось вещ. число"
 extern const std::string MissingFile;   // "Отсутствует файл "
 extern const std::string ReadError;     // "Ошибка чтения "
 extern const std::string UsageMessage;

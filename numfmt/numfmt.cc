@@ -1,6 +1,7 @@
 #include "numfmt/numfmt.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -45,10 +46,18 @@ ShortString FormatInt(std::int32_t value, std::int16_t width) {
 ShortString FormatReal(double value, std::int16_t precision) {
   // Room for the widest plain form: a sign, 309 digits, the point and 150.
   char text[512];
-  const std::to_chars_result written =
-      precision < 0 ? std::to_chars(text, text + sizeof text, value)
-                    : std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
-                                    precision < 150 ? precision : 150);
+  char* const end = text + sizeof text;
+  std::to_chars_result written;
+  if (precision >= 0) {
+    written = std::to_chars(text, end, value, std::chars_format::fixed,
+                            precision < MaxRealPrecision ? precision : MaxRealPrecision);
+  } else {
+    // Plain where a reader takes it in at a glance, as 1000000 rather than 1e+06.
+    const double magnitude = std::fabs(value);
+    const bool plain = magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e16);
+    written = std::to_chars(text, end, value,
+                            plain ? std::chars_format::fixed : std::chars_format::scientific);
+  }
   ShortString out{};
   out.Append(reinterpret_cast<const unsigned char*>(text),
              static_cast<std::size_t>(written.ptr - text));

@@ -19,11 +19,15 @@ ShortString FormatInt(std::int32_t value, std::int16_t width);
 // Precision for FormatReal: the shortest text that reads back as the same
 // double.
 inline constexpr std::int16_t ShortestReal = -1;
+// The most digits FormatReal writes after the point; more are taken as this.
+inline constexpr std::int16_t MaxRealPrecision = 150;
 
-// The value with precision digits after the point (at most 150), or with
-// ShortestReal in its shortest exact form, in plain or exponent notation,
-// whichever is shorter. "-" before a negative value, "-0" for minus zero; an
-// infinity is "inf" and a NaN "nan". The text is cut at 255 bytes.
+// The value with precision digits after the point, correctly rounded; or,
+// with ShortestReal, the fewest digits that read back as the same double, in
+// plain notation for magnitudes from 1e-5 up to 1e16 ("1000000", "0.25") and
+// in exponent notation beyond ("1e+16", "2.5e-07"). "-" before a negative
+// value, "-0" for minus zero; an infinity is "inf" and a NaN "nan". The text
+// is cut at 255 bytes.
 ShortString FormatReal(double value, std::int16_t precision);
 
 #endif  // NUMFMT_NUMFMT_H_

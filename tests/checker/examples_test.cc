@@ -1,5 +1,7 @@
-// Every folder of examples/ run as `make demo` runs it, from the source
-// folder with relative names, against the verdict written beside it.
+// Every example folder run as `make demo` runs it, from the source folder
+// with relative names, against the verdict written beside it: the line-of-
+// integers checker's folders, and those of each example checker, each in
+// its native, ICPC and CMS forms.
 #include <dirent.h>
 #include <gtest/gtest.h>
 
@@ -12,17 +14,25 @@
 namespace {
 
 using testing_support::ReadFile;
+using testing_support::Render;
 using testing_support::RunProgram;
 using testing_support::TempDir;
 
-std::vector<std::string> ExampleNames() {
+struct Suite {
+  const char* Program;  // in the build folder; -icpc and -cms beside it
+  const char* Folder;   // under the source folder
+  std::size_t MinCases;
+};
+
+void PrintTo(const Suite& s, std::ostream* os) { *os << s.Program; }
+
+std::vector<std::string> CaseNames(const std::string& folder) {
   std::vector<std::string> names;
-  DIR* dir = ::opendir(SOURCE_DIR "/examples");
+  DIR* dir = ::opendir((SOURCE_DIR "/" + folder).c_str());
   if (dir == nullptr) return names;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
-    if (name[0] != '.' &&
-        ReadFile(std::string(SOURCE_DIR "/examples/") + name + "/expected-exit")) {
+    if (name[0] != '.' && ReadFile(SOURCE_DIR "/" + folder + "/" + name + "/expected-exit")) {
       names.push_back(name);
     }
   }
@@ -31,30 +41,86 @@ std::vector<std::string> ExampleNames() {
   return names;
 }
 
-testing_support::RunResult RunExample(const std::string& name, const std::string& result) {
-  const std::string base = "examples/" + name + "/";
-  std::string command = std::string("cd '" SOURCE_DIR "' && exec '" CHECKER_BINARY "' ") + base +
-                        "input " + base + "output " + base + "answer";
-  if (!result.empty()) command += " '" + result + "'";
-  return RunProgram("/bin/sh", {"-c", command});
+// Runs the command from the source folder, as the demo does.
+testing_support::RunResult RunFromSource(const std::string& command) {
+  return RunProgram("/bin/sh", {"-c", "cd '" SOURCE_DIR "' && exec " + command});
 }
 
-TEST(ExamplesTest, EachExampleGivesItsVerdict) {
-  const auto names = ExampleNames();
-  ASSERT_GE(names.size(), 5u);
+// The verdict's number, name and comment, read back from a result file.
+struct Verdict {
+  int Number = -1;
+  std::string Name, Comment;
+};
+
+Verdict FromResultFile(const std::string& bytes) {
+  std::vector<std::string> values;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", start);
+    const std::string line = bytes.substr(start, end - start);
+    values.push_back(line.substr(line.find(" = ") + 3));
+    start = end == std::string::npos ? bytes.size() : end + 2;
+  }
+  if (values.size() != 3) return {};
+  return {std::stoi(values[0]), values[1], values[2]};
+}
+
+class ExamplesTest : public ::testing::TestWithParam<Suite> {};
+
+TEST_P(ExamplesTest, EachCaseGivesItsVerdictInEveryProtocol) {
+  const Suite& suite = GetParam();
+  const auto names = CaseNames(suite.Folder);
+  ASSERT_GE(names.size(), suite.MinCases);
+  const std::string program = std::string("'" CHECKER_DIR "/") + suite.Program;
   TempDir dir;
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
-    const std::string base = std::string(SOURCE_DIR "/examples/") + name + "/";
-    const auto plain = RunExample(name, "");
-    EXPECT_EQ(plain.Stderr, ReadFile(base + "expected-console"));
-    EXPECT_EQ(std::to_string(plain.ExitCode) + "\n", ReadFile(base + "expected-exit"));
+    const std::string base = std::string(suite.Folder) + "/" + name + "/";
+    const std::string source = SOURCE_DIR "/" + base;
+    const std::string files = " " + base + "input " + base + "output " + base + "answer";
+    const auto plain = RunFromSource(program + "'" + files);
+    EXPECT_EQ(plain.Stderr, ReadFile(source + "expected-console"));
+    EXPECT_EQ(std::to_string(plain.ExitCode) + "\n", ReadFile(source + "expected-exit"));
 
     const std::string result = dir.File(name + ".result");
-    const auto named = RunExample(name, result);
+    const auto named = RunFromSource(program + "'" + files + " '" + result + "'");
     EXPECT_EQ(named.Stderr, "\n");
-    EXPECT_EQ(ReadFile(result), ReadFile(base + "expected-result"));
+    const auto expectedResult = ReadFile(source + "expected-result");
+    ASSERT_TRUE(expectedResult.has_value());
+    EXPECT_EQ(ReadFile(result), expectedResult);
+
+    // A judge's validator always has the output; the missing one is the
+    // case table's business.
+    if (!ReadFile(source + "output")) continue;
+    const Verdict verdict = FromResultFile(*expectedResult);
+    ASSERT_GE(verdict.Number, 0);
+    const std::string line = Render(verdict.Name + ": " + verdict.Comment) + "\n";
+
+    const std::string feedback = dir.File(name + ".feedback");
+    ASSERT_TRUE(RunProgram("/bin/mkdir", {feedback}).ExitCode == 0);
+    const auto icpc = RunFromSource(program + "-icpc' " + base + "input " + base + "answer '" +
+                                    feedback + "' < " + base + "output");
+    const int icpcExit[] = {42, 43, 43, 1};
+    EXPECT_EQ(icpc.ExitCode, icpcExit[verdict.Number]);
+    const char* file = verdict.Number == 3 ? "/judgeerror.txt" : "/judgemessage.txt";
+    EXPECT_EQ(ReadFile(feedback + file), line);
+
+    const auto cms =
+        RunFromSource(program + "-cms' " + base + "input " + base + "answer " + base + "output");
+    const char* outcome[] = {"1.0\n", "0.0\n", "0.0\n", ""};
+    EXPECT_EQ(cms.ExitCode, verdict.Number == 3 ? 1 : 0);
+    EXPECT_EQ(cms.Stdout, outcome[verdict.Number]);
+    EXPECT_EQ(cms.Stderr, line);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Checkers, ExamplesTest,
+                         ::testing::Values(Suite{"checker", "examples", 5},
+                                           Suite{"reals-checker", "examples/reals", 4},
+                                           Suite{"permutation-checker", "examples/permutation", 4}),
+                         [](const auto& info) {
+                           std::string name = info.param.Program;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 }  // namespace
