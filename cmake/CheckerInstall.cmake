@@ -39,6 +39,10 @@ install(FILES ${PROJECT_BINARY_DIR}/checkerConfig.cmake
         ${PROJECT_BINARY_DIR}/checkerConfigVersion.cmake cmake/CheckerAddChecker.cmake
         DESTINATION ${package_dir})
 
+# The prefix is found from the .pc file's own place, so that the files
+# stay right wherever the tree is installed or moved.
+file(RELATIVE_PATH PC_PREFIX_FROM_PCDIR "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
+string(REGEX REPLACE "/$" "" PC_PREFIX_FROM_PCDIR "${PC_PREFIX_FROM_PCDIR}")
 # checker.pc links the native entry, checker-icpc.pc and checker-cms.pc the
 # others: `c++ my.cc $(pkg-config --cflags --libs checker-icpc)`.
 foreach(form native icpc cms)

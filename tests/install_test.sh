@@ -1,28 +1,96 @@
 #!/usr/bin/env bash
 # Installs into a scratch DESTDIR, then checks the tree, runs the installed
-# checker once, and renders the manual page with man: no warnings, every
-# section there.
+# checker once, renders the manual pages with man (no warnings, every section
+# there), and builds a checker from outside the tree as a problem setter
+# would: with the CMake package and with pkg-config, each form run on a case.
 set -euo pipefail
 build=$1 source=$2
 dest=$(mktemp -d)
 trap 'rm -rf "$dest"' EXIT
+prefix="$dest/usr/local"
 DESTDIR="$dest" cmake --install "$build" --prefix /usr/local >/dev/null
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
 for f in bin/checker bin/checker-icpc bin/checker-cms; do
-  [ -x "$dest/usr/local/$f" ] || { echo "not installed: $f"; exit 1; }
+  [ -x "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
-page="$dest/usr/local/share/man/man1/checker.1"
-[ -f "$page" ] || { echo "not installed: checker.1"; exit 1; }
+for f in include/checker/checklib/checklib.h include/checker/numfmt/numfmt.h \
+    "$libdir/libchecklib.a" "$libdir/libchecker-native.a" "$libdir/libchecker-icpc.a" \
+    "$libdir/libchecker-cms.a" "$libdir/cmake/checker/checkerConfig.cmake" \
+    "$libdir/cmake/checker/checkerConfigVersion.cmake" "$libdir/pkgconfig/checker.pc" \
+    "$libdir/pkgconfig/checker-icpc.pc" "$libdir/pkgconfig/checker-cms.pc" \
+    share/man/man1/checker.1 share/man/man3/checklib.3; do
+  [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
+done
+# The public headers: nothing of the machine, nothing only the adapters or
+# the harnesses use.
+for f in plain_decimal.h protocol.h run_reset.h start_up.h; do
+  [ ! -e "$prefix/include/checker/checklib/$f" ] || { echo "installed, but internal: $f"; exit 1; }
+done
+if grep -rnE 'intrin\.h|cpuid|__builtin|<unistd|<windows|<fcntl|platform/' "$prefix/include"; then
+  echo "a public header holds machine detail"
+  exit 1
+fi
 
 cd "$source/examples/accepted"
-"$dest/usr/local/bin/checker" input output answer 2>/dev/null
+"$prefix/bin/checker" input output answer 2>/dev/null
 
 command -v man >/dev/null || { echo "man is needed (Debian package man-db)"; exit 1; }
-warnings=$(groff -man -t -k -Tutf8 -ww -z "$page" 2>&1)
-[ -z "$warnings" ] || { echo "groff warnings: $warnings"; exit 1; }
-rendered=$(MANWIDTH=80 man -l "$page" 2>"$dest/man.err")
-[ ! -s "$dest/man.err" ] || { cat "$dest/man.err"; exit 1; }
-for heading in NAME SYNOPSIS DESCRIPTION VERDICTS CHECKER-ICPC CHECKER-CMS EXAMPLES "EXIT STATUS"; do
-  grep -q "^$heading" <<<"$rendered" || { echo "manual page lacks $heading"; exit 1; }
+check_page() {
+  local page=$1 warnings rendered heading
+  shift
+  warnings=$(groff -man -t -k -Tutf8 -ww -z "$page" 2>&1)
+  [ -z "$warnings" ] || { echo "groff warnings in $page: $warnings"; exit 1; }
+  rendered=$(MANWIDTH=80 man -l "$page" 2>"$dest/man.err")
+  [ ! -s "$dest/man.err" ] || { cat "$dest/man.err"; exit 1; }
+  for heading in "$@"; do
+    grep -q "^$heading" <<<"$rendered" || { echo "$page lacks $heading"; exit 1; }
+  done
+  grep -q 'ожидалось дл. целое' <<<"$rendered" || { echo "the Russian messages do not render"; exit 1; }
+}
+check_page "$prefix/share/man/man1/checker.1" NAME SYNOPSIS DESCRIPTION VERDICTS CHECKER-ICPC \
+  CHECKER-CMS EXAMPLES "EXIT STATUS" "SEE ALSO"
+check_page "$prefix/share/man/man3/checklib.3" NAME SYNOPSIS DESCRIPTION "READING RULES" \
+  STREAMS READERS VERDICTS PROTOCOLS MESSAGES "REAL NUMBERS" BUILDING EXAMPLES "SEE ALSO"
+
+# run_forms DIR PROGRAM CASE EXPECTED-EXIT ICPC-EXIT CMS-OUTCOME
+run_forms() {
+  local dir=$1 program=$2 case=$3 native=$4 icpc=$5 cms=$6 code out
+  cd "$source/examples/$case"
+  code=0; "$dir/$program" input output answer 2>/dev/null || code=$?
+  [ "$code" = "$native" ] || { echo "$program on $case: exit $code, not $native"; exit 1; }
+  mkdir -p "$dest/feedback"
+  code=0; "$dir/$program-icpc" input answer "$dest/feedback" <output || code=$?
+  [ "$code" = "$icpc" ] || { echo "$program-icpc on $case: exit $code, not $icpc"; exit 1; }
+  [ -s "$dest/feedback/judgemessage.txt" ] || { echo "$program-icpc wrote no feedback"; exit 1; }
+  rm -rf "$dest/feedback"
+  out=$("$dir/$program-cms" input answer output 2>/dev/null)
+  [ "$out" = "$cms" ] || { echo "$program-cms on $case: outcome $out, not $cms"; exit 1; }
+}
+
+# With CMake: find_package and add_checker, from a project of its own.
+project="$dest/project"
+mkdir -p "$project"
+cp "$source/examples/reals/checker.cc" "$project/reals.cc"
+cat >"$project/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.20)
+project(setter LANGUAGES CXX)
+find_package(checker 1.0 CONFIG REQUIRED)
+add_checker(reals STATIC reals.cc)
+CMAKE
+cmake -S "$project" -B "$project/build" -DCMAKE_PREFIX_PATH="$prefix" >"$dest/cmake.log" 2>&1 ||
+  { cat "$dest/cmake.log"; exit 1; }
+cmake --build "$project/build" >"$dest/build.log" 2>&1 || { cat "$dest/build.log"; exit 1; }
+run_forms "$project/build" reals reals/accepted 0 42 1.0
+run_forms "$project/build" reals reals/wrong-answer 1 43 0.0
+
+# With pkg-config: one compiler line per form.
+export PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig"
+checker_cc="$source/examples/permutation/checker.cc"
+for form in "" -icpc -cms; do
+  # shellcheck disable=SC2046
+  c++ -O2 -o "$dest/permutation$form" "$checker_cc" $(pkg-config --cflags --libs "checker$form") ||
+    { echo "the pkg-config build of checker$form failed"; exit 1; }
 done
-grep -q 'ожидалось дл. целое' <<<"$rendered" || { echo "the Russian messages do not render"; exit 1; }
-echo "installed and rendered"
+run_forms "$dest" permutation permutation/accepted 0 42 1.0
+run_forms "$dest" permutation permutation/wrong-answer 1 43 0.0
+echo "installed, rendered, and built from outside"
