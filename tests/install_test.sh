@@ -4,7 +4,7 @@
 # there), and builds a checker from outside the tree as a problem setter
 # would: with the CMake package and with pkg-config, each form run on a case.
 set -euo pipefail
-build=$1 source=$2
+build=$(cd "$1" && pwd) source=$(cd "$2" && pwd)
 dest=$(mktemp -d)
 trap 'rm -rf "$dest"' EXIT
 prefix="$dest/usr/local"
@@ -67,6 +67,15 @@ run_forms() {
   [ "$out" = "$cms" ] || { echo "$program-cms on $case: outcome $out, not $cms"; exit 1; }
 }
 
+# A library built with the sanitizers needs them in the checker too, and
+# cannot link statically.
+sanitize=()
+static=STATIC
+if grep -q '^CHECKER_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+  sanitize=(-fsanitize=address,undefined)
+  static=
+fi
+
 # With CMake: find_package and add_checker, from a project of its own.
 project="$dest/project"
 mkdir -p "$project"
@@ -75,20 +84,24 @@ cat >"$project/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.20)
 project(setter LANGUAGES CXX)
 find_package(checker 1.0 CONFIG REQUIRED)
-add_checker(reals STATIC reals.cc)
+add_checker(reals @STATIC@ reals.cc)
 CMAKE
-cmake -S "$project" -B "$project/build" -DCMAKE_PREFIX_PATH="$prefix" >"$dest/cmake.log" 2>&1 ||
+sed -i "s/@STATIC@/$static/" "$project/CMakeLists.txt"
+cmake -S "$project" -B "$project/build" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_CXX_FLAGS="${sanitize[*]}" -DCMAKE_EXE_LINKER_FLAGS="${sanitize[*]}" \
+  >"$dest/cmake.log" 2>&1 ||
   { cat "$dest/cmake.log"; exit 1; }
 cmake --build "$project/build" >"$dest/build.log" 2>&1 || { cat "$dest/build.log"; exit 1; }
 run_forms "$project/build" reals reals/accepted 0 42 1.0
 run_forms "$project/build" reals reals/wrong-answer 1 43 0.0
 
 # With pkg-config: one compiler line per form.
+command -v pkg-config >/dev/null || { echo "pkg-config is needed (Debian package pkg-config)"; exit 1; }
 export PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig"
 checker_cc="$source/examples/permutation/checker.cc"
 for form in "" -icpc -cms; do
   # shellcheck disable=SC2046
-  c++ -O2 -o "$dest/permutation$form" "$checker_cc" $(pkg-config --cflags --libs "checker$form") ||
+  c++ -O2 "${sanitize[@]}" -o "$dest/permutation$form" "$checker_cc" $(pkg-config --cflags --libs "checker$form") ||
     { echo "the pkg-config build of checker$form failed"; exit 1; }
 done
 run_forms "$dest" permutation permutation/accepted 0 42 1.0
