@@ -1,11 +1,13 @@
 # A thin front for CMake: `make`, `make test`, `make demo`.
 MAKEFLAGS += --no-print-directory
 BUILD ?= build
+WINDOWS_BUILD ?= build-windows
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 
-.PHONY: all build test demo install sanitize fuzz memcheck bench format format-check clean
+.PHONY: all build test-build test demo install sanitize fuzz memcheck bench format format-check clean \
+        windows windows-test
 
 all: build
 
@@ -15,11 +17,14 @@ $(BUILD)/build.ninja $(BUILD)/Makefile:
 build: | $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+# The native build with its tests, as `make test` builds it.
+test-build: build
 	@grep -q '^CHECKER_TESTS_BUILT:INTERNAL=ON' $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) >/dev/null
 	@grep -q '^CHECKER_TESTS_BUILT:INTERNAL=ON' $(BUILD)/CMakeCache.txt || { \
 	  echo "make test needs GoogleTest: install the Debian package libgtest-dev" >&2; exit 1; }
 	cmake --build $(BUILD) -j $(JOBS)
+
+test: test-build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
 demo: build
@@ -46,7 +51,7 @@ memcheck:
 	tests/memcheck.sh
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz build-bench build-memcheck build-clang
+	rm -rf $(BUILD) build-sanitize build-fuzz build-bench build-memcheck build-clang $(WINDOWS_BUILD)
 
 bench:
 	bench/run.sh
@@ -54,3 +59,13 @@ bench:
 # The fuzz targets with libFuzzer, each for FUZZ_SECONDS.
 fuzz:
 	fuzz/run.sh $(FUZZ_SECONDS)
+
+# The three programs, the example checkers and the library for 64-bit
+# Windows, cross-built with Debian's mingw-w64.
+windows:
+	tools/windows_build.sh $(WINDOWS_BUILD) $(JOBS)
+
+# The Windows programs under Wine: the end-to-end tests against the .exe
+# files, and the Windows platform test.
+windows-test: windows test-build
+	tests/windows_test.sh $(BUILD) $(WINDOWS_BUILD)

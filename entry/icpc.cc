@@ -54,7 +54,10 @@ bool WriteFeedback(const char* fileName, const ReportLine& line) {
   Say("/");
   Say(fileName);
   Say("; the verdict was ");
-  platform::ConsoleBytes(line.Text, line.Size);
+  // The report's own LF is the feedback file's; the console ends its line
+  // as the system does.
+  platform::ConsoleBytes(line.Text, line.Size - 1);
+  platform::ConsoleLineEnd();
   platform::Exit(JudgeError);
 }
 

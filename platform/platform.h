@@ -25,8 +25,24 @@ extern SysCalls Sys;
 // The real calls, for restoring Sys after a test.
 extern const SysCalls RealSysCalls;
 
+#if defined(_WIN32)
+// The console API behind a console on standard error, swappable so that a
+// test can watch what no pipe shows: the attribute changes and the tone.
+struct ConsoleCalls {
+  // The screen buffer's attribute; false when standard error is no console.
+  bool (*GetAttribute)(unsigned short* attribute);
+  bool (*SetAttribute)(unsigned short attribute);
+  bool (*WriteText)(const wchar_t* text, size_t size);
+  bool (*Beep)(unsigned hertz, unsigned milliseconds);
+};
+extern ConsoleCalls Console;
+extern const ConsoleCalls RealConsoleCalls;
+#endif
+
 // Prepares the process: descriptors 0 to 2 occupied, SIGPIPE ignored, the
-// console's terminal state detected, the arguments recorded.
+// console's terminal state detected, the arguments recorded. On Windows the
+// arguments come from the wide command line, split by the Windows rules, as
+// UTF-8; argc and argv are not used there.
 void Start(int argc, char** argv);
 
 // Arguments after the program's name: Argument(1) to Argument(ArgumentCount()).

@@ -13,6 +13,8 @@
 
 namespace {
 
+using testing_support::FromTargetConsole;
+using testing_support::ProgramCommand;
 using testing_support::ReadFile;
 using testing_support::Render;
 using testing_support::RunProgram;
@@ -70,20 +72,20 @@ TEST_P(ExamplesTest, EachCaseGivesItsVerdictInEveryProtocol) {
   const Suite& suite = GetParam();
   const auto names = CaseNames(suite.Folder);
   ASSERT_GE(names.size(), suite.MinCases);
-  const std::string program = std::string("'" CHECKER_DIR "/") + suite.Program;
+  const std::string program = suite.Program;
   TempDir dir;
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     const std::string base = std::string(suite.Folder) + "/" + name + "/";
     const std::string source = SOURCE_DIR "/" + base;
     const std::string files = " " + base + "input " + base + "output " + base + "answer";
-    const auto plain = RunFromSource(program + "'" + files);
-    EXPECT_EQ(plain.Stderr, ReadFile(source + "expected-console"));
+    const auto plain = RunFromSource(ProgramCommand(program) + files);
+    EXPECT_EQ(FromTargetConsole(plain.Stderr, program), ReadFile(source + "expected-console"));
     EXPECT_EQ(std::to_string(plain.ExitCode) + "\n", ReadFile(source + "expected-exit"));
 
     const std::string result = dir.File(name + ".result");
-    const auto named = RunFromSource(program + "'" + files + " '" + result + "'");
-    EXPECT_EQ(named.Stderr, "\n");
+    const auto named = RunFromSource(ProgramCommand(program) + files + " '" + result + "'");
+    EXPECT_EQ(FromTargetConsole(named.Stderr, program), "\n");
     const auto expectedResult = ReadFile(source + "expected-result");
     ASSERT_TRUE(expectedResult.has_value());
     EXPECT_EQ(ReadFile(result), expectedResult);
@@ -97,15 +99,15 @@ TEST_P(ExamplesTest, EachCaseGivesItsVerdictInEveryProtocol) {
 
     const std::string feedback = dir.File(name + ".feedback");
     ASSERT_TRUE(RunProgram("/bin/mkdir", {feedback}).ExitCode == 0);
-    const auto icpc = RunFromSource(program + "-icpc' " + base + "input " + base + "answer '" +
-                                    feedback + "' < " + base + "output");
+    const auto icpc = RunFromSource(ProgramCommand(program + "-icpc") + " " + base + "input " +
+                                    base + "answer '" + feedback + "' < " + base + "output");
     const int icpcExit[] = {42, 43, 43, 1};
     EXPECT_EQ(icpc.ExitCode, icpcExit[verdict.Number]);
     const char* file = verdict.Number == 3 ? "/judgeerror.txt" : "/judgemessage.txt";
     EXPECT_EQ(ReadFile(feedback + file), line);
 
-    const auto cms =
-        RunFromSource(program + "-cms' " + base + "input " + base + "answer " + base + "output");
+    const auto cms = RunFromSource(ProgramCommand(program + "-cms") + " " + base + "input " + base +
+                                   "answer " + base + "output");
     const char* outcome[] = {"1.0\n", "0.0\n", "0.0\n", ""};
     EXPECT_EQ(cms.ExitCode, verdict.Number == 3 ? 1 : 0);
     EXPECT_EQ(cms.Stdout, outcome[verdict.Number]);

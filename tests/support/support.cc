@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <ftw.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -84,8 +85,68 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return bytes;
 }
 
-RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+namespace {
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+const std::string BuiltDir = CHECKER_DIR;
+
+// The name of a built program under CHECKER_DIR, or empty.
+std::string BuiltName(const std::string& program) {
+  if (program.compare(0, BuiltDir.size() + 1, BuiltDir + "/") != 0) return "";
+  return program.substr(BuiltDir.size() + 1);
+}
+
+// A Windows console line ends in CR LF: each LF must come after a CR, and
+// the pair then compares as the LF of the POSIX build.
+std::string FromWindowsConsole(const std::string& text, const std::string& program) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) {
+      ADD_FAILURE() << program << " ended a console line in a bare LF";
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+bool TargetIsRetargeted() { return !Environment("CHECKER_TARGET_DIR").empty(); }
+
+std::string ProgramCommand(const std::string& name) {
+  if (!TargetIsRetargeted()) return "'" + BuiltDir + "/" + name + "'";
+  const std::string runner = Environment("CHECKER_TARGET_RUNNER");
+  return (runner.empty() ? "" : runner + " ") + "'" + Environment("CHECKER_TARGET_DIR") + "/" +
+         name + Environment("CHECKER_TARGET_SUFFIX") + "'";
+}
+
+std::string FromTargetConsole(const std::string& text, const std::string& name) {
+  // The CMS line is the protocol's own, LF on every system.
+  const bool cms = name.size() >= 4 && name.compare(name.size() - 4, 4, "-cms") == 0;
+  if (!TargetIsRetargeted() || cms) return text;
+  return FromWindowsConsole(text, name);
+}
+
+RunResult RunProgram(const std::string& given, const std::vector<std::string>& givenArgs,
                      ErrorSink sink, const std::string& input) {
+  // A built program runs as the target build's when one is named.
+  std::string program = given;
+  std::vector<std::string> args = givenArgs;
+  const std::string name = BuiltName(given);
+  const bool retargeted = !name.empty() && TargetIsRetargeted();
+  if (retargeted) {
+    program = Environment("CHECKER_TARGET_DIR") + "/" + name + Environment("CHECKER_TARGET_SUFFIX");
+    const std::string runner = Environment("CHECKER_TARGET_RUNNER");
+    if (!runner.empty()) {
+      args.insert(args.begin(), program);
+      program = runner;
+    }
+  }
   int out[2], err[2];
   Check(::pipe(out) == 0 && ::pipe(err) == 0, "pipe");
   posix_spawn_file_actions_t actions;
@@ -117,6 +178,7 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
   result.Stdout = ReadAll(out[0]);
   ::close(out[0]);
   Wait(pid, result);
+  if (retargeted) result.Stderr = FromTargetConsole(result.Stderr, name);
   return result;
 }
 

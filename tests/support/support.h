@@ -50,6 +50,17 @@ enum class ErrorSink { Pipe, Closed, BrokenPipe };
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      ErrorSink sink = ErrorSink::Pipe, const std::string& input = "/dev/null");
 
+// The programs under test are the built ones, CHECKER_DIR/name; with
+// CHECKER_TARGET_DIR set, those of another build there instead, named with
+// CHECKER_TARGET_SUFFIX (".exe") and run by CHECKER_TARGET_RUNNER ("wine").
+// RunProgram runs the target's program for a built one's path, and takes a
+// Windows console's CR LF for the LF it compares against.
+bool TargetIsRetargeted();
+// The shell words that run the named program of the target.
+std::string ProgramCommand(const std::string& name);
+// The target's console text as the POSIX build writes it.
+std::string FromTargetConsole(const std::string& text, const std::string& name);
+
 // Where the built programs are.
 inline const std::string IcpcBinary = CHECKER_DIR "/checker-icpc";
 inline const std::string CmsBinary = CHECKER_DIR "/checker-cms";

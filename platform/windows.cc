@@ -1,0 +1,468 @@
+// The platform layer on Windows: the same contract as on POSIX, over the
+// Win32 API. Descriptors are small integers into a table of handles, 0 to 2
+// being the standard handles, so that the rest of the system is unchanged.
+#include <fcntl.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int DefaultColour = 7;
+constexpr int ConsoleFd = StandardError;
+constexpr int MaxDescriptors = 16;
+
+HANDLE Handles[MaxDescriptors];
+
+HANDLE HandleOf(int fd) {
+  if (fd < 0 || fd >= MaxDescriptors) return nullptr;
+  return Handles[fd];
+}
+
+// --- Text conversion. Paths and arguments travel as UTF-8 inside the
+// system; a lone surrogate in a wide name is kept as its three-byte form
+// (WTF-8), so that any name Windows hands over opens again unchanged.
+
+// The longest command line, and the longest path, in UTF-16 units.
+constexpr size_t MaxWide = 32768;
+
+size_t WideToUtf8(const wchar_t* text, size_t size, char* out, size_t room) {
+  size_t n = 0;
+  for (size_t i = 0; i < size; ++i) {
+    unsigned point = static_cast<unsigned>(text[i]);
+    if (point >= 0xD800 && point < 0xDC00 && i + 1 < size) {
+      const unsigned low = static_cast<unsigned>(text[i + 1]);
+      if (low >= 0xDC00 && low < 0xE000) {
+        point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
+        ++i;
+      }
+    }
+    if (n + 4 > room) break;
+    if (point < 0x80) {
+      out[n++] = static_cast<char>(point);
+    } else if (point < 0x800) {
+      out[n++] = static_cast<char>(0xC0 | (point >> 6));
+      out[n++] = static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+      out[n++] = static_cast<char>(0xE0 | (point >> 12));
+      out[n++] = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+      out[n++] = static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+      out[n++] = static_cast<char>(0xF0 | (point >> 18));
+      out[n++] = static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+      out[n++] = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+      out[n++] = static_cast<char>(0x80 | (point & 0x3F));
+    }
+  }
+  return n;
+}
+
+// UTF-8 (and WTF-8) back to UTF-16; a byte that starts no sequence stands
+// for itself, as a code page 1252-blind reader would take it. Returns the
+// units written, without a terminator; at most room units.
+size_t Utf8ToWide(const unsigned char* text, size_t size, wchar_t* out, size_t room) {
+  size_t n = 0;
+  for (size_t i = 0; i < size && n + 2 <= room;) {
+    const unsigned lead = text[i];
+    unsigned point = lead;
+    size_t length = 1;
+    if (lead >= 0xC0 && lead < 0xE0) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+      length = 3;
+    } else if (lead >= 0xF0 && lead < 0xF8) {
+      length = 4;
+    }
+    if (length > 1) {
+      bool whole = i + length <= size;
+      for (size_t k = 1; whole && k < length; ++k) whole = (text[i + k] & 0xC0) == 0x80;
+      if (whole) {
+        point = lead & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k) point = (point << 6) | (text[i + k] & 0x3F);
+      } else {
+        length = 1;
+      }
+    }
+    i += length;
+    if (point >= 0x10000) {
+      point -= 0x10000;
+      out[n++] = static_cast<wchar_t>(0xD800 + (point >> 10));
+      out[n++] = static_cast<wchar_t>(0xDC00 + (point & 0x3FF));
+    } else {
+      out[n++] = static_cast<wchar_t>(point);
+    }
+  }
+  return n;
+}
+
+// The path as a terminated wide string in a static buffer; false when it
+// does not fit.
+wchar_t WidePath[MaxWide + 1];
+bool ToWidePath(const char* path) {
+  const size_t size = std::strlen(path);
+  if (size > MaxWide) return false;
+  const size_t n =
+      Utf8ToWide(reinterpret_cast<const unsigned char*>(path), size, WidePath, MaxWide);
+  WidePath[n] = L'\0';
+  return true;
+}
+
+// --- The system calls behind the seam.
+
+int FreeDescriptor() {
+  for (int fd = 3; fd < MaxDescriptors; ++fd) {
+    if (Handles[fd] == nullptr) return fd;
+  }
+  return -1;
+}
+
+// Sharing that lets the judge read, write or remove the files while the
+// checker runs.
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+int OpenCall(const char* path, int flags, mode_t) {
+  const int fd = FreeDescriptor();
+  if (fd < 0 || !ToWidePath(path)) {
+    errno = EMFILE;
+    return -1;
+  }
+  HANDLE handle;
+  if ((flags & O_WRONLY) != 0) {
+    // CREATE_ALWAYS creates the file or truncates the one that is there.
+    handle = ::CreateFileW(WidePath, GENERIC_WRITE, ShareAll, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+  } else {
+    handle = ::CreateFileW(WidePath, GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    // A folder opens only with backup semantics; opened so, its first read
+    // fails, which makes it the same read failure as on POSIX rather than a
+    // missing file.
+    if (handle == INVALID_HANDLE_VALUE) {
+      const DWORD attributes = ::GetFileAttributesW(WidePath);
+      if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        handle = ::CreateFileW(WidePath, GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+      }
+    }
+  }
+  if (handle == INVALID_HANDLE_VALUE) {
+    errno = ENOENT;
+    return -1;
+  }
+  Handles[fd] = handle;
+  return fd;
+}
+
+ssize_t ReadCall(int fd, void* buffer, size_t size) {
+  const HANDLE handle = HandleOf(fd);
+  DWORD got = 0;
+  const DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+    errno = EBADF;
+    return -1;
+  }
+  if (::ReadFile(handle, buffer, want, &got, nullptr)) return static_cast<ssize_t>(got);
+  // The writer of a pipe has gone: that is the pipe's end, not a failure.
+  const DWORD error = ::GetLastError();
+  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return 0;
+  errno = EIO;
+  return -1;
+}
+
+ssize_t WriteCall(int fd, const void* buffer, size_t size) {
+  const HANDLE handle = HandleOf(fd);
+  DWORD done = 0;
+  const DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+      !::WriteFile(handle, buffer, want, &done, nullptr)) {
+    errno = EIO;
+    return -1;
+  }
+  return static_cast<ssize_t>(done);
+}
+
+int CloseCall(int fd) {
+  const HANDLE handle = HandleOf(fd);
+  if (fd < 3 || handle == nullptr) {
+    errno = EBADF;
+    return -1;
+  }
+  Handles[fd] = nullptr;
+  return ::CloseHandle(handle) ? 0 : (errno = EIO, -1);
+}
+
+int IsConsoleCall(int fd) {
+  DWORD mode = 0;
+  const HANDLE handle = HandleOf(fd);
+  return handle != nullptr && ::GetConsoleMode(handle, &mode) ? 1 : 0;
+}
+
+int SleepCall(const timespec* duration, timespec* left) {
+  ::Sleep(static_cast<DWORD>(duration->tv_sec * 1000 + duration->tv_nsec / 1000000));
+  if (left != nullptr) *left = timespec{};
+  return 0;
+}
+
+bool GetAttributeCall(unsigned short* attribute) {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  const HANDLE handle = HandleOf(ConsoleFd);
+  if (handle == nullptr || !::GetConsoleScreenBufferInfo(handle, &info)) return false;
+  *attribute = info.wAttributes;
+  return true;
+}
+
+bool SetAttributeCall(unsigned short attribute) {
+  return ::SetConsoleTextAttribute(HandleOf(ConsoleFd), attribute) != 0;
+}
+
+bool WriteTextCall(const wchar_t* text, size_t size) {
+  DWORD done = 0;
+  return ::WriteConsoleW(HandleOf(ConsoleFd), text, static_cast<DWORD>(size), &done, nullptr) != 0;
+}
+
+bool BeepCall(unsigned hertz, unsigned milliseconds) { return ::Beep(hertz, milliseconds) != 0; }
+
+// --- The command line.
+
+int ArgCount = 0;
+// The arguments after the program's name as UTF-8, each terminated.
+char ArgText[4 * MaxWide + MaxWide];
+const char* ArgPointers[MaxWide / 2 + 2];
+
+bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+
+// Splits the command line as the C runtime and CommandLineToArgvW do, since
+// Windows judges quote paths that hold blanks: 2n backslashes and a quote
+// give n backslashes and toggle quoting, 2n+1 give n and a literal quote,
+// other backslashes are literal, "" inside quotes is a literal quote. The
+// program's name ends at the next quote or blank, with no escapes.
+void SplitCommandLine(const wchar_t* line) {
+  static wchar_t arg[MaxWide + 1];
+  size_t at = 0;
+  ArgCount = 0;
+  const wchar_t* p = line;
+  if (*p == L'"') {
+    ++p;
+    while (*p != L'\0' && *p != L'"') ++p;
+    if (*p == L'"') ++p;
+  } else {
+    while (*p != L'\0' && !IsBlank(*p)) ++p;
+  }
+  for (;;) {
+    while (IsBlank(*p)) ++p;
+    if (*p == L'\0') break;
+    size_t length = 0;
+    bool quoted = false;
+    while (*p != L'\0' && (quoted || !IsBlank(*p))) {
+      if (*p == L'\\') {
+        size_t slashes = 0;
+        while (*p == L'\\') {
+          ++slashes;
+          ++p;
+        }
+        if (*p == L'"') {
+          for (size_t k = 0; k < slashes / 2 && length < MaxWide; ++k) arg[length++] = L'\\';
+          if (slashes % 2 == 1) {
+            if (length < MaxWide) arg[length++] = L'"';
+            ++p;
+          }
+        } else {
+          for (size_t k = 0; k < slashes && length < MaxWide; ++k) arg[length++] = L'\\';
+        }
+      } else if (*p == L'"') {
+        if (quoted && p[1] == L'"') {
+          if (length < MaxWide) arg[length++] = L'"';
+          p += 2;
+        } else {
+          quoted = !quoted;
+          ++p;
+        }
+      } else {
+        if (length < MaxWide) arg[length++] = *p;
+        ++p;
+      }
+    }
+    const size_t room = sizeof ArgText - at;
+    if (room < 1 || static_cast<size_t>(ArgCount) + 1 >= sizeof ArgPointers / sizeof *ArgPointers) {
+      break;
+    }
+    const size_t n = WideToUtf8(arg, length, ArgText + at, room - 1);
+    ArgText[at + n] = '\0';
+    ArgPointers[++ArgCount] = ArgText + at;
+    at += n + 1;
+  }
+}
+
+// --- The console.
+
+bool ConsoleIsTerminal = false;
+unsigned short StartAttribute = 0x07;
+int CurrentColour = DefaultColour;
+bool ToneIsSounding = false;
+int ToneHertz = 0;
+ExitHandler OnExit = nullptr;
+
+// A console line goes out in one write, as on POSIX.
+char Pending[1024];
+size_t PendingSize = 0;
+
+void WriteConsoleBytes(const char* data, size_t size) {
+  if (!ConsoleIsTerminal) {
+    (void)WriteAll(ConsoleFd, data, size);
+    return;
+  }
+  // A console takes text in UTF-16 through the console API; the bytes
+  // would go through its code page otherwise.
+  static wchar_t wide[sizeof Pending + 2];
+  while (size > 0) {
+    const size_t chunk = size < sizeof Pending ? size : sizeof Pending;
+    const size_t n = Utf8ToWide(reinterpret_cast<const unsigned char*>(data), chunk, wide,
+                                sizeof wide / sizeof *wide);
+    (void)Console.WriteText(wide, n);
+    data += chunk;
+    size -= chunk;
+  }
+}
+
+void FlushConsole() {
+  if (PendingSize > 0) WriteConsoleBytes(Pending, PendingSize);
+  PendingSize = 0;
+}
+
+// Colour 7 is the attribute found at start, the user's own normal text;
+// any other keeps its background and sets the foreground.
+unsigned short AttributeOf(int colour) {
+  if (colour == DefaultColour) return StartAttribute;
+  return static_cast<unsigned short>((StartAttribute & ~0x0F) | colour);
+}
+
+}  // namespace
+
+const SysCalls RealSysCalls = {OpenCall, ReadCall, WriteCall, CloseCall, IsConsoleCall, SleepCall};
+SysCalls Sys = RealSysCalls;
+const ConsoleCalls RealConsoleCalls = {GetAttributeCall, SetAttributeCall, WriteTextCall, BeepCall};
+ConsoleCalls Console = RealConsoleCalls;
+
+void ConsoleBytes(const char* data, size_t size) {
+  if (size > sizeof Pending - PendingSize) {
+    FlushConsole();
+    if (size > sizeof Pending) {
+      WriteConsoleBytes(data, size);
+      return;
+    }
+  }
+  std::memcpy(Pending + PendingSize, data, size);
+  PendingSize += size;
+}
+
+void Start(int argc, char** argv) {
+  (void)argc;
+  (void)argv;
+  const DWORD standard[3] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+  for (int fd = 0; fd < MaxDescriptors; ++fd) Handles[fd] = nullptr;
+  for (int fd = 0; fd <= 2; ++fd) {
+    const HANDLE handle = ::GetStdHandle(standard[fd]);
+    Handles[fd] = handle == INVALID_HANDLE_VALUE ? nullptr : handle;
+  }
+  // A missing standard input reads as empty, as /dev/null does on POSIX.
+  if (Handles[StandardInput] == nullptr) {
+    Handles[StandardInput] = ::CreateFileW(L"NUL", GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (Handles[StandardInput] == INVALID_HANDLE_VALUE) Handles[StandardInput] = nullptr;
+  }
+  // Windows hands the command line over whole; argv would have passed it
+  // through the ANSI code page.
+  SplitCommandLine(::GetCommandLineW());
+
+  PendingSize = 0;
+  unsigned short attribute = 0;
+  ConsoleIsTerminal = Console.GetAttribute(&attribute);
+  StartAttribute = ConsoleIsTerminal ? attribute : 0x07;
+  CurrentColour = DefaultColour;
+  ToneIsSounding = false;
+}
+
+int ArgumentCount() { return ArgCount; }
+
+const char* Argument(int n) { return n >= 1 && n <= ArgCount ? ArgPointers[n] : ""; }
+
+void SetColour(int colour) {
+  colour &= 15;
+  if (!ConsoleIsTerminal || colour == CurrentColour) return;
+  // The attribute applies to what is written after it.
+  FlushConsole();
+  (void)Console.SetAttribute(AttributeOf(colour));
+  CurrentColour = colour;
+}
+
+void ConsoleLineEnd() {
+  // Windows text ends its lines in CR LF, on the console and in a file.
+  ConsoleBytes("\r\n", 2);
+  FlushConsole();
+}
+
+void ToneOn(int hertz) {
+  FlushConsole();
+  ToneHertz = hertz;
+  ToneIsSounding = ConsoleIsTerminal;
+}
+
+void ToneOff() { ToneIsSounding = false; }
+
+void Delay(int milliseconds) {
+  LARGE_INTEGER frequency, start, now;
+  ::QueryPerformanceFrequency(&frequency);
+  ::QueryPerformanceCounter(&start);
+  // Beep sounds for the wait's length and returns after it, where a tone
+  // can sound; where none can it may return at once, so the rest is slept.
+  if (ToneIsSounding) {
+    (void)Console.Beep(static_cast<unsigned>(ToneHertz), static_cast<unsigned>(milliseconds));
+  }
+  ::QueryPerformanceCounter(&now);
+  const long long elapsed = (now.QuadPart - start.QuadPart) * 1000 / frequency.QuadPart;
+  if (elapsed < milliseconds) {
+    const long long rest = milliseconds - elapsed;
+    timespec wait = {static_cast<time_t>(rest / 1000), static_cast<long>(rest % 1000) * 1000000L};
+    (void)Sys.Sleep(&wait, &wait);
+  }
+}
+
+int OpenRead(const char* path) { return Sys.Open(path, O_RDONLY, 0); }
+
+int CreateWrite(const char* path) { return Sys.Open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666); }
+
+ssize_t Read(int fd, unsigned char* buffer, size_t size) {
+  const ssize_t got = Sys.Read(fd, buffer, size);
+  return got < 0 ? -1 : got;
+}
+
+bool WriteAll(int fd, const void* data, size_t size) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t done = Sys.Write(fd, p, size);
+    // A write that takes nothing would loop for ever; treat it as a failure.
+    if (done <= 0) return false;
+    p += done;
+    size -= static_cast<size_t>(done);
+  }
+  return true;
+}
+
+bool Close(int fd) { return Sys.Close(fd) == 0; }
+
+void SetExitHandler(ExitHandler handler) { OnExit = handler; }
+
+void Exit(int code) {
+  // The console is left with the attribute it had at start.
+  SetColour(DefaultColour);
+  FlushConsole();
+  if (OnExit != nullptr) OnExit(code);
+  ::ExitProcess(static_cast<UINT>(code));
+}
+
+}  // namespace platform
