@@ -26,8 +26,8 @@ inline constexpr std::int16_t MaxRealPrecision = 150;
 // with ShortestReal, the fewest digits that read back as the same double, in
 // plain notation for magnitudes from 1e-5 up to 1e16 ("1000000", "0.25") and
 // in exponent notation beyond ("1e+16", "2.5e-07"). "-" before a negative
-// value, "-0" for minus zero; an infinity is "inf" and a NaN "nan". The text
-// is cut at 255 bytes.
+// value, "-0" for minus zero; an infinity is "inf" and a NaN "nan", each
+// with "-" when its sign is set. The text is cut at 255 bytes.
 ShortString FormatReal(double value, std::int16_t precision);
 
 #endif  // NUMFMT_NUMFMT_H_

@@ -62,9 +62,9 @@ size_t WideToUtf8(const wchar_t* text, size_t size, char* out, size_t room) {
   return n;
 }
 
-// UTF-8 (and WTF-8) back to UTF-16; a byte that starts no sequence stands
-// for itself, as a code page 1252-blind reader would take it. Returns the
-// units written, without a terminator; at most room units.
+// UTF-8 (and WTF-8) back to UTF-16; a byte that starts no whole sequence
+// becomes the code point of its value. Returns the units written, without a
+// terminator; at most room units.
 size_t Utf8ToWide(const unsigned char* text, size_t size, wchar_t* out, size_t room) {
   size_t n = 0;
   for (size_t i = 0; i < size && n + 2 <= room;) {
@@ -320,7 +320,11 @@ void WriteConsoleBytes(const char* data, size_t size) {
   // would go through its code page otherwise.
   static wchar_t wide[sizeof Pending + 2];
   while (size > 0) {
-    const size_t chunk = size < sizeof Pending ? size : sizeof Pending;
+    size_t chunk = size < sizeof Pending ? size : sizeof Pending;
+    // A chunk ends before a continuation byte, never inside a character.
+    while (chunk < size && chunk > 1 && (static_cast<unsigned char>(data[chunk]) & 0xC0) == 0x80) {
+      --chunk;
+    }
     const size_t n = Utf8ToWide(reinterpret_cast<const unsigned char*>(data), chunk, wide,
                                 sizeof wide / sizeof *wide);
     (void)Console.WriteText(wide, n);

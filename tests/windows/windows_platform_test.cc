@@ -203,6 +203,21 @@ int main() {
   Expect(code == 2, "the exit code passes through");
   Expect(Same({"attribute 1B", "attribute 1E"}), "the start attribute is restored at exit");
 
+  // Text longer than the console's line buffer is cut between characters,
+  // never inside one.
+  code = OnConsole([] {
+    std::string line = "x";  // so that the buffer's end falls inside a character
+    for (int i = 0; i < 700; ++i) line += "\xD0\x96";  // Ж, two bytes each
+    platform::ConsoleBytes(line.data(), line.size());
+    platform::ConsoleLineEnd();
+    platform::Exit(0);
+  });
+  std::string written;
+  for (const std::string& call : Calls) written += call.substr(5);
+  std::string expected = "x";
+  for (int i = 0; i < 700; ++i) expected += "\xD0\x96";
+  Expect(written == expected + "\r\n", "a long text keeps every character whole");
+
   // Colour 7 is the start attribute itself, not light grey on black.
   StartAttribute = 0x70;  // black on light grey
   code = OnConsole([] { Finish(WrongAnswer, text::Blank); });
