@@ -4,12 +4,12 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <ctime>
 #if defined(__linux__)
 #include <linux/kd.h>
 #endif
 
+#include "platform/console_buffer.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -32,17 +32,6 @@ constexpr int ConsoleFd = StandardError;
 
 // Palette number to the SGR foreground code; 7 is the terminal's own default.
 constexpr int SgrCode[16] = {30, 34, 32, 36, 31, 35, 33, 39, 90, 94, 92, 96, 91, 95, 93, 97};
-
-// A console line goes out in one write: fewer system calls, and a line that
-// stays whole when the console is shared.
-char Pending[1024];
-size_t PendingSize = 0;
-
-void FlushConsole() {
-  // A closed or full console never fails the run.
-  if (PendingSize > 0) (void)WriteAll(ConsoleFd, Pending, PendingSize);
-  PendingSize = 0;
-}
 
 void SendSgr(int colour) {
   const int code = SgrCode[colour & 15];
@@ -73,17 +62,7 @@ bool SetVirtualConsoleTone(int hertz) {
 
 }  // namespace
 
-void ConsoleBytes(const char* data, size_t size) {
-  if (size > sizeof Pending - PendingSize) {
-    FlushConsole();
-    if (size > sizeof Pending) {
-      (void)WriteAll(ConsoleFd, data, size);
-      return;
-    }
-  }
-  std::memcpy(Pending + PendingSize, data, size);
-  PendingSize += size;
-}
+void WriteConsoleOut(const char* data, size_t size) { (void)WriteAll(ConsoleFd, data, size); }
 
 const SysCalls RealSysCalls = {OpenCall, ::read, ::write, ::close, ::isatty, ::nanosleep};
 SysCalls Sys = RealSysCalls;
@@ -100,7 +79,7 @@ void Start(int argc, char** argv) {
   ignore.sa_handler = SIG_IGN;
   (void)::sigaction(SIGPIPE, &ignore, nullptr);
 
-  PendingSize = 0;
+  ClearConsole();
   ArgCount = argc > 0 ? argc - 1 : 0;
   Args = argv;
   ConsoleIsTerminal = Sys.IsTerminal(ConsoleFd) == 1;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/console_buffer.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -307,20 +308,18 @@ bool ToneIsSounding = false;
 int ToneHertz = 0;
 ExitHandler OnExit = nullptr;
 
-// A console line goes out in one write, as on POSIX.
-char Pending[1024];
-size_t PendingSize = 0;
+}  // namespace
 
-void WriteConsoleBytes(const char* data, size_t size) {
+void WriteConsoleOut(const char* data, size_t size) {
   if (!ConsoleIsTerminal) {
     (void)WriteAll(ConsoleFd, data, size);
     return;
   }
   // A console takes text in UTF-16 through the console API; the bytes
   // would go through its code page otherwise.
-  static wchar_t wide[sizeof Pending + 2];
+  static wchar_t wide[ConsoleBufferSize + 2];
   while (size > 0) {
-    size_t chunk = size < sizeof Pending ? size : sizeof Pending;
+    size_t chunk = size < ConsoleBufferSize ? size : ConsoleBufferSize;
     // A chunk ends before a continuation byte, never inside a character.
     while (chunk < size && chunk > 1 && (static_cast<unsigned char>(data[chunk]) & 0xC0) == 0x80) {
       --chunk;
@@ -333,10 +332,7 @@ void WriteConsoleBytes(const char* data, size_t size) {
   }
 }
 
-void FlushConsole() {
-  if (PendingSize > 0) WriteConsoleBytes(Pending, PendingSize);
-  PendingSize = 0;
-}
+namespace {
 
 // Colour 7 is the attribute found at start, the user's own normal text;
 // any other keeps its background and sets the foreground.
@@ -351,18 +347,6 @@ const SysCalls RealSysCalls = {OpenCall, ReadCall, WriteCall, CloseCall, IsConso
 SysCalls Sys = RealSysCalls;
 const ConsoleCalls RealConsoleCalls = {GetAttributeCall, SetAttributeCall, WriteTextCall, BeepCall};
 ConsoleCalls Console = RealConsoleCalls;
-
-void ConsoleBytes(const char* data, size_t size) {
-  if (size > sizeof Pending - PendingSize) {
-    FlushConsole();
-    if (size > sizeof Pending) {
-      WriteConsoleBytes(data, size);
-      return;
-    }
-  }
-  std::memcpy(Pending + PendingSize, data, size);
-  PendingSize += size;
-}
 
 void Start(int argc, char** argv) {
   (void)argc;
@@ -383,7 +367,7 @@ void Start(int argc, char** argv) {
   // through the ANSI code page.
   SplitCommandLine(::GetCommandLineW());
 
-  PendingSize = 0;
+  ClearConsole();
   unsigned short attribute = 0;
   ConsoleIsTerminal = Console.GetAttribute(&attribute);
   StartAttribute = ConsoleIsTerminal ? attribute : 0x07;

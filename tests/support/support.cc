@@ -118,11 +118,19 @@ std::string FromWindowsConsole(const std::string& text, const std::string& progr
 
 bool TargetIsRetargeted() { return !Environment("CHECKER_TARGET_DIR").empty(); }
 
+namespace {
+
+// The target build's program of that name.
+std::string TargetPath(const std::string& name) {
+  return Environment("CHECKER_TARGET_DIR") + "/" + name + Environment("CHECKER_TARGET_SUFFIX");
+}
+
+}  // namespace
+
 std::string ProgramCommand(const std::string& name) {
   if (!TargetIsRetargeted()) return "'" + BuiltDir + "/" + name + "'";
   const std::string runner = Environment("CHECKER_TARGET_RUNNER");
-  return (runner.empty() ? "" : runner + " ") + "'" + Environment("CHECKER_TARGET_DIR") + "/" +
-         name + Environment("CHECKER_TARGET_SUFFIX") + "'";
+  return (runner.empty() ? "" : runner + " ") + "'" + TargetPath(name) + "'";
 }
 
 std::string FromTargetConsole(const std::string& text, const std::string& name) {
@@ -140,7 +148,7 @@ RunResult RunProgram(const std::string& given, const std::vector<std::string>& g
   const std::string name = BuiltName(given);
   const bool retargeted = !name.empty() && TargetIsRetargeted();
   if (retargeted) {
-    program = Environment("CHECKER_TARGET_DIR") + "/" + name + Environment("CHECKER_TARGET_SUFFIX");
+    program = TargetPath(name);
     const std::string runner = Environment("CHECKER_TARGET_RUNNER");
     if (!runner.empty()) {
       args.insert(args.begin(), program);

@@ -1,4 +1,8 @@
-// What both platforms share: the DOS screen's glyphs for code page 866 text.
+// What both platforms share: the console's line buffer and the DOS screen's
+// glyphs for code page 866 text.
+#include <cstring>
+
+#include "platform/console_buffer.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -44,7 +48,29 @@ constexpr char16_t ScreenGlyph[256] = {
 };
 // clang-format on
 
+char Pending[ConsoleBufferSize];
+size_t PendingSize = 0;
+
 }  // namespace
+
+void FlushConsole() {
+  if (PendingSize > 0) WriteConsoleOut(Pending, PendingSize);
+  PendingSize = 0;
+}
+
+void ClearConsole() { PendingSize = 0; }
+
+void ConsoleBytes(const char* data, size_t size) {
+  if (size > sizeof Pending - PendingSize) {
+    FlushConsole();
+    if (size > sizeof Pending) {
+      WriteConsoleOut(data, size);
+      return;
+    }
+  }
+  std::memcpy(Pending + PendingSize, data, size);
+  PendingSize += size;
+}
 
 size_t RenderCp866(const unsigned char* text, size_t size, char* out) {
   size_t n = 0;
