@@ -26,6 +26,26 @@ wineserver -p 2>/dev/null || true  # already up is as good
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wine cmd /c exit </dev/null >/dev/null 2>&1
 
+# Wine's own loader sometimes fails an assertion as a process exits (exit 127,
+# "Inconsistency detected by ld.so" on standard error): that is not the
+# program's result, so such a run goes again, three runs at most.
+wine_run() {
+  local err code run
+  err=$(mktemp)
+  for run in 1 2 3; do
+    code=0
+    wine "$@" 2>"$err" || code=$?
+    if [ "$code" = 127 ] && grep -q 'Inconsistency detected by ld.so' "$err" && [ $run -lt 3 ]; then
+      echo "wine failed at the exit of $1 (run $run of 3); running it again" >&2
+      continue
+    fi
+    break
+  done
+  cat "$err" >&2
+  rm -f "$err"
+  return "$code"
+}
+
 export CHECKER_TARGET_DIR="$windows" CHECKER_TARGET_SUFFIX=.exe
 CHECKER_TARGET_RUNNER=$(command -v wine)
 export CHECKER_TARGET_RUNNER
@@ -36,7 +56,7 @@ for test in checker_test icpc_test cms_test examples_test fault_test; do
   "$build/tests/$test" --gtest_brief=1 || status=1
 done
 echo "== windows_platform_test"
-(cd "$windows" && wine tests/windows/windows_platform_test.exe) || status=1
+(cd "$windows" && wine_run tests/windows/windows_platform_test.exe) || status=1
 
 # A problem setter's Windows checker from the installed Windows library.
 echo "== a checker built against the installed Windows library"
@@ -49,7 +69,7 @@ x86_64-w64-mingw32-g++ -O2 -static -o "$dest/reals.exe" examples/reals/checker.c
   $(PKG_CONFIG_PATH="$dest/opt/checker/$libdir/pkgconfig" pkg-config --cflags --libs checker)
 for case in accepted:0 wrong-answer:1 broken-answer:3; do
   code=0
-  (cd "examples/reals/${case%:*}" && wine "$dest/reals.exe" input output answer 2>/dev/null) ||
+  (cd "examples/reals/${case%:*}" && wine_run "$dest/reals.exe" input output answer 2>/dev/null) ||
     code=$?
   if [ "$code" != "${case#*:}" ]; then
     echo "reals.exe on ${case%:*}: exit $code, not ${case#*:}"

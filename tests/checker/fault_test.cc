@@ -17,7 +17,9 @@ namespace {
 using testing_support::ErrorSink;
 using testing_support::ReadFile;
 using testing_support::ResultFile;
+using testing_support::RetryWineExitFault;
 using testing_support::RunChecker;
+using testing_support::RunProgramOnce;
 using testing_support::TempDir;
 
 class FaultTest : public ::testing::Test {
@@ -91,18 +93,23 @@ TEST_F(FaultTest, ASlowPipeIsReadInOrderWhateverTheReadSizes) {
   for (int i = 0; i < 3000; ++i) numbers += std::to_string(i * 7 - 5000) + (i % 3 ? " " : "\t ");
   numbers += "\r\n\n";
   const std::string ans = dir_.Write("ans", numbers);
-  std::thread writer([&] {
-    const int fd = ::open(fifo.c_str(), O_WRONLY);
-    if (fd < 0) return;
-    for (size_t at = 0, piece = 1; at < numbers.size(); at += piece, piece = piece * 7 % 997 + 1) {
-      const size_t n = std::min(piece, numbers.size() - at);
-      if (::write(fd, numbers.data() + at, n) != static_cast<ssize_t>(n)) break;
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    ::close(fd);
+  // The FIFO is read once: a run that Wine fails is repeated with its writer.
+  const auto r = RetryWineExitFault([&] {
+    std::thread writer([&] {
+      const int fd = ::open(fifo.c_str(), O_WRONLY);
+      if (fd < 0) return;
+      for (size_t at = 0, piece = 1; at < numbers.size();
+           at += piece, piece = piece * 7 % 997 + 1) {
+        const size_t n = std::min(piece, numbers.size() - at);
+        if (::write(fd, numbers.data() + at, n) != static_cast<ssize_t>(n)) break;
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+      }
+      ::close(fd);
+    });
+    auto run = RunProgramOnce(CHECKER_BINARY, {dir_.Write("in", ""), fifo, ans});
+    writer.join();
+    return run;
   });
-  const auto r = RunChecker({dir_.Write("in", ""), fifo, ans});
-  writer.join();
   EXPECT_EQ(r.Stderr, "okOk \n");
   EXPECT_EQ(r.ExitCode, 0);
 }
@@ -114,21 +121,24 @@ TEST_F(FaultTest, AnOutputPast2GiBStreamsToTheEnd) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   // A checker that stops reading early must fail the test, not kill it.
   std::signal(SIGPIPE, SIG_IGN);
-  std::thread writer([&] {
-    std::string block;
-    while (block.size() < (1u << 20)) block += "1234567 -765432 ";
-    block.resize(1u << 20);
-    const int fd = ::open(fifo.c_str(), O_WRONLY);
-    if (fd < 0) return;
-    bool ok = true;
-    for (unsigned long long done = 0; ok && done < Size; done += block.size()) {
-      ok = ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size());
-    }
-    if (ok) (void)::write(fd, "1\n", 2);
-    ::close(fd);
+  const auto r = RetryWineExitFault([&] {
+    std::thread writer([&] {
+      std::string block;
+      while (block.size() < (1u << 20)) block += "1234567 -765432 ";
+      block.resize(1u << 20);
+      const int fd = ::open(fifo.c_str(), O_WRONLY);
+      if (fd < 0) return;
+      bool ok = true;
+      for (unsigned long long done = 0; ok && done < Size; done += block.size()) {
+        ok = ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size());
+      }
+      if (ok) (void)::write(fd, "1\n", 2);
+      ::close(fd);
+    });
+    auto run = RunProgramOnce(CHECKER_BINARY, {dir_.Write("in", ""), fifo, dir_.Write("ans", "1")});
+    writer.join();
+    return run;
   });
-  const auto r = RunChecker({dir_.Write("in", ""), fifo, dir_.Write("ans", "1")});
-  writer.join();
   EXPECT_EQ(r.Stderr, "Wrong AnswerToo many numbers in file \n");
   EXPECT_EQ(r.ExitCode, 1);
 }

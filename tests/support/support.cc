@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -140,8 +141,31 @@ std::string FromTargetConsole(const std::string& text, const std::string& name) 
   return FromWindowsConsole(text, name);
 }
 
-RunResult RunProgram(const std::string& given, const std::vector<std::string>& givenArgs,
+bool IsWineExitFault(const RunResult& result) {
+  return result.ExitCode == 127 &&
+         result.Stderr.find("Inconsistency detected by ld.so") != std::string::npos;
+}
+
+RunResult RetryWineExitFault(const std::function<RunResult()>& attempt) {
+  constexpr int Runs = 3;
+  RunResult result = attempt();
+  for (int run = 1; run < Runs && TargetIsRetargeted() && IsWineExitFault(result); ++run) {
+    std::fprintf(stderr, "wine failed at a program's exit (run %d of %d); running it again\n", run,
+                 Runs);
+    result = attempt();
+  }
+  return result;
+}
+
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      ErrorSink sink, const std::string& input) {
+  return RetryWineExitFault([&] { return RunProgramOnce(program, args, sink, input); });
+}
+
+namespace {
+
+RunResult SpawnOnce(const std::string& given, const std::vector<std::string>& givenArgs,
+                    ErrorSink sink, const std::string& input) {
   // A built program runs as the target build's when one is named.
   std::string program = given;
   std::vector<std::string> args = givenArgs;
@@ -186,7 +210,19 @@ RunResult RunProgram(const std::string& given, const std::vector<std::string>& g
   result.Stdout = ReadAll(out[0]);
   ::close(out[0]);
   Wait(pid, result);
-  if (retargeted) result.Stderr = FromTargetConsole(result.Stderr, name);
+  return result;
+}
+
+}  // namespace
+
+RunResult RunProgramOnce(const std::string& program, const std::vector<std::string>& args,
+                         ErrorSink sink, const std::string& input) {
+  RunResult result = SpawnOnce(program, args, sink, input);
+  // Wine's own fault is told by its raw text, before any console conversion.
+  const std::string name = BuiltName(program);
+  if (!name.empty() && TargetIsRetargeted() && !IsWineExitFault(result)) {
+    result.Stderr = FromTargetConsole(result.Stderr, name);
+  }
   return result;
 }
 

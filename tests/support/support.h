@@ -49,6 +49,18 @@ enum class ErrorSink { Pipe, Closed, BrokenPipe };
 // /dev/null, standard output and error captured.
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      ErrorSink sink = ErrorSink::Pipe, const std::string& input = "/dev/null");
+// The same, run once whatever Wine does: for a run whose files cannot be read
+// twice (a FIFO), to be repeated whole by RetryWineExitFault.
+RunResult RunProgramOnce(const std::string& program, const std::vector<std::string>& args,
+                         ErrorSink sink = ErrorSink::Pipe, const std::string& input = "/dev/null");
+
+// Wine's own loader sometimes fails an assertion as a process exits: exit 127
+// and "Inconsistency detected by ld.so" on standard error. That is Wine's
+// failure, not the program's result.
+bool IsWineExitFault(const RunResult& result);
+// Runs attempt, again while it ends in Wine's exit fault (three runs at most),
+// saying so on standard error; a native target runs once.
+RunResult RetryWineExitFault(const std::function<RunResult()>& attempt);
 
 // The programs under test are the built ones, CHECKER_DIR/name; with
 // CHECKER_TARGET_DIR set, those of another build there instead, named with
