@@ -4,7 +4,8 @@
 // A checker is one function, RunChecker, that its author writes once. The
 // program's entry (native, ICPC or CMS: chosen when it is linked) opens
 // InputFile, OutputFile and AnswerFile and calls it; it reads them and ends
-// the run in Finish or in a stream's Finish, and never returns.
+// the run in Finish or in a stream's Finish. A RunChecker that returns ends
+// the run as Fail, "RunChecker returned without a verdict".
 #ifndef CHECKLIB_CHECKLIB_H_
 #define CHECKLIB_CHECKLIB_H_
 
@@ -20,7 +21,7 @@
 #include "numfmt/numfmt.h"
 
 // The checker itself, defined by its author; called once the streams are
-// open. Ends the run; never returns.
-[[noreturn]] void RunChecker();
+// open. Meant to end the run; if it returns, the run ends as Fail.
+void RunChecker();
 
 #endif  // CHECKLIB_CHECKLIB_H_

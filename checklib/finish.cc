@@ -6,9 +6,11 @@
 #include "checklib/protocol.h"
 #include "platform/platform.h"
 
-ShortString ResultFileName;
-const char* ResultFilePath = "";
-bool ResultFileFailed = false;
+namespace checklib_detail {
+ResultFileState ResultFile = {{}, "", false};
+}  // namespace checklib_detail
+
+const ShortString& ResultFileName = checklib_detail::ResultFile.Name;
 
 namespace {
 
@@ -47,7 +49,7 @@ void PutLineEnd(ResultText& out) {
 // False when creating, writing or closing the file failed; what was written
 // before a failure stays in the file.
 bool WriteResultFile(const ResultText& text) {
-  const int fd = platform::CreateWrite(ResultFilePath);
+  const int fd = platform::CreateWrite(checklib_detail::ResultFile.Path);
   if (fd < 0) return false;
   const bool written = platform::WriteAll(fd, text.Bytes, text.Size);
   const bool closed = platform::Close(fd);
@@ -106,9 +108,9 @@ void Finish(Verdict verdict, const ShortString& message) {
     comment = text::ExtraInformation;
   }
 
-  if (ResultFileNamed() && !ResultFileFailed) {
+  if (ResultFileNamed() && !checklib_detail::ResultFile.Failed) {
     if (!WriteResultFile(BuildResultText(verdict, entry.Name, comment))) {
-      ResultFileFailed = true;
+      checklib_detail::ResultFile.Failed = true;
       // The report starts over as a failure; this call is abandoned.
       Finish(Fail, text::ResultFileFailure);
     }

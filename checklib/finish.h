@@ -7,12 +7,21 @@
 #include "checklib/short_string.h"
 #include "checklib/types.h"
 
-// The fourth argument as shown in messages; empty when no result file is named.
-extern ShortString ResultFileName;
-// The fourth argument whole: the path that is created.
-extern const char* ResultFilePath;
-// Set once writing the result file has failed; the file is then left alone.
-extern bool ResultFileFailed;
+namespace checklib_detail {
+
+// The result file of the run, set by start-up.
+struct ResultFileState {
+  ShortString Name;  // as shown in messages; empty when none is named
+  const char* Path;  // the fourth argument whole: the path that is created
+  bool Failed;       // writing it has failed; it is then left alone
+};
+extern ResultFileState ResultFile;
+
+}  // namespace checklib_detail
+
+// The fourth argument as shown in messages, to read only; empty when no
+// result file is named.
+extern const ShortString& ResultFileName;
 
 // Reports the verdict on the console, in the result file and as the exit code,
 // closes the streams' files and ends the process. Never returns.

@@ -51,69 +51,71 @@ const unsigned char* SkipBlankBytes(const unsigned char* p, const unsigned char*
 
 void InputStream::Open(const char* fileName, FileRole role) {
   // InputStream::Finish relies on both, so they come before the file.
-  FileName = ShortString::FromC(fileName);
-  Role = role;
-  DataFile.IsOpen = false;
+  State.FileName = ShortString::FromC(fileName);
+  State.Role = role;
+  State.DataFile.IsOpen = false;
   const int fd = platform::OpenRead(fileName);
   if (fd < 0) {
-    if (role == Output) Finish(WrongFormat, text::MissingFile + FileName);
-    CurrentChar = EndMarker;
+    if (role == Output) Finish(WrongFormat, text::MissingFile + State.FileName);
+    State.CurrentChar = EndMarker;
     return;
   }
   Bind(fd);
 }
 
 void InputStream::Attach(int fd, const char* fileName, FileRole role) {
-  FileName = ShortString::FromC(fileName);
-  Role = role;
+  State.FileName = ShortString::FromC(fileName);
+  State.Role = role;
   Bind(fd);
 }
 
 void InputStream::Bind(int fd) {
-  DataFile.Fd = fd;
-  DataFile.IsOpen = true;
-  DataFile.Pos = DataFile.End = 0;
-  DataFile.ReadSize = SmallReadSize();
-  DataFile.BytesRead = 0;
-  CurrentChar = Refill() ? DataFile.Buffer[0] : EndMarker;
+  State.DataFile.Fd = fd;
+  State.DataFile.IsOpen = true;
+  State.DataFile.Pos = State.DataFile.End = 0;
+  State.DataFile.ReadSize = SmallReadSize();
+  State.DataFile.BytesRead = 0;
+  State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
 }
 
 bool InputStream::Refill() {
-  if (!DataFile.IsOpen) return false;
-  const auto got = platform::Read(DataFile.Fd, DataFile.Buffer, DataFile.ReadSize);
-  if (got < 0) Finish(Fail, text::ReadError + FileName);
-  if (DataFile.BytesRead < SmallFileSize) {
-    DataFile.BytesRead += static_cast<std::uint32_t>(got);
-  } else if (static_cast<std::uint32_t>(got) == DataFile.ReadSize &&
-             DataFile.ReadSize < StreamBufferSize) {
-    DataFile.ReadSize = std::min(2 * DataFile.ReadSize, StreamBufferSize);
+  if (!State.DataFile.IsOpen) return false;
+  const auto got =
+      platform::Read(State.DataFile.Fd, State.DataFile.Buffer, State.DataFile.ReadSize);
+  if (got < 0) Finish(Fail, text::ReadError + State.FileName);
+  if (State.DataFile.BytesRead < checklib_detail::SmallFileSize) {
+    State.DataFile.BytesRead += static_cast<std::uint32_t>(got);
+  } else if (static_cast<std::uint32_t>(got) == State.DataFile.ReadSize &&
+             State.DataFile.ReadSize < checklib_detail::StreamBufferSize) {
+    State.DataFile.ReadSize =
+        std::min(2 * State.DataFile.ReadSize, checklib_detail::StreamBufferSize);
   }
-  DataFile.Pos = 0;
-  DataFile.End = static_cast<std::uint32_t>(got);
+  State.DataFile.Pos = 0;
+  State.DataFile.End = static_cast<std::uint32_t>(got);
   return got > 0;
 }
 
 // A 0x1A byte in the buffer becomes the current character like any other and
 // is never consumed, so it is the end of the data by the same test.
 unsigned char InputStream::Advance() {
-  const unsigned char left = CurrentChar;
+  const unsigned char left = State.CurrentChar;
   if (left != EndMarker) Step();
   return left;
 }
 
 void InputStream::SkipRun(const CharSet& set) {
-  while (set.Contains(CurrentChar)) {
-    std::uint32_t p = DataFile.Pos + 1;
-    while (p < DataFile.End && set.Contains(DataFile.Buffer[p])) ++p;
+  while (set.Contains(State.CurrentChar)) {
+    std::uint32_t p = State.DataFile.Pos + 1;
+    while (p < State.DataFile.End && set.Contains(State.DataFile.Buffer[p])) ++p;
     MoveTo(p);
   }
 }
 
 void InputStream::SkipBlanks() {
-  while (Blanks.Contains(CurrentChar)) {
-    const unsigned char* const buffer = DataFile.Buffer;
+  while (Blanks.Contains(State.CurrentChar)) {
+    const unsigned char* const buffer = State.DataFile.Buffer;
     MoveTo(static_cast<std::uint32_t>(
-        SkipBlankBytes(buffer + DataFile.Pos + 1, buffer + DataFile.End) - buffer));
+        SkipBlankBytes(buffer + State.DataFile.Pos + 1, buffer + State.DataFile.End) - buffer));
   }
 }
 
@@ -126,13 +128,13 @@ ShortString InputStream::ReadToken(CharSet skipSet, CharSet stopSet) {
   if (AtEnd() && !stopSet.Contains(EndMarker)) Finish(WrongFormat, text::UnexpectedEnd);
   const CharSet stops = stopSet | EndMarkerSet;
   ShortString token{};
-  while (!stops.Contains(CurrentChar)) {
-    const std::uint32_t start = DataFile.Pos;
+  while (!stops.Contains(State.CurrentChar)) {
+    const std::uint32_t start = State.DataFile.Pos;
     std::uint32_t p = start + 1;
-    while (p < DataFile.End && !stops.Contains(DataFile.Buffer[p])) ++p;
+    while (p < State.DataFile.End && !stops.Contains(State.DataFile.Buffer[p])) ++p;
     const std::uint32_t run = p - start;
     if (token.Length + run > ShortString::Capacity) Finish(WrongFormat, text::LineTooLong);
-    token.Append(DataFile.Buffer + start, run);
+    token.Append(State.DataFile.Buffer + start, run);
     MoveTo(p);
   }
   return token;
@@ -144,10 +146,10 @@ std::int32_t InputStream::ReadLong() {
     std::int32_t value;
     // The common token straight from the buffer, when it lies whole there.
     const std::uint32_t stop =
-        plain_decimal::Parse(DataFile.Buffer, DataFile.Pos, DataFile.End, value);
+        plain_decimal::Parse(State.DataFile.Buffer, State.DataFile.Pos, State.DataFile.End, value);
     if (stop != 0) {
-      DataFile.Pos = stop;
-      CurrentChar = DataFile.Buffer[stop];
+      State.DataFile.Pos = stop;
+      State.CurrentChar = State.DataFile.Buffer[stop];
       return value;
     }
   }
@@ -155,9 +157,10 @@ std::int32_t InputStream::ReadLong() {
 }
 
 void InputStream::ReadLongRun(LongRun& run) {
-  if (CurrentChar != ' ' && CurrentChar != '\t') return;
-  DataFile.Pos = plain_decimal::BulkRead(DataFile.Buffer, DataFile.Pos, DataFile.End, run);
-  CurrentChar = DataFile.Buffer[DataFile.Pos];
+  if (State.CurrentChar != ' ' && State.CurrentChar != '\t') return;
+  State.DataFile.Pos =
+      plain_decimal::BulkRead(State.DataFile.Buffer, State.DataFile.Pos, State.DataFile.End, run);
+  State.CurrentChar = State.DataFile.Buffer[State.DataFile.Pos];
 }
 
 std::int32_t InputStream::ReadLongToken() {
@@ -175,12 +178,12 @@ double InputStream::ReadReal() {
 }
 
 void InputStream::Finish(Verdict verdict, const ShortString& message) {
-  if (Role == Output) ::Finish(verdict, message);
-  ::Finish(Fail, message + text::OpenParenthesis + FileName + text::CloseParenthesis);
+  if (State.Role == Output) ::Finish(verdict, message);
+  ::Finish(Fail, message + text::OpenParenthesis + State.FileName + text::CloseParenthesis);
 }
 
 void InputStream::CloseFile() {
-  if (!DataFile.IsOpen) return;
-  DataFile.IsOpen = false;
-  (void)platform::Close(DataFile.Fd);
+  if (!State.DataFile.IsOpen) return;
+  State.DataFile.IsOpen = false;
+  (void)platform::Close(State.DataFile.Fd);
 }

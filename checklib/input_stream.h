@@ -28,6 +28,9 @@ struct LongRun {
   }
 };
 
+// The library's own: a stream's file, its buffer and its read policy.
+namespace checklib_detail {
+
 inline constexpr std::uint32_t StreamBufferSize = 1u << 17;
 inline constexpr std::uint32_t PageSize = 1u << 12;
 // Reads stay small until a stream has read this much.
@@ -48,11 +51,21 @@ struct StreamFile {
   unsigned char Buffer[StreamBufferSize];
 };
 
+// A stream's state, its fields in the system's order but the buffer last.
+struct StreamState {
+  unsigned char CurrentChar;
+  FileRole Role;
+  ShortString FileName;
+  StreamFile DataFile;
+};
+
+}  // namespace checklib_detail
+
 // Page-aligned, with the buffer last, so that a small file's stream lives
 // in two pages: its fields and the buffer's start, then one more.
-class alignas(PageSize) InputStream {
+class alignas(checklib_detail::PageSize) InputStream {
  public:
-  InputStream() = default;
+  constexpr InputStream() : State{} {}
   InputStream(const InputStream&) = delete;
   InputStream& operator=(const InputStream&) = delete;
 
@@ -64,25 +77,25 @@ class alignas(PageSize) InputStream {
   // shown in messages as fileName, and loads the first character.
   void Attach(int fd, const char* fileName, FileRole role);
   // The current character; moves nothing.
-  unsigned char Current() const { return CurrentChar; }
+  unsigned char Current() const { return State.CurrentChar; }
   // Consumes the current character and returns it; at the end returns
   // EndMarker and changes nothing.
   unsigned char Advance();
-  bool AtEnd() const { return CurrentChar == EndMarker; }
+  bool AtEnd() const { return State.CurrentChar == EndMarker; }
   // Consumes characters of the set, never past the end.
   void Skip(CharSet set);
   // Consumes Blanks; true when the data has then ended.
   bool SeekEnd() {
-    if (IsBlank(CurrentChar)) SkipBlanks();
+    if (IsBlank(State.CurrentChar)) SkipBlanks();
     return AtEnd();
   }
   // True when the current character is LF, CR or EndMarker.
   bool AtLineEnd() const {
-    return CurrentChar == '\n' || CurrentChar == '\r' || CurrentChar == EndMarker;
+    return State.CurrentChar == '\n' || State.CurrentChar == '\r' || State.CurrentChar == EndMarker;
   }
   // Consumes LineBlanks, then AtLineEnd; the line end stays current.
   bool SeekLineEnd() {
-    while (CurrentChar == ' ' || CurrentChar == '\t') Step();
+    while (State.CurrentChar == ' ' || State.CurrentChar == '\t') Step();
     return AtLineEnd();
   }
   // Skips the skip set, then collects up to a stop character or the end,
@@ -107,19 +120,25 @@ class alignas(PageSize) InputStream {
   // Closes the file if it is open; errors are ignored.
   void CloseFile();
 
-  unsigned char CurrentChar;
-  FileRole Role;
-  ShortString FileName;
-  StreamFile DataFile;
+  // The look-ahead, the role and the name shown in messages, to read only.
+  unsigned char CurrentChar() const { return State.CurrentChar; }
+  FileRole Role() const { return State.Role; }
+  const ShortString& FileName() const { return State.FileName; }
 
  private:
+  friend void ResetStream(InputStream& stream);
+  friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
+
+  checklib_detail::StreamState State;
+
   // Fills the buffer from the file; false at the end of the file. A read
   // failure ends the run.
   bool Refill();
   // The small read: up to the end of the page after the buffer's first.
   std::uint32_t SmallReadSize() const {
-    return 2 * PageSize -
-           static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(DataFile.Buffer) % PageSize);
+    return 2 * checklib_detail::PageSize -
+           static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(State.DataFile.Buffer) %
+                                      checklib_detail::PageSize);
   }
   // Consumes characters while they are in the set, which must lack EndMarker.
   void SkipRun(const CharSet& set);
@@ -127,18 +146,18 @@ class alignas(PageSize) InputStream {
   void SkipBlanks();
   static bool IsBlank(unsigned char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
   // Consumes the current character, which is not EndMarker.
-  void Step() { MoveTo(DataFile.Pos + 1); }
+  void Step() { MoveTo(State.DataFile.Pos + 1); }
   // Binds the open descriptor and loads the first character.
   void Bind(int fd);
   // ReadLong for every other token, exactly by the rules.
   std::int32_t ReadLongToken();
   // Moves to the buffer index p, refilling when it is the buffer's end.
   void MoveTo(std::uint32_t p) {
-    DataFile.Pos = p;
-    if (p < DataFile.End) {
-      CurrentChar = DataFile.Buffer[p];
+    State.DataFile.Pos = p;
+    if (p < State.DataFile.End) {
+      State.CurrentChar = State.DataFile.Buffer[p];
     } else {
-      CurrentChar = Refill() ? DataFile.Buffer[0] : EndMarker;
+      State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
     }
   }
 };

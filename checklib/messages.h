@@ -10,12 +10,13 @@
 
 namespace cp866 {
 
-// Never defined: reaching a call at compile time stops the build.
+// Never defined: reaching a call while a constant is initialised stops the
+// build, since a constant cannot call them.
 void CharacterNotInCodePage866();
 void TextLongerThan255Bytes();
 
 // Only the characters our texts use: printable ASCII and the Russian letters.
-consteval unsigned char FromCodePoint(char32_t point) {
+constexpr unsigned char FromCodePoint(char32_t point) {
   if (point >= 0x20 && point <= 0x7E) return static_cast<unsigned char>(point);
   if (point >= 0x410 && point <= 0x43F) return static_cast<unsigned char>(point - 0x410 + 0x80);
   if (point >= 0x440 && point <= 0x44F) return static_cast<unsigned char>(point - 0x440 + 0xE0);
@@ -25,13 +26,17 @@ consteval unsigned char FromCodePoint(char32_t point) {
   return 0;
 }
 
-template <std::size_t N>
-consteval ShortString Encode(const char8_t (&utf8)[N]) {
+// A u8 literal is of char8_t from C++20 on and of char before: either works.
+// Meant for constexpr constants only, where a bad text stops the build.
+template <typename Unit, std::size_t N>
+constexpr ShortString Encode(const Unit (&utf8)[N]) {
   ShortString s{};
-  const auto unit = [&](std::size_t i) { return static_cast<char32_t>(utf8[i]); };
+  const auto unit = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(utf8[i]));
+  };
   for (std::size_t i = 0; i + 1 < N;) {
     const char32_t lead = unit(i);
-    char32_t point;
+    char32_t point = 0;
     if (lead < 0x80) {
       point = lead;
       i += 1;
@@ -76,6 +81,7 @@ static_assert(CommentsKey.Length == 18);
 // Raised by Finish itself.
 inline constexpr ShortString ResultFileFailure = cp866::Encode(u8"Can not write to Result file");
 inline constexpr ShortString UndefinedVerdict = cp866::Encode(u8"What is the code ???");
+inline constexpr ShortString NoVerdict = cp866::Encode(u8"RunChecker returned without a verdict");
 inline constexpr ShortString ExtraInformation = cp866::Encode(u8"Extra information in output file");
 
 // Raised by the input streams.

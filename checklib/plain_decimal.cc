@@ -75,8 +75,8 @@ __attribute__((target("ssse3"))) std::uint32_t ParseSsse3(const unsigned char* b
   const __m128i digits =
       _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8('0'));
   const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digits, _mm_set1_epi8(9)), digits);
-  const auto count = static_cast<std::size_t>(
-      std::countr_zero(~static_cast<unsigned>(_mm_movemask_epi8(isDigit))));
+  const auto count =
+      static_cast<std::size_t>(LowestBit(~static_cast<unsigned>(_mm_movemask_epi8(isDigit))));
   if (count - 1u > 9u || p[count] > ' ') return 0;
   const __m128i aligned = _mm_shuffle_epi8(
       digits, _mm_load_si128(reinterpret_cast<const __m128i*>(RightAlign.Shuffle[count])));
@@ -137,7 +137,7 @@ inline std::uint32_t BulkLoop(const unsigned char* buffer, std::uint32_t block, 
          starts &= starts - 1) {
       std::int32_t value;
       const std::uint32_t stop =
-          Parser(buffer, block + static_cast<std::uint32_t>(std::countr_zero(starts)), end, value);
+          Parser(buffer, block + static_cast<std::uint32_t>(LowestBit(starts)), end, value);
       // The general path reads this token, from where the last one ended.
       if (stop == 0) return lastStop;
       run.Add(value);
@@ -155,9 +155,11 @@ inline std::uint32_t BulkLoop(const unsigned char* buffer, std::uint32_t block, 
 template <PlainParser Parser, Classifier Classify>
 inline std::uint32_t BulkRun(const unsigned char* buffer, std::uint32_t block, std::uint32_t end,
                              LongRun& run) {
-  LoopRun local = {run.Items + run.Count, run.Items + run.Capacity, run.Dropped};
+  // A run already past its capacity stores nothing more.
+  std::int32_t* const start = run.Items + (run.Count < run.Capacity ? run.Count : run.Capacity);
+  LoopRun local = {start, run.Items + run.Capacity, run.Dropped};
   const std::uint32_t stop = BulkLoop<Parser, Classify>(buffer, block, end, local);
-  run.Count = static_cast<std::size_t>(local.Next - run.Items);
+  run.Count += static_cast<std::size_t>(local.Next - start);
   run.Dropped = local.Dropped;
   return stop;
 }

@@ -6,7 +6,6 @@
 #ifndef CHECKLIB_PLAIN_DECIMAL_H_
 #define CHECKLIB_PLAIN_DECIMAL_H_
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -15,6 +14,9 @@
 struct LongRun;
 
 namespace plain_decimal {
+
+// The index of the lowest set bit; bits is not 0.
+constexpr int LowestBit(std::uint64_t bits) { return __builtin_ctzll(bits); }
 
 // Eight decimal digits, the first in the lowest byte, each as 0 to 9: the
 // value they spell, by three multiplications instead of eight.
@@ -46,10 +48,10 @@ inline std::uint32_t Parse(const unsigned char* buffer, std::uint32_t pos, std::
   if (buffer + end - p < 16) return 0;
   std::uint64_t chunks[2];
   std::memcpy(chunks, p, sizeof chunks);
-  if constexpr (std::endian::native == std::endian::big) {
-    chunks[0] = __builtin_bswap64(chunks[0]);
-    chunks[1] = __builtin_bswap64(chunks[1]);
-  }
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  chunks[0] = __builtin_bswap64(chunks[0]);
+  chunks[1] = __builtin_bswap64(chunks[1]);
+#endif
   // Each byte as its digit value; a byte is a digit when that is 0 to 9. A
   // carry out of a non-digit byte can spoil only the bytes after it.
   const std::uint64_t high = chunks[0] ^ 0x3030303030303030u;
@@ -58,8 +60,8 @@ inline std::uint32_t Parse(const unsigned char* buffer, std::uint32_t pos, std::
   const std::uint64_t highStops = ((high + Bias) | high) & Tops;
   const std::uint64_t lowStops = ((low + Bias) | low) & Tops;
   // Random numbers vary in sign and length, so nothing below branches on them.
-  const int count = highStops != 0 ? std::countr_zero(highStops) >> 3
-                                   : 8 + (std::countr_zero(lowStops | (1ull << 63)) >> 3);
+  const int count =
+      highStops != 0 ? LowestBit(highStops) >> 3 : 8 + (LowestBit(lowStops | (1ull << 63)) >> 3);
   if (static_cast<unsigned>(count - 1) > 9 || !IsTokenStop(p[count])) return 0;
   const int highCount = count < 8 ? count : 8;
   const int lowCount = count - highCount;

@@ -11,7 +11,13 @@ bool RealsWithin(double output, double answer, double epsilon) {
   if (!std::isfinite(output) || !std::isfinite(answer)) return false;
   // No error allowed is no error at all, however small the difference.
   if (!(epsilon > 0)) return false;
-  const double bound = epsilon;
+  // Near the largest doubles the difference and the bound would overflow to
+  // infinity, so both sides are taken at a sixteenth there; below, the
+  // scale is 1 and changes nothing.
+  constexpr double Large = 0x1p1000;
+  const double scale = std::fmax(std::fabs(output), std::fabs(answer)) > Large ? 0x1p-4 : 1.0;
+  output *= scale;
+  answer *= scale;
   const double difference = std::fabs(output - answer);
   // Each value is its decimal text rounded to half a unit in the last place,
   // and the subtraction and the product round once more: a margin of a few
@@ -19,7 +25,7 @@ bool RealsWithin(double output, double answer, double epsilon) {
   // call an error.
   constexpr double Unit = std::numeric_limits<double>::epsilon();
   const double margin = 2 * Unit * std::fmax(std::fabs(output), std::fabs(answer));
-  const double allowed = std::fmax(bound, bound * std::fabs(answer)) * (1 + 4 * Unit);
+  const double allowed = std::fmax(epsilon * scale, epsilon * std::fabs(answer)) * (1 + 4 * Unit);
   return difference <= allowed + margin;
 }
 

@@ -7,13 +7,16 @@ namespace {
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
-// Far beyond any exponent a double can show, yet far from overflowing.
-constexpr long DecimalOrderLimit = 100000;
+// Far beyond any exponent a double can show, yet far from overflowing, and
+// more than a token of MaxRealLength can move the order by.
+constexpr long DecimalOrderLimit = 1000000;
+static_assert(MaxRealLength < DecimalOrderLimit / 2);
 
 }  // namespace
 
 std::optional<double> ParseReal(const unsigned char* token, std::size_t size) {
-  if (size == 0) return std::nullopt;
+  // Past the bound the decimal order below would no longer be exact.
+  if (size == 0 || size > MaxRealLength) return std::nullopt;
   std::size_t i = 0;
   const bool negative = token[0] == '-';
   if (token[0] == '+' || token[0] == '-') ++i;

@@ -8,9 +8,13 @@
 #include <cstddef>
 #include <optional>
 
+// The longest token ParseReal reads; a longer one is refused.
+inline constexpr std::size_t MaxRealLength = 100000;
+
 // The token's value correctly rounded to a double, or nothing when the token
-// is not a real number or its magnitude is beyond the largest double. A value
-// below the smallest double becomes 0 with the token's sign.
+// is not a real number, is longer than MaxRealLength, or its magnitude is
+// beyond the largest double. A value below the smallest double becomes 0
+// with the token's sign.
 std::optional<double> ParseReal(const unsigned char* token, std::size_t size);
 
 #endif  // CHECKLIB_REAL_SYNTAX_H_

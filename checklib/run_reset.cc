@@ -4,21 +4,20 @@
 
 void ResetStream(InputStream& stream) {
   stream.CloseFile();
-  stream.CurrentChar = 0;
-  stream.DataFile.Fd = 0;
-  stream.DataFile.Pos = stream.DataFile.End = 0;
+  checklib_detail::StreamState& state = stream.State;
+  state.CurrentChar = 0;
+  state.DataFile.Fd = 0;
+  state.DataFile.Pos = state.DataFile.End = 0;
   // As at process start: opening the file sets the read size.
-  stream.DataFile.ReadSize = 0;
-  stream.DataFile.BytesRead = 0;
-  stream.FileName = ShortString{};
-  stream.Role = Input;
+  state.DataFile.ReadSize = 0;
+  state.DataFile.BytesRead = 0;
+  state.FileName = ShortString{};
+  state.Role = Input;
 }
 
 void ResetRunState() {
   ResetStream(InputFile);
   ResetStream(OutputFile);
   ResetStream(AnswerFile);
-  ResultFileName = ShortString{};
-  ResultFilePath = "";
-  ResultFileFailed = false;
+  checklib_detail::ResultFile = {ShortString{}, "", false};
 }

@@ -9,8 +9,9 @@
 struct ShortString {
   static constexpr std::size_t Capacity = 255;
 
-  std::uint8_t Length;
-  unsigned char Data[Capacity];
+  // Starts empty and zeroed, so that a default one is a constant, too.
+  std::uint8_t Length = 0;
+  unsigned char Data[Capacity] = {};
 
   // The first 255 bytes of a NUL-terminated text.
   static ShortString FromC(const char* text);

@@ -10,12 +10,13 @@ void StartUp() {
   // Tested before the result file is recorded, so the usage failure always
   // goes to the console.
   if (count != 3 && count != 4) Finish(Fail, text::UsageMessage);
+  checklib_detail::ResultFileState& result = checklib_detail::ResultFile;
   if (count == 4) {
-    ResultFilePath = platform::Argument(4);
-    ResultFileName = ShortString::FromC(ResultFilePath);
+    result.Path = platform::Argument(4);
+    result.Name = ShortString::FromC(result.Path);
   } else {
-    ResultFilePath = "";
-    ResultFileName = ShortString{};
+    result.Path = "";
+    result.Name = ShortString{};
   }
   OpenStreams(platform::Argument(1), platform::Argument(2), platform::Argument(3));
 }
@@ -41,6 +42,8 @@ void OpenStreams(const char* input, const char* output, const char* answer) {
 void OpenValidatorStreams(const char* input, const char* output, const char* answer) {
   InputFile.Open(input, Input);
   AnswerFile.Open(answer, Answer);
-  if (!AnswerFile.DataFile.IsOpen) Finish(Fail, text::MissingFile + AnswerFile.FileName);
+  if (!AnswerFile.State.DataFile.IsOpen) Finish(Fail, text::MissingFile + AnswerFile.FileName());
   OpenOutput(output);
 }
+
+void FinishWithoutVerdict() { Finish(Fail, text::NoVerdict); }

@@ -17,4 +17,8 @@ void OpenStreams(const char* input, const char* output, const char* answer);
 // that cannot be opened ends the run as Fail with its name.
 void OpenValidatorStreams(const char* input, const char* output, const char* answer);
 
+// After a RunChecker that returned: a checker that forgot its verdict must
+// never pass, so the run ends as Fail saying so. Never returns.
+[[noreturn]] void FinishWithoutVerdict();
+
 #endif  // CHECKLIB_START_UP_H_

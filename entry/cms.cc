@@ -69,11 +69,16 @@ void ReportCms(const Report& report) {
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
   if (platform::ArgumentCount() != 3) {
-    const char usage[] = "usage: checker-cms input correct_output contestant_output\n";
+    const char* name = platform::ProgramName();
+    if (*name == '\0') name = "checker-cms";
+    const char usage[] = " input correct_output contestant_output\n";
+    (void)platform::WriteAll(platform::StandardError, "usage: ", 7);
+    (void)platform::WriteAll(platform::StandardError, name, std::strlen(name));
     (void)platform::WriteAll(platform::StandardError, usage, sizeof usage - 1);
     platform::Exit(EvaluationFailed);
   }
   SetReporter(ReportCms);
   OpenValidatorStreams(platform::Argument(1), platform::Argument(3), platform::Argument(2));
   RunChecker();
+  FinishWithoutVerdict();
 }

@@ -27,7 +27,14 @@ void Say(const char* text, std::size_t size) {
 }
 void Say(const char* text) { Say(text, std::strlen(text)); }
 
+// The program as it was called, so that a message names the checker itself.
+const char* Name() {
+  const char* name = platform::ProgramName();
+  return *name != '\0' ? name : "checker-icpc";
+}
+
 [[noreturn]] void JudgeErrorLine(const char* text) {
+  Say(Name());
   Say(text);
   platform::ConsoleLineEnd();
   platform::Exit(JudgeError);
@@ -49,7 +56,8 @@ bool WriteFeedback(const char* fileName, const ReportLine& line) {
 }
 
 [[noreturn]] void FeedbackFailed(const char* fileName, const ReportLine& line) {
-  Say("checker-icpc: judge error: cannot write ");
+  Say(Name());
+  Say(": judge error: cannot write ");
   Say(FeedbackDir, FeedbackDirLength);
   Say("/");
   Say(fileName);
@@ -76,17 +84,17 @@ void ReportIcpc(const Report& report) {
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
   if (platform::ArgumentCount() < 3) {
-    JudgeErrorLine(
-        "usage: checker-icpc judge_input judge_answer feedback_dir [flags ...] < team_output");
+    Say("usage: ");
+    JudgeErrorLine(" judge_input judge_answer feedback_dir [flags ...] < team_output");
   }
   // Flags after the feedback folder are the judge's; none changes this check.
   FeedbackDir = platform::Argument(3);
   // An empty folder would put the feedback files in the root folder.
-  if (*FeedbackDir == '\0')
-    JudgeErrorLine("checker-icpc: judge error: the feedback folder is empty");
+  if (*FeedbackDir == '\0') JudgeErrorLine(": judge error: the feedback folder is empty");
   FeedbackDirLength = std::strlen(FeedbackDir);
   while (FeedbackDirLength > 0 && FeedbackDir[FeedbackDirLength - 1] == '/') --FeedbackDirLength;
   SetReporter(ReportIcpc);
   OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
   RunChecker();
+  FinishWithoutVerdict();
 }

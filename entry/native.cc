@@ -8,4 +8,5 @@ int main(int argc, char** argv) {
   platform::Start(argc, argv);
   StartUp();
   RunChecker();
+  FinishWithoutVerdict();
 }

@@ -48,6 +48,9 @@ void Start(int argc, char** argv);
 // Arguments after the program's name: Argument(1) to Argument(ArgumentCount()).
 int ArgumentCount();
 const char* Argument(int n);
+// The program's name as it was called, without its folder; empty when the
+// system gave none.
+const char* ProgramName();
 
 // Console on standard error. Text is code page 866, rendered as UTF-8 with the
 // screen glyphs for control bytes. A line goes out whole at its end, before a

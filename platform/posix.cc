@@ -91,6 +91,14 @@ int ArgumentCount() { return ArgCount; }
 
 const char* Argument(int n) { return n >= 1 && n <= ArgCount ? Args[n] : ""; }
 
+const char* ProgramName() {
+  const char* name = Args != nullptr && Args[0] != nullptr ? Args[0] : "";
+  for (const char* p = name; *p != '\0'; ++p) {
+    if (*p == '/') name = p + 1;
+  }
+  return name;
+}
+
 void SetColour(int colour) {
   colour &= 15;
   if (!ConsoleIsTerminal || colour == CurrentColour) return;

@@ -234,6 +234,8 @@ int ArgCount = 0;
 // The arguments after the program's name as UTF-8, each terminated.
 char ArgText[4 * MaxWide + MaxWide];
 const char* ArgPointers[MaxWide / 2 + 2];
+// The program's name as called, as UTF-8.
+char ProgramText[4 * 260 + 1];
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 
@@ -247,13 +249,21 @@ void SplitCommandLine(const wchar_t* line) {
   size_t at = 0;
   ArgCount = 0;
   const wchar_t* p = line;
+  const wchar_t* nameStart = p;
+  const wchar_t* nameEnd = p;
   if (*p == L'"') {
-    ++p;
+    nameStart = ++p;
     while (*p != L'\0' && *p != L'"') ++p;
+    nameEnd = p;
     if (*p == L'"') ++p;
   } else {
     while (*p != L'\0' && !IsBlank(*p)) ++p;
+    nameEnd = p;
   }
+  const size_t nameLength = static_cast<size_t>(nameEnd - nameStart);
+  const size_t nameBytes = WideToUtf8(nameStart, nameLength < 260 ? nameLength : 260, ProgramText,
+                                      sizeof ProgramText - 1);
+  ProgramText[nameBytes] = '\0';
   for (;;) {
     while (IsBlank(*p)) ++p;
     if (*p == L'\0') break;
@@ -378,6 +388,22 @@ void Start(int argc, char** argv) {
 int ArgumentCount() { return ArgCount; }
 
 const char* Argument(int n) { return n >= 1 && n <= ArgCount ? ArgPointers[n] : ""; }
+
+const char* ProgramName() {
+  const char* name = ProgramText;
+  for (const char* p = name; *p != '\0'; ++p) {
+    if (*p == '/' || *p == '\\' || *p == ':') name = p + 1;
+  }
+  // The program as a judge names it: "sp-icpc" for sp-icpc.exe.
+  static char bare[sizeof ProgramText];
+  size_t length = std::strlen(name);
+  std::memcpy(bare, name, length + 1);
+  if (length > 4 && bare[length - 4] == '.' && (bare[length - 3] | 0x20) == 'e' &&
+      (bare[length - 2] | 0x20) == 'x' && (bare[length - 1] | 0x20) == 'e') {
+    bare[length - 4] = '\0';
+  }
+  return bare;
+}
 
 void SetColour(int colour) {
   colour &= 15;

@@ -89,6 +89,8 @@ TEST_P(ExamplesTest, EachCaseGivesItsVerdictInEveryProtocol) {
     const auto expectedResult = ReadFile(source + "expected-result");
     ASSERT_TRUE(expectedResult.has_value());
     EXPECT_EQ(ReadFile(result), expectedResult);
+    // With a result file named, only a failure exits other than 0.
+    EXPECT_EQ(named.ExitCode, plain.ExitCode == 3 ? 3 : 0);
 
     // A judge's validator always has the output; the missing one is the
     // case table's business.

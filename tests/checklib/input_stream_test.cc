@@ -135,7 +135,7 @@ TEST_F(InputStreamTest, ReadTokenReturnsUpTo255CharactersWhole) {
 
 TEST_F(InputStreamTest, ReadTokenAcrossBufferRefills) {
   // The tokens straddle the buffer's edge; the reads hand over small pieces.
-  std::string bytes(StreamBufferSize - 100, ' ');
+  std::string bytes(checklib_detail::StreamBufferSize - 100, ' ');
   bytes += std::string(254, '0') + "9 -" + std::string(254, '0') + " 42";
   auto s = Open(bytes);
   EXPECT_EQ(s->ReadLong(), 9);
@@ -307,7 +307,7 @@ TEST_F(InputStreamTest, FastPathsAgreeWithTheIntegerSyntax) {
   const char* const signs[] = {"", "", "-", "+"};
   std::string line;
   std::vector<std::int32_t> expected;
-  while (line.size() < 3 * StreamBufferSize + 1000) {
+  while (line.size() < 3 * checklib_detail::StreamBufferSize + 1000) {
     std::string token = signs[next() % 4];
     switch (next() % 6) {
       case 0:  // any length of digits, values near and past the limits included
@@ -391,6 +391,33 @@ TEST_F(InputStreamTest, BulkRunHandsBadTokensToTheGeneralPath) {
       EXPECT_EQ(r.Stderr, "Wrong output formatВместо \"" + testing_support::Render(bad) +
                               "\" ожидалось дл. целое \n");
     }
+  }
+  plain_decimal::BulkParser = -1;
+}
+
+// A run handed over already past its capacity stores nothing and counts
+// the rest, whichever bulk loop runs.
+TEST_F(InputStreamTest, BulkRunPastItsCapacityWritesNothing) {
+  std::string line;
+  for (int i = 0; i < 3000; ++i) line += std::to_string(i) + " ";
+  line += "\n";
+  for (int parser = 0; parser <= plain_decimal::BestBulkParser(); ++parser) {
+    SCOPED_TRACE(parser);
+    plain_decimal::BulkParser = parser;
+    auto s = Open(line);
+    std::int32_t items[4] = {-1, -1, -1, -1};
+    // Count above Capacity: the items array holds two, the run claims five.
+    LongRun run = {items, 5, 2, 0};
+    run.Add(s->ReadLong());
+    s->ReadLongRun(run);
+    while (!s->SeekLineEnd()) {
+      run.Add(s->ReadLong());
+      s->ReadLongRun(run);
+    }
+    EXPECT_EQ(run.Count, 5u);
+    EXPECT_EQ(run.Dropped, 3000u);
+    EXPECT_EQ(items[2], -1);
+    EXPECT_EQ(items[3], -1);
   }
   plain_decimal::BulkParser = -1;
 }

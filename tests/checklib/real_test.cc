@@ -64,6 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"0.0000000001e-99999999999999", 0.0}, SyntaxCase{"0e99999", 0.0},
         SyntaxCase{"0." + std::string(240, '0') + "1e-100", 0.0},
         SyntaxCase{std::string(250, '0') + "1.5", 1.5},
+        // Exact up to MaxRealLength, whatever the digits do to the order;
+        // refused past it.
+        SyntaxCase{"0." + std::string(99990, '0') + "1e99991", 1.0},
+        SyntaxCase{std::string(99990, '0') + "1e-1", 0.1},
+        SyntaxCase{"0." + std::string(150000, '0') + "1e150001", No},
         // Strict: no bare dot, no missing digits, no words or other bases.
         SyntaxCase{"", No}, SyntaxCase{"+", No}, SyntaxCase{"-", No}, SyntaxCase{".", No},
         SyntaxCase{".5", No}, SyntaxCase{"1.", No}, SyntaxCase{"-.5", No}, SyntaxCase{"1e", No},
@@ -119,7 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{Inf, Inf, 1e-6, true}, CompareCase{Inf, Max, 1e-6, false},
         CompareCase{-Inf, Inf, 1e-6, false}, CompareCase{NaN, NaN, 1e-6, false},
         CompareCase{1, NaN, 1e-6, false}, CompareCase{Max, -Max, 1e-6, false},
-        CompareCase{Max, Max, 1e-6, true}));
+        CompareCase{Max, Max, 1e-6, true},
+        // Near the largest doubles nothing overflows to infinity.
+        CompareCase{-Max, Max, 1, false}, CompareCase{Max, -Max, 1.5, false},
+        CompareCase{-Max, Max, 2, true}, CompareCase{Max, Max / 2, 1, true},
+        CompareCase{Max, Max / 2, 0.99, false}, CompareCase{-Max, 0.5, 1e300, false},
+        CompareCase{Max, Max*(1 - 1e-9), 1e-6, true}, CompareCase{Max, 1e300, Max, true}));
 
 TEST(RealMismatchTest, ShowsBothValuesInTheirShortestForm) {
   EXPECT_EQ(Str(RealMismatch(3, 0.1, 2.5e-7)), "Wrong number [3]: 0.1 <> 2.5e-07");

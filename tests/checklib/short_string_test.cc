@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
 #include <string>
 
 namespace {
@@ -34,6 +36,17 @@ TEST(ShortStringTest, FromCTakesTheFirst255Bytes) {
 TEST(ShortStringTest, IsASmallPlainValue) {
   static_assert(sizeof(ShortString) == 256);
   static_assert(std::is_trivially_copyable_v<ShortString>);
+}
+
+TEST(ShortStringTest, StartsEmptyWithoutAnInitialiser) {
+  // Over a buffer full of garbage, so that an uninitialised length shows.
+  alignas(ShortString) unsigned char storage[sizeof(ShortString)];
+  std::memset(storage, 0xA5, sizeof storage);
+  const ShortString* s = new (storage) ShortString;
+  EXPECT_TRUE(s->Empty());
+  ShortString m;
+  m.Append(reinterpret_cast<const unsigned char*>("ab"), 2);
+  EXPECT_EQ(std::string(m.Chars(), m.Length), "ab");
 }
 
 }  // namespace

@@ -52,6 +52,14 @@ TEST(CmsTest, WrongArgumentCountFails) {
   }
 }
 
+TEST(CmsTest, TheUsageNamesTheProgramAsItWasCalled) {
+  TempDir dir;
+  const std::string renamed = dir.File("sp-cms");
+  ASSERT_EQ(RunProgram("/bin/cp", {CmsBinary, renamed}).ExitCode, 0);
+  EXPECT_EQ(RunProgram(renamed, {}).Stderr,
+            "usage: sp-cms input correct_output contestant_output\n");
+}
+
 // The code points of a UTF-8 line, or nothing when it is not UTF-8.
 std::optional<std::vector<char32_t>> DecodeUtf8(const std::string& bytes) {
   std::vector<char32_t> points;

@@ -71,6 +71,16 @@ TEST_F(IcpcTest, TooFewArgumentsIsAJudgeError) {
   }
 }
 
+TEST_F(IcpcTest, MessagesNameTheProgramAsItWasCalled) {
+  const std::string renamed = dir_.File("sp-icpc");
+  ASSERT_EQ(RunProgram("/bin/cp", {IcpcBinary, renamed}).ExitCode, 0);
+  const auto usage = RunProgram(renamed, {});
+  EXPECT_EQ(usage.Stderr,
+            "usage: sp-icpc judge_input judge_answer feedback_dir [flags ...] < team_output\n");
+  const auto empty = RunProgram(renamed, {dir_.Write("in", ""), dir_.Write("ans", "1"), ""});
+  EXPECT_EQ(empty.Stderr, "sp-icpc: judge error: the feedback folder is empty\n");
+}
+
 TEST_F(IcpcTest, ABrokenFeedbackFolderIsAJudgeError) {
   const std::string in = dir_.Write("in", ""), ans = dir_.Write("ans", "1");
   const std::string file = dir_.Write("plain-file", "");

@@ -187,6 +187,9 @@ int main() {
                "text Too many numbers in file \r\n"}),
          "the wrong answer's attribute changes and text");
 
+  Expect(std::string(platform::ProgramName()) == "windows_platform_test",
+         "the program's name comes without its folder and .exe");
+
   // A failure beeps before its line; Cyrillic goes through as UTF-16.
   code = OnConsole([] { Finish(Fail, text::MissingFile + text::Blank); });
   Expect(code == 3, "a failure exits with 3");
