@@ -10,6 +10,7 @@
 #define CHECKLIB_CHECKLIB_H_
 
 #include "checklib/char_set.h"
+#include "checklib/compose.h"
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/integer_syntax.h"
@@ -17,6 +18,7 @@
 #include "checklib/real_compare.h"
 #include "checklib/real_syntax.h"
 #include "checklib/short_string.h"
+#include "checklib/text_compare.h"
 #include "checklib/types.h"
 #include "numfmt/numfmt.h"
 

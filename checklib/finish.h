@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "checklib/compose.h"
 #include "checklib/short_string.h"
 #include "checklib/types.h"
 
@@ -26,6 +27,13 @@ extern const ShortString& ResultFileName;
 // Reports the verdict on the console, in the result file and as the exit code,
 // closes the streams' files and ends the process. Never returns.
 [[noreturn]] void Finish(Verdict verdict, const ShortString& message);
+
+// Unless the condition holds, ends the run as Finish does, with the message
+// composed of the pieces (see Compose).
+template <typename... Pieces>
+void Expect(bool condition, Verdict verdict, const Pieces&... pieces) {
+  if (!condition) Finish(verdict, Compose(pieces...));
+}
 
 // Writes text at the cursor in the colour, then returns to colour 7; does
 // nothing at all when a result file is named.

@@ -10,7 +10,6 @@
 #include "checklib/integer_syntax.h"
 #include "checklib/messages.h"
 #include "checklib/plain_decimal.h"
-#include "checklib/real_syntax.h"
 #include "platform/platform.h"
 
 InputStream InputFile;
@@ -167,13 +166,6 @@ std::int32_t InputStream::ReadLongToken() {
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInteger(token.Data, token.Length);
   if (!value) Finish(WrongFormat, text::InsteadOf + token + text::LongExpected);
-  return *value;
-}
-
-double InputStream::ReadReal() {
-  const ShortString token = ReadToken(Blanks, TokenStops);
-  const auto value = ParseReal(token.Data, token.Length);
-  if (!value) Finish(WrongFormat, text::InsteadOf + token + text::RealExpected);
   return *value;
 }
 

@@ -5,9 +5,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 #include "checklib/char_set.h"
+#include "checklib/compose.h"
 #include "checklib/short_string.h"
+#include "checklib/text_compare.h"
 #include "checklib/types.h"
 
 // Where InputStream::ReadLongRun puts its integers: Items[Count] onward
@@ -61,6 +65,9 @@ struct StreamState {
 
 }  // namespace checklib_detail
 
+// The longest word or line that InputStream::ReadWord and ReadLine take.
+inline constexpr std::size_t MaxTextLength = std::size_t{1} << 22;
+
 // Page-aligned, with the buffer last, so that a small file's stream lives
 // in two pages: its fields and the buffer's start, then one more.
 class alignas(checklib_detail::PageSize) InputStream {
@@ -108,6 +115,39 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Reads one blank-separated token as a real number (see ParseReal); a
   // token that is not one ends the run.
   double ReadReal();
+  // Reads one blank-separated token as a 64-bit integer: an optional sign,
+  // then decimal digits within the int64 range or "$" and hexadecimal digits
+  // below 2^64 (taken as two's complement). Any other token ends the run.
+  std::int64_t ReadInt64();
+  // ReadLong, ReadInt64 and ReadReal with bounds: a value outside [min, max]
+  // ends the run by the role as WrongAnswer, "name = value is out of [min,
+  // max]".
+  std::int32_t ReadLong(std::int32_t min, std::int32_t max, const char* name);
+  std::int64_t ReadInt64(std::int64_t min, std::int64_t max, const char* name);
+  double ReadReal(double min, double max, const char* name);
+  // Strict decimal integers, then the bounds as above: an optional "-" and
+  // digits with no leading zero, no "+", no "-0" and no "$"; any other token
+  // ends the run as WrongFormat.
+  std::int32_t ReadStrictLong(std::int32_t min, std::int32_t max, const char* name);
+  std::int64_t ReadStrictInt64(std::int64_t min, std::int64_t max, const char* name);
+  // Skips Blanks, then reads a word up to TokenStops, which stays current.
+  // Ends the run at the end of the data ("Unexpected end-of-file") and for a
+  // word longer than MaxTextLength ("Line too long"). The view holds until
+  // the next ReadWord or ReadLine of a stream of the same role.
+  std::string_view ReadWord();
+  // Reads the rest of the current line and consumes its end (CR LF, LF or
+  // CR; none at the end of the data); returns the line without its end.
+  // Ends the run when the data has already ended and for a line longer than
+  // MaxTextLength. The view holds as ReadWord's does.
+  std::string_view ReadLine();
+  // Consumes exactly one line end: CR LF, LF or CR; at the end of the data,
+  // nothing. Any other current character ends the run as WrongFormat, "Line
+  // end expected".
+  void ReadLineEnd();
+  // Reads a word and returns the index of the first of the words it equals
+  // by the rule; any other ends the run as WrongFormat, naming the words.
+  std::size_t ReadOneOf(std::initializer_list<std::string_view> words,
+                        LetterCase match = ExactCase);
   // Meant right after ReadLong: reads the integers that follow on the same
   // line while they are plain decimal tokens with no line end near, adds each
   // to run, and leaves the stream as the last of those ReadLong calls would.
@@ -116,6 +156,12 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Ends the run: the verdict as given for the output file, Fail with the
   // file name appended for the others.
   [[noreturn]] void Finish(Verdict verdict, const ShortString& message);
+  // Unless the condition holds, ends the run by the role as Finish does,
+  // with the message composed of the pieces (see Compose).
+  template <typename... Pieces>
+  void Expect(bool condition, Verdict verdict, const Pieces&... pieces) {
+    if (!condition) Finish(verdict, Compose(pieces...));
+  }
 
   // Closes the file if it is open; errors are ignored.
   void CloseFile();
@@ -151,6 +197,12 @@ class alignas(checklib_detail::PageSize) InputStream {
   void Bind(int fd);
   // ReadLong for every other token, exactly by the rules.
   std::int32_t ReadLongToken();
+  // Collects characters up to a stop of the set into the text buffer of the
+  // stream's role; ends the run past MaxTextLength.
+  std::string_view CollectText(const CharSet& stops);
+  // Ends the run by the role: "name = value is out of [min, max]".
+  [[noreturn]] void OutOfRange(const char* name, const ShortString& value, const ShortString& min,
+                               const ShortString& max);
   // Moves to the buffer index p, refilling when it is the buffer's end.
   void MoveTo(std::uint32_t p) {
     State.DataFile.Pos = p;

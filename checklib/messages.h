@@ -92,6 +92,14 @@ inline constexpr ShortString LineTooLong = cp866::Encode(u8"Line too long");
 inline constexpr ShortString InsteadOf = cp866::Encode(u8"Вместо \"");
 inline constexpr ShortString LongExpected = cp866::Encode(u8"\" ожидалось дл. целое");
 inline constexpr ShortString RealExpected = cp866::Encode(u8"\" ожидалось вещ. число");
+inline constexpr ShortString Int64Expected = cp866::Encode(u8"\" ожидалось 64-битное целое");
+inline constexpr ShortString DecimalExpected = cp866::Encode(u8"\" ожидалось десятичное целое");
+inline constexpr ShortString OneOfExpected = cp866::Encode(u8"\" ожидалось одно из: ");
+inline constexpr ShortString Equals = cp866::Encode(u8" = ");
+inline constexpr ShortString IsOutOf = cp866::Encode(u8" is out of [");
+inline constexpr ShortString ListSeparator = cp866::Encode(u8", ");
+inline constexpr ShortString CloseBracket = cp866::Encode(u8"]");
+inline constexpr ShortString LineEndExpected = cp866::Encode(u8"Line end expected");
 inline constexpr ShortString OpenParenthesis = cp866::Encode(u8" (");
 inline constexpr ShortString CloseParenthesis = cp866::Encode(u8")");
 

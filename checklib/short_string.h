@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "checklib/standard.h"
+
 struct ShortString {
   static constexpr std::size_t Capacity = 255;
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "checklib/standard.h"
+
 // A run's outcome. ExtraData is reported as WrongFormat; any other byte value
 // is an undefined code that Finish turns into Fail.
 enum Verdict : std::uint8_t {

@@ -9,7 +9,7 @@ add_library(checklib_package STATIC
   $<TARGET_OBJECTS:checklib_base> $<TARGET_OBJECTS:numfmt>
   $<TARGET_OBJECTS:platform> $<TARGET_OBJECTS:checklib>)
 set_target_properties(checklib_package PROPERTIES OUTPUT_NAME checklib EXPORT_NAME checklib)
-target_compile_features(checklib_package INTERFACE cxx_std_20)
+target_compile_features(checklib_package INTERFACE cxx_std_17)
 target_include_directories(checklib_package INTERFACE
   $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/checker>)
 
@@ -20,7 +20,8 @@ install(FILES docs/checklib.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
 # Only what a checker is written with: the adapters' hooks, the harnesses'
 # reset, the start-up and the platform layer stay inside.
 install(FILES
-  checklib/char_set.h checklib/checklib.h checklib/finish.h checklib/input_stream.h
+  checklib/char_set.h checklib/checklib.h checklib/compose.h checklib/finish.h
+  checklib/input_stream.h checklib/standard.h checklib/text_compare.h
   checklib/integer_syntax.h checklib/messages.h checklib/real_compare.h
   checklib/real_syntax.h checklib/short_string.h checklib/types.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/checker/checklib)

@@ -1,8 +1,5 @@
 #include "numfmt/numfmt.h"
 
-#include <charconv>
-#include <cmath>
-
 namespace {
 
 constexpr char DigitChars[] = "0123456789ABCDEF";
@@ -43,23 +40,23 @@ ShortString FormatInt(std::int32_t value, std::int16_t width) {
   return FormatNumber(value, width, 10, ' ');
 }
 
-ShortString FormatReal(double value, std::int16_t precision) {
-  // Room for the widest plain form: a sign, 309 digits, the point and 150.
-  char text[512];
-  char* const end = text + sizeof text;
-  std::to_chars_result written;
-  if (precision >= 0) {
-    written = std::to_chars(text, end, value, std::chars_format::fixed,
-                            precision < MaxRealPrecision ? precision : MaxRealPrecision);
-  } else {
-    // Plain where a reader takes it in at a glance, as 1000000 rather than 1e+06.
-    const double magnitude = std::fabs(value);
-    const bool plain = magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e16);
-    written = std::to_chars(text, end, value,
-                            plain ? std::chars_format::fixed : std::chars_format::scientific);
+ShortString FormatInt64(std::int64_t value, std::int16_t width) {
+  const bool negative = value < 0;
+  // As unsigned, so that the smallest value has a magnitude too.
+  std::uint64_t magnitude =
+      negative ? 0u - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  char digits[20];
+  int digitCount = 0;
+  do {
+    digits[digitCount++] = DigitChars[magnitude % 10];
+    magnitude /= 10;
+  } while (magnitude != 0);
+  ShortString text{};
+  for (int fill = width - digitCount - (negative ? 1 : 0);
+       fill > 0 && text.Length < ShortString::Capacity; --fill) {
+    text.Append(' ');
   }
-  ShortString out{};
-  out.Append(reinterpret_cast<const unsigned char*>(text),
-             static_cast<std::size_t>(written.ptr - text));
-  return out;
+  if (negative) text.Append('-');
+  while (digitCount > 0) text.Append(static_cast<unsigned char>(digits[--digitCount]));
+  return text;
 }

@@ -1,5 +1,5 @@
 // Numbers as text for messages: signed 32-bit integers with a width, a base
-// and a fill character, and real numbers with a precision.
+// and a fill character, 64-bit integers, and real numbers with a precision.
 #ifndef NUMFMT_NUMFMT_H_
 #define NUMFMT_NUMFMT_H_
 
@@ -15,6 +15,10 @@ ShortString FormatNumber(std::int32_t value, std::int16_t width, std::int16_t ba
 
 // FormatNumber in base 10 with blanks as fill.
 ShortString FormatInt(std::int32_t value, std::int16_t width);
+
+// A signed 64-bit integer in base 10, padded with blanks in front up to the
+// width; a smaller width keeps all digits.
+ShortString FormatInt64(std::int64_t value, std::int16_t width);
 
 // Precision for FormatReal: the shortest text that reads back as the same
 // double.

@@ -23,29 +23,31 @@ class NoVerdictTest : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(NoVerdictTest, NativeFails) {
-  const auto r = RunProgram(Program(), {dir_.Write("in", ""), dir_.Write("out", "1"),
-                                        dir_.Write("ans", "1")});
+  const auto r =
+      RunProgram(Program(), {dir_.Write("in", ""), dir_.Write("out", "1"), dir_.Write("ans", "1")});
   EXPECT_EQ(r.ExitCode, 3);
   EXPECT_EQ(r.Stderr, "OBLOM" + Said + " \n");
-  const auto named = RunProgram(Program(), {dir_.File("in"), dir_.File("out"), dir_.File("ans"),
-                                            dir_.File("result")});
+  const auto named = RunProgram(
+      Program(), {dir_.File("in"), dir_.File("out"), dir_.File("ans"), dir_.File("result")});
   EXPECT_EQ(named.ExitCode, 3);
-  EXPECT_EQ(ReadFile(dir_.File("result")).value_or(""), testing_support::ResultFile(3, "OBLOM", Said));
+  EXPECT_EQ(ReadFile(dir_.File("result")).value_or(""),
+            testing_support::ResultFile(3, "OBLOM", Said));
 }
 
 TEST_P(NoVerdictTest, IcpcIsAJudgeError) {
   const std::string feedback = dir_.Path() + "/feedback";
   ASSERT_EQ(RunProgram("/bin/mkdir", {feedback}).ExitCode, 0);
-  const auto r = RunProgram(Program("-icpc"), {dir_.Write("in", ""), dir_.Write("ans", "1"), feedback},
-                            testing_support::ErrorSink::Pipe, dir_.Write("out", "1"));
+  const auto r =
+      RunProgram(Program("-icpc"), {dir_.Write("in", ""), dir_.Write("ans", "1"), feedback},
+                 testing_support::ErrorSink::Pipe, dir_.Write("out", "1"));
   EXPECT_EQ(r.ExitCode, 1);
   EXPECT_EQ(ReadFile(feedback + "/judgeerror.txt").value_or(""), "OBLOM: " + Said + "\n");
   EXPECT_FALSE(ReadFile(feedback + "/judgemessage.txt"));
 }
 
 TEST_P(NoVerdictTest, CmsFailsTheEvaluation) {
-  const auto r = RunProgram(Program("-cms"), {dir_.Write("in", ""), dir_.Write("ans", "1"),
-                                              dir_.Write("out", "1")});
+  const auto r = RunProgram(Program("-cms"),
+                            {dir_.Write("in", ""), dir_.Write("ans", "1"), dir_.Write("out", "1")});
   EXPECT_EQ(r.ExitCode, 1);
   EXPECT_EQ(r.Stdout, "");
   EXPECT_EQ(r.Stderr, "OBLOM: " + Said + "\n");

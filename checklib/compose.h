@@ -1,0 +1,63 @@
+// Messages composed from text and values, within the 255 bytes of a
+// ShortString: Compose("edge ", i, " of ", m, " is ", w).
+#ifndef CHECKLIB_COMPOSE_H_
+#define CHECKLIB_COMPOSE_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "checklib/short_string.h"
+
+namespace checklib_detail {
+
+// Text: as much as fits, never cutting a UTF-8 character in two.
+void AppendText(ShortString& message, const unsigned char* bytes, std::size_t size);
+// Numbers, whole or not at all, so that a cut never shows another value.
+void AppendSigned(ShortString& message, std::int64_t value);
+void AppendUnsigned(ShortString& message, std::uint64_t value);
+// The shortest text that reads back as the same double.
+void AppendReal(ShortString& message, double value);
+
+inline void AppendPiece(ShortString& message, const ShortString& text) {
+  AppendText(message, text.Data, text.Length);
+}
+inline void AppendPiece(ShortString& message, std::string_view text) {
+  AppendText(message, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+}
+inline void AppendPiece(ShortString& message, const char* text) {
+  AppendPiece(message, std::string_view(text));
+}
+inline void AppendPiece(ShortString& message, char c) {
+  AppendText(message, reinterpret_cast<const unsigned char*>(&c), 1);
+}
+template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, char> &&
+                                           !std::is_same_v<T, bool>,
+                                       int> = 0>
+void AppendPiece(ShortString& message, T value) {
+  if constexpr (std::is_signed_v<T>) {
+    AppendSigned(message, value);
+  } else {
+    AppendUnsigned(message, value);
+  }
+}
+template <typename T, std::enable_if_t<std::is_floating_point_v<T>, int> = 0>
+void AppendPiece(ShortString& message, T value) {
+  AppendReal(message, static_cast<double>(value));
+}
+
+}  // namespace checklib_detail
+
+// The pieces one after another: ShortStrings, texts (C strings, string
+// views, strings, characters) as their bytes, integers in decimal and reals
+// in their shortest exact form. Past 255 bytes the rest is lost; a number is
+// never cut, and a text is cut before a UTF-8 character it cannot hold whole.
+template <typename... Pieces>
+ShortString Compose(const Pieces&... pieces) {
+  ShortString message{};
+  (checklib_detail::AppendPiece(message, pieces), ...);
+  return message;
+}
+
+#endif  // CHECKLIB_COMPOSE_H_

@@ -1,0 +1,65 @@
+// The stream's 64-bit, bounded and strict integer reads.
+#include "checklib/finish.h"
+#include "checklib/input_stream.h"
+#include "checklib/integer_syntax.h"
+#include "checklib/messages.h"
+#include "numfmt/numfmt.h"
+
+namespace {
+
+// "-"? then digits with no leading zero, and not "-0": the one way to write
+// each value.
+bool IsStrictDecimal(const ShortString& token) {
+  std::size_t i = token.Length > 0 && token.Data[0] == '-' ? 1 : 0;
+  if (i == token.Length) return false;
+  if (token.Data[i] == '0' && (token.Length > i + 1 || i == 1)) return false;
+  for (; i < token.Length; ++i) {
+    if (token.Data[i] < '0' || token.Data[i] > '9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void InputStream::OutOfRange(const char* name, const ShortString& value, const ShortString& min,
+                             const ShortString& max) {
+  Finish(WrongAnswer, Compose(name, text::Equals, value, text::IsOutOf, min, text::ListSeparator,
+                              max, text::CloseBracket));
+}
+
+std::int64_t InputStream::ReadInt64() {
+  const ShortString token = ReadToken(Blanks, TokenStops);
+  const auto value = ParseInt64(token.Data, token.Length);
+  if (!value) Finish(WrongFormat, text::InsteadOf + token + text::Int64Expected);
+  return *value;
+}
+
+std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, const char* name) {
+  const std::int32_t value = ReadLong();
+  if (value < min || value > max) {
+    OutOfRange(name, FormatInt(value, 0), FormatInt(min, 0), FormatInt(max, 0));
+  }
+  return value;
+}
+
+std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, const char* name) {
+  const std::int64_t value = ReadInt64();
+  if (value < min || value > max) {
+    OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
+  }
+  return value;
+}
+
+std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, const char* name) {
+  const ShortString token = ReadToken(Blanks, TokenStops);
+  const auto value = IsStrictDecimal(token) ? ParseInt64(token.Data, token.Length) : std::nullopt;
+  if (!value) Finish(WrongFormat, text::InsteadOf + token + text::DecimalExpected);
+  if (*value < min || *value > max) {
+    OutOfRange(name, FormatInt64(*value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
+  }
+  return *value;
+}
+
+std::int32_t InputStream::ReadStrictLong(std::int32_t min, std::int32_t max, const char* name) {
+  return static_cast<std::int32_t>(ReadStrictInt64(min, max, name));
+}

@@ -1,0 +1,78 @@
+// The stream's words and lines of any length up to MaxTextLength, in
+// buffers of static storage: no heap, and no page of them touched until a
+// text is read.
+#include <cstring>
+
+#include "checklib/finish.h"
+#include "checklib/input_stream.h"
+#include "checklib/messages.h"
+
+namespace {
+
+// One per role, so that a word of the output and one of the answer can be
+// held side by side.
+unsigned char TextBuffers[3][MaxTextLength];
+
+constexpr CharSet LineStops = CharSet::Of({'\n', '\r', EndMarker});
+
+}  // namespace
+
+std::string_view InputStream::CollectText(const CharSet& stops) {
+  unsigned char* const text = TextBuffers[State.Role % 3];
+  std::size_t length = 0;
+  while (!stops.Contains(State.CurrentChar)) {
+    const std::uint32_t start = State.DataFile.Pos;
+    std::uint32_t p = start + 1;
+    while (p < State.DataFile.End && !stops.Contains(State.DataFile.Buffer[p])) ++p;
+    const std::size_t run = p - start;
+    if (run > MaxTextLength - length) Finish(WrongFormat, text::LineTooLong);
+    std::memcpy(text + length, State.DataFile.Buffer + start, run);
+    length += run;
+    MoveTo(p);
+  }
+  return {reinterpret_cast<const char*>(text), length};
+}
+
+std::string_view InputStream::ReadWord() {
+  SeekEnd();
+  if (AtEnd()) Finish(WrongFormat, text::UnexpectedEnd);
+  return CollectText(TokenStops);
+}
+
+std::string_view InputStream::ReadLine() {
+  if (AtEnd()) Finish(WrongFormat, text::UnexpectedEnd);
+  const std::string_view line = CollectText(LineStops);
+  ReadLineEnd();
+  return line;
+}
+
+void InputStream::ReadLineEnd() {
+  if (State.CurrentChar == '\r') {
+    Step();
+    if (State.CurrentChar == '\n') Step();
+  } else if (State.CurrentChar == '\n') {
+    Step();
+  } else if (!AtEnd()) {
+    Finish(WrongFormat, text::LineEndExpected);
+  }
+}
+
+std::size_t InputStream::ReadOneOf(std::initializer_list<std::string_view> words,
+                                   LetterCase match) {
+  const std::string_view word = ReadWord();
+  std::size_t index = 0;
+  for (const std::string_view candidate : words) {
+    if (SameText(word, candidate, match)) return index;
+    ++index;
+  }
+  // A long word is shown by its start, so that the words expected still fit.
+  constexpr std::size_t Shown = 64;
+  ShortString message = word.size() > Shown
+                            ? Compose(text::InsteadOf, word.substr(0, Shown), "...", text::OneOfExpected)
+                            : Compose(text::InsteadOf, word, text::OneOfExpected);
+  index = 0;
+  for (const std::string_view candidate : words) {
+    message = Compose(message, index++ == 0 ? "" : ", ", candidate);
+  }
+  Finish(WrongFormat, message);
+}
