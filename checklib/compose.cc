@@ -29,7 +29,8 @@ void AppendText(ShortString& message, const unsigned char* bytes, std::size_t si
     const std::size_t length = CharacterLength(bytes[start]);
     if (length > room - start && start + length <= size) {
       bool whole = true;
-      for (std::size_t i = start + 1; i < start + length; ++i) whole = whole && IsContinuation(bytes[i]);
+      for (std::size_t i = start + 1; i < start + length; ++i)
+        whole = whole && IsContinuation(bytes[i]);
       if (whole) room = start;
     }
     size = room;

@@ -67,9 +67,9 @@ std::size_t InputStream::ReadOneOf(std::initializer_list<std::string_view> words
   }
   // A long word is shown by its start, so that the words expected still fit.
   constexpr std::size_t Shown = 64;
-  ShortString message = word.size() > Shown
-                            ? Compose(text::InsteadOf, word.substr(0, Shown), "...", text::OneOfExpected)
-                            : Compose(text::InsteadOf, word, text::OneOfExpected);
+  ShortString message = word.size() > Shown ? Compose(text::InsteadOf, word.substr(0, Shown), "...",
+                                                      text::OneOfExpected)
+                                            : Compose(text::InsteadOf, word, text::OneOfExpected);
   index = 0;
   for (const std::string_view candidate : words) {
     message = Compose(message, index++ == 0 ? "" : ", ", candidate);

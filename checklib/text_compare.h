@@ -3,11 +3,11 @@
 #ifndef CHECKLIB_TEXT_COMPARE_H_
 #define CHECKLIB_TEXT_COMPARE_H_
 
-#include "checklib/standard.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "checklib/standard.h"
 
 enum LetterCase : std::uint8_t {
   ExactCase = 0,

@@ -26,6 +26,8 @@ install(FILES
   checklib/real_syntax.h checklib/short_string.h checklib/types.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/checker/checklib)
 install(FILES numfmt/numfmt.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/checker/numfmt)
+# The one-file header, to copy into a problem package beside its validator.
+install(FILES ${CHECKER_ONE_HEADER} DESTINATION ${CMAKE_INSTALL_DATADIR}/checker)
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/checker)
 install(TARGETS checklib_package EXPORT checkerTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})

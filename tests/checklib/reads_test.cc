@@ -69,10 +69,12 @@ TEST(FormatInt64Test, AllDigitsAndTheSmallestValue) {
 TEST(ComposeTest, PiecesOfEveryKind) {
   const std::string word = "abc";
   EXPECT_EQ(Str(Compose("edge ", 3, " of ", std::int64_t{-9000000000}, ": ", 0.25, ' ', word,
-                        std::string_view("!"), text::OkMessage, 7u, std::uint64_t{18446744073709551615u})),
+                        std::string_view("!"), text::OkMessage, 7u,
+                        std::uint64_t{18446744073709551615u})),
             "edge 3 of -9000000000: 0.25 abc!Ok718446744073709551615");
   EXPECT_EQ(Str(Compose()), "");
-  EXPECT_EQ(Str(Compose(static_cast<short>(-5), static_cast<unsigned char>(200), 1.5f)), "-52001.5");
+  EXPECT_EQ(Str(Compose(static_cast<short>(-5), static_cast<unsigned char>(200), 1.5f)),
+            "-52001.5");
 }
 
 TEST(ComposeTest, KeepsTheFirst255BytesAndCutsNoValueOrCharacter) {
@@ -87,7 +89,8 @@ TEST(ComposeTest, KeepsTheFirst255BytesAndCutsNoValueOrCharacter) {
   EXPECT_EQ(Str(Compose(std::string(253, 'x'), "\xD0\x96\xD0\x96")),
             std::string(253, 'x') + "\xD0\x96");
   EXPECT_EQ(Str(Compose(std::string(253, 'x'), "\xE2\x82\xAC")), std::string(253, 'x'));
-  EXPECT_EQ(Str(Compose(std::string(252, 'x'), "ab\xF0\x9F\x98\x80")), std::string(252, 'x') + "ab");
+  EXPECT_EQ(Str(Compose(std::string(252, 'x'), "ab\xF0\x9F\x98\x80")),
+            std::string(252, 'x') + "ab");
   // Bytes that are no UTF-8 character are cut where the room ends.
   EXPECT_EQ(Str(Compose(std::string(254, 'x'), "\x96\x96")), std::string(254, 'x') + "\x96");
   EXPECT_EQ(Str(Compose(std::string(300, 'y'))).size(), 255u);
@@ -150,20 +153,20 @@ TEST_F(ReadsTest, BoundedReadsEndTheRunByRoleNamingValueBoundsAndName) {
 
   r = Run("-9223372036854775808", Output,
           [](InputStream& s) { (void)s.ReadInt64(-1000000000000, 0, "w"); });
-  EXPECT_EQ(r.Stderr,
-            "Wrong Answerw = -9223372036854775808 is out of [-1000000000000, 0] \n");
+  EXPECT_EQ(r.Stderr, "Wrong Answerw = -9223372036854775808 is out of [-1000000000000, 0] \n");
   r = Run("0.5 nan", Output, [](InputStream& s) { (void)s.ReadReal(0.75, 1e300, "x"); });
   EXPECT_EQ(r.Stderr, "Wrong Answerx = 0.5 is out of [0.75, 1e+300] \n");
   r = Run("1e400", Output, [](InputStream& s) { (void)s.ReadReal(0, 1, "x"); });
-  EXPECT_EQ(r.Stderr, Render(Cp866("Wrong output formatВместо \"1e400\" ожидалось вещ. число ")) + "\n");
+  EXPECT_EQ(r.Stderr,
+            Render(Cp866("Wrong output formatВместо \"1e400\" ожидалось вещ. число ")) + "\n");
 }
 
 TEST_F(ReadsTest, Int64ReadsTheWholeRangeAndRejectsTheRest) {
-  auto r = Show("  -9223372036854775808\n$FFFFFFFFFFFFFFFF 9223372036854775807",
-                [](InputStream& s) {
-                  const std::int64_t a = s.ReadInt64(), b = s.ReadInt64(), c = s.ReadInt64();
-                  return Compose(a, " ", b, " ", c);
-                });
+  auto r =
+      Show("  -9223372036854775808\n$FFFFFFFFFFFFFFFF 9223372036854775807", [](InputStream& s) {
+        const std::int64_t a = s.ReadInt64(), b = s.ReadInt64(), c = s.ReadInt64();
+        return Compose(a, " ", b, " ", c);
+      });
   EXPECT_EQ(r.Stderr, "ok-9223372036854775808 -1 9223372036854775807 \n");
   r = Run("9223372036854775808", Output, [](InputStream& s) { (void)s.ReadInt64(); });
   EXPECT_EQ(r.ExitCode, 2);

@@ -135,9 +135,10 @@ std::string ProgramCommand(const std::string& name) {
 }
 
 std::string FromTargetConsole(const std::string& text, const std::string& name) {
-  // The CMS line is the protocol's own, LF on every system.
+  // The CMS line is the protocol's own, LF on every system; only a Windows
+  // target's console ends its lines in CR LF.
   const bool cms = name.size() >= 4 && name.compare(name.size() - 4, 4, "-cms") == 0;
-  if (!TargetIsRetargeted() || cms) return text;
+  if (Environment("CHECKER_TARGET_SUFFIX") != ".exe" || cms) return text;
   return FromWindowsConsole(text, name);
 }
 

@@ -66,7 +66,8 @@ RunResult RetryWineExitFault(const std::function<RunResult()>& attempt);
 // CHECKER_TARGET_DIR set, those of another build there instead, named with
 // CHECKER_TARGET_SUFFIX (".exe") and run by CHECKER_TARGET_RUNNER ("wine").
 // RunProgram runs the target's program for a built one's path, and takes a
-// Windows console's CR LF for the LF it compares against.
+// Windows console's CR LF (a target with the suffix ".exe") for the LF it
+// compares against.
 bool TargetIsRetargeted();
 // The shell words that run the named program of the target.
 std::string ProgramCommand(const std::string& name);

@@ -1,0 +1,78 @@
+# Writes the whole library as one header, from the sources in a fixed order:
+#   cmake -DSOURCE_DIR=<tree> -DOUTPUT=<file> -P tools/one_header.cmake
+# Each source keeps its own boundary as a comment; the project's own
+# includes are dropped, since everything they name stands earlier in the file.
+cmake_minimum_required(VERSION 3.20)
+
+# The public face first, in the order the headers build on each other, then
+# what only the library needs, then the sources.
+set(public_headers
+  checklib/standard.h checklib/types.h checklib/short_string.h checklib/char_set.h
+  checklib/compose.h checklib/text_compare.h checklib/messages.h numfmt/numfmt.h
+  checklib/finish.h checklib/input_stream.h checklib/integer_syntax.h
+  checklib/real_syntax.h checklib/real_compare.h checklib/checklib.h)
+set(internal_headers
+  platform/platform.h platform/console_buffer.h checklib/protocol.h checklib/start_up.h
+  checklib/plain_decimal.h)
+set(sources
+  checklib/short_string.cc numfmt/numfmt.cc numfmt/numfmt_real.cc platform/console.cc
+  WINDOWS platform/windows.cc POSIX platform/posix.cc END
+  checklib/compose.cc checklib/compose_real.cc checklib/finish.cc checklib/input_stream.cc
+  checklib/integer_syntax.cc checklib/plain_decimal.cc checklib/protocol.cc
+  checklib/real_compare.cc checklib/real_syntax.cc checklib/start_up.cc
+  checklib/stream_numbers.cc checklib/stream_reals.cc checklib/stream_text.cc
+  NATIVE entry/native.cc CMS entry/cms.cc ICPC entry/icpc.cc END)
+
+set(out "// checklib.h: the checker library in one header, for a problem package's
+// output_validator folder beside one source file that includes it once.
+// Generated from the library's sources; do not edit. The source file
+// defines RunChecker(); the program speaks the ICPC output validator
+// protocol, or another when one of these is defined before the include:
+//   #define CHECKLIB_NATIVE   checker INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File]
+//   #define CHECKLIB_CMS      a CMS checker
+#ifndef CHECKLIB_ONE_HEADER_H_
+#define CHECKLIB_ONE_HEADER_H_
+
+#if defined(CHECKLIB_NATIVE) + defined(CHECKLIB_CMS) + defined(CHECKLIB_ICPC) > 1
+#error \"checklib.h: define at most one of CHECKLIB_NATIVE, CHECKLIB_CMS and CHECKLIB_ICPC\"
+#endif
+")
+
+function(append_file path)
+  file(READ "${SOURCE_DIR}/${path}" text)
+  # The project's own includes, whose text is already in this file.
+  string(REGEX REPLACE "#include \"(checklib|numfmt|platform|entry)/[a-z_]+\\.h\"\n" "" text "${text}")
+  set(out "${out}\n// ---- ${path} ----\n${text}" PARENT_SCOPE)
+endfunction()
+
+foreach(path IN LISTS public_headers internal_headers)
+  append_file(${path})
+endforeach()
+set(out "${out}\n// ---- the sources ----\n")
+foreach(item IN LISTS sources)
+  if(item STREQUAL "WINDOWS")
+    set(out "${out}\n#if defined(_WIN32)\n")
+  elseif(item STREQUAL "POSIX")
+    set(out "${out}\n#else\n")
+  elseif(item STREQUAL "NATIVE")
+    set(out "${out}\n#if defined(CHECKLIB_NATIVE)\n")
+  elseif(item STREQUAL "CMS")
+    set(out "${out}\n#elif defined(CHECKLIB_CMS)\n")
+  elseif(item STREQUAL "ICPC")
+    set(out "${out}\n#else\n")
+  elseif(item STREQUAL "END")
+    set(out "${out}\n#endif\n")
+  else()
+    append_file(${item})
+  endif()
+endforeach()
+set(out "${out}\n#endif  // CHECKLIB_ONE_HEADER_H_\n")
+
+# Written only when it changed, so that what includes it is not rebuilt.
+set(old "")
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" old)
+endif()
+if(NOT old STREQUAL out)
+  file(WRITE "${OUTPUT}" "${out}")
+endif()
