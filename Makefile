@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 
 .PHONY: all build test-build test demo install sanitize fuzz memcheck bench format format-check clean \
-        windows windows-test
+        windows windows-test packages
 
 all: build
 
@@ -16,6 +16,12 @@ $(BUILD)/build.ninja $(BUILD)/Makefile:
 
 build: | $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The one-file header into each problem package in examples/packages.
+packages: build
+	@for package in examples/packages/*/; do \
+	  cp $(BUILD)/one-header/checklib.h "$$package/output_validator/checklib.h"; \
+	done
 
 # The native build with its tests, as `make test` builds it.
 test-build: build

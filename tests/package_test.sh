@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# A problem package as the ICPC judges take it: its output validator, one
+# source beside the one-file header, built with each judge's own compile
+# command and standard and with no warning; its input validator accepting
+# every test; every submission run on every test, its output checked by the
+# validator as the judges call it, and its verdict that of its folder.
+#   tests/package_test.sh PACKAGE ONE-HEADER
+set -euo pipefail
+package=$(cd "$1" && pwd)
+header=$2
+name=$(basename "$package")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "$name: $*" >&2
+  exit 1
+}
+
+# The copy in the package is the generated header, byte for byte.
+cmp -s "$header" "$package/output_validator/checklib.h" ||
+  fail "output_validator/checklib.h is not the generated header: run make packages"
+
+sources=("$package"/output_validator/*.cc)
+[ ${#sources[@]} = 1 ] || fail "the output validator must be one source file"
+
+# build LABEL COMMAND...: in a copy of the validator folder, as the judge
+# does; any warning or error fails.
+build() {
+  local label=$1
+  shift
+  rm -rf "$work/validator"
+  cp -r "$package/output_validator" "$work/validator"
+  if ! (cd "$work/validator" && "$@") >"$work/log" 2>&1 || [ -s "$work/log" ]; then
+    cat "$work/log" >&2
+    fail "the validator does not build cleanly as $label"
+  fi
+}
+for std in gnu++17 gnu++20 gnu++23; do
+  # DOMjudge's judgehost without a build script: the first source it finds.
+  build "DOMjudge $std" g++ -Wall -O2 -std=$std "$(basename "${sources[0]}")" -o run
+  # Kattis problemtools.
+  build "problemtools $std" sh -c "g++ -g -O2 -std=$std -static -o run *.cc -lrt \
+    -Wl,--whole-archive -lpthread -Wl,--no-whole-archive"
+  # BAPCtools.
+  build "BAPCtools $std" sh -c "g++ -g -O2 -std=$std -o run *.cc -Wall -Wfatal-errors"
+done
+if command -v clang++ >/dev/null; then
+  for std in gnu++17 gnu++20 gnu++2b; do
+    build "clang++ $std" sh -c "clang++ -Wall -Wextra -O2 -std=$std -o run *.cc"
+  done
+fi
+build "g++ -O0" sh -c "g++ -Wall -Wextra -O0 -std=gnu++17 -o run *.cc"
+# The validator the runs below use: DOMjudge's build.
+build "DOMjudge" g++ -Wall -O2 -std=gnu++20 "$(basename "${sources[0]}")" -o run
+validator=$work/validator/run
+
+g++ -O2 -std=gnu++17 -o "$work/input-validator" "$package"/input_validators/*.cc
+tests=()
+for input in "$package"/data/sample/*.in "$package"/data/secret/*.in; do
+  tests+=("${input%.in}")
+  code=0
+  "$work/input-validator" <"$input" || code=$?
+  [ $code = 42 ] || fail "the input validator says $code to $input"
+done
+
+# run SUBMISSION: the command that runs it, built first where it needs it.
+program() {
+  local source=$1 out=$work/submission-$(basename "$1")
+  case "$source" in
+  *.cpp | *.cc) g++ -O2 -std=gnu++17 -o "$out" "$source" && echo "$out" ;;
+  *.c) gcc -O2 -o "$out" "$source" -lm && echo "$out" ;;
+  *.py) echo "python3 $source" ;;
+  *) fail "no way to run $source" ;;
+  esac
+}
+
+for folder in accepted wrong_answer; do
+  for source in "$package/submissions/$folder"/*; do
+    run=$(program "$source")
+    verdict=accepted
+    for test in "${tests[@]}"; do
+      # The judge gives the validator a fresh feedback folder, ending in a
+      # separator, and the team's output on standard input.
+      feedback=$work/feedback/
+      rm -rf "$feedback" && mkdir -p "$feedback"
+      $run <"$test.in" >"$work/team-output" 2>/dev/null || fail "$source crashed on $test"
+      code=0
+      "$validator" "$test.in" "$test.ans" "$feedback" <"$work/team-output" || code=$?
+      case $code in
+      42) ;;
+      43) verdict=wrong_answer ;;
+      *) fail "judge error $code for $source on $test: $(cat "$feedback"/judge*.txt 2>/dev/null)" ;;
+      esac
+      [ -s "$feedback/judgemessage.txt" ] || fail "no judge message for $source on $test"
+    done
+    [ $verdict = $folder ] || fail "$source is $verdict, not $folder"
+    echo "$name: $(basename "$source"): $verdict"
+  done
+done
