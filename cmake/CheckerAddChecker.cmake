@@ -4,8 +4,8 @@
 #   <name>       the native checker: INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File]
 #   <name>-icpc  an ICPC-style output validator (exit 42 / 43, feedback folder)
 #   <name>-cms   a CMS checker (outcome on standard output, message on standard error)
-# The sources are compiled once, into the object library <name>_objects. STATIC
-# links the programs statically.
+# The sources are compiled once, into the object library <name>_objects, with
+# -O2 when no build type is set. STATIC links the programs statically.
 #
 # The library and the three entries are taken from CHECKER_LIBRARY and
 # CHECKER_ENTRY_NATIVE, CHECKER_ENTRY_ICPC, CHECKER_ENTRY_CMS, which the
@@ -17,6 +17,12 @@ function(add_checker name)
   endif()
   add_library(${name}_objects OBJECT ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name}_objects PUBLIC ${CHECKER_LIBRARY})
+  # A checker runs once per test of every submission: with no build type it
+  # still gets an optimised build, not CMake's bare default.
+  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  if(NOT CMAKE_BUILD_TYPE AND NOT multi_config)
+    target_compile_options(${name}_objects PRIVATE -O2)
+  endif()
   foreach(form NATIVE ICPC CMS)
     if(form STREQUAL "NATIVE")
       set(program ${name})

@@ -76,6 +76,10 @@ if grep -q '^CHECKER_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
   static=
 fi
 
+# The one-file header, as the build wrote it.
+cmp -s "$prefix/share/checker/checklib.h" "$build/one-header/checklib.h" ||
+  { echo "share/checker/checklib.h is not installed"; exit 1; }
+
 # With CMake: find_package and add_checker, from a project of its own.
 project="$dest/project"
 mkdir -p "$project"
@@ -91,7 +95,9 @@ cmake -S "$project" -B "$project/build" -DCMAKE_PREFIX_PATH="$prefix" \
   -DCMAKE_CXX_FLAGS="${sanitize[*]}" -DCMAKE_EXE_LINKER_FLAGS="${sanitize[*]}" \
   >"$dest/cmake.log" 2>&1 ||
   { cat "$dest/cmake.log"; exit 1; }
-cmake --build "$project/build" >"$dest/build.log" 2>&1 || { cat "$dest/build.log"; exit 1; }
+cmake --build "$project/build" --verbose >"$dest/build.log" 2>&1 || { cat "$dest/build.log"; exit 1; }
+# No build type was set: the checker is optimised all the same.
+grep -q -- '-O2.*reals\.cc' "$dest/build.log" || { echo "add_checker built without -O2"; exit 1; }
 run_forms "$project/build" reals reals/accepted 0 42 1.0
 run_forms "$project/build" reals reals/wrong-answer 1 43 0.0
 

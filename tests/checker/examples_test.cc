@@ -120,7 +120,8 @@ TEST_P(ExamplesTest, EachCaseGivesItsVerdictInEveryProtocol) {
 INSTANTIATE_TEST_SUITE_P(Checkers, ExamplesTest,
                          ::testing::Values(Suite{"checker", "examples", 5},
                                            Suite{"reals-checker", "examples/reals", 4},
-                                           Suite{"permutation-checker", "examples/permutation", 4}),
+                                           Suite{"permutation-checker", "examples/permutation", 4},
+                                           Suite{"big-sum-checker", "examples/big-sum", 5}),
                          [](const auto& info) {
                            std::string name = info.param.Program;
                            std::replace(name.begin(), name.end(), '-', '_');

@@ -23,7 +23,8 @@ bool ReadDerangement(InputStream& file, std::int32_t n, std::uint8_t mark) {
   if (first == -1) return false;
   for (std::int32_t place = 1; place <= n; ++place) {
     const std::int32_t value = place == 1 ? first : file.ReadStrictLong(Lowest, Highest, "p[i]");
-    file.Expect(value >= 1 && value <= n, WrongAnswer, "p[", place, "] = ", value, " is out of [1, ", n, "]");
+    file.Expect(value >= 1 && value <= n, WrongAnswer, "p[", place, "] = ", value,
+                " is out of [1, ", n, "]");
     file.Expect(MarkedBy[value] != mark, WrongAnswer, "p[", place, "] = ", value, " repeats");
     file.Expect(value != place, WrongAnswer, "p[", place, "] = ", value, " is in its own place");
     MarkedBy[value] = mark;

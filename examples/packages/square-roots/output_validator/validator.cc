@@ -8,8 +8,8 @@ void RunChecker() {
     // The answer first, so that a broken answer is found before the output.
     const double answer = AnswerFile.ReadReal(0, 1e5, "root");
     const double output = OutputFile.ReadReal();
-    Expect(RealsWithin(output, answer, 1e-6), WrongAnswer, "root ", i, ": ", output,
-           " instead of ", answer);
+    Expect(RealsWithin(output, answer, 1e-6), WrongAnswer, "root ", i, ": ", output, " instead of ",
+           answer);
   }
   // Anything after the n roots is extra data, which Finish reports.
   Finish(Ok, text::OkMessage);
