@@ -60,6 +60,24 @@ for round in $(seq "$rounds"); do
 done
 
 peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
+
+# BENCH_BASE=<commit>: the checker of that commit beside this one, timed in
+# alternation on the typical test.
+if [ -n "${BENCH_BASE:-}" ]; then
+  base_tree="$build/base-tree"
+  rm -rf "$base_tree"
+  git worktree add -f --detach "$base_tree" "$BENCH_BASE" >/dev/null 2>&1
+  cmake -S "$base_tree" -B "$build/base" -DCMAKE_BUILD_TYPE=Release -DCHECKER_TESTS=OFF >/dev/null
+  cmake --build "$build/base" -j "$(nproc)" --target checker >/dev/null
+  t="$data/typical"
+  for round in $(seq "$rounds"); do
+    "$build/bench/bench_paired" 1000 -- "$build/base/checker" "$t/input" "$t/output" "$t/answer" \
+      -- "$checker" "$t/input" "$t/output" "$t/answer"
+  done >"$results/base.pairs"
+  peak "$build/base/checker" "$t/input" "$t/output" "$t/answer" >"$results/base.rss" 2>/dev/null || true
+  size "$build/base/checker" | tail -n 1 | awk '{print $1}' >"$results/base.text"
+  git worktree remove --force "$base_tree" >/dev/null 2>&1 || true
+fi
 for c in typical numbers blanks; do
   peak $(run $c "$data/$c") > "$results/$c.rss" || true
 done
@@ -70,9 +88,14 @@ for c in numbers-small blanks-small; do
     $(run $c "$data/$c") 2>/dev/null || true
 done
 
-python3 - "$results" "$data" <<'PY'
+# The programs' text sizes, which every start pays for in page faults.
+for program in checker checker-icpc checker-cms reals-checker permutation-checker big-sum-checker; do
+  [ -x "$build/$program" ] && echo "$program $(size "$build/$program" | tail -n 1 | awk '{print $1}')"
+done >"$results/text.sizes"
+
+python3 - "$results" "$data" "${BENCH_BASE:-}" <<'PY'
 import json, os, sys
-results, data = sys.argv[1], sys.argv[2]
+results, data, baseCommit = sys.argv[1], sys.argv[2], sys.argv[3]
 
 def rounds(name):
     found = []
@@ -131,6 +154,18 @@ if room > 0:
 else:
     print("  the typical goal is at or below this floor: on this machine no conversion fits in it")
 print(f"\nstatic no-op peak memory: {rss('noop')} KiB")
+print("\ntext sizes (bytes):")
+for line in open(os.path.join(results, "text.sizes")):
+    name, text = line.split()
+    print(f"  {name}: {int(text):,}")
+if baseCommit:
+    pairs = [line.split() for line in open(os.path.join(results, "base.pairs"))]
+    ratio = median([float(p[2]) for p in pairs])
+    spread = [float(p[2]) for p in pairs]
+    print(f"\nbeside {baseCommit} on the typical test, timed in alternation: HEAD/base wall "
+          f"{ratio:.3f} (rounds {min(spread):.3f}-{max(spread):.3f}); peak {rss('typical')} KiB "
+          f"against {rss('base')} KiB; text {open(os.path.join(results, 'base.text')).read().strip()} "
+          f"bytes at the base")
 for name, title in (("numbers-small", "numbers"), ("blanks-small", "blank lines")):
     size = os.path.getsize(os.path.join(data, name, "output"))
     total = instructions(name)

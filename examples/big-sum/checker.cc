@@ -19,7 +19,6 @@ void RunChecker() {
   // The answer's word and the output's are held side by side.
   const std::string_view parity = AnswerFile.ReadWord();
   const std::string_view claimed = OutputFile.ReadWord();
-  Expect(EqualIgnoringCase(claimed, parity), WrongAnswer, "the sum is ", parity, ", not ",
-         claimed);
+  Expect(EqualIgnoringCase(claimed, parity), WrongAnswer, "the sum is ", parity, ", not ", claimed);
   Finish(Ok, text::OkMessage);
 }
