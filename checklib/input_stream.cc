@@ -54,6 +54,9 @@ void InputStream::Open(const char* fileName, FileRole role) {
   State.Role = role;
   State.DataFile.IsOpen = false;
   const int fd = platform::OpenRead(fileName);
+  // A file that is there but will not open is not a missing one: read as
+  // empty, a locked answer would pass an empty output.
+  if (fd == platform::CannotOpen) Finish(Fail, text::ReadError + State.FileName);
   if (fd < 0) {
     if (role == Output) Finish(WrongFormat, text::MissingFile + State.FileName);
     State.CurrentChar = EndMarker;

@@ -41,6 +41,9 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/checkerConfigVersion.cmak
 install(FILES ${PROJECT_BINARY_DIR}/checkerConfig.cmake
         ${PROJECT_BINARY_DIR}/checkerConfigVersion.cmake cmake/CheckerAddChecker.cmake
         DESTINATION ${package_dir})
+# The cross toolchain beside the package, so that a setter's Windows build
+# needs only the installed tree.
+install(FILES cmake/mingw-w64.cmake DESTINATION ${package_dir})
 
 # The prefix is found from the .pc file's own place, so that the files
 # stay right wherever the tree is installed or moved.

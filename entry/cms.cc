@@ -54,7 +54,14 @@ void ReportCms(const Report& report) {
   line.Text[line.Size++] = ' ';
   PutSafe(line, report.Message);
   line.Text[line.Size++] = '\n';
-  (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
+  // A person at a console reads it through the console, which shows UTF-8
+  // rightly on Windows too; a judge reads the bytes as they are.
+  if (platform::ConsoleOnTerminal()) {
+    platform::ConsoleBytes(line.Text, line.Size - 1);
+    platform::ConsoleLineEnd();
+  } else {
+    (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
+  }
   if (report.Code == Fail) platform::Exit(EvaluationFailed);
   const char* outcome = report.Code == Ok ? "1.0\n" : "0.0\n";
   // An outcome the judge could not read whole must not pass for one.

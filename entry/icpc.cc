@@ -18,8 +18,9 @@ constexpr int Rejected = 43;
 constexpr int JudgeError = 1;
 
 const char* FeedbackDir = "";
-// The folder's length without trailing slashes, so that a folder given as
-// "feedback/" gives "feedback/judgemessage.txt".
+// The folder's length without trailing separators, so that a folder given
+// as "feedback/" gives "feedback/judgemessage.txt" ("fb\\" gives
+// "fb\\judgemessage.txt" on Windows).
 std::size_t FeedbackDirLength = 0;
 
 void Say(const char* text, std::size_t size) {
@@ -47,7 +48,7 @@ bool WriteFeedback(const char* fileName, const ReportLine& line) {
   const std::size_t dir = FeedbackDirLength, name = std::strlen(fileName);
   if (dir + 1 + name + 1 > sizeof path) return false;
   std::memcpy(path, FeedbackDir, dir);
-  path[dir] = '/';
+  path[dir] = platform::PathSeparator;
   std::memcpy(path + dir + 1, fileName, name + 1);
   const int fd = platform::CreateWrite(path);
   if (fd < 0) return false;
@@ -59,7 +60,8 @@ bool WriteFeedback(const char* fileName, const ReportLine& line) {
   Say(Name());
   Say(": judge error: cannot write ");
   Say(FeedbackDir, FeedbackDirLength);
-  Say("/");
+  const char separator[1] = {platform::PathSeparator};
+  Say(separator, 1);
   Say(fileName);
   Say("; the verdict was ");
   // The report's own LF is the feedback file's; the console ends its line
@@ -92,7 +94,9 @@ int main(int argc, char** argv) {
   // An empty folder would put the feedback files in the root folder.
   if (*FeedbackDir == '\0') JudgeErrorLine(": judge error: the feedback folder is empty");
   FeedbackDirLength = std::strlen(FeedbackDir);
-  while (FeedbackDirLength > 0 && FeedbackDir[FeedbackDirLength - 1] == '/') --FeedbackDirLength;
+  while (FeedbackDirLength > 0 && platform::IsPathSeparator(FeedbackDir[FeedbackDirLength - 1])) {
+    --FeedbackDirLength;
+  }
   SetReporter(ReportIcpc);
   OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
   RunChecker();

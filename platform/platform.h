@@ -60,6 +60,9 @@ void ConsoleText(const unsigned char* text, size_t size);
 // Bytes that are already UTF-8, in line with the text around them.
 void ConsoleBytes(const char* data, size_t size);
 void ConsoleLineEnd();
+// True when standard error is a terminal (a console on Windows), where a
+// person reads what is written.
+bool ConsoleOnTerminal();
 // Renders code page 866 bytes as UTF-8 into out (room for 3 bytes per input
 // byte); returns the bytes written.
 size_t RenderCp866(const unsigned char* text, size_t size, char* out);
@@ -69,11 +72,26 @@ void ToneOn(int hertz);
 void ToneOff();
 void Delay(int milliseconds);
 
+// The separator that joins a folder and a file name; either '/' or '\\' ends
+// a folder on Windows.
+#if defined(_WIN32)
+inline constexpr char PathSeparator = '\\';
+constexpr bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }
+#else
+inline constexpr char PathSeparator = '/';
+constexpr bool IsPathSeparator(char c) { return c == '/'; }
+#endif
+
 inline constexpr int StandardInput = 0;
 inline constexpr int StandardOutput = 1;
 inline constexpr int StandardError = 2;
 
-// Files. OpenRead and CreateWrite return a descriptor or -1.
+// Files. OpenRead returns a descriptor, NoSuchFile when the file is not
+// there (nor the folder it would be in), or CannotOpen when it is there but
+// will not open (no access, held by another program): a file that exists is
+// never taken for a missing one. CreateWrite returns a descriptor or -1.
+inline constexpr int NoSuchFile = -1;
+inline constexpr int CannotOpen = -2;
 int OpenRead(const char* path);
 int CreateWrite(const char* path);
 // Bytes read (0 at the end of the file), or -1 on failure; retries EINTR.

@@ -89,6 +89,8 @@ void Start(int argc, char** argv) {
 
 int ArgumentCount() { return ArgCount; }
 
+bool ConsoleOnTerminal() { return ConsoleIsTerminal; }
+
 const char* Argument(int n) { return n >= 1 && n <= ArgCount ? Args[n] : ""; }
 
 const char* ProgramName() {
@@ -138,7 +140,8 @@ int OpenRead(const char* path) {
   do {
     fd = Sys.Open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC, 0);
   } while (fd == -1 && errno == EINTR);
-  return fd;
+  if (fd >= 0) return fd;
+  return errno == ENOENT || errno == ENOTDIR ? NoSuchFile : CannotOpen;
 }
 
 int CreateWrite(const char* path) {

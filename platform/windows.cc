@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <cwchar>
 
 #include "platform/console_buffer.h"
 #include "platform/platform.h"
@@ -101,15 +102,42 @@ size_t Utf8ToWide(const unsigned char* text, size_t size, wchar_t* out, size_t r
   return n;
 }
 
+// Past this length a plain path fails on a default Windows (MAX_PATH, less
+// the room a folder keeps for a file name); such a path is made whole and
+// given the \\?\ prefix, which lifts the limit.
+constexpr size_t ShortPathLimit = 248;
+
+bool StartsWith(const wchar_t* text, const wchar_t* start) {
+  for (; *start != L'\0'; ++text, ++start) {
+    if (*text != *start) return false;
+  }
+  return true;
+}
+
 // The path as a terminated wide string in a static buffer; false when it
 // does not fit.
 wchar_t WidePath[MaxWide + 1];
 bool ToWidePath(const char* path) {
   const size_t size = std::strlen(path);
   if (size > MaxWide) return false;
-  const size_t n =
-      Utf8ToWide(reinterpret_cast<const unsigned char*>(path), size, WidePath, MaxWide);
-  WidePath[n] = L'\0';
+  static wchar_t given[MaxWide + 1];
+  const size_t n = Utf8ToWide(reinterpret_cast<const unsigned char*>(path), size, given, MaxWide);
+  given[n] = L'\0';
+  if (n < ShortPathLimit || StartsWith(given, L"\\\\?\\") || StartsWith(given, L"\\\\.\\")) {
+    std::memcpy(WidePath, given, (n + 1) * sizeof(wchar_t));
+    return true;
+  }
+  // The whole path (which also turns / into \ and resolves . and ..), then
+  // \\?\C:\... or, for a share, \\?\UNC\server\share\....
+  static wchar_t full[MaxWide + 1];
+  const DWORD length = ::GetFullPathNameW(given, MaxWide + 1, full, nullptr);
+  if (length == 0 || length > MaxWide - 8) return false;
+  const bool share = StartsWith(full, L"\\\\");
+  const wchar_t* prefix = share ? L"\\\\?\\UNC" : L"\\\\?\\";
+  const size_t prefixLength = share ? 7 : 4;
+  std::memcpy(WidePath, prefix, prefixLength * sizeof(wchar_t));
+  const wchar_t* rest = share ? full + 1 : full;
+  std::memcpy(WidePath + prefixLength, rest, (std::wcslen(rest) + 1) * sizeof(wchar_t));
   return true;
 }
 
@@ -129,17 +157,26 @@ constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELET
 int OpenCall(const char* path, int flags, mode_t) {
   const int fd = FreeDescriptor();
   if (fd < 0 || !ToWidePath(path)) {
-    errno = EMFILE;
+    errno = fd < 0 ? EMFILE : ENAMETOOLONG;
     return -1;
   }
   HANDLE handle;
+  DWORD error = ERROR_SUCCESS;
   if ((flags & O_WRONLY) != 0) {
-    // CREATE_ALWAYS creates the file or truncates the one that is there.
+    // CREATE_ALWAYS creates the file or truncates the one that is there; over
+    // a hidden or system file it refuses unless those attributes are given
+    // again, so the file keeps them.
+    const DWORD existing = ::GetFileAttributesW(WidePath);
+    const DWORD kept = existing == INVALID_FILE_ATTRIBUTES
+                           ? 0
+                           : existing & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
     handle = ::CreateFileW(WidePath, GENERIC_WRITE, ShareAll, nullptr, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+                           kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL, nullptr);
   } else {
     handle = ::CreateFileW(WidePath, GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    // The first open's reason, before the calls below can change it.
+    if (handle == INVALID_HANDLE_VALUE) error = ::GetLastError();
     // A folder opens only with backup semantics; opened so, its first read
     // fails, which makes it the same read failure as on POSIX rather than a
     // missing file.
@@ -152,7 +189,10 @@ int OpenCall(const char* path, int flags, mode_t) {
     }
   }
   if (handle == INVALID_HANDLE_VALUE) {
-    errno = ENOENT;
+    // Only a file or folder that is not there is a missing file; a file held
+    // by another program or out of reach is there and cannot be read.
+    if (error == ERROR_SUCCESS) error = ::GetLastError();
+    errno = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ENOENT : EACCES;
     return -1;
   }
   Handles[fd] = handle;
@@ -167,10 +207,25 @@ ssize_t ReadCall(int fd, void* buffer, size_t size) {
     errno = EBADF;
     return -1;
   }
-  if (::ReadFile(handle, buffer, want, &got, nullptr)) return static_cast<ssize_t>(got);
-  // The writer of a pipe has gone: that is the pipe's end, not a failure.
+  // On a pipe a read of no bytes that succeeds is a writer's empty write,
+  // not the end, while the pipe is still connected: the end comes as an
+  // error. Some pipes (a POSIX FIFO under Wine) say their end only by such
+  // reads, so a pipe that no longer answers a peek, or keeps giving nothing,
+  // has ended.
+  const bool pipe = ::GetFileType(handle) == FILE_TYPE_PIPE;
+  for (int empty = 0;; ++empty) {
+    if (!::ReadFile(handle, buffer, want, &got, nullptr)) break;
+    if (got > 0 || !pipe || want == 0) return static_cast<ssize_t>(got);
+    DWORD waiting = 0;
+    if (!::PeekNamedPipe(handle, nullptr, 0, nullptr, &waiting, nullptr) || empty == 64) return 0;
+  }
+  // The writer of a pipe has gone, or a named pipe's server has disconnected
+  // after flushing: that is the pipe's end, not a failure.
   const DWORD error = ::GetLastError();
-  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return 0;
+  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF ||
+      error == ERROR_PIPE_NOT_CONNECTED) {
+    return 0;
+  }
   errno = EIO;
   return -1;
 }
@@ -239,30 +294,28 @@ char ProgramText[4 * 260 + 1];
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 
-// Splits the command line as the C runtime and CommandLineToArgvW do, since
-// Windows judges quote paths that hold blanks: 2n backslashes and a quote
-// give n backslashes and toggle quoting, 2n+1 give n and a literal quote,
-// other backslashes are literal, "" inside quotes is a literal quote. The
-// program's name ends at the next quote or blank, with no escapes.
+// Splits the command line by the C runtime's rules, which are what a C
+// program on the judge sees, since Windows judges quote paths that hold
+// blanks: 2n backslashes and a quote give n backslashes and toggle quoting,
+// 2n+1 give n and a literal quote, backslashes before anything else are
+// literal, and "" inside quotes is a literal quote that keeps the quoting.
 void SplitCommandLine(const wchar_t* line) {
   static wchar_t arg[MaxWide + 1];
   size_t at = 0;
   ArgCount = 0;
   const wchar_t* p = line;
-  const wchar_t* nameStart = p;
-  const wchar_t* nameEnd = p;
-  if (*p == L'"') {
-    nameStart = ++p;
-    while (*p != L'\0' && *p != L'"') ++p;
-    nameEnd = p;
-    if (*p == L'"') ++p;
-  } else {
-    while (*p != L'\0' && !IsBlank(*p)) ++p;
-    nameEnd = p;
+  // The program's name as the C runtime takes it: quotes toggle and are
+  // dropped, and a blank outside them ends it, so "prog"in is one word.
+  static wchar_t name[261];
+  size_t nameLength = 0;
+  for (bool quoted = false; *p != L'\0' && (quoted || !IsBlank(*p)); ++p) {
+    if (*p == L'"') {
+      quoted = !quoted;
+    } else if (nameLength < 260) {
+      name[nameLength++] = *p;
+    }
   }
-  const size_t nameLength = static_cast<size_t>(nameEnd - nameStart);
-  const size_t nameBytes = WideToUtf8(nameStart, nameLength < 260 ? nameLength : 260, ProgramText,
-                                      sizeof ProgramText - 1);
+  const size_t nameBytes = WideToUtf8(name, nameLength, ProgramText, sizeof ProgramText - 1);
   ProgramText[nameBytes] = '\0';
   for (;;) {
     while (IsBlank(*p)) ++p;
@@ -367,11 +420,15 @@ void Start(int argc, char** argv) {
     const HANDLE handle = ::GetStdHandle(standard[fd]);
     Handles[fd] = handle == INVALID_HANDLE_VALUE ? nullptr : handle;
   }
-  // A missing standard input reads as empty, as /dev/null does on POSIX.
-  if (Handles[StandardInput] == nullptr) {
-    Handles[StandardInput] = ::CreateFileW(L"NUL", GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
-                                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (Handles[StandardInput] == INVALID_HANDLE_VALUE) Handles[StandardInput] = nullptr;
+  // A missing standard handle is the NUL device, as a missing descriptor is
+  // /dev/null on POSIX: input reads as empty, output goes nowhere and is
+  // written all the same.
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (Handles[fd] != nullptr) continue;
+    const DWORD access = fd == StandardInput ? GENERIC_READ : GENERIC_WRITE;
+    Handles[fd] = ::CreateFileW(L"NUL", access, ShareAll, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (Handles[fd] == INVALID_HANDLE_VALUE) Handles[fd] = nullptr;
   }
   // Windows hands the command line over whole; argv would have passed it
   // through the ANSI code page.
@@ -379,13 +436,15 @@ void Start(int argc, char** argv) {
 
   ClearConsole();
   unsigned short attribute = 0;
-  ConsoleIsTerminal = Console.GetAttribute(&attribute);
+  ConsoleIsTerminal = Sys.IsTerminal(ConsoleFd) == 1 && Console.GetAttribute(&attribute);
   StartAttribute = ConsoleIsTerminal ? attribute : 0x07;
   CurrentColour = DefaultColour;
   ToneIsSounding = false;
 }
 
 int ArgumentCount() { return ArgCount; }
+
+bool ConsoleOnTerminal() { return ConsoleIsTerminal; }
 
 const char* Argument(int n) { return n >= 1 && n <= ArgCount ? ArgPointers[n] : ""; }
 
@@ -446,7 +505,11 @@ void Delay(int milliseconds) {
   }
 }
 
-int OpenRead(const char* path) { return Sys.Open(path, O_RDONLY, 0); }
+int OpenRead(const char* path) {
+  const int fd = Sys.Open(path, O_RDONLY, 0);
+  if (fd >= 0) return fd;
+  return errno == ENOENT ? NoSuchFile : CannotOpen;
+}
 
 int CreateWrite(const char* path) { return Sys.Open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666); }
 

@@ -76,5 +76,48 @@ for case in accepted:0 wrong-answer:1 broken-answer:3; do
     status=1
   fi
 done
+# The CMake route for a Windows checker, from the installed tree alone: its
+# toolchain file and the prefix, as the README gives them.
+echo "== a checker built with CMake from the installed Windows package"
+project="$dest/project"
+mkdir -p "$project"
+cp examples/reals/checker.cc "$project/reals.cc"
+cat >"$project/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.20)
+project(setter LANGUAGES CXX)
+find_package(checker 1.0 CONFIG REQUIRED)
+add_checker(reals STATIC reals.cc)
+CMAKE
+if cmake -S "$project" -B "$project/build" \
+  -DCMAKE_TOOLCHAIN_FILE="$dest/opt/checker/$libdir/cmake/checker/mingw-w64.cmake" \
+  -DCMAKE_PREFIX_PATH="$dest/opt/checker" >"$dest/cmake.log" 2>&1 &&
+  cmake --build "$project/build" >>"$dest/cmake.log" 2>&1; then
+  code=0
+  (cd examples/reals/wrong-answer && wine_run "$project/build/reals.exe" input output answer \
+    2>/dev/null) || code=$?
+  [ "$code" = 1 ] || { echo "the CMake-built reals.exe: exit $code, not 1"; status=1; }
+else
+  cat "$dest/cmake.log"
+  echo "the installed Windows package does not build a checker with CMake"
+  status=1
+fi
+
+# A package's validator from the one-file header alone, as a Windows judge
+# would build it, judging the sample's own answer and a wrong one.
+echo "== a package validator built from the one-file header"
+package=examples/packages/derangement
+x86_64-w64-mingw32-g++ -Wall -Wextra -O2 -std=gnu++17 -static -o "$dest/validator.exe" \
+  "$package/output_validator/validator.cc"
+mkdir -p "$dest/feedback"
+for case in "$package/data/sample/1.ans:42" "$package/data/sample/1.in:43"; do
+  code=0
+  wine_run "$dest/validator.exe" "$package/data/sample/1.in" "$package/data/sample/1.ans" \
+    "$dest/feedback/" <"${case%:*}" 2>/dev/null || code=$?
+  if [ "$code" != "${case#*:}" ]; then
+    echo "validator.exe on ${case%:*}: exit $code, not ${case#*:}"
+    status=1
+  fi
+done
+
 [ $status = 0 ] && echo "all Windows tests passed"
 exit $status

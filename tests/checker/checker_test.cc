@@ -135,4 +135,15 @@ TEST_F(CheckerTest, ReadFailuresInOutputAndAnswer) {
   EXPECT_EQ(input.Stderr, "OBLOMОшибка чтения " + folder + " (" + folder + ") \n");
 }
 
+TEST_F(CheckerTest, AnUnreadableAnswerIsAFailureNotAnEmptyAnswer) {
+  // Root reads any file whatever its mode; the platform's own test covers
+  // the refusal there through its seam.
+  if (::geteuid() == 0) GTEST_SKIP() << "root can read a file of mode 000";
+  const std::string answer = dir_.Write("ans", "1 2 3");
+  ASSERT_EQ(::chmod(answer.c_str(), 0), 0);
+  const auto r = RunChecker({dir_.Write("in", ""), dir_.Write("out", ""), answer});
+  EXPECT_EQ(r.ExitCode, 3);
+  EXPECT_EQ(r.Stderr, "OBLOMОшибка чтения " + answer + " (" + answer + ") \n");
+}
+
 }  // namespace

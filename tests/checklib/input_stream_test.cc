@@ -255,6 +255,41 @@ TEST_F(InputStreamTest, MissingOutputFileEndsTheRunWithoutTheNameInParentheses) 
   EXPECT_EQ(result.ExitCode, 2);
 }
 
+// A file that is there but will not open (no access, held by another
+// program) is a read failure in every role, never a missing file: read as
+// an empty answer it would pass an empty output.
+TEST_F(InputStreamTest, AFileThatWillNotOpenIsAReadFailure) {
+  const std::string path = dir_.Write("locked", "1 2 3");
+  for (const FileRole role : {Input, Output, Answer}) {
+    SCOPED_TRACE(role);
+    const auto r = Run([&] {
+      platform::Sys.Open = [](const char*, int, mode_t) {
+        errno = EACCES;
+        return -1;
+      };
+      static InputStream s;
+      s.Open(path.c_str(), role);
+    });
+    EXPECT_EQ(r.ExitCode, 3);
+    EXPECT_EQ(r.Stderr,
+              "OBLOMОшибка чтения " + path + (role == Output ? "" : " (" + path + ")") + " \n");
+  }
+  // Only a file that is not there, or whose folder is not, is missing.
+  for (const int error : {ENOENT, ENOTDIR}) {
+    const auto r = Run([&] {
+      static int given;
+      given = error;
+      platform::Sys.Open = [](const char*, int, mode_t) {
+        errno = given;
+        return -1;
+      };
+      static InputStream s;
+      s.Open(path.c_str(), Output);
+    });
+    EXPECT_EQ(r.Stderr, "Wrong output formatОтсутствует файл " + path + " \n");
+  }
+}
+
 TEST_F(InputStreamTest, ReadFailureIsNeverTakenForTheEnd) {
   // A directory opens and then fails at its first read.
   const auto output = Run([&] {

@@ -95,7 +95,8 @@ TEST_F(IcpcTest, ABrokenFeedbackFolderIsAJudgeError) {
     const auto r = Run({in, ans, feedback});
     EXPECT_EQ(r.ExitCode, 1);
     EXPECT_EQ(r.Stderr, "checker-icpc: judge error: cannot write " + feedback +
-                            "/judgemessage.txt; the verdict was ok: Ok\n");
+                            testing_support::TargetSeparator() +
+                            "judgemessage.txt; the verdict was ok: Ok\n");
     const auto failing = Run({in, dir_.Write("bad", "x"), feedback});
     EXPECT_EQ(failing.ExitCode, 1);
   }
@@ -116,7 +117,8 @@ TEST_F(IcpcTest, AFolderWithTrailingSlashesJoinsWithOne) {
   const auto broken = Run({dir_.Write("in", ""), dir_.Write("ans", "1"), dir_.File("none/")});
   EXPECT_EQ(broken.ExitCode, 1);
   EXPECT_EQ(broken.Stderr, "checker-icpc: judge error: cannot write " + dir_.File("none") +
-                               "/judgemessage.txt; the verdict was ok: Ok\n");
+                               testing_support::TargetSeparator() +
+                               "judgemessage.txt; the verdict was ok: Ok\n");
 }
 
 TEST_F(IcpcTest, FeedbackIsSafeText) {

@@ -128,6 +128,10 @@ std::string TargetPath(const std::string& name) {
 
 }  // namespace
 
+std::string TargetSeparator() {
+  return Environment("CHECKER_TARGET_SUFFIX") == ".exe" ? "\\" : "/";
+}
+
 std::string ProgramCommand(const std::string& name) {
   if (!TargetIsRetargeted()) return "'" + BuiltDir + "/" + name + "'";
   const std::string runner = Environment("CHECKER_TARGET_RUNNER");

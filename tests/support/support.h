@@ -69,6 +69,9 @@ RunResult RetryWineExitFault(const std::function<RunResult()>& attempt);
 // Windows console's CR LF (a target with the suffix ".exe") for the LF it
 // compares against.
 bool TargetIsRetargeted();
+// The separator that the target's programs join a folder and a file with:
+// "\\" for a Windows target, "/" otherwise.
+std::string TargetSeparator();
 // The shell words that run the named program of the target.
 std::string ProgramCommand(const std::string& name);
 // The target's console text as the POSIX build writes it.

@@ -9,6 +9,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,7 @@ template <typename Body>
 int OnConsole(Body body) {
   Calls.clear();
   platform::Console = {FakeGetAttribute, FakeSetAttribute, FakeWriteText, FakeBeep};
+  platform::Sys.IsTerminal = [](int) { return 1; };
   platform::Start(0, nullptr);
   platform::SetExitHandler(CatchExit);
   if (setjmp(ExitJump) == 0) body();
@@ -93,7 +95,21 @@ bool Same(const std::vector<std::string>& expected) {
 
 // Runs the command line with standard error on a pipe; the exit code, and
 // what came through the pipe in error.
+DWORD RunHandles(const std::wstring& line, HANDLE input, bool outputToPipe, HANDLE output,
+                 std::string& error);
+
 DWORD RunCommandLine(const std::wstring& line, std::string& error) {
+  return RunHandles(line, GetStdHandle(STD_INPUT_HANDLE), true, nullptr, error);
+}
+
+// With standard input from the handle.
+DWORD RunWithInput(const std::wstring& line, HANDLE input, std::string& error) {
+  SetHandleInformation(input, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+  return RunHandles(line, input, true, nullptr, error);
+}
+
+DWORD RunHandles(const std::wstring& line, HANDLE input, bool outputToPipe, HANDLE output,
+                 std::string& error) {
   SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
   HANDLE read = nullptr, write = nullptr;
   if (!CreatePipe(&read, &write, &inherit, 0)) return 999;
@@ -101,8 +117,8 @@ DWORD RunCommandLine(const std::wstring& line, std::string& error) {
   STARTUPINFOW start = {};
   start.cb = sizeof start;
   start.dwFlags = STARTF_USESTDHANDLES;
-  start.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  start.hStdOutput = write;
+  start.hStdInput = input;
+  start.hStdOutput = outputToPipe ? write : output;
   start.hStdError = write;
   PROCESS_INFORMATION process = {};
   std::wstring mutableLine = line;
@@ -126,6 +142,10 @@ DWORD RunCommandLine(const std::wstring& line, std::string& error) {
 
 std::wstring CheckerPath;
 
+DWORD RunWithOutput(const std::wstring& line, HANDLE output, std::string& error) {
+  return RunHandles(line, GetStdHandle(STD_INPUT_HANDLE), false, output, error);
+}
+
 // The output file's name as the checker took it from the raw second
 // argument, read off its "missing file" message.
 std::string OutputNameFrom(const std::wstring& raw) {
@@ -135,12 +155,22 @@ std::string OutputNameFrom(const std::wstring& raw) {
       "Wrong output format\xD0\x9E\xD1\x82\xD1\x81\xD1\x83\xD1\x82\xD1"
       "\x81\xD1\x82\xD0\xB2\xD1\x83\xD0\xB5\xD1\x82 \xD1\x84\xD0\xB0"
       "\xD0\xB9\xD0\xBB ";
+  // A name that cannot be a file's (a quote in it) is a read failure instead.
+  const std::string unreadable =
+      "OBLOM\xD0\x9E\xD1\x88\xD0\xB8\xD0\xB1\xD0\xBA\xD0\xB0 \xD1\x87\xD1\x82\xD0\xB5"
+      "\xD0\xBD\xD0\xB8\xD1\x8F ";
   const std::string after = " \r\n";
-  if (error.compare(0, before.size(), before) != 0 || error.size() < before.size() + after.size()) {
-    return "(unexpected: " + error + ")";
+  for (const std::string& start : {before, unreadable}) {
+    if (error.compare(0, start.size(), start) == 0 && error.size() >= start.size() + after.size()) {
+      return error.substr(start.size(), error.size() - start.size() - after.size());
+    }
   }
-  return error.substr(before.size(), error.size() - before.size() - after.size());
+  return "(unexpected: " + error + ")";
 }
+
+// Runs the command line with standard error on a pipe and standard output
+// given; the exit code.
+DWORD RunWithOutput(const std::wstring& line, HANDLE output, std::string& error);
 
 void CommandLineTests() {
   struct Case {
@@ -161,6 +191,15 @@ void CommandLineTests() {
     Expect(got == c.Parsed, "the command line splits by the Windows rules");
   }
 
+  // The program's name as the C runtime takes it: "prog"x is one word, so
+  // the three words after it are the three arguments.
+  {
+    std::string error;
+    RunCommandLine(L"\"" + CheckerPath + L"\"x nothing-here out-name nothing-here", error);
+    Expect(error.find("out-name") != std::string::npos,
+           "a quoted program name runs on to the next blank");
+  }
+
   // A name beyond any code page, with a character outside the BMP: the
   // output and the answer open, and the verdict is ok.
   const std::wstring name = L"\u0442\u0435\u0441\u0442-\U0001F600-\u4E2D.txt";
@@ -174,6 +213,157 @@ void CommandLineTests() {
       L"\"" + CheckerPath + L"\" nothing \"" + name + L"\" \"" + name + L"\"", error);
   Expect(code == 0 && error == "okOk \r\n", "a Unicode name opens");
   DeleteFileW(name.c_str());
+}
+
+std::wstring Here(const wchar_t* name) {
+  wchar_t full[MAX_PATH];
+  const DWORD length = GetFullPathNameW(name, MAX_PATH, full, nullptr);
+  return std::wstring(full, length);
+}
+
+bool WriteWhole(const std::wstring& name, const char* bytes, DWORD attributes = 0) {
+  HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD done = 0;
+  const bool ok = WriteFile(file, bytes, static_cast<DWORD>(std::strlen(bytes)), &done, nullptr);
+  CloseHandle(file);
+  return ok;
+}
+
+std::string ReadWhole(const std::wstring& name) {
+  HANDLE file =
+      CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "(cannot open)";
+  char buffer[4096];
+  DWORD got = 0;
+  std::string text;
+  while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
+  CloseHandle(file);
+  return text;
+}
+
+// The pipe server of one run: the output's bytes, a writer's empty write,
+// then the documented end, a flush and a disconnect.
+DWORD WINAPI ServePipe(void* pipe) {
+  const HANDLE handle = static_cast<HANDLE>(pipe);
+  if (!ConnectNamedPipe(handle, nullptr) && GetLastError() != ERROR_PIPE_CONNECTED) return 1;
+  DWORD done = 0;
+  WriteFile(handle, "1 2", 3, &done, nullptr);
+  WriteFile(handle, "", 0, &done, nullptr);
+  WriteFile(handle, " 3\r\n", 4, &done, nullptr);
+  FlushFileBuffers(handle);
+  DisconnectNamedPipe(handle);
+  return 0;
+}
+
+std::wstring SiblingProgram(const wchar_t* name) {
+  std::wstring path = CheckerPath;
+  path.erase(path.find_last_of(L"\\/") + 1);
+  return path + name;
+}
+
+void FileTests() {
+  std::string error;
+  WriteWhole(L"files-empty", "");
+  WriteWhole(L"files-answer", "1 2 3\r\n");
+
+  // A file held by another program without sharing is there: a read
+  // failure, never a missing file (an empty answer would pass an empty
+  // output).
+  {
+    HANDLE held = CreateFileW(L"files-answer", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    Expect(held != INVALID_HANDLE_VALUE, "the test can hold the answer");
+    const DWORD code =
+        RunCommandLine(L"\"" + CheckerPath + L"\" files-empty files-empty files-answer", error);
+    Expect(code == 3 && error.find("OBLOM") == 0,
+           "a held answer is a failure, not an empty answer");
+    const DWORD output =
+        RunCommandLine(L"\"" + CheckerPath + L"\" files-empty files-answer files-empty", error);
+    Expect(output == 3, "a held output is a read failure, not a missing file");
+    CloseHandle(held);
+  }
+
+  // A path of 300 characters and more opens.
+  {
+    std::wstring folder = L"files-long";
+    std::wstring full = L"\\\\?\\" + Here(L"files-long");
+    CreateDirectoryW(full.c_str(), nullptr);
+    for (int i = 0; i < 6; ++i) {
+      const std::wstring part = L"\\" + std::wstring(50, static_cast<wchar_t>(L'a' + i));
+      folder += part;
+      full += part;
+      CreateDirectoryW(full.c_str(), nullptr);
+    }
+    Expect(WriteWhole(full + L"\\out", "1 2 3\r\n"), "the test can write a long path");
+    const std::wstring name = folder + L"\\out";
+    Expect(name.size() >= 300, "the long path is 300 characters or more");
+    const DWORD code = RunCommandLine(
+        L"\"" + CheckerPath + L"\" files-empty \"" + name + L"\" files-answer", error);
+    Expect(code == 0 && error == "okOk \r\n", "a path of 300 characters opens");
+  }
+
+  // A feedback folder given in the \\?\ form, with a trailing separator of
+  // either kind, is joined with a backslash.
+  {
+    CreateDirectoryW(L"files-fb", nullptr);
+    const std::wstring icpc = SiblingProgram(L"checker-icpc.exe");
+    // A backslash before the closing quote is doubled, or it would escape it.
+    for (const wchar_t* tail : {L"", L"\\\\", L"/"}) {
+      DeleteFileW(L"files-fb\\judgemessage.txt");
+      const std::wstring folder = L"\\\\?\\" + Here(L"files-fb") + tail;
+      HANDLE team = CreateFileW(L"files-answer", GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+      const DWORD code = RunWithInput(
+          L"\"" + icpc + L"\" files-empty files-answer \"" + folder + L"\"", team, error);
+      CloseHandle(team);
+      const std::string message = ReadWhole(L"files-fb\\judgemessage.txt");
+      if (code != 42 || message != "ok: Ok\n") {
+        std::fprintf(stdout, "  exit %lu, message [%s], console [%s]\n", code, message.c_str(),
+                     error.c_str());
+      }
+      Expect(code == 42 && message == "ok: Ok\n", "a \\\\?\\ feedback folder takes its files");
+    }
+  }
+
+  // A named pipe as the output: the server's flush and disconnect are the
+  // end of the data, and a writer's empty write is not.
+  {
+    const wchar_t* pipeName = L"\\\\.\\pipe\\checker-platform-test";
+    const HANDLE pipe = CreateNamedPipeW(pipeName, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT,
+                                         1, 4096, 4096, 0, nullptr);
+    Expect(pipe != INVALID_HANDLE_VALUE, "the test can make a named pipe");
+    const HANDLE server = CreateThread(nullptr, 0, ServePipe, pipe, 0, nullptr);
+    const DWORD code = RunCommandLine(
+        L"\"" + CheckerPath + L"\" files-empty " + pipeName + L" files-answer", error);
+    WaitForSingleObject(server, INFINITE);
+    CloseHandle(server);
+    CloseHandle(pipe);
+    Expect(code == 0 && error == "okOk \r\n", "a named pipe's disconnect ends its data");
+    if (error != "okOk \r\n") std::fprintf(stdout, "  got: %s\n", error.c_str());
+  }
+
+  // A hidden result file is written over and stays hidden.
+  {
+    WriteWhole(L"files-result", "old", FILE_ATTRIBUTE_HIDDEN);
+    const DWORD code = RunCommandLine(
+        L"\"" + CheckerPath + L"\" files-empty files-answer files-answer files-result", error);
+    Expect(code == 0 && ReadWhole(L"files-result").find(".Calvore Result Number = 0") == 0,
+           "a hidden result file is written");
+    Expect((GetFileAttributesW(L"files-result") & FILE_ATTRIBUTE_HIDDEN) != 0,
+           "the result file keeps its attributes");
+    SetFileAttributesW(L"files-result", FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(L"files-result");
+  }
+
+  // checker-cms with no standard output at all: its outcome goes nowhere,
+  // as on POSIX, and the evaluation still ends normally.
+  {
+    const DWORD code = RunWithOutput(
+        L"\"" + SiblingProgram(L"checker-cms.exe") + L"\" files-empty files-answer files-answer",
+        nullptr, error);
+    Expect(code == 0, "checker-cms without standard output exits 0");
+  }
 }
 
 }  // namespace
@@ -234,6 +424,7 @@ int main() {
   for (int up = 0; up < 3; ++up) CheckerPath.erase(CheckerPath.find_last_of(L"\\/"));
   CheckerPath += L"\\checker.exe";
   CommandLineTests();
+  FileTests();
 
   std::fprintf(stdout,
                Failures == 0 ? "windows platform test passed\n" : "windows platform test FAILED\n");

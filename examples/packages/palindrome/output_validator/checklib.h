@@ -33,6 +33,7 @@
 
 #include <cstdint>
 
+
 // A run's outcome. ExtraData is reported as WrongFormat; any other byte value
 // is an undefined code that Finish turns into Fail.
 enum Verdict : std::uint8_t {
@@ -64,6 +65,7 @@ inline constexpr unsigned char EndMarker = 0x1A;
 
 #include <cstddef>
 #include <cstdint>
+
 
 struct ShortString {
   static constexpr std::size_t Capacity = 255;
@@ -114,6 +116,7 @@ constexpr bool operator==(const ShortString& a, const ShortString& b) {
 #include <cstdint>
 #include <initializer_list>
 
+
 struct CharSet {
   std::uint64_t Words[4];
 
@@ -151,6 +154,7 @@ inline constexpr CharSet LineEnds = CharSet::Of({0x0A, 0x0D, EndMarker});
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+
 
 namespace checklib_detail {
 
@@ -214,6 +218,7 @@ ShortString Compose(const Pieces&... pieces) {
 #include <cstdint>
 #include <string_view>
 
+
 enum LetterCase : std::uint8_t {
   ExactCase = 0,
   AnyCase = 1,
@@ -246,6 +251,7 @@ constexpr bool SameText(std::string_view a, std::string_view b, LetterCase match
 #define CHECKLIB_MESSAGES_H_
 
 #include <cstddef>
+
 
 namespace cp866 {
 
@@ -364,6 +370,7 @@ inline constexpr ShortString Blank = cp866::Encode(u8" ");
 
 #include <cstdint>
 
+
 // Width 0 gives all digits and no fill; a width above the digit count pads
 // with fill in front of the sign; a smaller width keeps only the lowest
 // digits. Base 2 to 16 with upper-case digits (others are taken as 10). The
@@ -399,6 +406,7 @@ ShortString FormatReal(double value, std::int16_t precision);
 #define CHECKLIB_FINISH_H_
 
 #include <cstddef>
+
 
 namespace checklib_detail {
 
@@ -453,6 +461,7 @@ ResultText BuildResultText(Verdict verdict, const ShortString& name, const Short
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+
 
 // Where InputStream::ReadLongRun puts its integers: Items[Count] onward
 // while Count is below Capacity. Past Capacity they are still read, and
@@ -709,6 +718,7 @@ std::optional<double> ParseReal(const unsigned char* token, std::size_t size);
 
 #include <cstdint>
 
+
 // True when output is within epsilon of answer: |output - answer| <= epsilon
 // (absolute error) or |output - answer| <= epsilon * |answer| (relative
 // error). Both bounds are inclusive and allow for the rounding of decimal
@@ -735,6 +745,7 @@ ShortString RealMismatch(std::int32_t position, double output, double answer);
 // the run as Fail, "RunChecker returned without a verdict".
 #ifndef CHECKLIB_CHECKLIB_H_
 #define CHECKLIB_CHECKLIB_H_
+
 
 // The checker itself, defined by its author; called once the streams are
 // open. Meant to end the run; if it returns, the run ends as Fail.
@@ -805,6 +816,9 @@ void ConsoleText(const unsigned char* text, size_t size);
 // Bytes that are already UTF-8, in line with the text around them.
 void ConsoleBytes(const char* data, size_t size);
 void ConsoleLineEnd();
+// True when standard error is a terminal (a console on Windows), where a
+// person reads what is written.
+bool ConsoleOnTerminal();
 // Renders code page 866 bytes as UTF-8 into out (room for 3 bytes per input
 // byte); returns the bytes written.
 size_t RenderCp866(const unsigned char* text, size_t size, char* out);
@@ -814,11 +828,26 @@ void ToneOn(int hertz);
 void ToneOff();
 void Delay(int milliseconds);
 
+// The separator that joins a folder and a file name; either '/' or '\\' ends
+// a folder on Windows.
+#if defined(_WIN32)
+inline constexpr char PathSeparator = '\\';
+constexpr bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }
+#else
+inline constexpr char PathSeparator = '/';
+constexpr bool IsPathSeparator(char c) { return c == '/'; }
+#endif
+
 inline constexpr int StandardInput = 0;
 inline constexpr int StandardOutput = 1;
 inline constexpr int StandardError = 2;
 
-// Files. OpenRead and CreateWrite return a descriptor or -1.
+// Files. OpenRead returns a descriptor, NoSuchFile when the file is not
+// there (nor the folder it would be in), or CannotOpen when it is there but
+// will not open (no access, held by another program): a file that exists is
+// never taken for a missing one. CreateWrite returns a descriptor or -1.
+inline constexpr int NoSuchFile = -1;
+inline constexpr int CannotOpen = -2;
 int OpenRead(const char* path);
 int CreateWrite(const char* path);
 // Bytes read (0 at the end of the file), or -1 on failure; retries EINTR.
@@ -873,6 +902,7 @@ void ClearConsole();
 #define CHECKLIB_PROTOCOL_H_
 
 #include <cstddef>
+
 
 // A run's outcome once Finish has settled it: Ok, WrongAnswer, WrongFormat
 // (ExtraData included) or Fail, with the verdict's name and the message.
@@ -933,6 +963,7 @@ void OpenValidatorStreams(const char* input, const char* output, const char* ans
 
 #include <cstdint>
 #include <cstring>
+
 
 struct LongRun;
 
@@ -1109,6 +1140,7 @@ ShortString FormatInt64(std::int64_t value, std::int16_t width) {
 #include <charconv>
 #include <cmath>
 
+
 ShortString FormatReal(double value, std::int16_t precision) {
   // Room for the widest plain form: a sign, 309 digits, the point and 150.
   char text[512];
@@ -1134,6 +1166,7 @@ ShortString FormatReal(double value, std::int16_t precision) {
 // What both platforms share: the console's line buffer and the DOS screen's
 // glyphs for code page 866 text.
 #include <cstring>
+
 
 namespace platform {
 
@@ -1243,6 +1276,8 @@ void ConsoleText(const unsigned char* text, size_t size) {
 
 #include <cerrno>
 #include <cstring>
+#include <cwchar>
+
 
 namespace platform {
 
@@ -1335,15 +1370,42 @@ size_t Utf8ToWide(const unsigned char* text, size_t size, wchar_t* out, size_t r
   return n;
 }
 
+// Past this length a plain path fails on a default Windows (MAX_PATH, less
+// the room a folder keeps for a file name); such a path is made whole and
+// given the \\?\ prefix, which lifts the limit.
+constexpr size_t ShortPathLimit = 248;
+
+bool StartsWith(const wchar_t* text, const wchar_t* start) {
+  for (; *start != L'\0'; ++text, ++start) {
+    if (*text != *start) return false;
+  }
+  return true;
+}
+
 // The path as a terminated wide string in a static buffer; false when it
 // does not fit.
 wchar_t WidePath[MaxWide + 1];
 bool ToWidePath(const char* path) {
   const size_t size = std::strlen(path);
   if (size > MaxWide) return false;
-  const size_t n =
-      Utf8ToWide(reinterpret_cast<const unsigned char*>(path), size, WidePath, MaxWide);
-  WidePath[n] = L'\0';
+  static wchar_t given[MaxWide + 1];
+  const size_t n = Utf8ToWide(reinterpret_cast<const unsigned char*>(path), size, given, MaxWide);
+  given[n] = L'\0';
+  if (n < ShortPathLimit || StartsWith(given, L"\\\\?\\") || StartsWith(given, L"\\\\.\\")) {
+    std::memcpy(WidePath, given, (n + 1) * sizeof(wchar_t));
+    return true;
+  }
+  // The whole path (which also turns / into \ and resolves . and ..), then
+  // \\?\C:\... or, for a share, \\?\UNC\server\share\....
+  static wchar_t full[MaxWide + 1];
+  const DWORD length = ::GetFullPathNameW(given, MaxWide + 1, full, nullptr);
+  if (length == 0 || length > MaxWide - 8) return false;
+  const bool share = StartsWith(full, L"\\\\");
+  const wchar_t* prefix = share ? L"\\\\?\\UNC" : L"\\\\?\\";
+  const size_t prefixLength = share ? 7 : 4;
+  std::memcpy(WidePath, prefix, prefixLength * sizeof(wchar_t));
+  const wchar_t* rest = share ? full + 1 : full;
+  std::memcpy(WidePath + prefixLength, rest, (std::wcslen(rest) + 1) * sizeof(wchar_t));
   return true;
 }
 
@@ -1363,17 +1425,26 @@ constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELET
 int OpenCall(const char* path, int flags, mode_t) {
   const int fd = FreeDescriptor();
   if (fd < 0 || !ToWidePath(path)) {
-    errno = EMFILE;
+    errno = fd < 0 ? EMFILE : ENAMETOOLONG;
     return -1;
   }
   HANDLE handle;
+  DWORD error = ERROR_SUCCESS;
   if ((flags & O_WRONLY) != 0) {
-    // CREATE_ALWAYS creates the file or truncates the one that is there.
+    // CREATE_ALWAYS creates the file or truncates the one that is there; over
+    // a hidden or system file it refuses unless those attributes are given
+    // again, so the file keeps them.
+    const DWORD existing = ::GetFileAttributesW(WidePath);
+    const DWORD kept = existing == INVALID_FILE_ATTRIBUTES
+                           ? 0
+                           : existing & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
     handle = ::CreateFileW(WidePath, GENERIC_WRITE, ShareAll, nullptr, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+                           kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL, nullptr);
   } else {
     handle = ::CreateFileW(WidePath, GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    // The first open's reason, before the calls below can change it.
+    if (handle == INVALID_HANDLE_VALUE) error = ::GetLastError();
     // A folder opens only with backup semantics; opened so, its first read
     // fails, which makes it the same read failure as on POSIX rather than a
     // missing file.
@@ -1386,7 +1457,10 @@ int OpenCall(const char* path, int flags, mode_t) {
     }
   }
   if (handle == INVALID_HANDLE_VALUE) {
-    errno = ENOENT;
+    // Only a file or folder that is not there is a missing file; a file held
+    // by another program or out of reach is there and cannot be read.
+    if (error == ERROR_SUCCESS) error = ::GetLastError();
+    errno = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ENOENT : EACCES;
     return -1;
   }
   Handles[fd] = handle;
@@ -1401,10 +1475,25 @@ ssize_t ReadCall(int fd, void* buffer, size_t size) {
     errno = EBADF;
     return -1;
   }
-  if (::ReadFile(handle, buffer, want, &got, nullptr)) return static_cast<ssize_t>(got);
-  // The writer of a pipe has gone: that is the pipe's end, not a failure.
+  // On a pipe a read of no bytes that succeeds is a writer's empty write,
+  // not the end, while the pipe is still connected: the end comes as an
+  // error. Some pipes (a POSIX FIFO under Wine) say their end only by such
+  // reads, so a pipe that no longer answers a peek, or keeps giving nothing,
+  // has ended.
+  const bool pipe = ::GetFileType(handle) == FILE_TYPE_PIPE;
+  for (int empty = 0;; ++empty) {
+    if (!::ReadFile(handle, buffer, want, &got, nullptr)) break;
+    if (got > 0 || !pipe || want == 0) return static_cast<ssize_t>(got);
+    DWORD waiting = 0;
+    if (!::PeekNamedPipe(handle, nullptr, 0, nullptr, &waiting, nullptr) || empty == 64) return 0;
+  }
+  // The writer of a pipe has gone, or a named pipe's server has disconnected
+  // after flushing: that is the pipe's end, not a failure.
   const DWORD error = ::GetLastError();
-  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return 0;
+  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF ||
+      error == ERROR_PIPE_NOT_CONNECTED) {
+    return 0;
+  }
   errno = EIO;
   return -1;
 }
@@ -1473,30 +1562,28 @@ char ProgramText[4 * 260 + 1];
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 
-// Splits the command line as the C runtime and CommandLineToArgvW do, since
-// Windows judges quote paths that hold blanks: 2n backslashes and a quote
-// give n backslashes and toggle quoting, 2n+1 give n and a literal quote,
-// other backslashes are literal, "" inside quotes is a literal quote. The
-// program's name ends at the next quote or blank, with no escapes.
+// Splits the command line by the C runtime's rules, which are what a C
+// program on the judge sees, since Windows judges quote paths that hold
+// blanks: 2n backslashes and a quote give n backslashes and toggle quoting,
+// 2n+1 give n and a literal quote, backslashes before anything else are
+// literal, and "" inside quotes is a literal quote that keeps the quoting.
 void SplitCommandLine(const wchar_t* line) {
   static wchar_t arg[MaxWide + 1];
   size_t at = 0;
   ArgCount = 0;
   const wchar_t* p = line;
-  const wchar_t* nameStart = p;
-  const wchar_t* nameEnd = p;
-  if (*p == L'"') {
-    nameStart = ++p;
-    while (*p != L'\0' && *p != L'"') ++p;
-    nameEnd = p;
-    if (*p == L'"') ++p;
-  } else {
-    while (*p != L'\0' && !IsBlank(*p)) ++p;
-    nameEnd = p;
+  // The program's name as the C runtime takes it: quotes toggle and are
+  // dropped, and a blank outside them ends it, so "prog"in is one word.
+  static wchar_t name[261];
+  size_t nameLength = 0;
+  for (bool quoted = false; *p != L'\0' && (quoted || !IsBlank(*p)); ++p) {
+    if (*p == L'"') {
+      quoted = !quoted;
+    } else if (nameLength < 260) {
+      name[nameLength++] = *p;
+    }
   }
-  const size_t nameLength = static_cast<size_t>(nameEnd - nameStart);
-  const size_t nameBytes = WideToUtf8(nameStart, nameLength < 260 ? nameLength : 260, ProgramText,
-                                      sizeof ProgramText - 1);
+  const size_t nameBytes = WideToUtf8(name, nameLength, ProgramText, sizeof ProgramText - 1);
   ProgramText[nameBytes] = '\0';
   for (;;) {
     while (IsBlank(*p)) ++p;
@@ -1601,11 +1688,15 @@ void Start(int argc, char** argv) {
     const HANDLE handle = ::GetStdHandle(standard[fd]);
     Handles[fd] = handle == INVALID_HANDLE_VALUE ? nullptr : handle;
   }
-  // A missing standard input reads as empty, as /dev/null does on POSIX.
-  if (Handles[StandardInput] == nullptr) {
-    Handles[StandardInput] = ::CreateFileW(L"NUL", GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
-                                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (Handles[StandardInput] == INVALID_HANDLE_VALUE) Handles[StandardInput] = nullptr;
+  // A missing standard handle is the NUL device, as a missing descriptor is
+  // /dev/null on POSIX: input reads as empty, output goes nowhere and is
+  // written all the same.
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (Handles[fd] != nullptr) continue;
+    const DWORD access = fd == StandardInput ? GENERIC_READ : GENERIC_WRITE;
+    Handles[fd] = ::CreateFileW(L"NUL", access, ShareAll, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (Handles[fd] == INVALID_HANDLE_VALUE) Handles[fd] = nullptr;
   }
   // Windows hands the command line over whole; argv would have passed it
   // through the ANSI code page.
@@ -1613,13 +1704,15 @@ void Start(int argc, char** argv) {
 
   ClearConsole();
   unsigned short attribute = 0;
-  ConsoleIsTerminal = Console.GetAttribute(&attribute);
+  ConsoleIsTerminal = Sys.IsTerminal(ConsoleFd) == 1 && Console.GetAttribute(&attribute);
   StartAttribute = ConsoleIsTerminal ? attribute : 0x07;
   CurrentColour = DefaultColour;
   ToneIsSounding = false;
 }
 
 int ArgumentCount() { return ArgCount; }
+
+bool ConsoleOnTerminal() { return ConsoleIsTerminal; }
 
 const char* Argument(int n) { return n >= 1 && n <= ArgCount ? ArgPointers[n] : ""; }
 
@@ -1680,7 +1773,11 @@ void Delay(int milliseconds) {
   }
 }
 
-int OpenRead(const char* path) { return Sys.Open(path, O_RDONLY, 0); }
+int OpenRead(const char* path) {
+  const int fd = Sys.Open(path, O_RDONLY, 0);
+  if (fd >= 0) return fd;
+  return errno == ENOENT ? NoSuchFile : CannotOpen;
+}
 
 int CreateWrite(const char* path) { return Sys.Open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666); }
 
@@ -1728,6 +1825,7 @@ void Exit(int code) {
 #if defined(__linux__)
 #include <linux/kd.h>
 #endif
+
 
 namespace platform {
 
@@ -1806,6 +1904,8 @@ void Start(int argc, char** argv) {
 
 int ArgumentCount() { return ArgCount; }
 
+bool ConsoleOnTerminal() { return ConsoleIsTerminal; }
+
 const char* Argument(int n) { return n >= 1 && n <= ArgCount ? Args[n] : ""; }
 
 const char* ProgramName() {
@@ -1855,7 +1955,8 @@ int OpenRead(const char* path) {
   do {
     fd = Sys.Open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC, 0);
   } while (fd == -1 && errno == EINTR);
-  return fd;
+  if (fd >= 0) return fd;
+  return errno == ENOENT || errno == ENOTDIR ? NoSuchFile : CannotOpen;
 }
 
 int CreateWrite(const char* path) {
@@ -1908,6 +2009,7 @@ void Exit(int code) {
 #endif
 
 // ---- checklib/compose.cc ----
+
 
 namespace checklib_detail {
 
@@ -1978,6 +2080,7 @@ void AppendReal(ShortString& message, double value) {
 }  // namespace checklib_detail
 
 // ---- checklib/finish.cc ----
+
 
 namespace checklib_detail {
 ResultFileState ResultFile = {{}, "", false};
@@ -2110,6 +2213,7 @@ void SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
 #include <emmintrin.h>
 #endif
 
+
 InputStream InputFile;
 InputStream OutputFile;
 InputStream AnswerFile;
@@ -2152,6 +2256,9 @@ void InputStream::Open(const char* fileName, FileRole role) {
   State.Role = role;
   State.DataFile.IsOpen = false;
   const int fd = platform::OpenRead(fileName);
+  // A file that is there but will not open is not a missing one: read as
+  // empty, a locked answer would pass an empty output.
+  if (fd == platform::CannotOpen) Finish(Fail, text::ReadError + State.FileName);
   if (fd < 0) {
     if (role == Output) Finish(WrongFormat, text::MissingFile + State.FileName);
     State.CurrentChar = EndMarker;
@@ -2363,6 +2470,7 @@ std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t s
 }
 
 // ---- checklib/plain_decimal.cc ----
+
 
 #if defined(__SSE2__)
 #include <cpuid.h>
@@ -2630,6 +2738,7 @@ std::uint32_t BulkRead(const unsigned char*, std::uint32_t block, std::uint32_t,
 
 // ---- checklib/protocol.cc ----
 
+
 ReportLine RenderReport(const Report& report) {
   ReportLine line{};
   line.Size = platform::RenderCp866(report.Name.Data, report.Name.Length, line.Text);
@@ -2645,6 +2754,7 @@ ReportLine RenderReport(const Report& report) {
 
 #include <cmath>
 #include <limits>
+
 
 bool RealsWithin(double output, double answer, double epsilon) {
   if (output == answer) return true;
@@ -2752,6 +2862,7 @@ std::optional<double> ParseReal(const unsigned char* token, std::size_t size) {
 }
 
 // ---- checklib/start_up.cc ----
+
 
 void StartUp() {
   const int count = platform::ArgumentCount();
@@ -2884,6 +2995,7 @@ double InputStream::ReadReal(double min, double max, const char* name) {
 // text is read.
 #include <cstring>
 
+
 namespace {
 
 // One per role, so that a word of the output and one of the answer can be
@@ -2977,6 +3089,7 @@ int main(int argc, char** argv) {
 // the judge reports the evaluation as failed.
 #include <cstring>
 
+
 namespace {
 
 constexpr int Evaluated = 0;
@@ -3020,7 +3133,14 @@ void ReportCms(const Report& report) {
   line.Text[line.Size++] = ' ';
   PutSafe(line, report.Message);
   line.Text[line.Size++] = '\n';
-  (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
+  // A person at a console reads it through the console, which shows UTF-8
+  // rightly on Windows too; a judge reads the bytes as they are.
+  if (platform::ConsoleOnTerminal()) {
+    platform::ConsoleBytes(line.Text, line.Size - 1);
+    platform::ConsoleLineEnd();
+  } else {
+    (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
+  }
   if (report.Code == Fail) platform::Exit(EvaluationFailed);
   const char* outcome = report.Code == Ok ? "1.0\n" : "0.0\n";
   // An outcome the judge could not read whole must not pass for one.
@@ -3058,6 +3178,7 @@ int main(int argc, char** argv) {
 // exit 1, with its message in feedback_dir/judgeerror.txt.
 #include <cstring>
 
+
 namespace {
 
 constexpr int Accepted = 42;
@@ -3065,8 +3186,9 @@ constexpr int Rejected = 43;
 constexpr int JudgeError = 1;
 
 const char* FeedbackDir = "";
-// The folder's length without trailing slashes, so that a folder given as
-// "feedback/" gives "feedback/judgemessage.txt".
+// The folder's length without trailing separators, so that a folder given
+// as "feedback/" gives "feedback/judgemessage.txt" ("fb\\" gives
+// "fb\\judgemessage.txt" on Windows).
 std::size_t FeedbackDirLength = 0;
 
 void Say(const char* text, std::size_t size) {
@@ -3094,7 +3216,7 @@ bool WriteFeedback(const char* fileName, const ReportLine& line) {
   const std::size_t dir = FeedbackDirLength, name = std::strlen(fileName);
   if (dir + 1 + name + 1 > sizeof path) return false;
   std::memcpy(path, FeedbackDir, dir);
-  path[dir] = '/';
+  path[dir] = platform::PathSeparator;
   std::memcpy(path + dir + 1, fileName, name + 1);
   const int fd = platform::CreateWrite(path);
   if (fd < 0) return false;
@@ -3106,7 +3228,8 @@ bool WriteFeedback(const char* fileName, const ReportLine& line) {
   Say(Name());
   Say(": judge error: cannot write ");
   Say(FeedbackDir, FeedbackDirLength);
-  Say("/");
+  const char separator[1] = {platform::PathSeparator};
+  Say(separator, 1);
   Say(fileName);
   Say("; the verdict was ");
   // The report's own LF is the feedback file's; the console ends its line
@@ -3139,7 +3262,9 @@ int main(int argc, char** argv) {
   // An empty folder would put the feedback files in the root folder.
   if (*FeedbackDir == '\0') JudgeErrorLine(": judge error: the feedback folder is empty");
   FeedbackDirLength = std::strlen(FeedbackDir);
-  while (FeedbackDirLength > 0 && FeedbackDir[FeedbackDirLength - 1] == '/') --FeedbackDirLength;
+  while (FeedbackDirLength > 0 && platform::IsPathSeparator(FeedbackDir[FeedbackDirLength - 1])) {
+    --FeedbackDirLength;
+  }
   SetReporter(ReportIcpc);
   OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
   RunChecker();
