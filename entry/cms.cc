@@ -1,5 +1,5 @@
 // The CMS entry: any checker in the checker protocol of CMS.
-//   checker-cms input correct_output contestant_output
+//   checker-cms input correct_output contestant_output [batch|outputonly]
 // The outcome goes to standard output (1.0 accepted, 0.0 otherwise) and the
 // message to standard error; a failure of the check itself exits 1, so that
 // the judge reports the evaluation as failed.
@@ -75,10 +75,12 @@ void ReportCms(const Report& report) {
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
-  if (platform::ArgumentCount() != 3) {
+  // CMS may add a fourth argument, the task's type (batch, outputonly); it
+  // changes nothing here, and refusing it would fail every evaluation.
+  if (platform::ArgumentCount() != 3 && platform::ArgumentCount() != 4) {
     const char* name = platform::ProgramName();
     if (*name == '\0') name = "checker-cms";
-    const char usage[] = " input correct_output contestant_output\n";
+    const char usage[] = " input correct_output contestant_output [task_type]\n";
     (void)platform::WriteAll(platform::StandardError, "usage: ", 7);
     (void)platform::WriteAll(platform::StandardError, name, std::strlen(name));
     (void)platform::WriteAll(platform::StandardError, usage, sizeof usage - 1);

@@ -1,7 +1,8 @@
 // The ICPC-style entry: any checker as an output validator of those judges.
 //   checker-icpc judge_input judge_answer feedback_dir [flags ...] < team_output
 // Exit 42 accepts, 43 rejects; a failure of the check itself is a judge error,
-// exit 1, with its message in feedback_dir/judgeerror.txt.
+// exit 1, with its message in feedback_dir/judgeerror.txt and
+// judgemessage.txt.
 #include <cstring>
 
 #include "checklib/checklib.h"
@@ -74,7 +75,10 @@ bool WriteFeedback(const char* fileName, const ReportLine& line) {
 void ReportIcpc(const Report& report) {
   const ReportLine line = RenderReport(report);
   if (report.Code == Fail) {
+    // Where each judge reads the reason: BAPCtools judgeerror.txt, Kattis
+    // problemtools only judgemessage.txt, DOMjudge both, for the jury alone.
     if (!WriteFeedback("judgeerror.txt", line)) FeedbackFailed("judgeerror.txt", line);
+    if (!WriteFeedback("judgemessage.txt", line)) FeedbackFailed("judgemessage.txt", line);
     platform::Exit(JudgeError);
   }
   if (!WriteFeedback("judgemessage.txt", line)) FeedbackFailed("judgemessage.txt", line);

@@ -44,11 +44,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, CmsCaseTest, ::testing::ValuesIn(testing_support
 TEST(CmsTest, WrongArgumentCountFails) {
   TempDir dir;
   const std::string a = dir.Write("a", "1");
-  for (const auto& args : std::vector<std::vector<std::string>>{{}, {a, a}, {a, a, a, a}}) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{}, {a, a}, {a, a, a, a, a}}) {
     const auto r = RunProgram(CmsBinary, args);
     EXPECT_EQ(r.ExitCode, 1);
     EXPECT_EQ(r.Stdout, "");
-    EXPECT_EQ(r.Stderr, "usage: checker-cms input correct_output contestant_output\n");
+    EXPECT_EQ(r.Stderr, "usage: checker-cms input correct_output contestant_output [task_type]\n");
+  }
+}
+
+TEST(CmsTest, TheTaskTypeArgumentCmsMayAddChangesNothing) {
+  TempDir dir;
+  const std::string a = dir.Write("a", "1 2");
+  for (const char* type : {"batch", "outputonly"}) {
+    const auto r = RunProgram(CmsBinary, {a, a, a, type});
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Stdout, "1.0\n");
+    EXPECT_EQ(r.Stderr, "ok: Ok\n");
   }
 }
 
@@ -57,7 +68,7 @@ TEST(CmsTest, TheUsageNamesTheProgramAsItWasCalled) {
   const std::string renamed = dir.File("sp-cms");
   ASSERT_EQ(RunProgram("/bin/cp", {CmsBinary, renamed}).ExitCode, 0);
   EXPECT_EQ(RunProgram(renamed, {}).Stderr,
-            "usage: sp-cms input correct_output contestant_output\n");
+            "usage: sp-cms input correct_output contestant_output [task_type]\n");
 }
 
 // The code points of a UTF-8 line, or nothing when it is not UTF-8.

@@ -38,8 +38,9 @@ TEST_P(IcpcCaseTest, VerdictInExitCodeAndFeedback) {
   EXPECT_EQ(r.Stdout, "");
   if (c.Number == 3) {
     EXPECT_EQ(r.ExitCode, 1);
+    // The reason in both, so that every judge shows it to the jury.
     EXPECT_EQ(ReadFile(feedback + "/judgeerror.txt"), line);
-    EXPECT_FALSE(ReadFile(feedback + "/judgemessage.txt"));
+    EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), line);
   } else {
     EXPECT_EQ(r.ExitCode, c.Number == 0 ? 42 : 43);
     EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), line);

@@ -3083,7 +3083,7 @@ int main(int argc, char** argv) {
 
 // ---- entry/cms.cc ----
 // The CMS entry: any checker in the checker protocol of CMS.
-//   checker-cms input correct_output contestant_output
+//   checker-cms input correct_output contestant_output [batch|outputonly]
 // The outcome goes to standard output (1.0 accepted, 0.0 otherwise) and the
 // message to standard error; a failure of the check itself exits 1, so that
 // the judge reports the evaluation as failed.
@@ -3154,10 +3154,12 @@ void ReportCms(const Report& report) {
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
-  if (platform::ArgumentCount() != 3) {
+  // CMS may add a fourth argument, the task's type (batch, outputonly); it
+  // changes nothing here, and refusing it would fail every evaluation.
+  if (platform::ArgumentCount() != 3 && platform::ArgumentCount() != 4) {
     const char* name = platform::ProgramName();
     if (*name == '\0') name = "checker-cms";
-    const char usage[] = " input correct_output contestant_output\n";
+    const char usage[] = " input correct_output contestant_output [task_type]\n";
     (void)platform::WriteAll(platform::StandardError, "usage: ", 7);
     (void)platform::WriteAll(platform::StandardError, name, std::strlen(name));
     (void)platform::WriteAll(platform::StandardError, usage, sizeof usage - 1);
@@ -3175,7 +3177,8 @@ int main(int argc, char** argv) {
 // The ICPC-style entry: any checker as an output validator of those judges.
 //   checker-icpc judge_input judge_answer feedback_dir [flags ...] < team_output
 // Exit 42 accepts, 43 rejects; a failure of the check itself is a judge error,
-// exit 1, with its message in feedback_dir/judgeerror.txt.
+// exit 1, with its message in feedback_dir/judgeerror.txt and
+// judgemessage.txt.
 #include <cstring>
 
 
@@ -3242,7 +3245,10 @@ bool WriteFeedback(const char* fileName, const ReportLine& line) {
 void ReportIcpc(const Report& report) {
   const ReportLine line = RenderReport(report);
   if (report.Code == Fail) {
+    // Where each judge reads the reason: BAPCtools judgeerror.txt, Kattis
+    // problemtools only judgemessage.txt, DOMjudge both, for the jury alone.
     if (!WriteFeedback("judgeerror.txt", line)) FeedbackFailed("judgeerror.txt", line);
+    if (!WriteFeedback("judgemessage.txt", line)) FeedbackFailed("judgemessage.txt", line);
     platform::Exit(JudgeError);
   }
   if (!WriteFeedback("judgemessage.txt", line)) FeedbackFailed("judgemessage.txt", line);
