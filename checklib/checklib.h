@@ -14,6 +14,7 @@
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/integer_syntax.h"
+#include "checklib/judge_arguments.h"
 #include "checklib/messages.h"
 #include "checklib/real_compare.h"
 #include "checklib/real_syntax.h"

@@ -148,6 +148,19 @@ class alignas(checklib_detail::PageSize) InputStream {
   // by the rule; any other ends the run as WrongFormat, naming the words.
   std::size_t ReadOneOf(std::initializer_list<std::string_view> words,
                         LetterCase match = ExactCase);
+  // The bytes from the current one to the end of the stream's buffer, 0x1A
+  // included, for a program that reads its files as plain bytes; empty only
+  // at the end of the file. Moves nothing; a read failure ends the run.
+  std::string_view PeekBytes() const {
+    return {reinterpret_cast<const char*>(State.DataFile.Buffer + State.DataFile.Pos),
+            State.DataFile.End - State.DataFile.Pos};
+  }
+  // Consumes count of the bytes PeekBytes shows, at most all of them, and
+  // loads the next buffer when they are used up.
+  void SkipBytes(std::size_t count) {
+    const std::size_t left = State.DataFile.End - State.DataFile.Pos;
+    MoveTo(State.DataFile.Pos + static_cast<std::uint32_t>(count < left ? count : left));
+  }
   // Meant right after ReadLong: reads the integers that follow on the same
   // line while they are plain decimal tokens with no line end near, adds each
   // to run, and leaves the stream as the last of those ReadLong calls would.

@@ -13,7 +13,8 @@ target_compile_features(checklib_package INTERFACE cxx_std_17)
 target_include_directories(checklib_package INTERFACE
   $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/checker>)
 
-install(TARGETS checker checker-icpc checker-cms RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS checker checker-icpc checker-cms tokencmp tokencmp-icpc tokencmp-cms
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES docs/checker.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES docs/checklib.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
 
@@ -22,7 +23,7 @@ install(FILES docs/checklib.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
 install(FILES
   checklib/char_set.h checklib/checklib.h checklib/compose.h checklib/finish.h
   checklib/input_stream.h checklib/standard.h checklib/text_compare.h
-  checklib/integer_syntax.h checklib/messages.h checklib/real_compare.h
+  checklib/integer_syntax.h checklib/judge_arguments.h checklib/messages.h checklib/real_compare.h
   checklib/real_syntax.h checklib/short_string.h checklib/types.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/checker/checklib)
 install(FILES numfmt/numfmt.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/checker/numfmt)

@@ -3,10 +3,12 @@
 // Exit 42 accepts, 43 rejects; a failure of the check itself is a judge error,
 // exit 1, with its message in feedback_dir/judgeerror.txt and
 // judgemessage.txt.
+#include <cstdio>
 #include <cstring>
 
 #include "checklib/checklib.h"
 #include "checklib/finish.h"
+#include "checklib/judge_arguments.h"
 #include "checklib/protocol.h"
 #include "checklib/short_string.h"
 #include "checklib/start_up.h"
@@ -82,6 +84,16 @@ void ReportIcpc(const Report& report) {
     platform::Exit(JudgeError);
   }
   if (!WriteFeedback("judgemessage.txt", line)) FeedbackFailed("judgemessage.txt", line);
+  const checklib_detail::DiffPositionState& diff = checklib_detail::DiffPosition;
+  if (report.Code != Ok && diff.Set) {
+    // "answer-offset output-offset", as the judges' own validators write it.
+    ReportLine position{};
+    position.Size =
+        static_cast<std::size_t>(std::snprintf(position.Text, sizeof position.Text, "%llu %llu\n",
+                                               static_cast<unsigned long long>(diff.Answer),
+                                               static_cast<unsigned long long>(diff.Output)));
+    if (!WriteFeedback("diffposition.txt", position)) FeedbackFailed("diffposition.txt", position);
+  }
   platform::Exit(report.Code == Ok ? Accepted : Rejected);
 }
 
@@ -102,6 +114,7 @@ int main(int argc, char** argv) {
     --FeedbackDirLength;
   }
   SetReporter(ReportIcpc);
+  checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3);
   OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
   RunChecker();
   FinishWithoutVerdict();

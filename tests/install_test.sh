@@ -45,7 +45,9 @@ check_page() {
   for heading in "$@"; do
     grep -q "^$heading" <<<"$rendered" || { echo "$page lacks $heading"; exit 1; }
   done
-  grep -q 'ожидалось дл. целое' <<<"$rendered" || { echo "the Russian messages do not render"; exit 1; }
+  # The text joined into one line, since a phrase may wrap anywhere.
+  tr -s ' \n' '  ' <<<"$rendered" | grep -q 'ожидалось дл. целое' ||
+    { echo "the Russian messages do not render"; exit 1; }
 }
 check_page "$prefix/share/man/man1/checker.1" NAME SYNOPSIS DESCRIPTION VERDICTS CHECKER-ICPC \
   CHECKER-CMS EXAMPLES "EXIT STATUS" "SEE ALSO"

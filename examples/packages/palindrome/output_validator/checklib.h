@@ -597,6 +597,19 @@ class alignas(checklib_detail::PageSize) InputStream {
   // by the rule; any other ends the run as WrongFormat, naming the words.
   std::size_t ReadOneOf(std::initializer_list<std::string_view> words,
                         LetterCase match = ExactCase);
+  // The bytes from the current one to the end of the stream's buffer, 0x1A
+  // included, for a program that reads its files as plain bytes; empty only
+  // at the end of the file. Moves nothing; a read failure ends the run.
+  std::string_view PeekBytes() const {
+    return {reinterpret_cast<const char*>(State.DataFile.Buffer + State.DataFile.Pos),
+            State.DataFile.End - State.DataFile.Pos};
+  }
+  // Consumes count of the bytes PeekBytes shows, at most all of them, and
+  // loads the next buffer when they are used up.
+  void SkipBytes(std::size_t count) {
+    const std::size_t left = State.DataFile.End - State.DataFile.Pos;
+    MoveTo(State.DataFile.Pos + static_cast<std::uint32_t>(count < left ? count : left));
+  }
   // Meant right after ReadLong: reads the integers that follow on the same
   // line while they are plain decimal tokens with no line end near, adds each
   // to run, and leaves the stream as the last of those ReadLong calls would.
@@ -688,6 +701,44 @@ std::optional<std::int32_t> ParseInteger(const unsigned char* token, std::size_t
 std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t size);
 
 #endif  // CHECKLIB_INTEGER_SYNTAX_H_
+
+// ---- checklib/judge_arguments.h ----
+// What a judge passes after the usual arguments, and what a checker tells a
+// judge beyond its verdict.
+#ifndef CHECKLIB_JUDGE_ARGUMENTS_H_
+#define CHECKLIB_JUDGE_ARGUMENTS_H_
+
+#include <cstdint>
+
+// The arguments after the usual ones: an ICPC validator's flags after the
+// feedback folder; none in the native and CMS forms. JudgeArgument(1) to
+// JudgeArgument(JudgeArgumentCount()); "" out of range.
+int JudgeArgumentCount();
+const char* JudgeArgument(int n);
+
+// The byte offsets of the first difference, in the answer and in the output,
+// for a judge that shows them: the ICPC form writes them to
+// diffposition.txt with its verdict; the other forms ignore them.
+void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset);
+
+namespace checklib_detail {
+
+// Set by the entry before RunChecker: the first judge argument's number
+// among the program's arguments, and how many there are.
+void SetJudgeArguments(int first, int count);
+int FirstJudgeArgumentNumber();
+int JudgeArgumentTotal();
+
+struct DiffPositionState {
+  bool Set;
+  std::uint64_t Answer;
+  std::uint64_t Output;
+};
+extern DiffPositionState DiffPosition;
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_JUDGE_ARGUMENTS_H_
 
 // ---- checklib/real_syntax.h ----
 // The real-number syntax: an optional sign, decimal digits, an optional
@@ -2469,6 +2520,41 @@ std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t s
   return static_cast<std::int64_t>(negative ? 0u - magnitude : magnitude);
 }
 
+// ---- checklib/judge_arguments.cc ----
+
+
+namespace checklib_detail {
+
+DiffPositionState DiffPosition = {false, 0, 0};
+
+namespace {
+
+int FirstJudgeArgument = 0;
+int JudgeArguments = 0;
+
+}  // namespace
+
+void SetJudgeArguments(int first, int count) {
+  FirstJudgeArgument = first;
+  JudgeArguments = count > 0 ? count : 0;
+}
+
+int FirstJudgeArgumentNumber() { return FirstJudgeArgument; }
+int JudgeArgumentTotal() { return JudgeArguments; }
+
+}  // namespace checklib_detail
+
+int JudgeArgumentCount() { return checklib_detail::JudgeArgumentTotal(); }
+
+const char* JudgeArgument(int n) {
+  if (n < 1 || n > JudgeArgumentCount()) return "";
+  return platform::Argument(checklib_detail::FirstJudgeArgumentNumber() + n - 1);
+}
+
+void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset) {
+  checklib_detail::DiffPosition = {true, answerOffset, outputOffset};
+}
+
 // ---- checklib/plain_decimal.cc ----
 
 
@@ -3179,6 +3265,7 @@ int main(int argc, char** argv) {
 // Exit 42 accepts, 43 rejects; a failure of the check itself is a judge error,
 // exit 1, with its message in feedback_dir/judgeerror.txt and
 // judgemessage.txt.
+#include <cstdio>
 #include <cstring>
 
 
@@ -3252,6 +3339,16 @@ void ReportIcpc(const Report& report) {
     platform::Exit(JudgeError);
   }
   if (!WriteFeedback("judgemessage.txt", line)) FeedbackFailed("judgemessage.txt", line);
+  const checklib_detail::DiffPositionState& diff = checklib_detail::DiffPosition;
+  if (report.Code != Ok && diff.Set) {
+    // "answer-offset output-offset", as the judges' own validators write it.
+    ReportLine position{};
+    position.Size =
+        static_cast<std::size_t>(std::snprintf(position.Text, sizeof position.Text, "%llu %llu\n",
+                                               static_cast<unsigned long long>(diff.Answer),
+                                               static_cast<unsigned long long>(diff.Output)));
+    if (!WriteFeedback("diffposition.txt", position)) FeedbackFailed("diffposition.txt", position);
+  }
   platform::Exit(report.Code == Ok ? Accepted : Rejected);
 }
 
@@ -3272,6 +3369,7 @@ int main(int argc, char** argv) {
     --FeedbackDirLength;
   }
   SetReporter(ReportIcpc);
+  checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3);
   OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
   RunChecker();
   FinishWithoutVerdict();

@@ -1,0 +1,342 @@
+// The judges' standard token comparison, the default output validator of the
+// ICPC problem package format: both files split into tokens at whitespace,
+// compared one by one as strings (ASCII case ignored unless case_sensitive)
+// or, with a float tolerance, as numbers where the answer's token is one;
+// with space_change_sensitive the whitespace runs must match too. It reads
+// both files as they stream, in constant memory, tokens of any length.
+//
+// Flags come from the judge (an ICPC validator's arguments) and, for the
+// forms whose judges pass none, from TOKENCMP_FLAGS fixed when the program
+// is built: -DTOKENCMP_FLAGS="\"float_tolerance 1e-6\"".
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "checklib/checklib.h"
+
+#ifndef TOKENCMP_FLAGS
+#define TOKENCMP_FLAGS ""
+#endif
+
+namespace {
+
+struct Flags {
+  bool CaseSensitive = false;
+  bool SpaceSensitive = false;
+  bool Absolute = false, Relative = false;
+  double AbsoluteTolerance = 0, RelativeTolerance = 0;
+  bool FloatTolerance = false;  // given as float_tolerance
+};
+
+[[noreturn]] void BadFlags(const char* what, std::string_view flag) {
+  Finish(Fail, Compose("tokencmp: ", what, ": ", flag));
+}
+
+// A tolerance's value: a plain non-negative number, nothing else.
+double Tolerance(std::string_view flag, std::string_view text) {
+  char copy[64];
+  if (text.empty() || text.size() >= sizeof copy) BadFlags("a missing or malformed tolerance for", flag);
+  std::memcpy(copy, text.data(), text.size());
+  copy[text.size()] = '\0';
+  char* end = nullptr;
+  const double value = std::strtod(copy, &end);
+  if (end != copy + text.size() || !(value >= 0) || !std::isfinite(value) ||
+      (copy[0] != '.' && (copy[0] < '0' || copy[0] > '9'))) {
+    BadFlags("a missing or malformed tolerance for", flag);
+  }
+  return value;
+}
+
+// Takes each flag in turn; Next gives the word after it.
+template <typename Words>
+void ParseFlags(Flags& flags, Words& words) {
+  std::string_view flag;
+  while (words.Next(flag)) {
+    if (flag == "case_sensitive") {
+      flags.CaseSensitive = true;
+    } else if (flag == "space_change_sensitive") {
+      flags.SpaceSensitive = true;
+    } else if (flag == "float_relative_tolerance" || flag == "float_absolute_tolerance" ||
+               flag == "float_tolerance") {
+      std::string_view value;
+      if (!words.Next(value)) BadFlags("a missing tolerance for", flag);
+      const double tolerance = Tolerance(flag, value);
+      const bool both = flag == "float_tolerance";
+      const bool relative = flag == "float_relative_tolerance" || both;
+      const bool absolute = flag == "float_absolute_tolerance" || both;
+      if ((relative && flags.Relative) || (absolute && flags.Absolute)) {
+        BadFlags("a tolerance given twice", flag);
+      }
+      if (relative) flags.Relative = true, flags.RelativeTolerance = tolerance;
+      if (absolute) flags.Absolute = true, flags.AbsoluteTolerance = tolerance;
+    } else {
+      BadFlags("an unknown argument", flag);
+    }
+  }
+}
+
+// The words of the built-in flags, split at blanks.
+struct BuiltInWords {
+  std::string_view Rest;
+  bool Next(std::string_view& word) {
+    while (!Rest.empty() && Rest.front() == ' ') Rest.remove_prefix(1);
+    if (Rest.empty()) return false;
+    const std::size_t end = Rest.find(' ');
+    word = Rest.substr(0, end);
+    Rest.remove_prefix(end == std::string_view::npos ? Rest.size() : end);
+    return true;
+  }
+};
+
+struct JudgeWords {
+  int At = 1;
+  bool Next(std::string_view& word) {
+    if (At > JudgeArgumentCount()) return false;
+    word = JudgeArgument(At++);
+    return true;
+  }
+};
+
+constexpr bool IsSpace(unsigned char c) {
+  return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\v';
+}
+
+unsigned char Lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+
+// A file as plain bytes, with where it stands.
+struct Cursor {
+  InputStream& File;
+  std::uint64_t Offset = 0;
+  std::uint64_t Line = 1;
+
+  std::string_view View() const { return File.PeekBytes(); }
+  bool AtEnd() const { return View().empty(); }
+  void Skip(std::size_t n) {
+    const std::string_view view = View();
+    for (std::size_t i = 0; i < n; ++i) Line += view[i] == '\n';
+    Offset += n;
+    File.SkipBytes(n);
+  }
+  // Skips a whitespace run.
+  void SkipSpace() {
+    for (std::string_view view = View(); !view.empty(); view = View()) {
+      std::size_t n = 0;
+      while (n < view.size() && IsSpace(static_cast<unsigned char>(view[n]))) ++n;
+      Skip(n);
+      if (n < view.size()) return;
+    }
+  }
+};
+
+// The first bytes of a token, kept for its value and for the message.
+constexpr std::size_t KeptBytes = MaxRealLength;
+struct TokenStart {
+  char Bytes[KeptBytes + 1];
+  std::size_t Size;   // bytes kept
+  std::uint64_t Length;  // the whole token's
+  std::uint64_t Offset, Line;
+};
+TokenStart AnswerToken, OutputToken;
+
+// The ICPC format's floating-point grammar: an optional sign, then digits
+// "." digits, or "." digits, or digits ".", or digits, then optionally an
+// exponent.
+bool IsFloat(std::string_view t) {
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  std::size_t whole = 0, fraction = 0;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++whole;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++fraction;
+  }
+  if (whole + fraction == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+    if (digits == 0) return false;
+  }
+  return i == t.size();
+}
+
+// The value rounded to the nearest double; the token is a float.
+double FloatValue(TokenStart& token) {
+  token.Bytes[token.Size] = '\0';
+  return std::strtod(token.Bytes, nullptr);
+}
+
+// Up to 40 bytes of a token as safe text: printable ASCII as it is, other
+// bytes as \xHH, "..." where it was cut.
+ShortString Shown(const TokenStart& token) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  ShortString text = Compose("\"");
+  const std::size_t shown = token.Size < 40 ? token.Size : 40;
+  for (std::size_t i = 0; i < shown; ++i) {
+    const auto c = static_cast<unsigned char>(token.Bytes[i]);
+    if (c >= 0x20 && c < 0x7F && c != '\\') {
+      text = Compose(text, static_cast<char>(c));
+    } else {
+      const char escape[4] = {'\\', 'x', Hex[c >> 4], Hex[c & 15]};
+      text = Compose(text, std::string_view(escape, 4));
+    }
+  }
+  return Compose(text, token.Length > shown ? "...\"" : "\"");
+}
+
+[[noreturn]] void Reject(const ShortString& message, std::uint64_t answerOffset,
+                         std::uint64_t outputOffset) {
+  SetDiffPosition(answerOffset, outputOffset);
+  Finish(WrongAnswer, message);
+}
+
+// The part of a token in the cursor's view, and whether the token ends
+// there (at whitespace or at the end of the file).
+std::string_view TokenPart(const Cursor& cursor, bool& ends) {
+  const std::string_view view = cursor.View();
+  std::size_t n = 0;
+  while (n < view.size() && !IsSpace(static_cast<unsigned char>(view[n]))) ++n;
+  ends = n < view.size() || view.empty();
+  return view.substr(0, n);
+}
+
+// Consumes n bytes of the token, keeping what fits of its start.
+void Take(Cursor& cursor, TokenStart& token, std::string_view part, std::size_t n) {
+  const std::size_t room = KeptBytes - token.Size;
+  const std::size_t keep = n < room ? n : room;
+  std::memcpy(token.Bytes + token.Size, part.data(), keep);
+  token.Size += keep;
+  token.Length += n;
+  cursor.Skip(n);
+}
+
+// Reads a token from both files side by side, keeping their starts; returns
+// the index of the first byte where they differ by the case rule (the
+// shorter one's length when one is the other's start), or -1.
+std::int64_t ReadTokens(Cursor& answer, Cursor& output, bool caseSensitive) {
+  AnswerToken.Size = OutputToken.Size = 0;
+  AnswerToken.Length = OutputToken.Length = 0;
+  AnswerToken.Offset = answer.Offset, AnswerToken.Line = answer.Line;
+  OutputToken.Offset = output.Offset, OutputToken.Line = output.Line;
+  std::int64_t difference = -1;
+  bool answerDone = false, outputDone = false;
+  while (!answerDone || !outputDone) {
+    bool answerEnds = false, outputEnds = false;
+    const std::string_view a = answerDone ? std::string_view() : TokenPart(answer, answerEnds);
+    const std::string_view o = outputDone ? std::string_view() : TokenPart(output, outputEnds);
+    if (!answerDone && !outputDone) {
+      // The bytes both have at the same places; a part of no bytes ends its
+      // token, so this always moves on.
+      const std::size_t n = a.size() < o.size() ? a.size() : o.size();
+      if (difference < 0) {
+        for (std::size_t i = 0; i < n; ++i) {
+          const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(o[i]);
+          if (x != y && (caseSensitive || Lower(x) != Lower(y))) {
+            difference = static_cast<std::int64_t>(AnswerToken.Length + i);
+            break;
+          }
+        }
+      }
+      Take(answer, AnswerToken, a, n);
+      Take(output, OutputToken, o, n);
+      answerDone = n == a.size() && answerEnds;
+      outputDone = n == o.size() && outputEnds;
+    } else if (!answerDone) {
+      Take(answer, AnswerToken, a, a.size());
+      answerDone = answerEnds;
+    } else {
+      Take(output, OutputToken, o, o.size());
+      outputDone = outputEnds;
+    }
+  }
+  if (difference < 0 && AnswerToken.Length != OutputToken.Length) {
+    difference = static_cast<std::int64_t>(AnswerToken.Length < OutputToken.Length
+                                               ? AnswerToken.Length
+                                               : OutputToken.Length);
+  }
+  return difference;
+}
+
+}  // namespace
+
+void RunChecker() {
+  Flags flags;
+  BuiltInWords builtIn{TOKENCMP_FLAGS};
+  ParseFlags(flags, builtIn);
+  JudgeWords judge;
+  ParseFlags(flags, judge);
+  const bool numbers = flags.Absolute || flags.Relative;
+
+  Cursor answer{AnswerFile}, output{OutputFile};
+  for (std::uint64_t index = 1;; ++index) {
+    if (flags.SpaceSensitive) {
+      // The runs must match in kind and amount, byte for byte.
+      for (;;) {
+        const std::string_view a = answer.View(), o = output.View();
+        const bool aSpace = !a.empty() && IsSpace(static_cast<unsigned char>(a[0]));
+        const bool oSpace = !o.empty() && IsSpace(static_cast<unsigned char>(o[0]));
+        if (!aSpace && !oSpace) break;
+        if (aSpace != oSpace || a[0] != o[0]) {
+          Reject(Compose("whitespace differs on line ", output.Line, " of the output (line ",
+                         answer.Line, " of the answer), before token ", index),
+                 answer.Offset, output.Offset);
+        }
+        answer.Skip(1);
+        output.Skip(1);
+      }
+    } else {
+      answer.SkipSpace();
+      output.SkipSpace();
+    }
+    const bool answerEnded = answer.AtEnd(), outputEnded = output.AtEnd();
+    if (answerEnded && outputEnded) break;
+    if (answerEnded) {
+      Reject(Compose("the output has more tokens than the answer's ", index - 1, ": token ",
+                     index, " on line ", output.Line),
+             answer.Offset, output.Offset);
+    }
+    if (outputEnded) {
+      Reject(Compose("the output ends after ", index - 1, " tokens; the answer has more"),
+             answer.Offset, output.Offset);
+    }
+    const std::int64_t difference = ReadTokens(answer, output, flags.CaseSensitive);
+    const std::string_view answerText(AnswerToken.Bytes, AnswerToken.Size);
+    const std::string_view outputText(OutputToken.Bytes, OutputToken.Size);
+    if (numbers && AnswerToken.Length <= KeptBytes && IsFloat(answerText)) {
+      const bool outputIsFloat = OutputToken.Length <= KeptBytes && IsFloat(outputText);
+      if (!outputIsFloat) {
+        Reject(Compose("token ", index, " on line ", OutputToken.Line, " of the output is ",
+                       Shown(OutputToken), ", not a number; the answer has ", Shown(AnswerToken)),
+               AnswerToken.Offset, OutputToken.Offset);
+      }
+      const double a = FloatValue(AnswerToken), o = FloatValue(OutputToken);
+      const double error = std::fabs(o - a);
+      const bool within = o == a || (flags.Absolute && error <= flags.AbsoluteTolerance) ||
+                          (flags.Relative && error <= flags.RelativeTolerance * std::fabs(a));
+      if (!within) {
+        Reject(Compose("token ", index, " on line ", OutputToken.Line, ": the output's ", o,
+                       " differs from the answer's ", a, " by ", error,
+                       flags.Absolute ? ", absolute tolerance " : "",
+                       flags.Absolute ? Compose(flags.AbsoluteTolerance) : ShortString{},
+                       flags.Relative ? ", relative tolerance " : "",
+                       flags.Relative ? Compose(flags.RelativeTolerance) : ShortString{}),
+               AnswerToken.Offset, OutputToken.Offset);
+      }
+      continue;
+    }
+    if (difference >= 0) {
+      const bool longTokens = AnswerToken.Length > 40 || OutputToken.Length > 40;
+      Reject(Compose("token ", index, " on line ", OutputToken.Line, " of the output (line ",
+                     AnswerToken.Line, " of the answer) is ", Shown(OutputToken), ", not ",
+                     Shown(AnswerToken),
+                     longTokens ? Compose(", first difference at byte ", difference + 1)
+                                : ShortString{}),
+             AnswerToken.Offset + static_cast<std::uint64_t>(difference),
+             OutputToken.Offset + static_cast<std::uint64_t>(difference));
+    }
+  }
+  Finish(Ok, text::OkMessage);
+}
