@@ -14,6 +14,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "checklib/checklib.h"
 
 #ifndef TOKENCMP_FLAGS
@@ -37,7 +41,8 @@ struct Flags {
 // A tolerance's value: a plain non-negative number, nothing else.
 double Tolerance(std::string_view flag, std::string_view text) {
   char copy[64];
-  if (text.empty() || text.size() >= sizeof copy) BadFlags("a missing or malformed tolerance for", flag);
+  if (text.empty() || text.size() >= sizeof copy)
+    BadFlags("a missing or malformed tolerance for", flag);
   std::memcpy(copy, text.data(), text.size());
   copy[text.size()] = '\0';
   char* end = nullptr;
@@ -99,8 +104,43 @@ struct JudgeWords {
   }
 };
 
+// Space, and tab, line feed, vertical tab, form feed and carriage return,
+// which are 9 to 13.
 constexpr bool IsSpace(unsigned char c) {
-  return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\v';
+  return c == ' ' || static_cast<unsigned char>(c - 9) < 5;
+}
+
+// How many tokens start among the bytes, and how many line feeds they hold;
+// before the first byte stands whitespace (a token's end or the file's
+// start).
+void CountTokens(const unsigned char* bytes, std::size_t size, std::uint64_t& starts,
+                 std::uint64_t& lines) {
+  std::size_t i = 0;
+  unsigned previousSpace = 1;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: a bit per byte that is whitespace, and one per
+  // line feed; a token starts at each bit clear after a bit set.
+  const __m128i space = _mm_set1_epi8(' '), nine = _mm_set1_epi8(9), four = _mm_set1_epi8(4);
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; i + 16 <= size; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    const __m128i fromNine = _mm_sub_epi8(v, nine);
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(fromNine, four), fromNine);
+    const auto spaces =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, _mm_cmpeq_epi8(v, space))));
+    const unsigned before = ((spaces << 1) | previousSpace) & 0xFFFFu;
+    starts += static_cast<unsigned>(__builtin_popcount(~spaces & before & 0xFFFFu));
+    lines += static_cast<unsigned>(
+        __builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))));
+    previousSpace = spaces >> 15;
+  }
+#endif
+  for (; i < size; ++i) {
+    const unsigned isSpace = IsSpace(bytes[i]);
+    starts += previousSpace & (isSpace ^ 1u);
+    lines += bytes[i] == '\n';
+    previousSpace = isSpace;
+  }
 }
 
 unsigned char Lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
@@ -115,7 +155,13 @@ struct Cursor {
   bool AtEnd() const { return View().empty(); }
   void Skip(std::size_t n) {
     const std::string_view view = View();
-    for (std::size_t i = 0; i < n; ++i) Line += view[i] == '\n';
+    std::uint64_t lines = 0;
+    for (std::size_t i = 0; i < n; ++i) lines += view[i] == '\n';
+    SkipCounted(n, lines);
+  }
+  // Skip with the line ends among the bytes already counted.
+  void SkipCounted(std::size_t n, std::uint64_t lines) {
+    Line += lines;
     Offset += n;
     File.SkipBytes(n);
   }
@@ -134,7 +180,7 @@ struct Cursor {
 constexpr std::size_t KeptBytes = MaxRealLength;
 struct TokenStart {
   char Bytes[KeptBytes + 1];
-  std::size_t Size;   // bytes kept
+  std::size_t Size;      // bytes kept
   std::uint64_t Length;  // the whole token's
   std::uint64_t Offset, Line;
 };
@@ -191,6 +237,33 @@ ShortString Shown(const TokenStart& token) {
                          std::uint64_t outputOffset) {
   SetDiffPosition(answerOffset, outputOffset);
   Finish(WrongAnswer, message);
+}
+
+// Bytes that are the same in both files hold the same tokens and the same
+// whitespace, whatever the flags: they are counted, not compared, up to the
+// last whitespace among them, so that a token that goes on past them is read
+// whole by the comparison. Both cursors stand where the last token ended.
+void SkipIdentical(Cursor& answer, Cursor& output, std::uint64_t& tokens) {
+  constexpr std::size_t Worthwhile = 64;
+  for (;;) {
+    const std::string_view a = answer.View(), o = output.View();
+    const std::size_t n = a.size() < o.size() ? a.size() : o.size();
+    if (n < Worthwhile) return;
+    // The common case, the whole view alike, is told by one memcmp.
+    std::size_t same = std::memcmp(a.data(), o.data(), n) == 0 ? n : 0;
+    if (same == 0) {
+      while (same + 64 <= n && std::memcmp(a.data() + same, o.data() + same, 64) == 0) same += 64;
+      while (same < n && a[same] == o[same]) ++same;
+    }
+    std::size_t cut = same;
+    while (cut > 0 && !IsSpace(static_cast<unsigned char>(a[cut - 1]))) --cut;
+    if (cut < Worthwhile) return;
+    std::uint64_t lines = 0, starts = 0;
+    CountTokens(reinterpret_cast<const unsigned char*>(a.data()), cut, starts, lines);
+    tokens += starts;
+    answer.SkipCounted(cut, lines);
+    output.SkipCounted(cut, lines);
+  }
 }
 
 // The part of a token in the cursor's view, and whether the token ends
@@ -253,9 +326,8 @@ std::int64_t ReadTokens(Cursor& answer, Cursor& output, bool caseSensitive) {
     }
   }
   if (difference < 0 && AnswerToken.Length != OutputToken.Length) {
-    difference = static_cast<std::int64_t>(AnswerToken.Length < OutputToken.Length
-                                               ? AnswerToken.Length
-                                               : OutputToken.Length);
+    difference = static_cast<std::int64_t>(
+        AnswerToken.Length < OutputToken.Length ? AnswerToken.Length : OutputToken.Length);
   }
   return difference;
 }
@@ -272,6 +344,10 @@ void RunChecker() {
 
   Cursor answer{AnswerFile}, output{OutputFile};
   for (std::uint64_t index = 1;; ++index) {
+    // The tokens before index are done; the same bytes ahead are skipped.
+    std::uint64_t skipped = 0;
+    SkipIdentical(answer, output, skipped);
+    index += skipped;
     if (flags.SpaceSensitive) {
       // The runs must match in kind and amount, byte for byte.
       for (;;) {
@@ -294,8 +370,8 @@ void RunChecker() {
     const bool answerEnded = answer.AtEnd(), outputEnded = output.AtEnd();
     if (answerEnded && outputEnded) break;
     if (answerEnded) {
-      Reject(Compose("the output has more tokens than the answer's ", index - 1, ": token ",
-                     index, " on line ", output.Line),
+      Reject(Compose("the output has more tokens than the answer's ", index - 1, ": token ", index,
+                     " on line ", output.Line),
              answer.Offset, output.Offset);
     }
     if (outputEnded) {

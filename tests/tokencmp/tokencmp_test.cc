@@ -28,7 +28,7 @@ struct Verdict {
 };
 
 Verdict Judge(TempDir& dir, const std::string& answer, const std::string& output,
-          const std::vector<std::string>& flags = {}) {
+              const std::vector<std::string>& flags = {}) {
   const std::string feedback = dir.Path() + "/fb";
   ::mkdir(feedback.c_str(), 0755);
   ::remove((feedback + "/judgemessage.txt").c_str());
@@ -70,19 +70,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"Equal", "1 2 3\n", "1 2 3\n", {}, true},
         Case{"AnyWhitespace", "1 2\n3\n", "\f1\t\v2\r\n\r3", {}, true},
-        Case{"EmptyBoth", "", " \n\n", {}, true},
-        Case{"FewerTokens", "1 2 3", "1 2", {}, false},
-        Case{"MoreTokens", "1 2", "1 2 3", {}, false},
-        Case{"OneOfNone", "", "x", {}, false},
+        Case{"EmptyBoth", "", " \n\n", {}, true}, Case{"FewerTokens", "1 2 3", "1 2", {}, false},
+        Case{"MoreTokens", "1 2", "1 2 3", {}, false}, Case{"OneOfNone", "", "x", {}, false},
         Case{"CaseIgnored", "Yes", "yES", {}, true},
         Case{"CaseOnlyAscii", "\xC3\x89", "\xC3\xA9", {}, false},
         Case{"CaseSensitive", "Yes", "yes", Case_, false},
         Case{"NulIsPartOfAToken", std::string("a\0b", 3), "a b", {}, false},
         Case{"NulEqual", std::string("a\0b", 3), std::string("a\0b", 3), {}, true},
-        Case{"EndMarkerIsAByte", "1\x1A" "2", "1", {}, false},
-        Case{"EndMarkerEqual", "1\x1A" "2", "1\x1A" "2", {}, true},
-        Case{"PrefixToken", "abc", "ab", {}, false},
-        Case{"LongerToken", "ab", "abc", {}, false},
+        Case{"EndMarkerIsAByte",
+             "1\x1A"
+             "2",
+             "1",
+             {},
+             false},
+        Case{"EndMarkerEqual",
+             "1\x1A"
+             "2",
+             "1\x1A"
+             "2",
+             {},
+             true},
+        Case{"PrefixToken", "abc", "ab", {}, false}, Case{"LongerToken", "ab", "abc", {}, false},
         Case{"NumbersAsStringsWithoutTolerance", "1.0", "1.00", {}, false},
         Case{"SpaceSensitiveEqual", " 1  2\n", " 1  2\n", Space, true},
         Case{"SpaceSensitiveAmount", "1 2\n", "1  2\n", Space, false},
@@ -153,6 +161,13 @@ TEST(TokencmpTest, MessagesShowWhereAndWhatSafely) {
   EXPECT_NE(r.Message.find("\"" + std::string(40, 'q') + "...\""), std::string::npos) << r.Message;
   EXPECT_NE(r.Message.find("first difference at byte 100001"), std::string::npos) << r.Message;
   EXPECT_EQ(r.DiffPosition, "100000 100000\n");
+  // After many alike tokens and lines the place is still exact.
+  std::string lines;
+  for (int i = 0; i < 5000; ++i) lines += "token" + std::to_string(i) + (i % 5 == 4 ? "\n" : " ");
+  r = Judge(dir, lines + "last one\n", lines + "last two\n");
+  EXPECT_EQ(r.Message,
+            "Wrong Answer: token 5002 on line 1001 of the output (line 1001 of the answer) is "
+            "\"two\", not \"one\"\n");
   r = Judge(dir, "1.5", "1.6", Abs6);
   EXPECT_EQ(r.Message,
             "Wrong Answer: token 1 on line 1: the output's 1.6 differs from the answer's 1.5 by "
@@ -173,7 +188,9 @@ TEST(TokencmpTest, AHugeTokenStreamsAndIsComparedWhole) {
 }
 
 // The rules, written plainly: whole tokens in memory, strtod for numbers.
-bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\v'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\v';
+}
 
 bool IsFloat(const std::string& t) {
   std::size_t i = 0, digits = 0;
@@ -210,8 +227,8 @@ std::vector<std::string> Split(const std::string& s, std::vector<std::string>* s
   return tokens;
 }
 
-bool Reference(const std::string& answer, const std::string& output, bool caseSensitive,
-               bool space, double absolute, double relative) {
+bool Reference(const std::string& answer, const std::string& output, bool caseSensitive, bool space,
+               double absolute, double relative) {
   std::vector<std::string> as, os;
   const auto a = Split(answer, &as), o = Split(output, &os);
   if (a.size() != o.size()) return false;
@@ -230,8 +247,9 @@ bool Reference(const std::string& answer, const std::string& output, bool caseSe
     if (a[i].size() != o[i].size()) return false;
     for (std::size_t k = 0; k < a[i].size(); ++k) {
       const char x = a[i][k], y = o[i][k];
-      if (x != y && (caseSensitive || std::tolower(static_cast<unsigned char>(x)) !=
-                                          std::tolower(static_cast<unsigned char>(y)) ||
+      if (x != y && (caseSensitive ||
+                     std::tolower(static_cast<unsigned char>(x)) !=
+                         std::tolower(static_cast<unsigned char>(y)) ||
                      !std::isalpha(static_cast<unsigned char>(x)) ||
                      !std::isalpha(static_cast<unsigned char>(y)))) {
         return false;
@@ -245,10 +263,12 @@ TEST(TokencmpTest, AgreesWithAPlainReferenceOnGeneratedPairs) {
   TempDir dir;
   std::mt19937 random(20261222);
   const char* const spaces[] = {" ", "  ", "\t", "\n", "\r\n", "\f", "\v", " \n "};
-  const char* const words[] = {"1", "1.0", "1.", ".5", "0.5", "-0", "+0", "1e3", "1000",
-                               "1E3", "abc", "ABC", "aBc", "x", "", "1.0000001", "0.9999999",
-                               "12345678901234567890.5", "1e-7", "0", "nan", "inf", "1e400",
-                               std::string("\0", 1).c_str(), "\x1A", "\xC3\xA9", "-1.5e-3"};
+  const char* const words[] = {
+      "1",    "1.0",      "1.",     ".5",        "0.5",       "-0",
+      "+0",   "1e3",      "1000",   "1E3",       "abc",       "ABC",
+      "aBc",  "x",        "",       "1.0000001", "0.9999999", "12345678901234567890.5",
+      "1e-7", "0",        "nan",    "inf",       "1e400",     std::string("\0", 1).c_str(),
+      "\x1A", "\xC3\xA9", "-1.5e-3"};
   int accepted = 0;
   for (int pair = 0; pair < 300; ++pair) {
     std::string answer, output;
@@ -268,9 +288,12 @@ TEST(TokencmpTest, AgreesWithAPlainReferenceOnGeneratedPairs) {
     if (caseSensitive) flags.push_back("case_sensitive");
     if (space) flags.push_back("space_change_sensitive");
     double absolute = -1, relative = -1;
-    if (tolerance == 1) flags.insert(flags.end(), {"float_absolute_tolerance", "1e-6"}), absolute = 1e-6;
-    if (tolerance == 2) flags.insert(flags.end(), {"float_relative_tolerance", "1e-6"}), relative = 1e-6;
-    if (tolerance == 3) flags.insert(flags.end(), {"float_tolerance", "1e-6"}), absolute = relative = 1e-6;
+    if (tolerance == 1)
+      flags.insert(flags.end(), {"float_absolute_tolerance", "1e-6"}), absolute = 1e-6;
+    if (tolerance == 2)
+      flags.insert(flags.end(), {"float_relative_tolerance", "1e-6"}), relative = 1e-6;
+    if (tolerance == 3)
+      flags.insert(flags.end(), {"float_tolerance", "1e-6"}), absolute = relative = 1e-6;
     const bool expected = Reference(answer, output, caseSensitive, space, absolute, relative);
     accepted += expected;
     const Verdict r = Judge(dir, answer, output, flags);
@@ -280,6 +303,58 @@ TEST(TokencmpTest, AgreesWithAPlainReferenceOnGeneratedPairs) {
   // Both verdicts are well represented.
   EXPECT_GT(accepted, 40);
   EXPECT_LT(accepted, 260);
+}
+
+// Long files that are mostly alike, over several read buffers, so that the
+// same bytes are skipped in bulk and the differences fall anywhere: at a
+// buffer's edge, inside a token that goes on past the alike bytes, in the
+// whitespace.
+TEST(TokencmpTest, AgreesWithTheReferenceOnLongFilesMostlyAlike) {
+  TempDir dir;
+  std::mt19937 random(7);
+  const char* const words[] = {"12345", "-7", "0.5", "abc", "ABC", "1e3", "1000", "x"};
+  const char* const spaces[] = {" ", "\n", "\t", "  ", "\r\n"};
+  int accepted = 0;
+  for (int pair = 0; pair < 40; ++pair) {
+    std::string answer;
+    const int tokens = 2000 + static_cast<int>(random() % 60000);
+    for (int i = 0; i < tokens; ++i) {
+      answer += words[random() % 8];
+      answer += spaces[random() % 5];
+    }
+    std::string output = answer;
+    const int changes = static_cast<int>(random() % 3);
+    for (int k = 0; k < changes; ++k) {
+      const std::size_t at = random() % output.size();
+      switch (random() % 4) {
+        case 0:
+          output[at] = output[at] == 'a' ? 'A' : 'a';
+          break;
+        case 1:
+          output.insert(at, " ");
+          break;
+        case 2:
+          output.erase(at, 1);
+          break;
+        default:
+          output[at] = '9';
+          break;
+      }
+    }
+    const bool caseSensitive = random() % 2 == 0, space = random() % 3 == 0;
+    const bool tolerant = random() % 2 == 0;
+    std::vector<std::string> flags;
+    if (caseSensitive) flags.push_back("case_sensitive");
+    if (space) flags.push_back("space_change_sensitive");
+    if (tolerant) flags.insert(flags.end(), {"float_tolerance", "1e-6"});
+    const bool expected =
+        Reference(answer, output, caseSensitive, space, tolerant ? 1e-6 : -1, tolerant ? 1e-6 : -1);
+    accepted += expected;
+    const Verdict r = Judge(dir, answer, output, flags);
+    ASSERT_EQ(r.ExitCode, expected ? 42 : 43) << "pair " << pair << ": " << r.Message;
+  }
+  EXPECT_GT(accepted, 5);
+  EXPECT_LT(accepted, 35);
 }
 
 TEST(TokencmpTest, FlagsFixedWhenBuiltServeTheNativeAndCmsForms) {
