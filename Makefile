@@ -46,11 +46,14 @@ sanitize:
 	cmake --build build-sanitize -j $(JOBS)
 	ctest --test-dir build-sanitize -j $(JOBS) --output-on-failure
 
+# The sources, less the one-file header's copies, which are generated.
+FORMATTED = $$(git ls-files '*.cc' '*.h' ':!:examples/packages/*/output_validator/checklib.h')
+
 format:
-	clang-format -i $$(git ls-files '*.cc' '*.h')
+	clang-format -i $(FORMATTED)
 
 format-check:
-	clang-format --dry-run --Werror $$(git ls-files '*.cc' '*.h')
+	clang-format --dry-run --Werror $(FORMATTED)
 
 # The checker under valgrind: no errors, no allocation that grows with the input.
 memcheck:

@@ -33,6 +33,7 @@
 
 #include <cstdint>
 
+
 // A run's outcome. ExtraData is reported as WrongFormat; any other byte value
 // is an undefined code that Finish turns into Fail.
 enum Verdict : std::uint8_t {
@@ -64,6 +65,7 @@ inline constexpr unsigned char EndMarker = 0x1A;
 
 #include <cstddef>
 #include <cstdint>
+
 
 struct ShortString {
   static constexpr std::size_t Capacity = 255;
@@ -114,6 +116,7 @@ constexpr bool operator==(const ShortString& a, const ShortString& b) {
 #include <cstdint>
 #include <initializer_list>
 
+
 struct CharSet {
   std::uint64_t Words[4];
 
@@ -151,6 +154,7 @@ inline constexpr CharSet LineEnds = CharSet::Of({0x0A, 0x0D, EndMarker});
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+
 
 namespace checklib_detail {
 
@@ -214,6 +218,7 @@ ShortString Compose(const Pieces&... pieces) {
 #include <cstdint>
 #include <string_view>
 
+
 enum LetterCase : std::uint8_t {
   ExactCase = 0,
   AnyCase = 1,
@@ -246,6 +251,7 @@ constexpr bool SameText(std::string_view a, std::string_view b, LetterCase match
 #define CHECKLIB_MESSAGES_H_
 
 #include <cstddef>
+
 
 namespace cp866 {
 
@@ -364,6 +370,7 @@ inline constexpr ShortString Blank = cp866::Encode(u8" ");
 
 #include <cstdint>
 
+
 // Width 0 gives all digits and no fill; a width above the digit count pads
 // with fill in front of the sign; a smaller width keeps only the lowest
 // digits. Base 2 to 16 with upper-case digits (others are taken as 10). The
@@ -399,6 +406,7 @@ ShortString FormatReal(double value, std::int16_t precision);
 #define CHECKLIB_FINISH_H_
 
 #include <cstddef>
+
 
 namespace checklib_detail {
 
@@ -453,6 +461,7 @@ ResultText BuildResultText(Verdict verdict, const ShortString& name, const Short
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+
 
 // Where InputStream::ReadLongRun puts its integers: Items[Count] onward
 // while Count is below Capacity. Past Capacity they are still read, and
@@ -760,6 +769,7 @@ std::optional<double> ParseReal(const unsigned char* token, std::size_t size);
 
 #include <cstdint>
 
+
 // True when output is within epsilon of answer: |output - answer| <= epsilon
 // (absolute error) or |output - answer| <= epsilon * |answer| (relative
 // error). Both bounds are inclusive and allow for the rounding of decimal
@@ -786,6 +796,7 @@ ShortString RealMismatch(std::int32_t position, double output, double answer);
 // the run as Fail, "RunChecker returned without a verdict".
 #ifndef CHECKLIB_CHECKLIB_H_
 #define CHECKLIB_CHECKLIB_H_
+
 
 // The checker itself, defined by its author; called once the streams are
 // open. Meant to end the run; if it returns, the run ends as Fail.
@@ -943,6 +954,7 @@ void ClearConsole();
 
 #include <cstddef>
 
+
 // A run's outcome once Finish has settled it: Ok, WrongAnswer, WrongFormat
 // (ExtraData included) or Fail, with the verdict's name and the message.
 struct Report {
@@ -1002,6 +1014,7 @@ void OpenValidatorStreams(const char* input, const char* output, const char* ans
 
 #include <cstdint>
 #include <cstring>
+
 
 struct LongRun;
 
@@ -1178,6 +1191,7 @@ ShortString FormatInt64(std::int64_t value, std::int16_t width) {
 #include <charconv>
 #include <cmath>
 
+
 ShortString FormatReal(double value, std::int16_t precision) {
   // Room for the widest plain form: a sign, 309 digits, the point and 150.
   char text[512];
@@ -1203,6 +1217,7 @@ ShortString FormatReal(double value, std::int16_t precision) {
 // What both platforms share: the console's line buffer and the DOS screen's
 // glyphs for code page 866 text.
 #include <cstring>
+
 
 namespace platform {
 
@@ -1313,6 +1328,7 @@ void ConsoleText(const unsigned char* text, size_t size) {
 #include <cerrno>
 #include <cstring>
 #include <cwchar>
+
 
 namespace platform {
 
@@ -1861,6 +1877,7 @@ void Exit(int code) {
 #include <linux/kd.h>
 #endif
 
+
 namespace platform {
 
 namespace {
@@ -2044,6 +2061,7 @@ void Exit(int code) {
 
 // ---- checklib/compose.cc ----
 
+
 namespace checklib_detail {
 
 namespace {
@@ -2113,6 +2131,7 @@ void AppendReal(ShortString& message, double value) {
 }  // namespace checklib_detail
 
 // ---- checklib/finish.cc ----
+
 
 namespace checklib_detail {
 ResultFileState ResultFile = {{}, "", false};
@@ -2244,6 +2263,7 @@ void SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
 
 InputStream InputFile;
 InputStream OutputFile;
@@ -2502,6 +2522,7 @@ std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t s
 
 // ---- checklib/judge_arguments.cc ----
 
+
 namespace checklib_detail {
 
 DiffPositionState DiffPosition = {false, 0, 0};
@@ -2535,6 +2556,7 @@ void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset) {
 }
 
 // ---- checklib/plain_decimal.cc ----
+
 
 #if defined(__SSE2__)
 #include <cpuid.h>
@@ -2802,6 +2824,7 @@ std::uint32_t BulkRead(const unsigned char*, std::uint32_t block, std::uint32_t,
 
 // ---- checklib/protocol.cc ----
 
+
 ReportLine RenderReport(const Report& report) {
   ReportLine line{};
   line.Size = platform::RenderCp866(report.Name.Data, report.Name.Length, line.Text);
@@ -2817,6 +2840,7 @@ ReportLine RenderReport(const Report& report) {
 
 #include <cmath>
 #include <limits>
+
 
 bool RealsWithin(double output, double answer, double epsilon) {
   if (output == answer) return true;
@@ -2924,6 +2948,7 @@ std::optional<double> ParseReal(const unsigned char* token, std::size_t size) {
 }
 
 // ---- checklib/start_up.cc ----
+
 
 void StartUp() {
   const int count = platform::ArgumentCount();
@@ -3056,6 +3081,7 @@ double InputStream::ReadReal(double min, double max, const char* name) {
 // text is read.
 #include <cstring>
 
+
 namespace {
 
 // One per role, so that a word of the output and one of the answer can be
@@ -3149,6 +3175,7 @@ int main(int argc, char** argv) {
 // the judge reports the evaluation as failed.
 #include <cstring>
 
+
 namespace {
 
 constexpr int Evaluated = 0;
@@ -3240,6 +3267,7 @@ int main(int argc, char** argv) {
 // judgemessage.txt.
 #include <cstdio>
 #include <cstring>
+
 
 namespace {
 
