@@ -43,9 +43,18 @@ std::vector<std::string> CaseNames(const std::string& folder) {
   return names;
 }
 
-// Runs the command from the source folder, as the demo does.
-testing_support::RunResult RunFromSource(const std::string& command) {
-  return RunProgram("/bin/sh", {"-c", "cd '" SOURCE_DIR "' && exec " + command});
+// Runs the command from the source folder, as the demo does. Where the
+// program always says something (the native and CMS forms), a silent exit 1
+// under Wine is Wine's and runs again; for an ICPC form, where the feedback
+// folder holds no judgeerror.txt.
+testing_support::RunResult RunFromSource(const std::string& command,
+                                         const std::string& feedback = "") {
+  return testing_support::RetryWineExitFault(
+      [&] {
+        return testing_support::RunProgramOnce("/bin/sh",
+                                               {"-c", "cd '" SOURCE_DIR "' && exec " + command});
+      },
+      [&] { return feedback.empty() || !ReadFile(feedback + "/judgeerror.txt"); });
 }
 
 // The verdict's number, name and comment, read back from a result file.
@@ -102,7 +111,8 @@ TEST_P(ExamplesTest, EachCaseGivesItsVerdictInEveryProtocol) {
     const std::string feedback = dir.File(name + ".feedback");
     ASSERT_TRUE(RunProgram("/bin/mkdir", {feedback}).ExitCode == 0);
     const auto icpc = RunFromSource(ProgramCommand(program + "-icpc") + " " + base + "input " +
-                                    base + "answer '" + feedback + "' < " + base + "output");
+                                        base + "answer '" + feedback + "' < " + base + "output",
+                                    feedback);
     const int icpcExit[] = {42, 43, 43, 1};
     EXPECT_EQ(icpc.ExitCode, icpcExit[verdict.Number]);
     const char* file = verdict.Number == 3 ? "/judgeerror.txt" : "/judgemessage.txt";

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <string>
@@ -86,6 +87,21 @@ TEST_F(FaultTest, RandomBytesEndInAVerdict) {
   }
 }
 
+// Opens the FIFO for writing once its reader has opened it; -1 when stop is
+// set first, so that a run that never opens it (Wine failing to run the
+// program at all) leaves no writer waiting for ever.
+int OpenFifoWriter(const std::string& fifo, const std::atomic<bool>& stop) {
+  for (;;) {
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) {
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+      return fd;
+    }
+    if (errno != ENXIO || stop) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 TEST_F(FaultTest, ASlowPipeIsReadInOrderWhateverTheReadSizes) {
   const std::string fifo = dir_.File("fifo");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -94,22 +110,28 @@ TEST_F(FaultTest, ASlowPipeIsReadInOrderWhateverTheReadSizes) {
   numbers += "\r\n\n";
   const std::string ans = dir_.Write("ans", numbers);
   // The FIFO is read once: a run that Wine fails is repeated with its writer.
-  const auto r = RetryWineExitFault([&] {
-    std::thread writer([&] {
-      const int fd = ::open(fifo.c_str(), O_WRONLY);
-      if (fd < 0) return;
-      for (size_t at = 0, piece = 1; at < numbers.size();
-           at += piece, piece = piece * 7 % 997 + 1) {
-        const size_t n = std::min(piece, numbers.size() - at);
-        if (::write(fd, numbers.data() + at, n) != static_cast<ssize_t>(n)) break;
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
-      }
-      ::close(fd);
-    });
-    auto run = RunProgramOnce(CHECKER_BINARY, {dir_.Write("in", ""), fifo, ans});
-    writer.join();
-    return run;
-  });
+  // A writer whose reader has gone gets an error, not a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  const auto r = RetryWineExitFault(
+      [&] {
+        std::atomic<bool> stop{false};
+        std::thread writer([&] {
+          const int fd = OpenFifoWriter(fifo, stop);
+          if (fd < 0) return;
+          for (size_t at = 0, piece = 1; at < numbers.size();
+               at += piece, piece = piece * 7 % 997 + 1) {
+            const size_t n = std::min(piece, numbers.size() - at);
+            if (::write(fd, numbers.data() + at, n) != static_cast<ssize_t>(n)) break;
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+          }
+          ::close(fd);
+        });
+        auto run = RunProgramOnce(CHECKER_BINARY, {dir_.Write("in", ""), fifo, ans});
+        stop = true;
+        writer.join();
+        return run;
+      },
+      [] { return true; });
   EXPECT_EQ(r.Stderr, "okOk \n");
   EXPECT_EQ(r.ExitCode, 0);
 }
@@ -121,24 +143,29 @@ TEST_F(FaultTest, AnOutputPast2GiBStreamsToTheEnd) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   // A checker that stops reading early must fail the test, not kill it.
   std::signal(SIGPIPE, SIG_IGN);
-  const auto r = RetryWineExitFault([&] {
-    std::thread writer([&] {
-      std::string block;
-      while (block.size() < (1u << 20)) block += "1234567 -765432 ";
-      block.resize(1u << 20);
-      const int fd = ::open(fifo.c_str(), O_WRONLY);
-      if (fd < 0) return;
-      bool ok = true;
-      for (unsigned long long done = 0; ok && done < Size; done += block.size()) {
-        ok = ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size());
-      }
-      if (ok) (void)::write(fd, "1\n", 2);
-      ::close(fd);
-    });
-    auto run = RunProgramOnce(CHECKER_BINARY, {dir_.Write("in", ""), fifo, dir_.Write("ans", "1")});
-    writer.join();
-    return run;
-  });
+  const auto r = RetryWineExitFault(
+      [&] {
+        std::atomic<bool> stop{false};
+        std::thread writer([&] {
+          std::string block;
+          while (block.size() < (1u << 20)) block += "1234567 -765432 ";
+          block.resize(1u << 20);
+          const int fd = OpenFifoWriter(fifo, stop);
+          if (fd < 0) return;
+          bool ok = true;
+          for (unsigned long long done = 0; ok && done < Size; done += block.size()) {
+            ok = ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size());
+          }
+          if (ok) (void)::write(fd, "1\n", 2);
+          ::close(fd);
+        });
+        auto run =
+            RunProgramOnce(CHECKER_BINARY, {dir_.Write("in", ""), fifo, dir_.Write("ans", "1")});
+        stop = true;
+        writer.join();
+        return run;
+      },
+      [] { return true; });
   EXPECT_EQ(r.Stderr, "Wrong AnswerToo many numbers in file \n");
   EXPECT_EQ(r.ExitCode, 1);
 }

@@ -151,20 +151,45 @@ bool IsWineExitFault(const RunResult& result) {
          result.Stderr.find("Inconsistency detected by ld.so") != std::string::npos;
 }
 
-RunResult RetryWineExitFault(const std::function<RunResult()>& attempt) {
+bool IsSilentFailure(const RunResult& result) {
+  return result.ExitCode == 1 && result.Stdout.empty() && result.Stderr.empty();
+}
+
+RunResult RetryWineExitFault(const std::function<RunResult()>& attempt,
+                             const std::function<bool()>& silentIsWine) {
   constexpr int Runs = 3;
   RunResult result = attempt();
-  for (int run = 1; run < Runs && TargetIsRetargeted() && IsWineExitFault(result); ++run) {
-    std::fprintf(stderr, "wine failed at a program's exit (run %d of %d); running it again\n", run,
-                 Runs);
+  for (int run = 1; run < Runs && TargetIsRetargeted(); ++run) {
+    const bool atExit = IsWineExitFault(result);
+    if (!atExit && !(IsSilentFailure(result) && silentIsWine && silentIsWine())) break;
+    std::fprintf(stderr, "wine failed %s (run %d of %d); running it again\n",
+                 atExit ? "at a program's exit" : "to run a program, silently", run, Runs);
     result = attempt();
   }
   return result;
 }
 
+namespace {
+
+// Whether an exit 1 with nothing written can be the program's own: a CMS or
+// native form always says something on a failure, and an ICPC form writes
+// judgeerror.txt in its feedback folder (the third argument).
+bool SilentExitOneIsWine(const std::string& program, const std::vector<std::string>& args,
+                         ErrorSink sink) {
+  if (sink != ErrorSink::Pipe) return false;
+  const std::string name = BuiltName(program);
+  if (name.empty()) return false;
+  const bool icpc = name.size() > 5 && name.compare(name.size() - 5, 5, "-icpc") == 0;
+  if (!icpc) return true;
+  return args.size() >= 3 && !ReadFile(args[2] + "/judgeerror.txt");
+}
+
+}  // namespace
+
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      ErrorSink sink, const std::string& input) {
-  return RetryWineExitFault([&] { return RunProgramOnce(program, args, sink, input); });
+  return RetryWineExitFault([&] { return RunProgramOnce(program, args, sink, input); },
+                            [&] { return SilentExitOneIsWine(program, args, sink); });
 }
 
 namespace {
@@ -225,7 +250,8 @@ RunResult RunProgramOnce(const std::string& program, const std::vector<std::stri
   RunResult result = SpawnOnce(program, args, sink, input);
   // Wine's own fault is told by its raw text, before any console conversion.
   const std::string name = BuiltName(program);
-  if (!name.empty() && TargetIsRetargeted() && !IsWineExitFault(result)) {
+  if (!name.empty() && TargetIsRetargeted() && !IsWineExitFault(result) &&
+      !IsSilentFailure(result)) {
     result.Stderr = FromTargetConsole(result.Stderr, name);
   }
   return result;

@@ -58,9 +58,16 @@ RunResult RunProgramOnce(const std::string& program, const std::vector<std::stri
 // and "Inconsistency detected by ld.so" on standard error. That is Wine's
 // failure, not the program's result.
 bool IsWineExitFault(const RunResult& result);
-// Runs attempt, again while it ends in Wine's exit fault (three runs at most),
-// saying so on standard error; a native target runs once.
-RunResult RetryWineExitFault(const std::function<RunResult()>& attempt);
+// Wine also sometimes fails to run a program at all: exit 1 with nothing on
+// either stream, which none of the programs does on its own where it has a
+// console to write to (an ICPC form's judge error writes judgeerror.txt).
+bool IsSilentFailure(const RunResult& result);
+// Runs attempt, again while it ends in Wine's exit fault, or in a silent
+// failure where silentIsWine, asked after the run, says that cannot be the
+// program's own (three runs at most), saying so on standard error; a native
+// target runs once.
+RunResult RetryWineExitFault(const std::function<RunResult()>& attempt,
+                             const std::function<bool()>& silentIsWine = nullptr);
 
 // The programs under test are the built ones, CHECKER_DIR/name; with
 // CHECKER_TARGET_DIR set, those of another build there instead, named with
