@@ -38,7 +38,7 @@ void Write(const std::string& path, const std::string& bytes) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: gen typical|numbers|blanks DIR [BYTES]\n");
+    std::fprintf(stderr, "usage: gen typical|numbers|blanks|integers|reals DIR [BYTES]\n");
     return 2;
   }
   const std::string mode = argv[1], dir = argv[2];
@@ -54,6 +54,23 @@ int main(int argc, char** argv) {
     line.reserve(bytes + 16);
     while (line.size() < bytes) line += " " + std::to_string(Random());
     Write(dir + "/output", line + "\n");
+  } else if (mode == "integers" || mode == "reals") {
+    // tokencmp's cases: ten a line, the answer the same bytes as the output.
+    std::string text;
+    text.reserve(bytes + 64);
+    char number[64];
+    for (int column = 0; text.size() < bytes; column = (column + 1) % 10) {
+      const long long value = Random();
+      if (mode == "integers") {
+        std::snprintf(number, sizeof number, "%lld", value);
+      } else {
+        std::snprintf(number, sizeof number, "%.9f", static_cast<double>(value) / 1000003.0);
+      }
+      text += number;
+      text += column == 9 ? '\n' : ' ';
+    }
+    Write(dir + "/answer", text);
+    Write(dir + "/output", text);
   } else if (mode == "blanks") {
     const char* const shapes[] = {"\n", "\r\n", "  \t \n", "\t\t\r\n", "        \n"};
     std::string text;

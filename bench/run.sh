@@ -35,6 +35,8 @@ make_case() {  # name mode bytes
 make_case typical typical
 make_case numbers numbers "$size"
 make_case blanks blanks "$size"
+make_case integers integers "$size"
+make_case reals reals "$size"
 make_case numbers-small numbers "$callgrind_size"
 make_case blanks-small blanks "$callgrind_size"
 
@@ -57,6 +59,17 @@ for round in $(seq "$rounds"); do
     hyperfine -N -i --warmup 2 --runs 8 --export-json "$results/$c-$round.json" \
       "cat $data/$c/output" "$(run $c "$data/$c")" >/dev/null
   done
+  # tokencmp, the answer the same bytes as the output, against cat and, on
+  # the typical test, against the no-op.
+  t="$data/integers"
+  hyperfine -N -i --warmup 2 --runs 8 --export-json "$results/tok-integers-$round.json" \
+    "cat $t/output" "$build/tokencmp $t/input $t/output $t/answer" >/dev/null
+  t="$data/reals"
+  hyperfine -N -i --warmup 2 --runs 8 --export-json "$results/tok-reals-$round.json" \
+    "cat $t/output" "$build/tokencmp-reals $t/input $t/output $t/answer" >/dev/null
+  t="$data/typical"
+  hyperfine -N -i --warmup 30 --runs 300 --export-json "$results/tok-typical-$round.json" \
+    "$noop" "$build/tokencmp $t/input $t/output $t/answer" >/dev/null
 done
 
 peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
@@ -89,7 +102,8 @@ for c in numbers-small blanks-small; do
 done
 
 # The programs' text sizes, which every start pays for in page faults.
-for program in checker checker-icpc checker-cms reals-checker permutation-checker big-sum-checker; do
+for program in checker checker-icpc checker-cms reals-checker permutation-checker big-sum-checker \
+  tokencmp; do
   [ -x "$build/$program" ] && echo "$program $(size "$build/$program" | tail -n 1 | awk '{print $1}')"
 done >"$results/text.sizes"
 
@@ -126,6 +140,11 @@ def instructions(name):
 rows = [("typical test (5000 numbers)", "typical", "static no-op", 1.2),
         ("200 MB of numbers", "numbers", "cat", 6.0),
         ("200 MB of blank lines", "blanks", "cat", 2.0)]
+# tokencmp: the goals are 1 GB/s on integers, 0.5 GB/s on reals with a
+# tolerance, the no-op's floor on a small test.
+tokenRows = [("tokencmp, 200 MB of integers", "tok-integers", "integers", "cat", 1.0),
+             ("tokencmp float_tolerance 1e-6, 200 MB of reals", "tok-reals", "reals", "cat", 0.5),
+             ("tokencmp, typical test", "tok-typical", "typical", "static no-op", None)]
 print()
 print(f"ratios: median over {len(rounds('typical'))} rounds, each of hyperfine's mean or median;"
       " the range is that of the rounds' means")
@@ -145,6 +164,18 @@ for title, name, floor, goal in rows:
     print(f"| {title} | {floor} | {base*1e3:.3f} ms | {ours*1e3:.3f} ms{extra} | "
           f"{ratio:.2f} x | {min(meanRatios):.2f}-{max(meanRatios):.2f} x | {medianRatio:.2f} x | "
           f"<= {goal} x {mark} | {kib} KiB {'ok' if kib <= 1024 else 'MISSED'} |")
+print()
+print("| tokencmp case | floor | floor time | tokencmp time | ratio (mean) | speed | goal |")
+print("|---|---|---|---|---|---|---|")
+for title, name, folder, floor, goal in tokenRows:
+    base = median([r[0]["mean"] for r in rounds(name)])
+    ours = median([r[1]["mean"] for r in rounds(name)])
+    ratio = median(ratios(name, "mean"))
+    size = os.path.getsize(os.path.join(data, folder, "output"))
+    speed = size / ours / 1e9
+    mark = "" if goal is None else (f">= {goal} GB/s {'ok' if speed >= goal else 'MISSED'}")
+    print(f"| {title} | {floor} | {base*1e3:.3f} ms | {ours*1e3:.3f} ms | {ratio:.2f} x | "
+          f"{speed:.2f} GB/s | {mark} |")
 floorRatios = ratios("typical", "mean", of=2)
 print(f"\nI/O floor of the typical test (its files read and lists filled, nothing converted): "
       f"{median(floorRatios):.2f} x the no-op ({min(floorRatios):.2f}-{max(floorRatios):.2f} x)")

@@ -8,11 +8,13 @@
 // Flags come from the judge (an ICPC validator's arguments) and, for the
 // forms whose judges pass none, from TOKENCMP_FLAGS fixed when the program
 // is built: -DTOKENCMP_FLAGS="\"float_tolerance 1e-6\"".
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <system_error>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -209,8 +211,14 @@ bool IsFloat(std::string_view t) {
   return i == t.size();
 }
 
-// The value rounded to the nearest double; the token is a float.
+// The value rounded to the nearest double; the token is a float. from_chars
+// is the fast way, which takes no "+" and leaves a value out of range to
+// strtod (an infinity, or a zero with its sign).
 double FloatValue(TokenStart& token) {
+  const char* first = token.Bytes + (token.Bytes[0] == '+' ? 1 : 0);
+  double value = 0;
+  const auto [end, error] = std::from_chars(first, token.Bytes + token.Size, value);
+  if (error == std::errc() && end == token.Bytes + token.Size) return value;
   token.Bytes[token.Size] = '\0';
   return std::strtod(token.Bytes, nullptr);
 }
