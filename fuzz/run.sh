@@ -18,7 +18,7 @@ cmake --build "$build" -j "$(nproc)" >/dev/null
 
 mkdir -p "$build/artifacts"
 status=0
-for target in stream run integer real; do
+for target in stream run integer real tokencmp; do
   mkdir -p "$build/corpus/$target"
   echo "== fuzz_$target for ${seconds}s"
   if ! ASAN_OPTIONS=exitcode=86 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
