@@ -1,14 +1,16 @@
 # add_checker(<name> [STATIC] <source>...)
 #
-# Builds one checker, written once as RunChecker, into three programs:
+# Builds one checker, written once as RunChecker, into four programs:
 #   <name>       the native checker: INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File]
 #   <name>-icpc  an ICPC-style output validator (exit 42 / 43, feedback folder)
 #   <name>-cms   a CMS checker (outcome on standard output, message on standard error)
+#   <name>-dmoj  a DMOJ bridged checker of the coci type (exit 0 to 3, feedback on standard output)
 # The sources are compiled once, into the object library <name>_objects, with
 # -O2 when no build type is set. STATIC links the programs statically.
 #
 # The library and the three entries are taken from CHECKER_LIBRARY and
-# CHECKER_ENTRY_NATIVE, CHECKER_ENTRY_ICPC, CHECKER_ENTRY_CMS, which the
+# CHECKER_ENTRY_NATIVE, CHECKER_ENTRY_ICPC, CHECKER_ENTRY_CMS and
+# CHECKER_ENTRY_DMOJ, which the
 # package (or the source tree) sets before including this file.
 function(add_checker name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "STATIC" "" "")
@@ -23,7 +25,7 @@ function(add_checker name)
   if(NOT CMAKE_BUILD_TYPE AND NOT multi_config)
     target_compile_options(${name}_objects PRIVATE -O2)
   endif()
-  foreach(form NATIVE ICPC CMS)
+  foreach(form NATIVE ICPC CMS DMOJ)
     if(form STREQUAL "NATIVE")
       set(program ${name})
     else()

@@ -13,7 +13,8 @@ target_compile_features(checklib_package INTERFACE cxx_std_17)
 target_include_directories(checklib_package INTERFACE
   $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/checker>)
 
-install(TARGETS checker checker-icpc checker-cms tokencmp tokencmp-icpc tokencmp-cms
+install(TARGETS checker checker-icpc checker-cms checker-dmoj tokencmp tokencmp-icpc tokencmp-cms
+        tokencmp-dmoj
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES docs/checker.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES docs/checklib.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
@@ -32,7 +33,7 @@ install(FILES ${CHECKER_ONE_HEADER} DESTINATION ${CMAKE_INSTALL_DATADIR}/checker
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/checker)
 install(TARGETS checklib_package EXPORT checkerTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(TARGETS checker_entry_native checker_entry_icpc checker_entry_cms
+install(TARGETS checker_entry_native checker_entry_icpc checker_entry_cms checker_entry_dmoj
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(EXPORT checkerTargets NAMESPACE checker:: DESTINATION ${package_dir})
 configure_package_config_file(cmake/checkerConfig.cmake.in
@@ -52,7 +53,7 @@ file(RELATIVE_PATH PC_PREFIX_FROM_PCDIR "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/"
 string(REGEX REPLACE "/$" "" PC_PREFIX_FROM_PCDIR "${PC_PREFIX_FROM_PCDIR}")
 # checker.pc links the native entry, checker-icpc.pc and checker-cms.pc the
 # others: `c++ my.cc $(pkg-config --cflags --libs checker-icpc)`.
-foreach(form native icpc cms)
+foreach(form native icpc cms dmoj)
   if(form STREQUAL "native")
     set(PC_NAME checker)
     set(PC_DESCRIPTION "Checker library, native checker entry")

@@ -56,8 +56,8 @@ std::vector<std::string> Split(const std::string& s, std::vector<std::string>& s
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
-bool Accepted(const std::string& answer, const std::string& output, bool caseSensitive,
-              bool space, double absolute, double relative) {
+bool Accepted(const std::string& answer, const std::string& output, bool caseSensitive, bool space,
+              double absolute, double relative) {
   std::vector<std::string> as, os;
   const auto a = Split(answer, as), o = Split(output, os);
   if (a.size() != o.size() || (space && as != os)) return false;
@@ -121,9 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   harness::End();
 
   const double e = std::strtod(value, nullptr);
-  const bool expected = Accepted(answer, output, caseSensitive, space,
-                                 tolerance == 1 || tolerance == 3 ? e : -1,
-                                 tolerance == 2 || tolerance == 3 ? e : -1);
+  const bool expected =
+      Accepted(answer, output, caseSensitive, space, tolerance == 1 || tolerance == 3 ? e : -1,
+               tolerance == 2 || tolerance == 3 ? e : -1);
   harness::Expect(harness::ExitCode == (expected ? 0 : 1), "the verdict of the plain rules",
                   world.Console);
   return 0;

@@ -15,7 +15,9 @@ for f in bin/checker bin/checker-icpc bin/checker-cms; do
 done
 for f in include/checker/checklib/checklib.h include/checker/numfmt/numfmt.h \
     "$libdir/libchecklib.a" "$libdir/libchecker-native.a" "$libdir/libchecker-icpc.a" \
-    "$libdir/libchecker-cms.a" "$libdir/cmake/checker/checkerConfig.cmake" \
+    "$libdir/libchecker-cms.a" "$libdir/libchecker-dmoj.a" "$libdir/pkgconfig/checker-dmoj.pc" \
+    bin/checker-dmoj bin/tokencmp bin/tokencmp-icpc bin/tokencmp-cms bin/tokencmp-dmoj \
+    "$libdir/cmake/checker/mingw-w64.cmake" "$libdir/cmake/checker/checkerConfig.cmake" \
     "$libdir/cmake/checker/checkerConfigVersion.cmake" "$libdir/pkgconfig/checker.pc" \
     "$libdir/pkgconfig/checker-icpc.pc" "$libdir/pkgconfig/checker-cms.pc" \
     share/man/man1/checker.1 share/man/man3/checklib.3; do

@@ -51,7 +51,7 @@ CHECKER_TARGET_RUNNER=$(command -v wine)
 export CHECKER_TARGET_RUNNER
 
 status=0
-for test in checker_test icpc_test cms_test examples_test fault_test; do
+for test in checker_test icpc_test cms_test dmoj_test examples_test fault_test; do
   echo "== $test against the .exe files"
   "$build/tests/$test" --gtest_brief=1 || status=1
 done

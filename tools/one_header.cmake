@@ -21,7 +21,7 @@ set(sources
   checklib/integer_syntax.cc checklib/judge_arguments.cc checklib/plain_decimal.cc checklib/protocol.cc
   checklib/real_compare.cc checklib/real_syntax.cc checklib/start_up.cc
   checklib/stream_numbers.cc checklib/stream_reals.cc checklib/stream_text.cc
-  NATIVE entry/native.cc CMS entry/cms.cc ICPC entry/icpc.cc END)
+  NATIVE entry/native.cc CMS entry/cms.cc DMOJ entry/dmoj.cc ICPC entry/icpc.cc END)
 
 set(out "// checklib.h: the checker library in one header, for a problem package's
 // output_validator folder beside one source file that includes it once.
@@ -30,11 +30,13 @@ set(out "// checklib.h: the checker library in one header, for a problem package
 // protocol, or another when one of these is defined before the include:
 //   #define CHECKLIB_NATIVE   checker INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File]
 //   #define CHECKLIB_CMS      a CMS checker
+//   #define CHECKLIB_DMOJ     a DMOJ bridged checker of the coci type
 #ifndef CHECKLIB_ONE_HEADER_H_
 #define CHECKLIB_ONE_HEADER_H_
 
-#if defined(CHECKLIB_NATIVE) + defined(CHECKLIB_CMS) + defined(CHECKLIB_ICPC) > 1
-#error \"checklib.h: define at most one of CHECKLIB_NATIVE, CHECKLIB_CMS and CHECKLIB_ICPC\"
+#if defined(CHECKLIB_NATIVE) + defined(CHECKLIB_CMS) + defined(CHECKLIB_DMOJ) + \\
+        defined(CHECKLIB_ICPC) > 1
+#error \"checklib.h: define at most one of CHECKLIB_NATIVE, CHECKLIB_CMS, CHECKLIB_DMOJ and CHECKLIB_ICPC\"
 #endif
 ")
 
@@ -58,6 +60,8 @@ foreach(item IN LISTS sources)
     set(out "${out}\n#if defined(CHECKLIB_NATIVE)\n")
   elseif(item STREQUAL "CMS")
     set(out "${out}\n#elif defined(CHECKLIB_CMS)\n")
+  elseif(item STREQUAL "DMOJ")
+    set(out "${out}\n#elif defined(CHECKLIB_DMOJ)\n")
   elseif(item STREQUAL "ICPC")
     set(out "${out}\n#else\n")
   elseif(item STREQUAL "END")

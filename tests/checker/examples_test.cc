@@ -1,7 +1,7 @@
 // Every example folder run as `make demo` runs it, from the source folder
 // with relative names, against the verdict written beside it: the line-of-
 // integers checker's folders, and those of each example checker, each in
-// its native, ICPC and CMS forms.
+// its native, ICPC, CMS and DMOJ forms.
 #include <dirent.h>
 #include <gtest/gtest.h>
 
@@ -124,6 +124,10 @@ TEST_P(ExamplesTest, EachCaseGivesItsVerdictInEveryProtocol) {
     EXPECT_EQ(cms.ExitCode, verdict.Number == 3 ? 1 : 0);
     EXPECT_EQ(cms.Stdout, outcome[verdict.Number]);
     EXPECT_EQ(cms.Stderr, line);
+
+    const auto dmoj = RunFromSource(ProgramCommand(program + "-dmoj") + files);
+    EXPECT_EQ(dmoj.ExitCode, verdict.Number);
+    EXPECT_EQ(dmoj.Stdout, Render(verdict.Comment) + "\n");
   }
 }
 
