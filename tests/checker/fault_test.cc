@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <string>
@@ -87,19 +86,12 @@ TEST_F(FaultTest, RandomBytesEndInAVerdict) {
   }
 }
 
-// Opens the FIFO for writing once its reader has opened it; -1 when stop is
-// set first, so that a run that never opens it (Wine failing to run the
-// program at all) leaves no writer waiting for ever.
-int OpenFifoWriter(const std::string& fifo, const std::atomic<bool>& stop) {
-  for (;;) {
-    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0) {
-      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-      return fd;
-    }
-    if (errno != ENXIO || stop) return -1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+// Wakes a writer still waiting in open for a reader that never came (Wine
+// failing to run the program at all): a reader that opens and goes lets its
+// open return, and its writes then fail instead of waiting for ever.
+void ReleaseFifoWriter(const std::string& fifo) {
+  const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  if (fd >= 0) ::close(fd);
 }
 
 TEST_F(FaultTest, ASlowPipeIsReadInOrderWhateverTheReadSizes) {
@@ -114,9 +106,8 @@ TEST_F(FaultTest, ASlowPipeIsReadInOrderWhateverTheReadSizes) {
   std::signal(SIGPIPE, SIG_IGN);
   const auto r = RetryWineExitFault(
       [&] {
-        std::atomic<bool> stop{false};
         std::thread writer([&] {
-          const int fd = OpenFifoWriter(fifo, stop);
+          const int fd = ::open(fifo.c_str(), O_WRONLY);
           if (fd < 0) return;
           for (size_t at = 0, piece = 1; at < numbers.size();
                at += piece, piece = piece * 7 % 997 + 1) {
@@ -127,7 +118,7 @@ TEST_F(FaultTest, ASlowPipeIsReadInOrderWhateverTheReadSizes) {
           ::close(fd);
         });
         auto run = RunProgramOnce(CHECKER_BINARY, {dir_.Write("in", ""), fifo, ans});
-        stop = true;
+        ReleaseFifoWriter(fifo);
         writer.join();
         return run;
       },
@@ -145,12 +136,11 @@ TEST_F(FaultTest, AnOutputPast2GiBStreamsToTheEnd) {
   std::signal(SIGPIPE, SIG_IGN);
   const auto r = RetryWineExitFault(
       [&] {
-        std::atomic<bool> stop{false};
         std::thread writer([&] {
           std::string block;
           while (block.size() < (1u << 20)) block += "1234567 -765432 ";
           block.resize(1u << 20);
-          const int fd = OpenFifoWriter(fifo, stop);
+          const int fd = ::open(fifo.c_str(), O_WRONLY);
           if (fd < 0) return;
           bool ok = true;
           for (unsigned long long done = 0; ok && done < Size; done += block.size()) {
@@ -161,7 +151,7 @@ TEST_F(FaultTest, AnOutputPast2GiBStreamsToTheEnd) {
         });
         auto run =
             RunProgramOnce(CHECKER_BINARY, {dir_.Write("in", ""), fifo, dir_.Write("ans", "1")});
-        stop = true;
+        ReleaseFifoWriter(fifo);
         writer.join();
         return run;
       },

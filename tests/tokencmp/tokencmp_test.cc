@@ -263,11 +263,11 @@ TEST(TokencmpTest, AgreesWithAPlainReferenceOnGeneratedPairs) {
   TempDir dir;
   std::mt19937 random(20261222);
   const char* const spaces[] = {" ", "  ", "\t", "\n", "\r\n", "\f", "\v", " \n "};
-  const char* const words[] = {
+  const std::string words[] = {
       "1",    "1.0",      "1.",     ".5",        "0.5",       "-0",
       "+0",   "1e3",      "1000",   "1E3",       "abc",       "ABC",
       "aBc",  "x",        "",       "1.0000001", "0.9999999", "12345678901234567890.5",
-      "1e-7", "0",        "nan",    "inf",       "1e400",     std::string("\0", 1).c_str(),
+      "1e-7", "0",        "nan",    "inf",       "1e400",     std::string("\0", 1),
       "\x1A", "\xC3\xA9", "-1.5e-3"};
   int accepted = 0;
   for (int pair = 0; pair < 300; ++pair) {
