@@ -180,11 +180,12 @@ struct Cursor {
 
 // The first bytes of a token, kept for its value and for the message.
 constexpr std::size_t KeptBytes = MaxRealLength;
+// The fields first, so that a short token touches one page of it.
 struct TokenStart {
-  char Bytes[KeptBytes + 1];
   std::size_t Size;      // bytes kept
   std::uint64_t Length;  // the whole token's
   std::uint64_t Offset, Line;
+  char Bytes[KeptBytes + 1];
 };
 TokenStart AnswerToken, OutputToken;
 
