@@ -61,4 +61,15 @@ TEST_F(TerminalTest, ContestantBytesNeverReachTheTerminalRaw) {
             "\x1b[91mWrong output format\x1b[39mВместо \"←]0;pwned•←[2JЫ\" ожидалось дл. целое \n");
 }
 
+// checker-cms at a terminal writes its line through the console, as the
+// other programs do (on Windows, what makes it readable on a console): the
+// same bytes, with no colour, and nothing of a contestant's raw.
+TEST_F(TerminalTest, TheCmsLineGoesThroughTheConsoleUnchanged) {
+  const auto r = RunOnTerminal(
+      testing_support::CmsBinary,
+      {dir_.Write("in", ""), dir_.Write("ans", "1"), dir_.Write("out", std::string("\x1b[2J", 4))});
+  EXPECT_EQ(r.ExitCode, 0);
+  EXPECT_EQ(r.Stderr, "Wrong output format: Вместо \"←[2J\" ожидалось дл. целое\n");
+}
+
 }  // namespace
