@@ -4,20 +4,10 @@
 #include "checklib/input_stream.h"
 #include "checklib/messages.h"
 #include "checklib/real_syntax.h"
-#include "numfmt/numfmt.h"
 
 double InputStream::ReadReal() {
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseReal(token.Data, token.Length);
   if (!value) Finish(WrongFormat, text::InsteadOf + token + text::RealExpected);
   return *value;
-}
-
-double InputStream::ReadReal(double min, double max, const char* name) {
-  const double value = ReadReal();
-  if (!(value >= min && value <= max)) {
-    OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
-               FormatReal(max, ShortestReal));
-  }
-  return value;
 }

@@ -20,7 +20,8 @@ set(sources
   checklib/compose.cc checklib/compose_real.cc checklib/finish.cc checklib/input_stream.cc
   checklib/integer_syntax.cc checklib/judge_arguments.cc checklib/plain_decimal.cc checklib/protocol.cc
   checklib/real_compare.cc checklib/real_syntax.cc checklib/start_up.cc
-  checklib/stream_numbers.cc checklib/stream_reals.cc checklib/stream_text.cc
+  checklib/stream_int64.cc checklib/stream_long_range.cc checklib/stream_range.cc
+  checklib/stream_real_range.cc checklib/stream_reals.cc checklib/stream_text.cc
   NATIVE entry/native.cc CMS entry/cms.cc DMOJ entry/dmoj.cc ICPC entry/icpc.cc END)
 
 set(out "// checklib.h: the checker library in one header, for a problem package's

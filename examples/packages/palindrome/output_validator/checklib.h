@@ -728,8 +728,6 @@ namespace checklib_detail {
 // Set by the entry before RunChecker: the first judge argument's number
 // among the program's arguments, and how many there are.
 void SetJudgeArguments(int first, int count);
-int FirstJudgeArgumentNumber();
-int JudgeArgumentTotal();
 
 struct DiffPositionState {
   bool Set;
@@ -998,6 +996,10 @@ void OpenStreams(const char* input, const char* output, const char* answer);
 // broken problem package: the answer is opened before the output, and one
 // that cannot be opened ends the run as Fail with its name.
 void OpenValidatorStreams(const char* input, const char* output, const char* answer);
+
+// The program's name as it was called, for usage and judge-error lines, or
+// fallback when the system gave none.
+const char* ProgramNameOr(const char* fallback);
 
 // After a RunChecker that returned: a checker that forgot its verdict must
 // never pass, so the run ends as Fail saying so. Never returns.
@@ -1341,6 +1343,9 @@ constexpr int ConsoleFd = StandardError;
 constexpr int MaxDescriptors = 16;
 
 HANDLE Handles[MaxDescriptors];
+// Whether each descriptor is a pipe, asked of the system at its first read:
+// -1 not yet known.
+signed char IsPipe[MaxDescriptors];
 
 HANDLE HandleOf(int fd) {
   if (fd < 0 || fd >= MaxDescriptors) return nullptr;
@@ -1441,17 +1446,16 @@ wchar_t WidePath[MaxWide + 1];
 bool ToWidePath(const char* path) {
   const size_t size = std::strlen(path);
   if (size > MaxWide) return false;
-  static wchar_t given[MaxWide + 1];
-  const size_t n = Utf8ToWide(reinterpret_cast<const unsigned char*>(path), size, given, MaxWide);
-  given[n] = L'\0';
-  if (n < ShortPathLimit || StartsWith(given, L"\\\\?\\") || StartsWith(given, L"\\\\.\\")) {
-    std::memcpy(WidePath, given, (n + 1) * sizeof(wchar_t));
+  const size_t n =
+      Utf8ToWide(reinterpret_cast<const unsigned char*>(path), size, WidePath, MaxWide);
+  WidePath[n] = L'\0';
+  if (n < ShortPathLimit || StartsWith(WidePath, L"\\\\?\\") || StartsWith(WidePath, L"\\\\.\\")) {
     return true;
   }
   // The whole path (which also turns / into \ and resolves . and ..), then
   // \\?\C:\... or, for a share, \\?\UNC\server\share\....
   static wchar_t full[MaxWide + 1];
-  const DWORD length = ::GetFullPathNameW(given, MaxWide + 1, full, nullptr);
+  const DWORD length = ::GetFullPathNameW(WidePath, MaxWide + 1, full, nullptr);
   if (length == 0 || length > MaxWide - 8) return false;
   const bool share = StartsWith(full, L"\\\\");
   const wchar_t* prefix = share ? L"\\\\?\\UNC" : L"\\\\?\\";
@@ -1517,6 +1521,7 @@ int OpenCall(const char* path, int flags, mode_t) {
     return -1;
   }
   Handles[fd] = handle;
+  IsPipe[fd] = -1;
   return fd;
 }
 
@@ -1533,7 +1538,8 @@ ssize_t ReadCall(int fd, void* buffer, size_t size) {
   // error. Some pipes (a POSIX FIFO under Wine) say their end only by such
   // reads, so a pipe that no longer answers a peek, or keeps giving nothing,
   // has ended.
-  const bool pipe = ::GetFileType(handle) == FILE_TYPE_PIPE;
+  if (IsPipe[fd] < 0) IsPipe[fd] = ::GetFileType(handle) == FILE_TYPE_PIPE ? 1 : 0;
+  const bool pipe = IsPipe[fd] == 1;
   for (int empty = 0;; ++empty) {
     if (!::ReadFile(handle, buffer, want, &got, nullptr)) break;
     if (got > 0 || !pipe || want == 0) return static_cast<ssize_t>(got);
@@ -1736,7 +1742,10 @@ void Start(int argc, char** argv) {
   (void)argc;
   (void)argv;
   const DWORD standard[3] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
-  for (int fd = 0; fd < MaxDescriptors; ++fd) Handles[fd] = nullptr;
+  for (int fd = 0; fd < MaxDescriptors; ++fd) {
+    Handles[fd] = nullptr;
+    IsPipe[fd] = -1;
+  }
   for (int fd = 0; fd <= 2; ++fd) {
     const HANDLE handle = ::GetStdHandle(standard[fd]);
     Handles[fd] = handle == INVALID_HANDLE_VALUE ? nullptr : handle;
@@ -2449,85 +2458,69 @@ int HexDigit(unsigned char c) {
   return -1;
 }
 
+// An integer token split into its sign, its form and its magnitude, for any
+// width: Over is set once the magnitude would pass the form's limit, so that
+// leading zeros of any count never overflow and a long token stays out of
+// range.
+struct IntegerToken {
+  bool Negative;
+  bool Hex;
+  bool Over;
+  std::uint64_t Magnitude;
+};
+
+// Nothing when the token is not an integer by the syntax.
+std::optional<IntegerToken> SplitInteger(const unsigned char* token, std::size_t size,
+                                         std::uint64_t hexLimit, std::uint64_t decimalLimit) {
+  IntegerToken parts = {false, false, false, 0};
+  std::size_t i = 0;
+  if (i < size && (token[i] == '+' || token[i] == '-')) {
+    parts.Negative = token[i] == '-';
+    ++i;
+  }
+  if (i < size && token[i] == '$') {
+    parts.Hex = true;
+    ++i;
+  }
+  if (i == size) return std::nullopt;
+  const unsigned base = parts.Hex ? 16 : 10;
+  const std::uint64_t limit = parts.Hex ? hexLimit : decimalLimit;
+  for (; i < size; ++i) {
+    const int digit =
+        parts.Hex ? HexDigit(token[i]) : (token[i] >= '0' && token[i] <= '9' ? token[i] - '0' : -1);
+    if (digit < 0) return std::nullopt;
+    const auto d = static_cast<unsigned>(digit);
+    if (parts.Magnitude > (limit - d) / base) parts.Over = true;
+    if (!parts.Over) parts.Magnitude = parts.Magnitude * base + d;
+  }
+  return parts;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> ParseInteger(const unsigned char* token, std::size_t size) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < size && (token[i] == '+' || token[i] == '-')) {
-    negative = token[i] == '-';
-    ++i;
+  const auto parts = SplitInteger(token, size, 0xFFFFFFFFu, 2147483648u);
+  if (!parts || parts->Over) return std::nullopt;
+  const auto bits = static_cast<std::uint32_t>(parts->Magnitude);
+  // Hexadecimal is 32 bits of two's complement, and a minus negates them
+  // modulo 2^32; decimal must lie within the int32 range.
+  if (!parts->Hex && parts->Magnitude > (parts->Negative ? 2147483648u : 2147483647u)) {
+    return std::nullopt;
   }
-  // The magnitude saturates just past the largest allowed value, so leading
-  // zeros of any count never overflow and a long token stays out of range.
-  std::uint64_t magnitude = 0;
-  if (i < size && token[i] == '$') {
-    ++i;
-    if (i == size) return std::nullopt;
-    for (; i < size; ++i) {
-      const int digit = HexDigit(token[i]);
-      if (digit < 0) return std::nullopt;
-      magnitude = magnitude * 16 + static_cast<unsigned>(digit);
-      if (magnitude > 0xFFFFFFFFu) magnitude = 0x100000000u;
-    }
-    if (magnitude > 0xFFFFFFFFu) return std::nullopt;
-    // The 32 bits are two's complement; a minus negates them modulo 2^32.
-    std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
-    if (negative) bits = 0u - bits;
-    return static_cast<std::int32_t>(bits);
-  }
-  if (i == size) return std::nullopt;
-  for (; i < size; ++i) {
-    if (token[i] < '0' || token[i] > '9') return std::nullopt;
-    magnitude = magnitude * 10 + (token[i] - '0');
-    if (magnitude > 2147483648u) magnitude = 2147483649u;
-  }
-  if (magnitude > (negative ? 2147483648u : 2147483647u)) return std::nullopt;
-  const std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
-  return static_cast<std::int32_t>(negative ? 0u - bits : bits);
+  return static_cast<std::int32_t>(parts->Negative ? 0u - bits : bits);
 }
 
 std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t size) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < size && (token[i] == '+' || token[i] == '-')) {
-    negative = token[i] == '-';
-    ++i;
-  }
   constexpr std::uint64_t Top = std::uint64_t{1} << 63;
-  std::uint64_t magnitude = 0;
-  if (i < size && token[i] == '$') {
-    ++i;
-    if (i == size) return std::nullopt;
-    // Leading zeros never overflow; a digit that would carry past 64 bits
-    // refuses the token.
-    for (; i < size; ++i) {
-      const int digit = HexDigit(token[i]);
-      if (digit < 0 || magnitude >> 60 != 0) return std::nullopt;
-      magnitude = magnitude * 16 + static_cast<unsigned>(digit);
-    }
-    if (negative) magnitude = 0u - magnitude;
-    return static_cast<std::int64_t>(magnitude);
-  }
-  if (i == size) return std::nullopt;
-  bool over = false;
-  for (; i < size; ++i) {
-    if (token[i] < '0' || token[i] > '9') return std::nullopt;
-    const unsigned digit = static_cast<unsigned>(token[i] - '0');
-    // Saturates past 2^63, so that leading zeros and long tokens are safe.
-    if (!over && magnitude > (Top - digit) / 10) over = true;
-    if (!over) magnitude = magnitude * 10 + digit;
-  }
-  if (over || magnitude > (negative ? Top : Top - 1)) return std::nullopt;
-  return static_cast<std::int64_t>(negative ? 0u - magnitude : magnitude);
+  const auto parts = SplitInteger(token, size, ~std::uint64_t{0}, Top);
+  if (!parts || parts->Over) return std::nullopt;
+  if (!parts->Hex && parts->Magnitude > (parts->Negative ? Top : Top - 1)) return std::nullopt;
+  const std::uint64_t bits = parts->Magnitude;
+  return static_cast<std::int64_t>(parts->Negative ? 0u - bits : bits);
 }
 
 // ---- checklib/judge_arguments.cc ----
 
-
-namespace checklib_detail {
-
-DiffPositionState DiffPosition = {false, 0, 0};
 
 namespace {
 
@@ -2536,21 +2529,22 @@ int JudgeArguments = 0;
 
 }  // namespace
 
+namespace checklib_detail {
+
+DiffPositionState DiffPosition = {false, 0, 0};
+
 void SetJudgeArguments(int first, int count) {
   FirstJudgeArgument = first;
   JudgeArguments = count > 0 ? count : 0;
 }
 
-int FirstJudgeArgumentNumber() { return FirstJudgeArgument; }
-int JudgeArgumentTotal() { return JudgeArguments; }
-
 }  // namespace checklib_detail
 
-int JudgeArgumentCount() { return checklib_detail::JudgeArgumentTotal(); }
+int JudgeArgumentCount() { return JudgeArguments; }
 
 const char* JudgeArgument(int n) {
-  if (n < 1 || n > JudgeArgumentCount()) return "";
-  return platform::Argument(checklib_detail::FirstJudgeArgumentNumber() + n - 1);
+  if (n < 1 || n > JudgeArguments) return "";
+  return platform::Argument(FirstJudgeArgument + n - 1);
 }
 
 void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset) {
@@ -2995,8 +2989,13 @@ void OpenValidatorStreams(const char* input, const char* output, const char* ans
 
 void FinishWithoutVerdict() { Finish(Fail, text::NoVerdict); }
 
-// ---- checklib/stream_numbers.cc ----
-// The stream's 64-bit, bounded and strict integer reads.
+const char* ProgramNameOr(const char* fallback) {
+  const char* name = platform::ProgramName();
+  return *name != '\0' ? name : fallback;
+}
+
+// ---- checklib/stream_int64.cc ----
+// The stream's 64-bit integers, with bounds and in strict decimal.
 
 namespace {
 
@@ -3014,25 +3013,11 @@ bool IsStrictDecimal(const ShortString& token) {
 
 }  // namespace
 
-void InputStream::OutOfRange(const char* name, const ShortString& value, const ShortString& min,
-                             const ShortString& max) {
-  Finish(WrongAnswer, Compose(name, text::Equals, value, text::IsOutOf, min, text::ListSeparator,
-                              max, text::CloseBracket));
-}
-
 std::int64_t InputStream::ReadInt64() {
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInt64(token.Data, token.Length);
   if (!value) Finish(WrongFormat, text::InsteadOf + token + text::Int64Expected);
   return *value;
-}
-
-std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, const char* name) {
-  const std::int32_t value = ReadLong();
-  if (value < min || value > max) {
-    OutOfRange(name, FormatInt(value, 0), FormatInt(min, 0), FormatInt(max, 0));
-  }
-  return value;
 }
 
 std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, const char* name) {
@@ -3057,6 +3042,41 @@ std::int32_t InputStream::ReadStrictLong(std::int32_t min, std::int32_t max, con
   return static_cast<std::int32_t>(ReadStrictInt64(min, max, name));
 }
 
+// ---- checklib/stream_long_range.cc ----
+// ReadLong with bounds.
+
+std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, const char* name) {
+  const std::int32_t value = ReadLong();
+  if (value < min || value > max) {
+    OutOfRange(name, FormatInt(value, 0), FormatInt(min, 0), FormatInt(max, 0));
+  }
+  return value;
+}
+
+// ---- checklib/stream_range.cc ----
+// What every bounded read ends the run with, in a file of its own: each
+// bounded read is in its own file too, so that a program links only those it
+// calls.
+
+void InputStream::OutOfRange(const char* name, const ShortString& value, const ShortString& min,
+                             const ShortString& max) {
+  Finish(WrongAnswer, Compose(name, text::Equals, value, text::IsOutOf, min, text::ListSeparator,
+                              max, text::CloseBracket));
+}
+
+// ---- checklib/stream_real_range.cc ----
+// ReadReal with bounds, apart from ReadReal so that a checker that reads
+// reals without bounds links no real-number formatting.
+
+double InputStream::ReadReal(double min, double max, const char* name) {
+  const double value = ReadReal();
+  if (!(value >= min && value <= max)) {
+    OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
+               FormatReal(max, ShortestReal));
+  }
+  return value;
+}
+
 // ---- checklib/stream_reals.cc ----
 // The stream's real-number reads, apart from the rest of the stream so that
 // a checker that reads no real links no real-number code.
@@ -3066,15 +3086,6 @@ double InputStream::ReadReal() {
   const auto value = ParseReal(token.Data, token.Length);
   if (!value) Finish(WrongFormat, text::InsteadOf + token + text::RealExpected);
   return *value;
-}
-
-double InputStream::ReadReal(double min, double max, const char* name) {
-  const double value = ReadReal();
-  if (!(value >= min && value <= max)) {
-    OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
-               FormatReal(max, ShortestReal));
-  }
-  return value;
 }
 
 // ---- checklib/stream_text.cc ----
@@ -3245,8 +3256,7 @@ int main(int argc, char** argv) {
   // CMS may add a fourth argument, the task's type (batch, outputonly); it
   // changes nothing here, and refusing it would fail every evaluation.
   if (platform::ArgumentCount() != 3 && platform::ArgumentCount() != 4) {
-    const char* name = platform::ProgramName();
-    if (*name == '\0') name = "checker-cms";
+    const char* name = ProgramNameOr("checker-cms");
     const char usage[] = " input correct_output contestant_output [task_type]\n";
     (void)platform::WriteAll(platform::StandardError, "usage: ", 7);
     (void)platform::WriteAll(platform::StandardError, name, std::strlen(name));
@@ -3297,10 +3307,7 @@ void ReportDmoj(const Report& report) {
   }
 }
 
-const char* Name() {
-  const char* name = platform::ProgramName();
-  return *name != '\0' ? name : "checker-dmoj";
-}
+const char* Name() { return ProgramNameOr("checker-dmoj"); }
 
 }  // namespace
 
@@ -3349,10 +3356,7 @@ void Say(const char* text, std::size_t size) {
 void Say(const char* text) { Say(text, std::strlen(text)); }
 
 // The program as it was called, so that a message names the checker itself.
-const char* Name() {
-  const char* name = platform::ProgramName();
-  return *name != '\0' ? name : "checker-icpc";
-}
+const char* Name() { return ProgramNameOr("checker-icpc"); }
 
 [[noreturn]] void JudgeErrorLine(const char* text) {
   Say(Name());

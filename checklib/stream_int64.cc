@@ -1,4 +1,4 @@
-// The stream's 64-bit, bounded and strict integer reads.
+// The stream's 64-bit integers, with bounds and in strict decimal.
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/integer_syntax.h"
@@ -21,25 +21,11 @@ bool IsStrictDecimal(const ShortString& token) {
 
 }  // namespace
 
-void InputStream::OutOfRange(const char* name, const ShortString& value, const ShortString& min,
-                             const ShortString& max) {
-  Finish(WrongAnswer, Compose(name, text::Equals, value, text::IsOutOf, min, text::ListSeparator,
-                              max, text::CloseBracket));
-}
-
 std::int64_t InputStream::ReadInt64() {
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInt64(token.Data, token.Length);
   if (!value) Finish(WrongFormat, text::InsteadOf + token + text::Int64Expected);
   return *value;
-}
-
-std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, const char* name) {
-  const std::int32_t value = ReadLong();
-  if (value < min || value > max) {
-    OutOfRange(name, FormatInt(value, 0), FormatInt(min, 0), FormatInt(max, 0));
-  }
-  return value;
 }
 
 std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, const char* name) {

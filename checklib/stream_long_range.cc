@@ -1,0 +1,12 @@
+// ReadLong with bounds.
+#include "checklib/finish.h"
+#include "checklib/input_stream.h"
+#include "numfmt/numfmt.h"
+
+std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, const char* name) {
+  const std::int32_t value = ReadLong();
+  if (value < min || value > max) {
+    OutOfRange(name, FormatInt(value, 0), FormatInt(min, 0), FormatInt(max, 0));
+  }
+  return value;
+}

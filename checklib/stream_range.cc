@@ -1,0 +1,12 @@
+// What every bounded read ends the run with, in a file of its own: each
+// bounded read is in its own file too, so that a program links only those it
+// calls.
+#include "checklib/finish.h"
+#include "checklib/input_stream.h"
+#include "checklib/messages.h"
+
+void InputStream::OutOfRange(const char* name, const ShortString& value, const ShortString& min,
+                             const ShortString& max) {
+  Finish(WrongAnswer, Compose(name, text::Equals, value, text::IsOutOf, min, text::ListSeparator,
+                              max, text::CloseBracket));
+}

@@ -1,0 +1,14 @@
+// ReadReal with bounds, apart from ReadReal so that a checker that reads
+// reals without bounds links no real-number formatting.
+#include "checklib/finish.h"
+#include "checklib/input_stream.h"
+#include "numfmt/numfmt.h"
+
+double InputStream::ReadReal(double min, double max, const char* name) {
+  const double value = ReadReal();
+  if (!(value >= min && value <= max)) {
+    OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
+               FormatReal(max, ShortestReal));
+  }
+  return value;
+}
