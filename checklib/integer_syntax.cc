@@ -9,75 +9,63 @@ int HexDigit(unsigned char c) {
   return -1;
 }
 
+// An integer token split into its sign, its form and its magnitude, for any
+// width: Over is set once the magnitude would pass the form's limit, so that
+// leading zeros of any count never overflow and a long token stays out of
+// range.
+struct IntegerToken {
+  bool Negative;
+  bool Hex;
+  bool Over;
+  std::uint64_t Magnitude;
+};
+
+// Nothing when the token is not an integer by the syntax.
+std::optional<IntegerToken> SplitInteger(const unsigned char* token, std::size_t size,
+                                         std::uint64_t hexLimit, std::uint64_t decimalLimit) {
+  IntegerToken parts = {false, false, false, 0};
+  std::size_t i = 0;
+  if (i < size && (token[i] == '+' || token[i] == '-')) {
+    parts.Negative = token[i] == '-';
+    ++i;
+  }
+  if (i < size && token[i] == '$') {
+    parts.Hex = true;
+    ++i;
+  }
+  if (i == size) return std::nullopt;
+  const unsigned base = parts.Hex ? 16 : 10;
+  const std::uint64_t limit = parts.Hex ? hexLimit : decimalLimit;
+  for (; i < size; ++i) {
+    const int digit =
+        parts.Hex ? HexDigit(token[i]) : (token[i] >= '0' && token[i] <= '9' ? token[i] - '0' : -1);
+    if (digit < 0) return std::nullopt;
+    const auto d = static_cast<unsigned>(digit);
+    if (parts.Magnitude > (limit - d) / base) parts.Over = true;
+    if (!parts.Over) parts.Magnitude = parts.Magnitude * base + d;
+  }
+  return parts;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> ParseInteger(const unsigned char* token, std::size_t size) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < size && (token[i] == '+' || token[i] == '-')) {
-    negative = token[i] == '-';
-    ++i;
+  const auto parts = SplitInteger(token, size, 0xFFFFFFFFu, 2147483648u);
+  if (!parts || parts->Over) return std::nullopt;
+  const auto bits = static_cast<std::uint32_t>(parts->Magnitude);
+  // Hexadecimal is 32 bits of two's complement, and a minus negates them
+  // modulo 2^32; decimal must lie within the int32 range.
+  if (!parts->Hex && parts->Magnitude > (parts->Negative ? 2147483648u : 2147483647u)) {
+    return std::nullopt;
   }
-  // The magnitude saturates just past the largest allowed value, so leading
-  // zeros of any count never overflow and a long token stays out of range.
-  std::uint64_t magnitude = 0;
-  if (i < size && token[i] == '$') {
-    ++i;
-    if (i == size) return std::nullopt;
-    for (; i < size; ++i) {
-      const int digit = HexDigit(token[i]);
-      if (digit < 0) return std::nullopt;
-      magnitude = magnitude * 16 + static_cast<unsigned>(digit);
-      if (magnitude > 0xFFFFFFFFu) magnitude = 0x100000000u;
-    }
-    if (magnitude > 0xFFFFFFFFu) return std::nullopt;
-    // The 32 bits are two's complement; a minus negates them modulo 2^32.
-    std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
-    if (negative) bits = 0u - bits;
-    return static_cast<std::int32_t>(bits);
-  }
-  if (i == size) return std::nullopt;
-  for (; i < size; ++i) {
-    if (token[i] < '0' || token[i] > '9') return std::nullopt;
-    magnitude = magnitude * 10 + (token[i] - '0');
-    if (magnitude > 2147483648u) magnitude = 2147483649u;
-  }
-  if (magnitude > (negative ? 2147483648u : 2147483647u)) return std::nullopt;
-  const std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
-  return static_cast<std::int32_t>(negative ? 0u - bits : bits);
+  return static_cast<std::int32_t>(parts->Negative ? 0u - bits : bits);
 }
 
 std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t size) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < size && (token[i] == '+' || token[i] == '-')) {
-    negative = token[i] == '-';
-    ++i;
-  }
   constexpr std::uint64_t Top = std::uint64_t{1} << 63;
-  std::uint64_t magnitude = 0;
-  if (i < size && token[i] == '$') {
-    ++i;
-    if (i == size) return std::nullopt;
-    // Leading zeros never overflow; a digit that would carry past 64 bits
-    // refuses the token.
-    for (; i < size; ++i) {
-      const int digit = HexDigit(token[i]);
-      if (digit < 0 || magnitude >> 60 != 0) return std::nullopt;
-      magnitude = magnitude * 16 + static_cast<unsigned>(digit);
-    }
-    if (negative) magnitude = 0u - magnitude;
-    return static_cast<std::int64_t>(magnitude);
-  }
-  if (i == size) return std::nullopt;
-  bool over = false;
-  for (; i < size; ++i) {
-    if (token[i] < '0' || token[i] > '9') return std::nullopt;
-    const unsigned digit = static_cast<unsigned>(token[i] - '0');
-    // Saturates past 2^63, so that leading zeros and long tokens are safe.
-    if (!over && magnitude > (Top - digit) / 10) over = true;
-    if (!over) magnitude = magnitude * 10 + digit;
-  }
-  if (over || magnitude > (negative ? Top : Top - 1)) return std::nullopt;
-  return static_cast<std::int64_t>(negative ? 0u - magnitude : magnitude);
+  const auto parts = SplitInteger(token, size, ~std::uint64_t{0}, Top);
+  if (!parts || parts->Over) return std::nullopt;
+  if (!parts->Hex && parts->Magnitude > (parts->Negative ? Top : Top - 1)) return std::nullopt;
+  const std::uint64_t bits = parts->Magnitude;
+  return static_cast<std::int64_t>(parts->Negative ? 0u - bits : bits);
 }
