@@ -21,8 +21,6 @@ namespace checklib_detail {
 // Set by the entry before RunChecker: the first judge argument's number
 // among the program's arguments, and how many there are.
 void SetJudgeArguments(int first, int count);
-int FirstJudgeArgumentNumber();
-int JudgeArgumentTotal();
 
 struct DiffPositionState {
   bool Set;

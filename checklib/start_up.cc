@@ -47,3 +47,8 @@ void OpenValidatorStreams(const char* input, const char* output, const char* ans
 }
 
 void FinishWithoutVerdict() { Finish(Fail, text::NoVerdict); }
+
+const char* ProgramNameOr(const char* fallback) {
+  const char* name = platform::ProgramName();
+  return *name != '\0' ? name : fallback;
+}

@@ -17,6 +17,10 @@ void OpenStreams(const char* input, const char* output, const char* answer);
 // that cannot be opened ends the run as Fail with its name.
 void OpenValidatorStreams(const char* input, const char* output, const char* answer);
 
+// The program's name as it was called, for usage and judge-error lines, or
+// fallback when the system gave none.
+const char* ProgramNameOr(const char* fallback);
+
 // After a RunChecker that returned: a checker that forgot its verdict must
 // never pass, so the run ends as Fail saying so. Never returns.
 [[noreturn]] void FinishWithoutVerdict();

@@ -78,8 +78,7 @@ int main(int argc, char** argv) {
   // CMS may add a fourth argument, the task's type (batch, outputonly); it
   // changes nothing here, and refusing it would fail every evaluation.
   if (platform::ArgumentCount() != 3 && platform::ArgumentCount() != 4) {
-    const char* name = platform::ProgramName();
-    if (*name == '\0') name = "checker-cms";
+    const char* name = ProgramNameOr("checker-cms");
     const char usage[] = " input correct_output contestant_output [task_type]\n";
     (void)platform::WriteAll(platform::StandardError, "usage: ", 7);
     (void)platform::WriteAll(platform::StandardError, name, std::strlen(name));

@@ -38,10 +38,7 @@ void ReportDmoj(const Report& report) {
   }
 }
 
-const char* Name() {
-  const char* name = platform::ProgramName();
-  return *name != '\0' ? name : "checker-dmoj";
-}
+const char* Name() { return ProgramNameOr("checker-dmoj"); }
 
 }  // namespace
 

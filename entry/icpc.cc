@@ -32,10 +32,7 @@ void Say(const char* text, std::size_t size) {
 void Say(const char* text) { Say(text, std::strlen(text)); }
 
 // The program as it was called, so that a message names the checker itself.
-const char* Name() {
-  const char* name = platform::ProgramName();
-  return *name != '\0' ? name : "checker-icpc";
-}
+const char* Name() { return ProgramNameOr("checker-icpc"); }
 
 [[noreturn]] void JudgeErrorLine(const char* text) {
   Say(Name());

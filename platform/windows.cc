@@ -20,6 +20,9 @@ constexpr int ConsoleFd = StandardError;
 constexpr int MaxDescriptors = 16;
 
 HANDLE Handles[MaxDescriptors];
+// Whether each descriptor is a pipe, asked of the system at its first read:
+// -1 not yet known.
+signed char IsPipe[MaxDescriptors];
 
 HANDLE HandleOf(int fd) {
   if (fd < 0 || fd >= MaxDescriptors) return nullptr;
@@ -120,17 +123,16 @@ wchar_t WidePath[MaxWide + 1];
 bool ToWidePath(const char* path) {
   const size_t size = std::strlen(path);
   if (size > MaxWide) return false;
-  static wchar_t given[MaxWide + 1];
-  const size_t n = Utf8ToWide(reinterpret_cast<const unsigned char*>(path), size, given, MaxWide);
-  given[n] = L'\0';
-  if (n < ShortPathLimit || StartsWith(given, L"\\\\?\\") || StartsWith(given, L"\\\\.\\")) {
-    std::memcpy(WidePath, given, (n + 1) * sizeof(wchar_t));
+  const size_t n =
+      Utf8ToWide(reinterpret_cast<const unsigned char*>(path), size, WidePath, MaxWide);
+  WidePath[n] = L'\0';
+  if (n < ShortPathLimit || StartsWith(WidePath, L"\\\\?\\") || StartsWith(WidePath, L"\\\\.\\")) {
     return true;
   }
   // The whole path (which also turns / into \ and resolves . and ..), then
   // \\?\C:\... or, for a share, \\?\UNC\server\share\....
   static wchar_t full[MaxWide + 1];
-  const DWORD length = ::GetFullPathNameW(given, MaxWide + 1, full, nullptr);
+  const DWORD length = ::GetFullPathNameW(WidePath, MaxWide + 1, full, nullptr);
   if (length == 0 || length > MaxWide - 8) return false;
   const bool share = StartsWith(full, L"\\\\");
   const wchar_t* prefix = share ? L"\\\\?\\UNC" : L"\\\\?\\";
@@ -196,6 +198,7 @@ int OpenCall(const char* path, int flags, mode_t) {
     return -1;
   }
   Handles[fd] = handle;
+  IsPipe[fd] = -1;
   return fd;
 }
 
@@ -212,7 +215,8 @@ ssize_t ReadCall(int fd, void* buffer, size_t size) {
   // error. Some pipes (a POSIX FIFO under Wine) say their end only by such
   // reads, so a pipe that no longer answers a peek, or keeps giving nothing,
   // has ended.
-  const bool pipe = ::GetFileType(handle) == FILE_TYPE_PIPE;
+  if (IsPipe[fd] < 0) IsPipe[fd] = ::GetFileType(handle) == FILE_TYPE_PIPE ? 1 : 0;
+  const bool pipe = IsPipe[fd] == 1;
   for (int empty = 0;; ++empty) {
     if (!::ReadFile(handle, buffer, want, &got, nullptr)) break;
     if (got > 0 || !pipe || want == 0) return static_cast<ssize_t>(got);
@@ -415,7 +419,10 @@ void Start(int argc, char** argv) {
   (void)argc;
   (void)argv;
   const DWORD standard[3] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
-  for (int fd = 0; fd < MaxDescriptors; ++fd) Handles[fd] = nullptr;
+  for (int fd = 0; fd < MaxDescriptors; ++fd) {
+    Handles[fd] = nullptr;
+    IsPipe[fd] = -1;
+  }
   for (int fd = 0; fd <= 2; ++fd) {
     const HANDLE handle = ::GetStdHandle(standard[fd]);
     Handles[fd] = handle == INVALID_HANDLE_VALUE ? nullptr : handle;
