@@ -155,24 +155,22 @@ struct Cursor {
 
   std::string_view View() const { return File.PeekBytes(); }
   bool AtEnd() const { return View().empty(); }
-  void Skip(std::size_t n) {
-    const std::string_view view = View();
-    std::uint64_t lines = 0;
-    for (std::size_t i = 0; i < n; ++i) lines += view[i] == '\n';
-    SkipCounted(n, lines);
-  }
-  // Skip with the line ends among the bytes already counted.
-  void SkipCounted(std::size_t n, std::uint64_t lines) {
+  // Consumes n bytes of the view, of which lines are line feeds (a token's
+  // bytes hold none).
+  void Skip(std::size_t n, std::uint64_t lines = 0) {
     Line += lines;
     Offset += n;
     File.SkipBytes(n);
   }
-  // Skips a whitespace run.
+  // Skips a whitespace run, counting its line feeds as it goes.
   void SkipSpace() {
     for (std::string_view view = View(); !view.empty(); view = View()) {
       std::size_t n = 0;
-      while (n < view.size() && IsSpace(static_cast<unsigned char>(view[n]))) ++n;
-      Skip(n);
+      std::uint64_t lines = 0;
+      for (; n < view.size() && IsSpace(static_cast<unsigned char>(view[n])); ++n) {
+        lines += view[n] == '\n';
+      }
+      Skip(n, lines);
       if (n < view.size()) return;
     }
   }
@@ -270,8 +268,8 @@ void SkipIdentical(Cursor& answer, Cursor& output, std::uint64_t& tokens) {
     std::uint64_t lines = 0, starts = 0;
     CountTokens(reinterpret_cast<const unsigned char*>(a.data()), cut, starts, lines);
     tokens += starts;
-    answer.SkipCounted(cut, lines);
-    output.SkipCounted(cut, lines);
+    answer.Skip(cut, lines);
+    output.Skip(cut, lines);
   }
 }
 
@@ -369,8 +367,8 @@ void RunChecker() {
                          answer.Line, " of the answer), before token ", index),
                  answer.Offset, output.Offset);
         }
-        answer.Skip(1);
-        output.Skip(1);
+        answer.Skip(1, a[0] == '\n');
+        output.Skip(1, o[0] == '\n');
       }
     } else {
       answer.SkipSpace();
