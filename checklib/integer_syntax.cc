@@ -1,5 +1,7 @@
 #include "checklib/integer_syntax.h"
 
+#include "checklib/integer_split.h"
+
 namespace {
 
 int HexDigit(unsigned char c) {
@@ -9,18 +11,10 @@ int HexDigit(unsigned char c) {
   return -1;
 }
 
-// An integer token split into its sign, its form and its magnitude, for any
-// width: Over is set once the magnitude would pass the form's limit, so that
-// leading zeros of any count never overflow and a long token stays out of
-// range.
-struct IntegerToken {
-  bool Negative;
-  bool Hex;
-  bool Over;
-  std::uint64_t Magnitude;
-};
+}  // namespace
 
-// Nothing when the token is not an integer by the syntax.
+namespace checklib_detail {
+
 std::optional<IntegerToken> SplitInteger(const unsigned char* token, std::size_t size,
                                          std::uint64_t hexLimit, std::uint64_t decimalLimit) {
   IntegerToken parts = {false, false, false, 0};
@@ -47,10 +41,10 @@ std::optional<IntegerToken> SplitInteger(const unsigned char* token, std::size_t
   return parts;
 }
 
-}  // namespace
+}  // namespace checklib_detail
 
 std::optional<std::int32_t> ParseInteger(const unsigned char* token, std::size_t size) {
-  const auto parts = SplitInteger(token, size, 0xFFFFFFFFu, 2147483648u);
+  const auto parts = checklib_detail::SplitInteger(token, size, 0xFFFFFFFFu, 2147483648u);
   if (!parts || parts->Over) return std::nullopt;
   const auto bits = static_cast<std::uint32_t>(parts->Magnitude);
   // Hexadecimal is 32 bits of two's complement, and a minus negates them
@@ -61,11 +55,3 @@ std::optional<std::int32_t> ParseInteger(const unsigned char* token, std::size_t
   return static_cast<std::int32_t>(parts->Negative ? 0u - bits : bits);
 }
 
-std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t size) {
-  constexpr std::uint64_t Top = std::uint64_t{1} << 63;
-  const auto parts = SplitInteger(token, size, ~std::uint64_t{0}, Top);
-  if (!parts || parts->Over) return std::nullopt;
-  if (!parts->Hex && parts->Magnitude > (parts->Negative ? Top : Top - 1)) return std::nullopt;
-  const std::uint64_t bits = parts->Magnitude;
-  return static_cast<std::int64_t>(parts->Negative ? 0u - bits : bits);
-}

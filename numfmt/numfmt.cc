@@ -39,24 +39,3 @@ ShortString FormatNumber(std::int32_t value, std::int16_t width, std::int16_t ba
 ShortString FormatInt(std::int32_t value, std::int16_t width) {
   return FormatNumber(value, width, 10, ' ');
 }
-
-ShortString FormatInt64(std::int64_t value, std::int16_t width) {
-  const bool negative = value < 0;
-  // As unsigned, so that the smallest value has a magnitude too.
-  std::uint64_t magnitude =
-      negative ? 0u - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  char digits[20];
-  int digitCount = 0;
-  do {
-    digits[digitCount++] = DigitChars[magnitude % 10];
-    magnitude /= 10;
-  } while (magnitude != 0);
-  ShortString text{};
-  for (int fill = width - digitCount - (negative ? 1 : 0);
-       fill > 0 && text.Length < ShortString::Capacity; --fill) {
-    text.Append(' ');
-  }
-  if (negative) text.Append('-');
-  while (digitCount > 0) text.Append(static_cast<unsigned char>(digits[--digitCount]));
-  return text;
-}

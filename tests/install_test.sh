@@ -25,7 +25,7 @@ for f in include/checker/checklib/checklib.h include/checker/numfmt/numfmt.h \
 done
 # The public headers: nothing of the machine, nothing only the adapters or
 # the harnesses use.
-for f in plain_decimal.h protocol.h run_reset.h start_up.h; do
+for f in integer_split.h plain_decimal.h protocol.h run_reset.h start_up.h; do
   [ ! -e "$prefix/include/checker/checklib/$f" ] || { echo "installed, but internal: $f"; exit 1; }
 done
 if grep -rnE 'intrin\.h|cpuid|__builtin|<unistd|<windows|<fcntl|platform/' "$prefix/include"; then

@@ -13,12 +13,13 @@ set(public_headers
   checklib/real_syntax.h checklib/real_compare.h checklib/checklib.h)
 set(internal_headers
   platform/platform.h platform/console_buffer.h checklib/protocol.h checklib/start_up.h
+  checklib/integer_split.h
   checklib/plain_decimal.h)
 set(sources
-  checklib/short_string.cc numfmt/numfmt.cc numfmt/numfmt_real.cc platform/console.cc
+  checklib/short_string.cc numfmt/numfmt.cc numfmt/numfmt_int64.cc numfmt/numfmt_real.cc platform/console.cc
   WINDOWS platform/windows.cc POSIX platform/posix.cc END
   checklib/compose.cc checklib/compose_real.cc checklib/finish.cc checklib/input_stream.cc
-  checklib/integer_syntax.cc checklib/judge_arguments.cc checklib/plain_decimal.cc checklib/protocol.cc
+  checklib/integer_int64.cc checklib/integer_syntax.cc checklib/judge_arguments.cc checklib/plain_decimal.cc checklib/protocol.cc
   checklib/real_compare.cc checklib/real_syntax.cc checklib/start_up.cc
   checklib/stream_int64.cc checklib/stream_long_range.cc checklib/stream_range.cc
   checklib/stream_real_range.cc checklib/stream_reals.cc checklib/stream_text.cc

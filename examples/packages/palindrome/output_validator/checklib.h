@@ -1168,6 +1168,10 @@ ShortString FormatInt(std::int32_t value, std::int16_t width) {
   return FormatNumber(value, width, 10, ' ');
 }
 
+// ---- numfmt/numfmt_int64.cc ----
+// Apart from the 32-bit integers, so that a program that shows no 64-bit
+// integer links none of this.
+
 ShortString FormatInt64(std::int64_t value, std::int16_t width) {
   const bool negative = value < 0;
   // As unsigned, so that the smallest value has a magnitude too.
@@ -1176,7 +1180,7 @@ ShortString FormatInt64(std::int64_t value, std::int16_t width) {
   char digits[20];
   int digitCount = 0;
   do {
-    digits[digitCount++] = DigitChars[magnitude % 10];
+    digits[digitCount++] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
   ShortString text{};
