@@ -83,11 +83,19 @@ if [ -n "${BENCH_BASE:-}" ]; then
   cmake -S "$base_tree" -B "$build/base" -DCMAKE_BUILD_TYPE=Release -DCHECKER_TESTS=OFF >/dev/null
   cmake --build "$build/base" -j "$(nproc)" --target checker >/dev/null
   t="$data/typical"
+  # Both programs as fresh copies side by side: how the kernel keeps a
+  # program's file in its cache (in huge pages or not) moves its peak memory
+  # and its start by more than the programs differ.
+  pair="$build/pair"
+  rm -rf "$pair" && mkdir -p "$pair"
+  cp "$build/base/checker" "$pair/base-checker"
+  cp "$checker" "$pair/head-checker"
   for round in $(seq "$rounds"); do
-    "$build/bench/bench_paired" 1000 -- "$build/base/checker" "$t/input" "$t/output" "$t/answer" \
-      -- "$checker" "$t/input" "$t/output" "$t/answer"
+    "$build/bench/bench_paired" 1000 -- "$pair/base-checker" "$t/input" "$t/output" "$t/answer" \
+      -- "$pair/head-checker" "$t/input" "$t/output" "$t/answer"
   done >"$results/base.pairs"
-  peak "$build/base/checker" "$t/input" "$t/output" "$t/answer" >"$results/base.rss" 2>/dev/null || true
+  peak "$pair/base-checker" "$t/input" "$t/output" "$t/answer" >"$results/base.rss" 2>/dev/null || true
+  peak "$pair/head-checker" "$t/input" "$t/output" "$t/answer" >"$results/head.rss" 2>/dev/null || true
   size "$build/base/checker" | tail -n 1 | awk '{print $1}' >"$results/base.text"
   git worktree remove --force "$base_tree" >/dev/null 2>&1 || true
 fi
@@ -194,7 +202,7 @@ if baseCommit:
     ratio = median([float(p[2]) for p in pairs])
     spread = [float(p[2]) for p in pairs]
     print(f"\nbeside {baseCommit} on the typical test, timed in alternation: HEAD/base wall "
-          f"{ratio:.3f} (rounds {min(spread):.3f}-{max(spread):.3f}); peak {rss('typical')} KiB "
+          f"{ratio:.3f} (rounds {min(spread):.3f}-{max(spread):.3f}); peak {rss('head')} KiB "
           f"against {rss('base')} KiB; text {open(os.path.join(results, 'base.text')).read().strip()} "
           f"bytes at the base")
 for name, title in (("numbers-small", "numbers"), ("blanks-small", "blank lines")):

@@ -54,4 +54,3 @@ std::optional<std::int32_t> ParseInteger(const unsigned char* token, std::size_t
   }
   return static_cast<std::int32_t>(parts->Negative ? 0u - bits : bits);
 }
-

@@ -1007,6 +1007,37 @@ const char* ProgramNameOr(const char* fallback);
 
 #endif  // CHECKLIB_START_UP_H_
 
+// ---- checklib/integer_split.h ----
+// The integer syntax's common part, for the parsers of each width. Internal
+// to the library.
+#ifndef CHECKLIB_INTEGER_SPLIT_H_
+#define CHECKLIB_INTEGER_SPLIT_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace checklib_detail {
+
+// An integer token split into its sign, its form and its magnitude, for any
+// width: Over is set once the magnitude would pass the form's limit, so that
+// leading zeros of any count never overflow and a long token stays out of
+// range.
+struct IntegerToken {
+  bool Negative;
+  bool Hex;
+  bool Over;
+  std::uint64_t Magnitude;
+};
+
+// Nothing when the token is not an integer by the syntax.
+std::optional<IntegerToken> SplitInteger(const unsigned char* token, std::size_t size,
+                                         std::uint64_t hexLimit, std::uint64_t decimalLimit);
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_INTEGER_SPLIT_H_
+
 // ---- checklib/plain_decimal.h ----
 // The fast paths of the integer syntax: the common plain decimal token read
 // straight from a stream's buffer, one at a time or many on a line in bulk.
@@ -2451,7 +2482,21 @@ void InputStream::CloseFile() {
   (void)platform::Close(State.DataFile.Fd);
 }
 
+// ---- checklib/integer_int64.cc ----
+// Apart from the 32-bit syntax, so that a checker that reads no 64-bit
+// integer links none of this.
+
+std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t size) {
+  constexpr std::uint64_t Top = std::uint64_t{1} << 63;
+  const auto parts = checklib_detail::SplitInteger(token, size, ~std::uint64_t{0}, Top);
+  if (!parts || parts->Over) return std::nullopt;
+  if (!parts->Hex && parts->Magnitude > (parts->Negative ? Top : Top - 1)) return std::nullopt;
+  const std::uint64_t bits = parts->Magnitude;
+  return static_cast<std::int64_t>(parts->Negative ? 0u - bits : bits);
+}
+
 // ---- checklib/integer_syntax.cc ----
+
 
 namespace {
 
@@ -2462,18 +2507,10 @@ int HexDigit(unsigned char c) {
   return -1;
 }
 
-// An integer token split into its sign, its form and its magnitude, for any
-// width: Over is set once the magnitude would pass the form's limit, so that
-// leading zeros of any count never overflow and a long token stays out of
-// range.
-struct IntegerToken {
-  bool Negative;
-  bool Hex;
-  bool Over;
-  std::uint64_t Magnitude;
-};
+}  // namespace
 
-// Nothing when the token is not an integer by the syntax.
+namespace checklib_detail {
+
 std::optional<IntegerToken> SplitInteger(const unsigned char* token, std::size_t size,
                                          std::uint64_t hexLimit, std::uint64_t decimalLimit) {
   IntegerToken parts = {false, false, false, 0};
@@ -2500,10 +2537,10 @@ std::optional<IntegerToken> SplitInteger(const unsigned char* token, std::size_t
   return parts;
 }
 
-}  // namespace
+}  // namespace checklib_detail
 
 std::optional<std::int32_t> ParseInteger(const unsigned char* token, std::size_t size) {
-  const auto parts = SplitInteger(token, size, 0xFFFFFFFFu, 2147483648u);
+  const auto parts = checklib_detail::SplitInteger(token, size, 0xFFFFFFFFu, 2147483648u);
   if (!parts || parts->Over) return std::nullopt;
   const auto bits = static_cast<std::uint32_t>(parts->Magnitude);
   // Hexadecimal is 32 bits of two's complement, and a minus negates them
@@ -2512,15 +2549,6 @@ std::optional<std::int32_t> ParseInteger(const unsigned char* token, std::size_t
     return std::nullopt;
   }
   return static_cast<std::int32_t>(parts->Negative ? 0u - bits : bits);
-}
-
-std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t size) {
-  constexpr std::uint64_t Top = std::uint64_t{1} << 63;
-  const auto parts = SplitInteger(token, size, ~std::uint64_t{0}, Top);
-  if (!parts || parts->Over) return std::nullopt;
-  if (!parts->Hex && parts->Magnitude > (parts->Negative ? Top : Top - 1)) return std::nullopt;
-  const std::uint64_t bits = parts->Magnitude;
-  return static_cast<std::int64_t>(parts->Negative ? 0u - bits : bits);
 }
 
 // ---- checklib/judge_arguments.cc ----
