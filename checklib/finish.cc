@@ -2,6 +2,7 @@
 
 #include "checklib/char_set.h"
 #include "checklib/input_stream.h"
+#include "checklib/judge_arguments.h"
 #include "checklib/messages.h"
 #include "checklib/protocol.h"
 #include "platform/platform.h"
@@ -92,8 +93,16 @@ void Finish(Verdict verdict, const ShortString& message) {
   const VerdictEntry& entry = VerdictTable[verdict];
   if (ProtocolReporter != nullptr) {
     const bool extra = verdict == ExtraData;
-    ProtocolReporter(
-        {extra ? WrongFormat : verdict, entry.Name, extra ? text::ExtraInformation : comment});
+    const checklib_detail::ScoreState& score = checklib_detail::Score;
+    const bool partial = verdict == Ok && score.Pending;
+    const ShortString* team =
+        checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
+    ProtocolReporter({extra ? WrongFormat : verdict, entry.Name,
+                      extra ? text::ExtraInformation : comment, partial,
+                      partial         ? score.Value
+                      : verdict == Ok ? 1.0
+                                      : 0.0,
+                      team});
     platform::Exit(Fail);
   }
   if (verdict == Fail) {
@@ -128,3 +137,4 @@ void Finish(Verdict verdict, const ShortString& message) {
 }
 
 void SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
+bool ReporterInstalled() { return ProtocolReporter != nullptr; }

@@ -12,6 +12,8 @@ int JudgeArguments = 0;
 namespace checklib_detail {
 
 DiffPositionState DiffPosition = {false, 0, 0};
+TeamMessageState TeamMessage = {false, {}};
+ScoreState Score = {false, 0};
 
 void SetJudgeArguments(int first, int count) {
   FirstJudgeArgument = first;
@@ -30,3 +32,5 @@ const char* JudgeArgument(int n) {
 void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset) {
   checklib_detail::DiffPosition = {true, answerOffset, outputOffset};
 }
+
+void SetTeamMessage(const ShortString& message) { checklib_detail::TeamMessage = {true, message}; }

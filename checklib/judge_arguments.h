@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "checklib/short_string.h"
+
 // The arguments after the usual ones: an ICPC validator's flags after the
 // feedback folder; none in the native and CMS forms. JudgeArgument(1) to
 // JudgeArgument(JudgeArgumentCount()); "" out of range.
@@ -15,6 +17,24 @@ const char* JudgeArgument(int n);
 // for a judge that shows them: the ICPC form writes them to
 // diffposition.txt with its verdict; the other forms ignore them.
 void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset);
+
+// A message for the team beside the verdict's message, which is the jury's:
+// the ICPC form writes it to teammessage.txt, the CMS form makes it the line
+// the contestant sees (the jury's then follows as an ADMIN_MESSAGE line), the
+// DMOJ form shows it as the feedback in place of the jury's; the native form
+// has no such reader and leaves it out. A judge error never shows it. The
+// last one set is the one reported.
+void SetTeamMessage(const ShortString& message);
+
+// Ends the run with a score, the fraction of the test's points in [0, 1]
+// that the output earns, and the message. 1 is Finish(Ok, message) and 0 is
+// Finish(WrongAnswer, message). Between them: ICPC accepts and writes the
+// score to score_multiplier.txt; CMS writes it as the outcome with
+// "translate:partial"; DMOJ exits 7 with "partial X/Y"; the native form,
+// which knows only whole verdicts, reports WrongAnswer with "Partial score
+// S: message". A score outside [0, 1] is the checker's fault: Fail. As with
+// Ok, data left in the output after a score above 0 is ExtraData.
+[[noreturn]] void FinishScore(double score, const ShortString& message);
 
 namespace checklib_detail {
 
@@ -28,6 +48,19 @@ struct DiffPositionState {
   std::uint64_t Output;
 };
 extern DiffPositionState DiffPosition;
+
+struct TeamMessageState {
+  bool Set;
+  ShortString Text;
+};
+extern TeamMessageState TeamMessage;
+
+// The partial score that FinishScore hands to a judge's reporter with its Ok.
+struct ScoreState {
+  bool Pending;
+  double Value;
+};
+extern ScoreState Score;
 
 }  // namespace checklib_detail
 

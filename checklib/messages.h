@@ -82,6 +82,9 @@ static_assert(CommentsKey.Length == 18);
 inline constexpr ShortString ResultFileFailure = cp866::Encode(u8"Can not write to Result file");
 inline constexpr ShortString UndefinedVerdict = cp866::Encode(u8"What is the code ???");
 inline constexpr ShortString NoVerdict = cp866::Encode(u8"RunChecker returned without a verdict");
+inline constexpr ShortString PartialScore = cp866::Encode(u8"Partial score ");
+inline constexpr ShortString ScoreOutOfRange =
+    cp866::Encode(u8"FinishScore: the score is not in [0, 1]: ");
 inline constexpr ShortString ExtraInformation = cp866::Encode(u8"Extra information in output file");
 
 // Raised by the input streams.

@@ -1,14 +1,24 @@
 #include "checklib/protocol.h"
 
+#include "checklib/compose.h"
+#include "checklib/messages.h"
 #include "platform/platform.h"
 
 ReportLine RenderReport(const Report& report) {
   ReportLine line{};
-  line.Size = platform::RenderCp866(report.Name.Data, report.Name.Length, line.Text);
+  const ShortString name = report.Partial ? Compose(text::PartialScore, report.Score) : report.Name;
+  line.Size = platform::RenderCp866(name.Data, name.Length, line.Text);
   line.Text[line.Size++] = ':';
   line.Text[line.Size++] = ' ';
   line.Size +=
       platform::RenderCp866(report.Message.Data, report.Message.Length, line.Text + line.Size);
+  line.Text[line.Size++] = '\n';
+  return line;
+}
+
+ReportLine RenderText(const ShortString& text) {
+  ReportLine line{};
+  line.Size = platform::RenderCp866(text.Data, text.Length, line.Text);
   line.Text[line.Size++] = '\n';
   return line;
 }

@@ -11,23 +11,32 @@
 #include "checklib/types.h"
 
 // A run's outcome once Finish has settled it: Ok, WrongAnswer, WrongFormat
-// (ExtraData included) or Fail, with the verdict's name and the message.
+// (ExtraData included) or Fail, with the verdict's name and the message (the
+// jury's). An Ok may be Partial, with the Score in (0, 1) that FinishScore
+// gave; the team's message, when the checker set one, is never shown on Fail.
 struct Report {
   Verdict Code;
   ShortString Name;
   ShortString Message;
+  bool Partial;
+  double Score;
+  const ShortString* TeamMessage;  // null when none was set
 };
 // Reports an outcome in another judge's protocol and ends the process; it
 // must not return. Installed by a program that speaks such a protocol, in
 // place of the console, the result file and the exit codes.
 using Reporter = void (*)(const Report& report);
 void SetReporter(Reporter reporter);
+bool ReporterInstalled();
 
-// "name: message" and a line end as UTF-8, each byte shown as on the console.
+// "name: message" and a line end as UTF-8, each byte shown as on the console;
+// a partial score's is "Partial score S: message".
 struct ReportLine {
   char Text[3 * (2 * ShortString::Capacity + 2) + 1];
   std::size_t Size;
 };
 ReportLine RenderReport(const Report& report);
+// The text and a line end as UTF-8, as RenderReport shows a message.
+ReportLine RenderText(const ShortString& text);
 
 #endif  // CHECKLIB_PROTOCOL_H_

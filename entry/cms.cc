@@ -7,6 +7,7 @@
 
 #include "checklib/checklib.h"
 #include "checklib/finish.h"
+#include "checklib/messages.h"
 #include "checklib/protocol.h"
 #include "checklib/start_up.h"
 #include "platform/platform.h"
@@ -26,46 +27,70 @@ bool CmsRefuses(const char* glyph, std::size_t size) {
   return size == 2 && lead == 0xC2;  // U+0080 to U+00BF
 }
 
-struct CmsLine {
-  char Text[4 * (2 * ShortString::Capacity + 2) + 1];
+// The contestant's line and, after it, the jury's for the admins alone.
+struct CmsLines {
+  char Text[4 * (3 * ShortString::Capacity + 64)];
   std::size_t Size;
 };
 
-void PutSafe(CmsLine& line, const ShortString& text) {
+void PutSafe(CmsLines& lines, const ShortString& text) {
   static constexpr char Hex[] = "0123456789ABCDEF";
   for (std::size_t i = 0; i < text.Length; ++i) {
     char glyph[3];
     const std::size_t size = platform::RenderCp866(text.Data + i, 1, glyph);
     if (CmsRefuses(glyph, size)) {
       const char escape[4] = {'\\', 'x', Hex[text.Data[i] >> 4], Hex[text.Data[i] & 15]};
-      std::memcpy(line.Text + line.Size, escape, sizeof escape);
-      line.Size += sizeof escape;
+      std::memcpy(lines.Text + lines.Size, escape, sizeof escape);
+      lines.Size += sizeof escape;
     } else {
-      std::memcpy(line.Text + line.Size, glyph, size);
-      line.Size += size;
+      std::memcpy(lines.Text + lines.Size, glyph, size);
+      lines.Size += size;
     }
   }
 }
 
+void PutAscii(CmsLines& lines, const char* text) {
+  const std::size_t size = std::strlen(text);
+  std::memcpy(lines.Text + lines.Size, text, size);
+  lines.Size += size;
+}
+
+void PutVerdict(CmsLines& lines, const Report& report) {
+  PutSafe(lines, report.Partial ? Compose(text::PartialScore, report.Score) : report.Name);
+  PutAscii(lines, ": ");
+  PutSafe(lines, report.Message);
+  PutAscii(lines, "\n");
+}
+
 void ReportCms(const Report& report) {
-  CmsLine line{};
-  PutSafe(line, report.Name);
-  line.Text[line.Size++] = ':';
-  line.Text[line.Size++] = ' ';
-  PutSafe(line, report.Message);
-  line.Text[line.Size++] = '\n';
+  CmsLines lines{};
+  const bool team = report.TeamMessage != nullptr && report.Code != Fail;
+  if (team || report.Partial) {
+    // The contestant sees the team's message, or CMS's own word for a
+    // partial score; the verdict's message stays with the admins.
+    if (team) {
+      PutSafe(lines, *report.TeamMessage);
+      PutAscii(lines, "\n");
+    } else {
+      PutAscii(lines, "translate:partial\n");
+    }
+    PutAscii(lines, "ADMIN_MESSAGE: ");
+  }
+  PutVerdict(lines, report);
   // A person at a console reads it through the console, which shows UTF-8
   // rightly on Windows too; a judge reads the bytes as they are.
   if (platform::ConsoleOnTerminal()) {
-    platform::ConsoleBytes(line.Text, line.Size - 1);
+    platform::ConsoleBytes(lines.Text, lines.Size - 1);
     platform::ConsoleLineEnd();
   } else {
-    (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
+    (void)platform::WriteAll(platform::StandardError, lines.Text, lines.Size);
   }
   if (report.Code == Fail) platform::Exit(EvaluationFailed);
-  const char* outcome = report.Code == Ok ? "1.0\n" : "0.0\n";
+  const ShortString outcome = report.Partial      ? Compose(report.Score, '\n')
+                              : report.Code == Ok ? Compose("1.0\n")
+                                                  : Compose("0.0\n");
   // An outcome the judge could not read whole must not pass for one.
-  if (!platform::WriteAll(platform::StandardOutput, outcome, std::strlen(outcome))) {
+  if (!platform::WriteAll(platform::StandardOutput, outcome.Data, outcome.Length)) {
     platform::Exit(EvaluationFailed);
   }
   platform::Exit(Evaluated);

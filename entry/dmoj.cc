@@ -1,9 +1,12 @@
 // The DMOJ entry: any checker as a DMOJ bridged checker of the coci type.
 //   checker-dmoj input_file output_file answer_file
 // Exit 0 accepts, 1 is a wrong answer, 2 a presentation error (a wrong
-// format), 3 an internal error; the message, as UTF-8, is the feedback on
-// standard output.
+// format), 3 an internal error, 7 a partial score ("partial X/Y" on standard
+// error); the message, as UTF-8, is the feedback on standard output.
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <numeric>
 
 #include "checklib/checklib.h"
 #include "checklib/finish.h"
@@ -18,13 +21,36 @@ constexpr int WrongAnswerExit = 1;
 constexpr int PresentationError = 2;
 constexpr int InternalError = 3;
 
+constexpr int Partial = 7;
+
+// The score as X/Y in lowest terms, to a billionth of the test's points.
+void WritePartial(double score) {
+  std::uint64_t points = static_cast<std::uint64_t>(std::llround(score * 1e9));
+  std::uint64_t outOf = 1000000000;
+  const std::uint64_t common = std::gcd(points, outOf);
+  points /= common;
+  outOf /= common;
+  const ShortString line = Compose("partial ", points, '/', outOf, '\n');
+  if (!platform::WriteAll(platform::StandardError, line.Data, line.Length)) {
+    platform::Exit(InternalError);
+  }
+}
+
 void ReportDmoj(const Report& report) {
+  // The feedback is what the contestant sees: the team's message when the
+  // checker gave one, else the verdict's; a judge error shows its reason.
+  const ShortString& shown =
+      report.TeamMessage != nullptr && report.Code != Fail ? *report.TeamMessage : report.Message;
   char feedback[3 * ShortString::Capacity + 1];
-  std::size_t size = platform::RenderCp866(report.Message.Data, report.Message.Length, feedback);
+  std::size_t size = platform::RenderCp866(shown.Data, shown.Length, feedback);
   feedback[size++] = '\n';
   // Feedback that the judge could not read whole must not pass for a verdict.
   if (!platform::WriteAll(platform::StandardOutput, feedback, size)) {
     platform::Exit(InternalError);
+  }
+  if (report.Partial) {
+    WritePartial(report.Score);
+    platform::Exit(Partial);
   }
   switch (report.Code) {
     case Ok:

@@ -2,7 +2,9 @@
 //   checker-icpc judge_input judge_answer feedback_dir [flags ...] < team_output
 // Exit 42 accepts, 43 rejects; a failure of the check itself is a judge error,
 // exit 1, with its message in feedback_dir/judgeerror.txt and
-// judgemessage.txt.
+// judgemessage.txt. The verdict's message is the jury's, in
+// judgemessage.txt; a team message goes to teammessage.txt and a partial
+// score to score_multiplier.txt.
 #include <cstdio>
 #include <cstring>
 
@@ -81,6 +83,16 @@ void ReportIcpc(const Report& report) {
     platform::Exit(JudgeError);
   }
   if (!WriteFeedback("judgemessage.txt", line)) FeedbackFailed("judgemessage.txt", line);
+  if (report.TeamMessage != nullptr) {
+    const ReportLine team = RenderText(*report.TeamMessage);
+    if (!WriteFeedback("teammessage.txt", team)) FeedbackFailed("teammessage.txt", line);
+  }
+  if (report.Partial) {
+    // A scoring validator's score as a fraction of the test case's points:
+    // the multiplier, in [0, 1], of what the judge gives an accepted test.
+    const ReportLine score = RenderText(Compose(report.Score));
+    if (!WriteFeedback("score_multiplier.txt", score)) FeedbackFailed("score_multiplier.txt", line);
+  }
   const checklib_detail::DiffPositionState& diff = checklib_detail::DiffPosition;
   if (report.Code != Ok && diff.Set) {
     // "answer-offset output-offset", as the judges' own validators write it.

@@ -329,6 +329,9 @@ static_assert(CommentsKey.Length == 18);
 inline constexpr ShortString ResultFileFailure = cp866::Encode(u8"Can not write to Result file");
 inline constexpr ShortString UndefinedVerdict = cp866::Encode(u8"What is the code ???");
 inline constexpr ShortString NoVerdict = cp866::Encode(u8"RunChecker returned without a verdict");
+inline constexpr ShortString PartialScore = cp866::Encode(u8"Partial score ");
+inline constexpr ShortString ScoreOutOfRange =
+    cp866::Encode(u8"FinishScore: the score is not in [0, 1]: ");
 inline constexpr ShortString ExtraInformation = cp866::Encode(u8"Extra information in output file");
 
 // Raised by the input streams.
@@ -712,6 +715,7 @@ std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t s
 
 #include <cstdint>
 
+
 // The arguments after the usual ones: an ICPC validator's flags after the
 // feedback folder; none in the native and CMS forms. JudgeArgument(1) to
 // JudgeArgument(JudgeArgumentCount()); "" out of range.
@@ -722,6 +726,24 @@ const char* JudgeArgument(int n);
 // for a judge that shows them: the ICPC form writes them to
 // diffposition.txt with its verdict; the other forms ignore them.
 void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset);
+
+// A message for the team beside the verdict's message, which is the jury's:
+// the ICPC form writes it to teammessage.txt, the CMS form makes it the line
+// the contestant sees (the jury's then follows as an ADMIN_MESSAGE line), the
+// DMOJ form shows it as the feedback in place of the jury's; the native form
+// has no such reader and leaves it out. A judge error never shows it. The
+// last one set is the one reported.
+void SetTeamMessage(const ShortString& message);
+
+// Ends the run with a score, the fraction of the test's points in [0, 1]
+// that the output earns, and the message. 1 is Finish(Ok, message) and 0 is
+// Finish(WrongAnswer, message). Between them: ICPC accepts and writes the
+// score to score_multiplier.txt; CMS writes it as the outcome with
+// "translate:partial"; DMOJ exits 7 with "partial X/Y"; the native form,
+// which knows only whole verdicts, reports WrongAnswer with "Partial score
+// S: message". A score outside [0, 1] is the checker's fault: Fail. As with
+// Ok, data left in the output after a score above 0 is ExtraData.
+[[noreturn]] void FinishScore(double score, const ShortString& message);
 
 namespace checklib_detail {
 
@@ -735,6 +757,19 @@ struct DiffPositionState {
   std::uint64_t Output;
 };
 extern DiffPositionState DiffPosition;
+
+struct TeamMessageState {
+  bool Set;
+  ShortString Text;
+};
+extern TeamMessageState TeamMessage;
+
+// The partial score that FinishScore hands to a judge's reporter with its Ok.
+struct ScoreState {
+  bool Pending;
+  double Value;
+};
+extern ScoreState Score;
 
 }  // namespace checklib_detail
 
@@ -956,24 +991,33 @@ void ClearConsole();
 
 
 // A run's outcome once Finish has settled it: Ok, WrongAnswer, WrongFormat
-// (ExtraData included) or Fail, with the verdict's name and the message.
+// (ExtraData included) or Fail, with the verdict's name and the message (the
+// jury's). An Ok may be Partial, with the Score in (0, 1) that FinishScore
+// gave; the team's message, when the checker set one, is never shown on Fail.
 struct Report {
   Verdict Code;
   ShortString Name;
   ShortString Message;
+  bool Partial;
+  double Score;
+  const ShortString* TeamMessage;  // null when none was set
 };
 // Reports an outcome in another judge's protocol and ends the process; it
 // must not return. Installed by a program that speaks such a protocol, in
 // place of the console, the result file and the exit codes.
 using Reporter = void (*)(const Report& report);
 void SetReporter(Reporter reporter);
+bool ReporterInstalled();
 
-// "name: message" and a line end as UTF-8, each byte shown as on the console.
+// "name: message" and a line end as UTF-8, each byte shown as on the console;
+// a partial score's is "Partial score S: message".
 struct ReportLine {
   char Text[3 * (2 * ShortString::Capacity + 2) + 1];
   std::size_t Size;
 };
 ReportLine RenderReport(const Report& report);
+// The text and a line end as UTF-8, as RenderReport shows a message.
+ReportLine RenderText(const ShortString& text);
 
 #endif  // CHECKLIB_PROTOCOL_H_
 
@@ -2265,8 +2309,16 @@ void Finish(Verdict verdict, const ShortString& message) {
   const VerdictEntry& entry = VerdictTable[verdict];
   if (ProtocolReporter != nullptr) {
     const bool extra = verdict == ExtraData;
-    ProtocolReporter(
-        {extra ? WrongFormat : verdict, entry.Name, extra ? text::ExtraInformation : comment});
+    const checklib_detail::ScoreState& score = checklib_detail::Score;
+    const bool partial = verdict == Ok && score.Pending;
+    const ShortString* team =
+        checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
+    ProtocolReporter({extra ? WrongFormat : verdict, entry.Name,
+                      extra ? text::ExtraInformation : comment, partial,
+                      partial         ? score.Value
+                      : verdict == Ok ? 1.0
+                                      : 0.0,
+                      team});
     platform::Exit(Fail);
   }
   if (verdict == Fail) {
@@ -2301,6 +2353,7 @@ void Finish(Verdict verdict, const ShortString& message) {
 }
 
 void SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
+bool ReporterInstalled() { return ProtocolReporter != nullptr; }
 
 // ---- checklib/input_stream.cc ----
 
@@ -2564,6 +2617,8 @@ int JudgeArguments = 0;
 namespace checklib_detail {
 
 DiffPositionState DiffPosition = {false, 0, 0};
+TeamMessageState TeamMessage = {false, {}};
+ScoreState Score = {false, 0};
 
 void SetJudgeArguments(int first, int count) {
   FirstJudgeArgument = first;
@@ -2582,6 +2637,8 @@ const char* JudgeArgument(int n) {
 void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset) {
   checklib_detail::DiffPosition = {true, answerOffset, outputOffset};
 }
+
+void SetTeamMessage(const ShortString& message) { checklib_detail::TeamMessage = {true, message}; }
 
 // ---- checklib/plain_decimal.cc ----
 
@@ -2855,13 +2912,38 @@ std::uint32_t BulkRead(const unsigned char*, std::uint32_t block, std::uint32_t,
 
 ReportLine RenderReport(const Report& report) {
   ReportLine line{};
-  line.Size = platform::RenderCp866(report.Name.Data, report.Name.Length, line.Text);
+  const ShortString name = report.Partial ? Compose(text::PartialScore, report.Score) : report.Name;
+  line.Size = platform::RenderCp866(name.Data, name.Length, line.Text);
   line.Text[line.Size++] = ':';
   line.Text[line.Size++] = ' ';
   line.Size +=
       platform::RenderCp866(report.Message.Data, report.Message.Length, line.Text + line.Size);
   line.Text[line.Size++] = '\n';
   return line;
+}
+
+ReportLine RenderText(const ShortString& text) {
+  ReportLine line{};
+  line.Size = platform::RenderCp866(text.Data, text.Length, line.Text);
+  line.Text[line.Size++] = '\n';
+  return line;
+}
+
+// ---- checklib/score.cc ----
+
+void FinishScore(double score, const ShortString& message) {
+  if (!(score >= 0 && score <= 1)) Finish(Fail, Compose(text::ScoreOutOfRange, score));
+  if (score == 0) Finish(WrongAnswer, message);
+  if (score == 1) Finish(Ok, message);
+  // A judge that knows only whole verdicts must not give full points for it;
+  // data left in the output is still the wrong format, as after an Ok.
+  if (!ReporterInstalled()) {
+    OutputFile.Skip(Blanks);
+    if (!OutputFile.AtEnd()) Finish(ExtraData, message);
+    Finish(WrongAnswer, Compose(text::PartialScore, score, ": ", message));
+  }
+  checklib_detail::Score = {true, score};
+  Finish(Ok, message);
 }
 
 // ---- checklib/real_compare.cc ----
@@ -3236,46 +3318,70 @@ bool CmsRefuses(const char* glyph, std::size_t size) {
   return size == 2 && lead == 0xC2;  // U+0080 to U+00BF
 }
 
-struct CmsLine {
-  char Text[4 * (2 * ShortString::Capacity + 2) + 1];
+// The contestant's line and, after it, the jury's for the admins alone.
+struct CmsLines {
+  char Text[4 * (3 * ShortString::Capacity + 64)];
   std::size_t Size;
 };
 
-void PutSafe(CmsLine& line, const ShortString& text) {
+void PutSafe(CmsLines& lines, const ShortString& text) {
   static constexpr char Hex[] = "0123456789ABCDEF";
   for (std::size_t i = 0; i < text.Length; ++i) {
     char glyph[3];
     const std::size_t size = platform::RenderCp866(text.Data + i, 1, glyph);
     if (CmsRefuses(glyph, size)) {
       const char escape[4] = {'\\', 'x', Hex[text.Data[i] >> 4], Hex[text.Data[i] & 15]};
-      std::memcpy(line.Text + line.Size, escape, sizeof escape);
-      line.Size += sizeof escape;
+      std::memcpy(lines.Text + lines.Size, escape, sizeof escape);
+      lines.Size += sizeof escape;
     } else {
-      std::memcpy(line.Text + line.Size, glyph, size);
-      line.Size += size;
+      std::memcpy(lines.Text + lines.Size, glyph, size);
+      lines.Size += size;
     }
   }
 }
 
+void PutAscii(CmsLines& lines, const char* text) {
+  const std::size_t size = std::strlen(text);
+  std::memcpy(lines.Text + lines.Size, text, size);
+  lines.Size += size;
+}
+
+void PutVerdict(CmsLines& lines, const Report& report) {
+  PutSafe(lines, report.Partial ? Compose(text::PartialScore, report.Score) : report.Name);
+  PutAscii(lines, ": ");
+  PutSafe(lines, report.Message);
+  PutAscii(lines, "\n");
+}
+
 void ReportCms(const Report& report) {
-  CmsLine line{};
-  PutSafe(line, report.Name);
-  line.Text[line.Size++] = ':';
-  line.Text[line.Size++] = ' ';
-  PutSafe(line, report.Message);
-  line.Text[line.Size++] = '\n';
+  CmsLines lines{};
+  const bool team = report.TeamMessage != nullptr && report.Code != Fail;
+  if (team || report.Partial) {
+    // The contestant sees the team's message, or CMS's own word for a
+    // partial score; the verdict's message stays with the admins.
+    if (team) {
+      PutSafe(lines, *report.TeamMessage);
+      PutAscii(lines, "\n");
+    } else {
+      PutAscii(lines, "translate:partial\n");
+    }
+    PutAscii(lines, "ADMIN_MESSAGE: ");
+  }
+  PutVerdict(lines, report);
   // A person at a console reads it through the console, which shows UTF-8
   // rightly on Windows too; a judge reads the bytes as they are.
   if (platform::ConsoleOnTerminal()) {
-    platform::ConsoleBytes(line.Text, line.Size - 1);
+    platform::ConsoleBytes(lines.Text, lines.Size - 1);
     platform::ConsoleLineEnd();
   } else {
-    (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
+    (void)platform::WriteAll(platform::StandardError, lines.Text, lines.Size);
   }
   if (report.Code == Fail) platform::Exit(EvaluationFailed);
-  const char* outcome = report.Code == Ok ? "1.0\n" : "0.0\n";
+  const ShortString outcome = report.Partial      ? Compose(report.Score, '\n')
+                              : report.Code == Ok ? Compose("1.0\n")
+                                                  : Compose("0.0\n");
   // An outcome the judge could not read whole must not pass for one.
-  if (!platform::WriteAll(platform::StandardOutput, outcome, std::strlen(outcome))) {
+  if (!platform::WriteAll(platform::StandardOutput, outcome.Data, outcome.Length)) {
     platform::Exit(EvaluationFailed);
   }
   platform::Exit(Evaluated);
@@ -3307,9 +3413,12 @@ int main(int argc, char** argv) {
 // The DMOJ entry: any checker as a DMOJ bridged checker of the coci type.
 //   checker-dmoj input_file output_file answer_file
 // Exit 0 accepts, 1 is a wrong answer, 2 a presentation error (a wrong
-// format), 3 an internal error; the message, as UTF-8, is the feedback on
-// standard output.
+// format), 3 an internal error, 7 a partial score ("partial X/Y" on standard
+// error); the message, as UTF-8, is the feedback on standard output.
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <numeric>
 
 
 namespace {
@@ -3319,13 +3428,36 @@ constexpr int WrongAnswerExit = 1;
 constexpr int PresentationError = 2;
 constexpr int InternalError = 3;
 
+constexpr int Partial = 7;
+
+// The score as X/Y in lowest terms, to a billionth of the test's points.
+void WritePartial(double score) {
+  std::uint64_t points = static_cast<std::uint64_t>(std::llround(score * 1e9));
+  std::uint64_t outOf = 1000000000;
+  const std::uint64_t common = std::gcd(points, outOf);
+  points /= common;
+  outOf /= common;
+  const ShortString line = Compose("partial ", points, '/', outOf, '\n');
+  if (!platform::WriteAll(platform::StandardError, line.Data, line.Length)) {
+    platform::Exit(InternalError);
+  }
+}
+
 void ReportDmoj(const Report& report) {
+  // The feedback is what the contestant sees: the team's message when the
+  // checker gave one, else the verdict's; a judge error shows its reason.
+  const ShortString& shown =
+      report.TeamMessage != nullptr && report.Code != Fail ? *report.TeamMessage : report.Message;
   char feedback[3 * ShortString::Capacity + 1];
-  std::size_t size = platform::RenderCp866(report.Message.Data, report.Message.Length, feedback);
+  std::size_t size = platform::RenderCp866(shown.Data, shown.Length, feedback);
   feedback[size++] = '\n';
   // Feedback that the judge could not read whole must not pass for a verdict.
   if (!platform::WriteAll(platform::StandardOutput, feedback, size)) {
     platform::Exit(InternalError);
+  }
+  if (report.Partial) {
+    WritePartial(report.Score);
+    platform::Exit(Partial);
   }
   switch (report.Code) {
     case Ok:
@@ -3365,7 +3497,9 @@ int main(int argc, char** argv) {
 //   checker-icpc judge_input judge_answer feedback_dir [flags ...] < team_output
 // Exit 42 accepts, 43 rejects; a failure of the check itself is a judge error,
 // exit 1, with its message in feedback_dir/judgeerror.txt and
-// judgemessage.txt.
+// judgemessage.txt. The verdict's message is the jury's, in
+// judgemessage.txt; a team message goes to teammessage.txt and a partial
+// score to score_multiplier.txt.
 #include <cstdio>
 #include <cstring>
 
@@ -3437,6 +3571,16 @@ void ReportIcpc(const Report& report) {
     platform::Exit(JudgeError);
   }
   if (!WriteFeedback("judgemessage.txt", line)) FeedbackFailed("judgemessage.txt", line);
+  if (report.TeamMessage != nullptr) {
+    const ReportLine team = RenderText(*report.TeamMessage);
+    if (!WriteFeedback("teammessage.txt", team)) FeedbackFailed("teammessage.txt", line);
+  }
+  if (report.Partial) {
+    // A scoring validator's score as a fraction of the test case's points:
+    // the multiplier, in [0, 1], of what the judge gives an accepted test.
+    const ReportLine score = RenderText(Compose(report.Score));
+    if (!WriteFeedback("score_multiplier.txt", score)) FeedbackFailed("score_multiplier.txt", line);
+  }
   const checklib_detail::DiffPositionState& diff = checklib_detail::DiffPosition;
   if (report.Code != Ok && diff.Set) {
     // "answer-offset output-offset", as the judges' own validators write it.

@@ -1,0 +1,171 @@
+// What a checker tells its judge beyond a verdict (a partial score, a message
+// for the team), as each form reports it: native, ICPC, CMS and DMOJ.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+
+#include "tests/support/cases.h"
+#include "tests/support/support.h"
+
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::RunProgram;
+using testing_support::TempDir;
+
+const std::string Program = CHECKER_DIR "/judge-checker";
+const std::string Note = "the jury's note";
+
+struct ReportCase {
+  const char* Name;
+  const char* Commands;  // the driver checker's input
+  const char* Output;    // the team's output
+  // Native: the result file's number and comment.
+  int NativeNumber;
+  std::string NativeComment;
+  // ICPC: exit code, judgemessage.txt, teammessage.txt, score_multiplier.txt.
+  int IcpcExit;
+  std::string JudgeMessage;
+  std::optional<std::string> TeamMessage, ScoreMultiplier;
+  // CMS: exit code, standard output, standard error.
+  int CmsExit;
+  std::string CmsOutcome, CmsError;
+  // DMOJ: exit code, standard output, standard error.
+  int DmojExit;
+  std::string DmojFeedback, DmojError;
+};
+
+const std::string Partial = "Partial score 0.5: " + Note;
+const std::string NoNumber = "Wrong output format: Вместо \"\" ожидалось дл. целое";
+
+const ReportCase Cases[] = {
+    {"PartialScore", "score 0.5\n", "", 1, Partial, 42, Partial + "\n", std::nullopt, "0.5\n", 0,
+     "0.5\n", "translate:partial\nADMIN_MESSAGE: " + Partial + "\n", 7, Note + "\n",
+     "partial 1/2\n"},
+    {"PartialScoreWithATeamMessage", "team well done\nscore 0.25\n", "", 1,
+     "Partial score 0.25: " + Note, 42, "Partial score 0.25: " + Note + "\n", "well done\n",
+     "0.25\n", 0, "0.25\n", "well done\nADMIN_MESSAGE: Partial score 0.25: " + Note + "\n", 7,
+     "well done\n", "partial 1/4\n"},
+    {"FullScoreIsOk", "score 1\n", "", 0, Note, 42, "ok: " + Note + "\n", std::nullopt,
+     std::nullopt, 0, "1.0\n", "ok: " + Note + "\n", 0, Note + "\n", ""},
+    {"ZeroScoreIsAWrongAnswer", "score 0\n", "", 1, Note, 43, "Wrong Answer: " + Note + "\n",
+     std::nullopt, std::nullopt, 0, "0.0\n", "Wrong Answer: " + Note + "\n", 1, Note + "\n", ""},
+    {"ATinyScoreRoundsForDmojAlone", "score 1e-12\n", "", 1,
+     "Partial score 1e-12: " + Note, 42, "Partial score 1e-12: " + Note + "\n", std::nullopt,
+     "1e-12\n", 0, "1e-12\n", "translate:partial\nADMIN_MESSAGE: Partial score 1e-12: " + Note + "\n",
+     7, Note + "\n", "partial 0/1\n"},
+    {"DataLeftAfterAScoreIsExtraData", "score 0.5\n", "7", 2, "Extra information in output file",
+     43, "Wrong output format: Extra information in output file\n", std::nullopt, std::nullopt, 0,
+     "0.0\n", "Wrong output format: Extra information in output file\n", 2,
+     "Extra information in output file\n", ""},
+    {"ATeamMessageWithAVerdict", "team try again\nverdict 1\n", "", 1, Note, 43,
+     "Wrong Answer: " + Note + "\n", "try again\n", std::nullopt, 0, "0.0\n",
+     "try again\nADMIN_MESSAGE: Wrong Answer: " + Note + "\n", 1, "try again\n", ""},
+    {"TheLibrarysOwnMessageStaysTheJurys", "team hi\nread\nverdict 0\n", "", 2, "Вместо \"\" ожидалось дл. целое",
+     43, NoNumber + "\n", "hi\n", std::nullopt, 0, "0.0\n", "hi\nADMIN_MESSAGE: " + NoNumber + "\n",
+     2, "hi\n", ""},
+};
+
+// A judge error, whatever the checker gave the team: none of it reaches them.
+struct FailCase {
+  const char* Name;
+  const char* Commands;
+  std::string Message;
+};
+const FailCase FailCases[] = {
+    {"AScoreAboveOne", "score 1.5\n", "FinishScore: the score is not in [0, 1]: 1.5"},
+    {"ANegativeScore", "team secret\nscore -0.25\n", "FinishScore: the score is not in [0, 1]: -0.25"},
+    {"ANotANumberScore", "team secret\nscore nan\n", "FinishScore: the score is not in [0, 1]: nan"},
+    {"ABrokenAnswer", "team secret\nanswer\n",
+     "Вместо \"x\" ожидалось дл. целое ("},
+};
+
+class ReportTest : public ::testing::TestWithParam<ReportCase> {
+ protected:
+  std::string Input(const char* commands) { return dir_.Write("input", commands); }
+  TempDir dir_;
+};
+
+TEST_P(ReportTest, InEveryForm) {
+  const ReportCase& c = GetParam();
+  const std::string input = Input(c.Commands), answer = dir_.Write("answer", "1\n");
+  const std::string output = dir_.Write("output", c.Output);
+
+  const std::string result = dir_.File("result");
+  const auto native = RunProgram(Program, {input, output, answer, result});
+  EXPECT_EQ(native.ExitCode, 0);
+  EXPECT_EQ(ReadFile(result),
+            testing_support::ResultFile(c.NativeNumber, testing_support::VerdictNames[c.NativeNumber],
+                                        testing_support::Cp866(c.NativeComment)));
+
+  const std::string feedback = dir_.File("feedback");
+  ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
+  const auto icpc = RunProgram(Program + "-icpc", {input, answer, feedback + "/"},
+                               testing_support::ErrorSink::Pipe, output);
+  EXPECT_EQ(icpc.ExitCode, c.IcpcExit);
+  EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), c.JudgeMessage);
+  EXPECT_EQ(ReadFile(feedback + "/teammessage.txt"), c.TeamMessage);
+  EXPECT_EQ(ReadFile(feedback + "/score_multiplier.txt"), c.ScoreMultiplier);
+  EXPECT_FALSE(ReadFile(feedback + "/score.txt"));
+  EXPECT_FALSE(ReadFile(feedback + "/judgeerror.txt"));
+
+  const auto cms = RunProgram(Program + "-cms", {input, answer, output});
+  EXPECT_EQ(cms.ExitCode, c.CmsExit);
+  EXPECT_EQ(cms.Stdout, c.CmsOutcome);
+  EXPECT_EQ(cms.Stderr, c.CmsError);
+
+  const auto dmoj = RunProgram(Program + "-dmoj", {input, output, answer});
+  EXPECT_EQ(dmoj.ExitCode, c.DmojExit);
+  EXPECT_EQ(dmoj.Stdout, c.DmojFeedback);
+  EXPECT_EQ(dmoj.Stderr, c.DmojError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportTest, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class ReportFailTest : public ::testing::TestWithParam<FailCase> {
+ protected:
+  TempDir dir_;
+};
+
+TEST_P(ReportFailTest, IsAJudgeErrorTheTeamNeverSees) {
+  const FailCase& c = GetParam();
+  const std::string input = dir_.Write("input", c.Commands), answer = dir_.Write("answer", "x\n");
+  const std::string output = dir_.Write("output", "");
+  // A stream's failure names its file.
+  const std::string message =
+      c.Message.back() == '(' ? c.Message + answer + ")" : c.Message;
+  const std::string line = "OBLOM: " + message + "\n";
+
+  const std::string result = dir_.File("result");
+  const auto native = RunProgram(Program, {input, output, answer, result});
+  EXPECT_EQ(native.ExitCode, 3);
+  EXPECT_EQ(ReadFile(result),
+            testing_support::ResultFile(3, "OBLOM", testing_support::Cp866(message)));
+
+  const std::string feedback = dir_.File("feedback");
+  ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
+  const auto icpc = RunProgram(Program + "-icpc", {input, answer, feedback},
+                               testing_support::ErrorSink::Pipe, output);
+  EXPECT_EQ(icpc.ExitCode, 1);
+  EXPECT_EQ(ReadFile(feedback + "/judgeerror.txt"), line);
+  EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), line);
+  EXPECT_FALSE(ReadFile(feedback + "/teammessage.txt"));
+  EXPECT_FALSE(ReadFile(feedback + "/score_multiplier.txt"));
+
+  const auto cms = RunProgram(Program + "-cms", {input, answer, output});
+  EXPECT_EQ(cms.ExitCode, 1);
+  EXPECT_EQ(cms.Stdout, "");
+  EXPECT_EQ(cms.Stderr, line);
+
+  const auto dmoj = RunProgram(Program + "-dmoj", {input, output, answer});
+  EXPECT_EQ(dmoj.ExitCode, 3);
+  EXPECT_EQ(dmoj.Stdout, message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportFailTest, ::testing::ValuesIn(FailCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
