@@ -15,6 +15,7 @@
 #include "checklib/input_stream.h"
 #include "checklib/integer_syntax.h"
 #include "checklib/judge_arguments.h"
+#include "checklib/judge_flags.h"
 #include "checklib/messages.h"
 #include "checklib/real_compare.h"
 #include "checklib/real_syntax.h"

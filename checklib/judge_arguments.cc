@@ -6,6 +6,7 @@ namespace {
 
 int FirstJudgeArgument = 0;
 int JudgeArguments = 0;
+bool ArgumentsAreFlags = false;
 
 }  // namespace
 
@@ -15,10 +16,13 @@ DiffPositionState DiffPosition = {false, 0, 0};
 TeamMessageState TeamMessage = {false, {}};
 ScoreState Score = {false, 0};
 
-void SetJudgeArguments(int first, int count) {
+void SetJudgeArguments(int first, int count, bool flags) {
   FirstJudgeArgument = first;
   JudgeArguments = count > 0 ? count : 0;
+  ArgumentsAreFlags = flags;
 }
+
+bool JudgeArgumentsAreFlags() { return ArgumentsAreFlags; }
 
 }  // namespace checklib_detail
 

@@ -8,7 +8,8 @@
 #include "checklib/short_string.h"
 
 // The arguments after the usual ones: an ICPC validator's flags after the
-// feedback folder; none in the native and CMS forms. JudgeArgument(1) to
+// feedback folder, the task type that CMS may add (batch, outputonly); none
+// in the native and DMOJ forms. JudgeArgument(1) to
 // JudgeArgument(JudgeArgumentCount()); "" out of range.
 int JudgeArgumentCount();
 const char* JudgeArgument(int n);
@@ -39,8 +40,10 @@ void SetTeamMessage(const ShortString& message);
 namespace checklib_detail {
 
 // Set by the entry before RunChecker: the first judge argument's number
-// among the program's arguments, and how many there are.
-void SetJudgeArguments(int first, int count);
+// among the program's arguments, how many there are, and whether they are
+// validator flags (ICPC) rather than the judge's own words (CMS).
+void SetJudgeArguments(int first, int count, bool flags);
+bool JudgeArgumentsAreFlags();
 
 struct DiffPositionState {
   bool Set;

@@ -7,6 +7,7 @@
 
 #include "checklib/checklib.h"
 #include "checklib/finish.h"
+#include "checklib/judge_arguments.h"
 #include "checklib/messages.h"
 #include "checklib/protocol.h"
 #include "checklib/start_up.h"
@@ -100,8 +101,9 @@ void ReportCms(const Report& report) {
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
-  // CMS may add a fourth argument, the task's type (batch, outputonly); it
-  // changes nothing here, and refusing it would fail every evaluation.
+  // CMS may add a fourth argument, the task's type (batch, outputonly);
+  // refusing it would fail every evaluation. A checker reads it as
+  // JudgeArgument(1).
   if (platform::ArgumentCount() != 3 && platform::ArgumentCount() != 4) {
     const char* name = ProgramNameOr("checker-cms");
     const char usage[] = " input correct_output contestant_output [task_type]\n";
@@ -111,6 +113,7 @@ int main(int argc, char** argv) {
     platform::Exit(EvaluationFailed);
   }
   SetReporter(ReportCms);
+  checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, false);
   OpenValidatorStreams(platform::Argument(1), platform::Argument(3), platform::Argument(2));
   RunChecker();
   FinishWithoutVerdict();

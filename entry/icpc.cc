@@ -114,7 +114,6 @@ int main(int argc, char** argv) {
     Say("usage: ");
     JudgeErrorLine(" judge_input judge_answer feedback_dir [flags ...] < team_output");
   }
-  // Flags after the feedback folder are the judge's; none changes this check.
   FeedbackDir = platform::Argument(3);
   // An empty folder would put the feedback files in the root folder.
   if (*FeedbackDir == '\0') JudgeErrorLine(": judge error: the feedback folder is empty");
@@ -123,7 +122,7 @@ int main(int argc, char** argv) {
     --FeedbackDirLength;
   }
   SetReporter(ReportIcpc);
-  checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3);
+  checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);
   OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
   RunChecker();
   FinishWithoutVerdict();

@@ -112,11 +112,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ResetRunState();
   if (setjmp(harness::ExitJump) == 0) {
     platform::Start(static_cast<int>(argv.size() - 1), argv.data());
-    checklib_detail::SetJudgeArguments(4, static_cast<int>(words.size()) - 4);
+    checklib_detail::SetJudgeArguments(4, static_cast<int>(words.size()) - 4, true);
     OpenStreams("in", "out", "ans");
     RunChecker();
   }
-  checklib_detail::SetJudgeArguments(0, 0);
+  checklib_detail::SetJudgeArguments(0, 0, false);
   ResetRunState();
   harness::End();
 

@@ -28,84 +28,6 @@
 
 namespace {
 
-struct Flags {
-  bool CaseSensitive = false;
-  bool SpaceSensitive = false;
-  bool Absolute = false, Relative = false;
-  double AbsoluteTolerance = 0, RelativeTolerance = 0;
-  bool FloatTolerance = false;  // given as float_tolerance
-};
-
-[[noreturn]] void BadFlags(const char* what, std::string_view flag) {
-  Finish(Fail, Compose("tokencmp: ", what, ": ", flag));
-}
-
-// A tolerance's value: a plain non-negative number, nothing else.
-double Tolerance(std::string_view flag, std::string_view text) {
-  char copy[64];
-  if (text.empty() || text.size() >= sizeof copy)
-    BadFlags("a missing or malformed tolerance for", flag);
-  std::memcpy(copy, text.data(), text.size());
-  copy[text.size()] = '\0';
-  char* end = nullptr;
-  const double value = std::strtod(copy, &end);
-  if (end != copy + text.size() || !(value >= 0) || !std::isfinite(value) ||
-      (copy[0] != '.' && (copy[0] < '0' || copy[0] > '9'))) {
-    BadFlags("a missing or malformed tolerance for", flag);
-  }
-  return value;
-}
-
-// Takes each flag in turn; Next gives the word after it.
-template <typename Words>
-void ParseFlags(Flags& flags, Words& words) {
-  std::string_view flag;
-  while (words.Next(flag)) {
-    if (flag == "case_sensitive") {
-      flags.CaseSensitive = true;
-    } else if (flag == "space_change_sensitive") {
-      flags.SpaceSensitive = true;
-    } else if (flag == "float_relative_tolerance" || flag == "float_absolute_tolerance" ||
-               flag == "float_tolerance") {
-      std::string_view value;
-      if (!words.Next(value)) BadFlags("a missing tolerance for", flag);
-      const double tolerance = Tolerance(flag, value);
-      const bool both = flag == "float_tolerance";
-      const bool relative = flag == "float_relative_tolerance" || both;
-      const bool absolute = flag == "float_absolute_tolerance" || both;
-      if ((relative && flags.Relative) || (absolute && flags.Absolute)) {
-        BadFlags("a tolerance given twice", flag);
-      }
-      if (relative) flags.Relative = true, flags.RelativeTolerance = tolerance;
-      if (absolute) flags.Absolute = true, flags.AbsoluteTolerance = tolerance;
-    } else {
-      BadFlags("an unknown argument", flag);
-    }
-  }
-}
-
-// The words of the built-in flags, split at blanks.
-struct BuiltInWords {
-  std::string_view Rest;
-  bool Next(std::string_view& word) {
-    while (!Rest.empty() && Rest.front() == ' ') Rest.remove_prefix(1);
-    if (Rest.empty()) return false;
-    const std::size_t end = Rest.find(' ');
-    word = Rest.substr(0, end);
-    Rest.remove_prefix(end == std::string_view::npos ? Rest.size() : end);
-    return true;
-  }
-};
-
-struct JudgeWords {
-  int At = 1;
-  bool Next(std::string_view& word) {
-    if (At > JudgeArgumentCount()) return false;
-    word = JudgeArgument(At++);
-    return true;
-  }
-};
-
 // Space, and tab, line feed, vertical tab, form feed and carriage return,
 // which are 9 to 13.
 constexpr bool IsSpace(unsigned char c) {
@@ -342,12 +264,8 @@ std::int64_t ReadTokens(Cursor& answer, Cursor& output, bool caseSensitive) {
 }  // namespace
 
 void RunChecker() {
-  Flags flags;
-  BuiltInWords builtIn{TOKENCMP_FLAGS};
-  ParseFlags(flags, builtIn);
-  JudgeWords judge;
-  ParseFlags(flags, judge);
-  const bool numbers = flags.Absolute || flags.Relative;
+  const JudgeFlags flags = ReadJudgeFlags(nullptr, TOKENCMP_FLAGS);
+  const bool numbers = flags.HasAbsoluteTolerance || flags.HasRelativeTolerance;
 
   Cursor answer{AnswerFile}, output{OutputFile};
   for (std::uint64_t index = 1;; ++index) {
@@ -355,7 +273,7 @@ void RunChecker() {
     std::uint64_t skipped = 0;
     SkipIdentical(answer, output, skipped);
     index += skipped;
-    if (flags.SpaceSensitive) {
+    if (flags.SpaceChangeSensitive) {
       // The runs must match in kind and amount, byte for byte.
       for (;;) {
         const std::string_view a = answer.View(), o = output.View();
@@ -397,16 +315,18 @@ void RunChecker() {
       }
       const double a = FloatValue(AnswerToken), o = FloatValue(OutputToken);
       const double error = std::fabs(o - a);
-      const bool within = o == a || (flags.Absolute && error <= flags.AbsoluteTolerance) ||
-                          (flags.Relative && error <= flags.RelativeTolerance * std::fabs(a));
+      const bool within =
+          o == a || (flags.HasAbsoluteTolerance && error <= flags.AbsoluteTolerance) ||
+          (flags.HasRelativeTolerance && error <= flags.RelativeTolerance * std::fabs(a));
       if (!within) {
-        Reject(Compose("token ", index, " on line ", OutputToken.Line, ": the output's ", o,
-                       " differs from the answer's ", a, " by ", error,
-                       flags.Absolute ? ", absolute tolerance " : "",
-                       flags.Absolute ? Compose(flags.AbsoluteTolerance) : ShortString{},
-                       flags.Relative ? ", relative tolerance " : "",
-                       flags.Relative ? Compose(flags.RelativeTolerance) : ShortString{}),
-               AnswerToken.Offset, OutputToken.Offset);
+        Reject(
+            Compose("token ", index, " on line ", OutputToken.Line, ": the output's ", o,
+                    " differs from the answer's ", a, " by ", error,
+                    flags.HasAbsoluteTolerance ? ", absolute tolerance " : "",
+                    flags.HasAbsoluteTolerance ? Compose(flags.AbsoluteTolerance) : ShortString{},
+                    flags.HasRelativeTolerance ? ", relative tolerance " : "",
+                    flags.HasRelativeTolerance ? Compose(flags.RelativeTolerance) : ShortString{}),
+            AnswerToken.Offset, OutputToken.Offset);
       }
       continue;
     }

@@ -52,10 +52,10 @@ const ReportCase Cases[] = {
      std::nullopt, 0, "1.0\n", "ok: " + Note + "\n", 0, Note + "\n", ""},
     {"ZeroScoreIsAWrongAnswer", "score 0\n", "", 1, Note, 43, "Wrong Answer: " + Note + "\n",
      std::nullopt, std::nullopt, 0, "0.0\n", "Wrong Answer: " + Note + "\n", 1, Note + "\n", ""},
-    {"ATinyScoreRoundsForDmojAlone", "score 1e-12\n", "", 1,
-     "Partial score 1e-12: " + Note, 42, "Partial score 1e-12: " + Note + "\n", std::nullopt,
-     "1e-12\n", 0, "1e-12\n", "translate:partial\nADMIN_MESSAGE: Partial score 1e-12: " + Note + "\n",
-     7, Note + "\n", "partial 0/1\n"},
+    {"ATinyScoreRoundsForDmojAlone", "score 1e-12\n", "", 1, "Partial score 1e-12: " + Note, 42,
+     "Partial score 1e-12: " + Note + "\n", std::nullopt, "1e-12\n", 0, "1e-12\n",
+     "translate:partial\nADMIN_MESSAGE: Partial score 1e-12: " + Note + "\n", 7, Note + "\n",
+     "partial 0/1\n"},
     {"DataLeftAfterAScoreIsExtraData", "score 0.5\n", "7", 2, "Extra information in output file",
      43, "Wrong output format: Extra information in output file\n", std::nullopt, std::nullopt, 0,
      "0.0\n", "Wrong output format: Extra information in output file\n", 2,
@@ -63,9 +63,9 @@ const ReportCase Cases[] = {
     {"ATeamMessageWithAVerdict", "team try again\nverdict 1\n", "", 1, Note, 43,
      "Wrong Answer: " + Note + "\n", "try again\n", std::nullopt, 0, "0.0\n",
      "try again\nADMIN_MESSAGE: Wrong Answer: " + Note + "\n", 1, "try again\n", ""},
-    {"TheLibrarysOwnMessageStaysTheJurys", "team hi\nread\nverdict 0\n", "", 2, "Вместо \"\" ожидалось дл. целое",
-     43, NoNumber + "\n", "hi\n", std::nullopt, 0, "0.0\n", "hi\nADMIN_MESSAGE: " + NoNumber + "\n",
-     2, "hi\n", ""},
+    {"TheLibrarysOwnMessageStaysTheJurys", "team hi\nread\nverdict 0\n", "", 2,
+     "Вместо \"\" ожидалось дл. целое", 43, NoNumber + "\n", "hi\n", std::nullopt, 0, "0.0\n",
+     "hi\nADMIN_MESSAGE: " + NoNumber + "\n", 2, "hi\n", ""},
 };
 
 // A judge error, whatever the checker gave the team: none of it reaches them.
@@ -76,10 +76,11 @@ struct FailCase {
 };
 const FailCase FailCases[] = {
     {"AScoreAboveOne", "score 1.5\n", "FinishScore: the score is not in [0, 1]: 1.5"},
-    {"ANegativeScore", "team secret\nscore -0.25\n", "FinishScore: the score is not in [0, 1]: -0.25"},
-    {"ANotANumberScore", "team secret\nscore nan\n", "FinishScore: the score is not in [0, 1]: nan"},
-    {"ABrokenAnswer", "team secret\nanswer\n",
-     "Вместо \"x\" ожидалось дл. целое ("},
+    {"ANegativeScore", "team secret\nscore -0.25\n",
+     "FinishScore: the score is not in [0, 1]: -0.25"},
+    {"ANotANumberScore", "team secret\nscore nan\n",
+     "FinishScore: the score is not in [0, 1]: nan"},
+    {"ABrokenAnswer", "team secret\nanswer\n", "Вместо \"x\" ожидалось дл. целое ("},
 };
 
 class ReportTest : public ::testing::TestWithParam<ReportCase> {
@@ -96,9 +97,9 @@ TEST_P(ReportTest, InEveryForm) {
   const std::string result = dir_.File("result");
   const auto native = RunProgram(Program, {input, output, answer, result});
   EXPECT_EQ(native.ExitCode, 0);
-  EXPECT_EQ(ReadFile(result),
-            testing_support::ResultFile(c.NativeNumber, testing_support::VerdictNames[c.NativeNumber],
-                                        testing_support::Cp866(c.NativeComment)));
+  EXPECT_EQ(ReadFile(result), testing_support::ResultFile(
+                                  c.NativeNumber, testing_support::VerdictNames[c.NativeNumber],
+                                  testing_support::Cp866(c.NativeComment)));
 
   const std::string feedback = dir_.File("feedback");
   ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
@@ -135,8 +136,7 @@ TEST_P(ReportFailTest, IsAJudgeErrorTheTeamNeverSees) {
   const std::string input = dir_.Write("input", c.Commands), answer = dir_.Write("answer", "x\n");
   const std::string output = dir_.Write("output", "");
   // A stream's failure names its file.
-  const std::string message =
-      c.Message.back() == '(' ? c.Message + answer + ")" : c.Message;
+  const std::string message = c.Message.back() == '(' ? c.Message + answer + ")" : c.Message;
   const std::string line = "OBLOM: " + message + "\n";
 
   const std::string result = dir_.File("result");
@@ -167,5 +167,61 @@ TEST_P(ReportFailTest, IsAJudgeErrorTheTeamNeverSees) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportFailTest, ::testing::ValuesIn(FailCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+
+namespace {
+
+// The arguments a judge passes, read by ReadJudgeFlags with the checker's own
+// "mode M" beside the standard flags.
+class JudgeFlagsTest : public ::testing::Test {
+ protected:
+  testing_support::RunResult Icpc(const std::vector<std::string>& flags) {
+    const std::string feedback = dir_.File("feedback" + std::to_string(++runs_));
+    EXPECT_EQ(::mkdir(feedback.c_str(), 0755), 0);
+    std::vector<std::string> args = {dir_.Write("input", "flags\n"), dir_.Write("answer", "1"),
+                                     feedback};
+    args.insert(args.end(), flags.begin(), flags.end());
+    auto r = RunProgram(Program + "-icpc", args, testing_support::ErrorSink::Pipe,
+                        dir_.Write("output", ""));
+    r.Stdout = ReadFile(feedback + "/judgemessage.txt").value_or("");
+    return r;
+  }
+  TempDir dir_;
+  int runs_ = 0;
+};
+
+TEST_F(JudgeFlagsTest, StandardFlagsAndTheCheckersOwn) {
+  auto r = Icpc({"case_sensitive", "mode", "fast", "float_tolerance", "1e-6"});
+  EXPECT_EQ(r.ExitCode, 42);
+  EXPECT_EQ(r.Stdout, "ok: case 1 space 0 abs 1e-06 rel 1e-06 mode fast first case_sensitive\n");
+  r = Icpc({"float_relative_tolerance", ".5", "space_change_sensitive"});
+  EXPECT_EQ(r.Stdout,
+            "ok: case 0 space 1 abs -1 rel 0.5 mode none first float_relative_tolerance\n");
+}
+
+TEST_F(JudgeFlagsTest, AnyOtherArgumentIsAJudgeError) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+      {{"bogus"}, "an unknown argument: bogus"},
+      {{"mode"}, "an unknown argument: mode"},
+      {{"float_tolerance"}, "a missing tolerance for: float_tolerance"},
+      {{"float_tolerance", "-1"}, "a missing or malformed tolerance for: float_tolerance"},
+      {{"float_absolute_tolerance", "1", "float_tolerance", "1"},
+       "a tolerance given twice: float_tolerance"},
+  };
+  for (const auto& [flags, message] : bad) {
+    const auto r = Icpc(flags);
+    EXPECT_EQ(r.ExitCode, 1) << message;
+    EXPECT_EQ(r.Stdout, "OBLOM: judge argument: " + message + "\n");
+  }
+}
+
+TEST_F(JudgeFlagsTest, CmsTaskTypeIsAnArgumentNotAFlag) {
+  const auto r =
+      RunProgram(Program + "-cms", {dir_.Write("input", "flags\n"), dir_.Write("answer", "1"),
+                                    dir_.Write("output", ""), "batch"});
+  EXPECT_EQ(r.ExitCode, 0);
+  EXPECT_EQ(r.Stderr, "ok: case 0 space 0 abs -1 rel -1 mode none first batch\n");
+}
 
 }  // namespace

@@ -5,10 +5,25 @@
 //   answer         reads an integer from the answer
 //   score S        FinishScore(S, "the jury's note")
 //   verdict N      Finish(N, "the jury's note")
+//   flags          Ok with the judge's flags as ReadJudgeFlags read them, the
+//                  checker's own "mode M" among them, and JudgeArgument(1)
 #include <cstdlib>
 #include <string>
 
 #include "checklib/checklib.h"
+
+namespace {
+
+std::string_view Mode = "none";
+
+// The checker's own argument: "mode" and its value.
+int OwnArgument(int n) {
+  if (JudgeArgument(n) != std::string_view("mode") || n + 1 > JudgeArgumentCount()) return 0;
+  Mode = JudgeArgument(n + 1);
+  return 2;
+}
+
+}  // namespace
 
 void RunChecker() {
   const ShortString note = Compose("the jury's note");
@@ -22,6 +37,12 @@ void RunChecker() {
       (void)AnswerFile.ReadLong();
     } else if (command == "score") {
       FinishScore(std::strtod(std::string(InputFile.ReadWord()).c_str(), nullptr), note);
+    } else if (command == "flags") {
+      const JudgeFlags f = ReadJudgeFlags(OwnArgument);
+      Finish(Ok, Compose("case ", int{f.CaseSensitive}, " space ", int{f.SpaceChangeSensitive},
+                         " abs ", f.HasAbsoluteTolerance ? f.AbsoluteTolerance : -1, " rel ",
+                         f.HasRelativeTolerance ? f.RelativeTolerance : -1, " mode ", Mode,
+                         " first ", JudgeArgument(1)));
     } else if (command == "verdict") {
       Finish(static_cast<Verdict>(InputFile.ReadLong()), note);
     } else {

@@ -717,7 +717,8 @@ std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t s
 
 
 // The arguments after the usual ones: an ICPC validator's flags after the
-// feedback folder; none in the native and CMS forms. JudgeArgument(1) to
+// feedback folder, the task type that CMS may add (batch, outputonly); none
+// in the native and DMOJ forms. JudgeArgument(1) to
 // JudgeArgument(JudgeArgumentCount()); "" out of range.
 int JudgeArgumentCount();
 const char* JudgeArgument(int n);
@@ -748,8 +749,10 @@ void SetTeamMessage(const ShortString& message);
 namespace checklib_detail {
 
 // Set by the entry before RunChecker: the first judge argument's number
-// among the program's arguments, and how many there are.
-void SetJudgeArguments(int first, int count);
+// among the program's arguments, how many there are, and whether they are
+// validator flags (ICPC) rather than the judge's own words (CMS).
+void SetJudgeArguments(int first, int count, bool flags);
+bool JudgeArgumentsAreFlags();
 
 struct DiffPositionState {
   bool Set;
@@ -774,6 +777,39 @@ extern ScoreState Score;
 }  // namespace checklib_detail
 
 #endif  // CHECKLIB_JUDGE_ARGUMENTS_H_
+
+// ---- checklib/judge_flags.h ----
+// The standard flags of an ICPC validator (those the judges' default output
+// validator takes), parsed for any checker by that validator's rules.
+#ifndef CHECKLIB_JUDGE_FLAGS_H_
+#define CHECKLIB_JUDGE_FLAGS_H_
+
+#include <string_view>
+
+struct JudgeFlags {
+  bool CaseSensitive = false;         // case_sensitive
+  bool SpaceChangeSensitive = false;  // space_change_sensitive
+  // float_absolute_tolerance ε, float_relative_tolerance ε, or both at once
+  // by float_tolerance ε.
+  bool HasAbsoluteTolerance = false, HasRelativeTolerance = false;
+  double AbsoluteTolerance = 0, RelativeTolerance = 0;
+};
+
+// A checker's own arguments: how many of the judge's arguments, from the nth
+// on, it takes (a word and its values); 0 when the nth is not its own.
+using ArgumentReader = int (*)(int n);
+
+// Reads the judge's arguments (JudgeArgument) in the ICPC form, where they
+// are the validator's flags: the standard flags, the checker's own through
+// own, and nothing else (the other forms' judges pass no flags). Anything else, a tolerance
+// given twice, float_tolerance beside another tolerance, and a missing or
+// malformed ε (a plain non-negative finite number) end the run as Fail
+// naming it, for a validator must never judge with flags it cannot honour.
+// builtIn, blank-separated words read before the judge's, fixes flags for
+// the forms whose judges pass none.
+JudgeFlags ReadJudgeFlags(ArgumentReader own = nullptr, std::string_view builtIn = {});
+
+#endif  // CHECKLIB_JUDGE_FLAGS_H_
 
 // ---- checklib/real_syntax.h ----
 // The real-number syntax: an optional sign, decimal digits, an optional
@@ -2611,6 +2647,7 @@ namespace {
 
 int FirstJudgeArgument = 0;
 int JudgeArguments = 0;
+bool ArgumentsAreFlags = false;
 
 }  // namespace
 
@@ -2620,10 +2657,13 @@ DiffPositionState DiffPosition = {false, 0, 0};
 TeamMessageState TeamMessage = {false, {}};
 ScoreState Score = {false, 0};
 
-void SetJudgeArguments(int first, int count) {
+void SetJudgeArguments(int first, int count, bool flags) {
   FirstJudgeArgument = first;
   JudgeArguments = count > 0 ? count : 0;
+  ArgumentsAreFlags = flags;
 }
+
+bool JudgeArgumentsAreFlags() { return ArgumentsAreFlags; }
 
 }  // namespace checklib_detail
 
@@ -2639,6 +2679,91 @@ void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset) {
 }
 
 void SetTeamMessage(const ShortString& message) { checklib_detail::TeamMessage = {true, message}; }
+
+// ---- checklib/judge_flags.cc ----
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+
+namespace {
+
+[[noreturn]] void BadFlag(const char* what, std::string_view flag) {
+  Finish(Fail, Compose("judge argument: ", what, ": ", flag));
+}
+
+// A tolerance's value: a plain non-negative number, nothing else.
+double Tolerance(std::string_view flag, std::string_view text) {
+  char copy[64];
+  if (text.empty() || text.size() >= sizeof copy) {
+    BadFlag("a missing or malformed tolerance for", flag);
+  }
+  std::memcpy(copy, text.data(), text.size());
+  copy[text.size()] = '\0';
+  char* end = nullptr;
+  const double value = std::strtod(copy, &end);
+  if (end != copy + text.size() || !(value >= 0) || !std::isfinite(value) ||
+      (copy[0] != '.' && (copy[0] < '0' || copy[0] > '9'))) {
+    BadFlag("a missing or malformed tolerance for", flag);
+  }
+  return value;
+}
+
+// The built-in words first, split at blanks, then the judge's arguments.
+struct Words {
+  std::string_view BuiltIn;
+  int At = 1;  // the next judge argument
+  bool Next(std::string_view& word, bool& judges) {
+    while (!BuiltIn.empty() && BuiltIn.front() == ' ') BuiltIn.remove_prefix(1);
+    judges = BuiltIn.empty();
+    if (!judges) {
+      const std::size_t end = BuiltIn.find(' ');
+      word = BuiltIn.substr(0, end);
+      BuiltIn.remove_prefix(end == std::string_view::npos ? BuiltIn.size() : end);
+      return true;
+    }
+    // Only an ICPC validator's arguments are flags.
+    if (!checklib_detail::JudgeArgumentsAreFlags() || At > JudgeArgumentCount()) return false;
+    word = JudgeArgument(At++);
+    return true;
+  }
+};
+
+}  // namespace
+
+JudgeFlags ReadJudgeFlags(ArgumentReader own, std::string_view builtIn) {
+  JudgeFlags flags;
+  Words words{builtIn};
+  std::string_view flag;
+  bool judges = false;
+  while (words.Next(flag, judges)) {
+    if (flag == "case_sensitive") {
+      flags.CaseSensitive = true;
+    } else if (flag == "space_change_sensitive") {
+      flags.SpaceChangeSensitive = true;
+    } else if (flag == "float_relative_tolerance" || flag == "float_absolute_tolerance" ||
+               flag == "float_tolerance") {
+      std::string_view value;
+      bool valueJudges = false;
+      if (!words.Next(value, valueJudges)) BadFlag("a missing tolerance for", flag);
+      const double tolerance = Tolerance(flag, value);
+      const bool both = flag == "float_tolerance";
+      const bool relative = flag == "float_relative_tolerance" || both;
+      const bool absolute = flag == "float_absolute_tolerance" || both;
+      if ((relative && flags.HasRelativeTolerance) || (absolute && flags.HasAbsoluteTolerance)) {
+        BadFlag("a tolerance given twice", flag);
+      }
+      if (relative) flags.HasRelativeTolerance = true, flags.RelativeTolerance = tolerance;
+      if (absolute) flags.HasAbsoluteTolerance = true, flags.AbsoluteTolerance = tolerance;
+    } else {
+      const int taken = judges && own != nullptr ? own(words.At - 1) : 0;
+      if (taken <= 0) BadFlag("an unknown argument", flag);
+      words.At += taken - 1;
+    }
+  }
+  return flags;
+}
 
 // ---- checklib/plain_decimal.cc ----
 
@@ -3391,8 +3516,9 @@ void ReportCms(const Report& report) {
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
-  // CMS may add a fourth argument, the task's type (batch, outputonly); it
-  // changes nothing here, and refusing it would fail every evaluation.
+  // CMS may add a fourth argument, the task's type (batch, outputonly);
+  // refusing it would fail every evaluation. A checker reads it as
+  // JudgeArgument(1).
   if (platform::ArgumentCount() != 3 && platform::ArgumentCount() != 4) {
     const char* name = ProgramNameOr("checker-cms");
     const char usage[] = " input correct_output contestant_output [task_type]\n";
@@ -3402,6 +3528,7 @@ int main(int argc, char** argv) {
     platform::Exit(EvaluationFailed);
   }
   SetReporter(ReportCms);
+  checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, false);
   OpenValidatorStreams(platform::Argument(1), platform::Argument(3), platform::Argument(2));
   RunChecker();
   FinishWithoutVerdict();
@@ -3602,7 +3729,6 @@ int main(int argc, char** argv) {
     Say("usage: ");
     JudgeErrorLine(" judge_input judge_answer feedback_dir [flags ...] < team_output");
   }
-  // Flags after the feedback folder are the judge's; none changes this check.
   FeedbackDir = platform::Argument(3);
   // An empty folder would put the feedback files in the root folder.
   if (*FeedbackDir == '\0') JudgeErrorLine(": judge error: the feedback folder is empty");
@@ -3611,7 +3737,7 @@ int main(int argc, char** argv) {
     --FeedbackDirLength;
   }
   SetReporter(ReportIcpc);
-  checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3);
+  checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);
   OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
   RunChecker();
   FinishWithoutVerdict();
