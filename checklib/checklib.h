@@ -17,6 +17,7 @@
 #include "checklib/judge_arguments.h"
 #include "checklib/judge_flags.h"
 #include "checklib/messages.h"
+#include "checklib/output_stream.h"
 #include "checklib/real_compare.h"
 #include "checklib/real_syntax.h"
 #include "checklib/short_string.h"

@@ -97,12 +97,10 @@ void Finish(Verdict verdict, const ShortString& message) {
     const bool partial = verdict == Ok && score.Pending;
     const ShortString* team =
         checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
+    const double value = partial ? score.Value : verdict == Ok ? 1.0 : 0.0;
+    const bool nextPass = verdict == Ok && checklib_detail::Passes.Requested;
     ProtocolReporter({extra ? WrongFormat : verdict, entry.Name,
-                      extra ? text::ExtraInformation : comment, partial,
-                      partial         ? score.Value
-                      : verdict == Ok ? 1.0
-                                      : 0.0,
-                      team});
+                      extra ? text::ExtraInformation : comment, partial, value, team, nextPass});
     platform::Exit(Fail);
   }
   if (verdict == Fail) {

@@ -15,6 +15,7 @@ namespace checklib_detail {
 DiffPositionState DiffPosition = {false, 0, 0};
 TeamMessageState TeamMessage = {false, {}};
 ScoreState Score = {false, 0};
+PassState Passes = {false, 1, false};
 
 void SetJudgeArguments(int first, int count, bool flags) {
   FirstJudgeArgument = first;
@@ -38,3 +39,5 @@ void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset) {
 }
 
 void SetTeamMessage(const ShortString& message) { checklib_detail::TeamMessage = {true, message}; }
+
+int PassNumber() { return checklib_detail::Passes.Number; }

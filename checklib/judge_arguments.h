@@ -37,6 +37,17 @@ void SetTeamMessage(const ShortString& message);
 // Ok, data left in the output after a score above 0 is ExtraData.
 [[noreturn]] void FinishScore(double score, const ShortString& message);
 
+// Several passes (ICPC's multi-pass problems): FinishPass ends this pass
+// accepted, with the message, and asks the judge for another, whose input is
+// what was written to NextPassInput (feedback_dir/nextpass.in, empty when
+// nothing was). Data left in the output makes it ExtraData instead, with no
+// next pass. The messages of all passes are kept, one after another. In the
+// other forms, whose judges run one pass, it is Fail.
+[[noreturn]] void FinishPass(const ShortString& message);
+// The pass being judged: 1 for the first, and always 1 in the forms without
+// passes.
+int PassNumber();
+
 namespace checklib_detail {
 
 // Set by the entry before RunChecker: the first judge argument's number
@@ -64,6 +75,15 @@ struct ScoreState {
   double Value;
 };
 extern ScoreState Score;
+
+// Set by the ICPC entry: whether the judge runs passes, the pass being
+// judged, and whether this run asks for another.
+struct PassState {
+  bool Spoken;
+  int Number;
+  bool Requested;
+};
+extern PassState Passes;
 
 }  // namespace checklib_detail
 

@@ -85,6 +85,10 @@ inline constexpr ShortString NoVerdict = cp866::Encode(u8"RunChecker returned wi
 inline constexpr ShortString PartialScore = cp866::Encode(u8"Partial score ");
 inline constexpr ShortString ScoreOutOfRange =
     cp866::Encode(u8"FinishScore: the score is not in [0, 1]: ");
+inline constexpr ShortString NoFurtherPasses =
+    cp866::Encode(u8"NextPassInput: this judge runs one pass only");
+inline constexpr ShortString OnePassOnly =
+    cp866::Encode(u8"FinishPass: this judge runs one pass only");
 inline constexpr ShortString ExtraInformation = cp866::Encode(u8"Extra information in output file");
 
 // Raised by the input streams.

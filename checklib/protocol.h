@@ -21,6 +21,7 @@ struct Report {
   bool Partial;
   double Score;
   const ShortString* TeamMessage;  // null when none was set
+  bool NextPass;                   // an Ok that asks for another pass
 };
 // Reports an outcome in another judge's protocol and ends the process; it
 // must not return. Installed by a program that speaks such a protocol, in

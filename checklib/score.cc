@@ -20,3 +20,9 @@ void FinishScore(double score, const ShortString& message) {
   checklib_detail::Score = {true, score};
   Finish(Ok, message);
 }
+
+void FinishPass(const ShortString& message) {
+  if (!checklib_detail::Passes.Spoken) Finish(Fail, text::OnePassOnly);
+  checklib_detail::Passes.Requested = true;
+  Finish(Ok, message);
+}

@@ -24,7 +24,7 @@ install(FILES docs/checklib.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
 install(FILES
   checklib/char_set.h checklib/checklib.h checklib/compose.h checklib/finish.h
   checklib/input_stream.h checklib/standard.h checklib/text_compare.h
-  checklib/integer_syntax.h checklib/judge_arguments.h checklib/judge_flags.h checklib/messages.h checklib/real_compare.h
+  checklib/integer_syntax.h checklib/judge_arguments.h checklib/judge_flags.h checklib/output_stream.h checklib/messages.h checklib/real_compare.h
   checklib/real_syntax.h checklib/short_string.h checklib/types.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/checker/checklib)
 install(FILES numfmt/numfmt.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/checker/numfmt)

@@ -11,6 +11,7 @@
 #include "checklib/checklib.h"
 #include "checklib/finish.h"
 #include "checklib/judge_arguments.h"
+#include "checklib/output_stream.h"
 #include "checklib/protocol.h"
 #include "checklib/short_string.h"
 #include "checklib/start_up.h"
@@ -43,16 +44,23 @@ const char* Name() { return ProgramNameOr("checker-icpc"); }
   platform::Exit(JudgeError);
 }
 
-// Writes the report's line to the named file of the feedback folder; false
-// when the folder is missing, not writable, or the path does not fit.
-bool WriteFeedback(const char* fileName, const ReportLine& line) {
-  char path[4096];
+// The named file of the feedback folder; false when the path does not fit.
+bool FeedbackPath(const char* fileName, char (&path)[4096]) {
   const std::size_t dir = FeedbackDirLength, name = std::strlen(fileName);
   if (dir + 1 + name + 1 > sizeof path) return false;
   std::memcpy(path, FeedbackDir, dir);
   path[dir] = platform::PathSeparator;
   std::memcpy(path + dir + 1, fileName, name + 1);
-  const int fd = platform::CreateWrite(path);
+  return true;
+}
+
+// Writes the report's line to the named file of the feedback folder, after
+// what earlier passes wrote there when append is set; false when the folder
+// is missing, not writable, or the path does not fit.
+bool WriteFeedback(const char* fileName, const ReportLine& line, bool append = false) {
+  char path[4096];
+  if (!FeedbackPath(fileName, path)) return false;
+  const int fd = append ? platform::OpenAppend(path) : platform::CreateWrite(path);
   if (fd < 0) return false;
   const bool written = platform::WriteAll(fd, line.Text, line.Size);
   return platform::Close(fd) && written;
@@ -73,19 +81,90 @@ bool WriteFeedback(const char* fileName, const ReportLine& line) {
   platform::Exit(JudgeError);
 }
 
+// The library's own record of the pass being judged, kept in the feedback
+// folder, which persists from pass to pass: the judge tells a validator
+// nothing of it.
+constexpr char PassFile[] = ".checklib-pass";
+constexpr char NextPassFile[] = "nextpass.in";
+
+int OpenNextPass() {
+  char path[4096];
+  return FeedbackPath(NextPassFile, path) ? platform::CreateWrite(path) : -1;
+}
+
+[[noreturn]] void NextPassFailed() {
+  Finish(Fail, Compose("cannot write ", std::string_view(FeedbackDir, FeedbackDirLength),
+                       platform::PathSeparator, NextPassFile));
+}
+
+// The pass that this run judges: 1 unless an earlier pass asked for it.
+int ReadPassNumber() {
+  char path[4096];
+  if (!FeedbackPath(PassFile, path)) return 1;
+  const int fd = platform::OpenRead(path);
+  if (fd == platform::NoSuchFile) return 1;
+  unsigned char text[16];
+  const ssize_t got = fd < 0 ? -1 : platform::Read(fd, text, sizeof text);
+  if (fd >= 0) (void)platform::Close(fd);
+  int number = 0;
+  ssize_t i = 0;
+  while (i < got && i < 9 && text[i] >= '0' && text[i] <= '9')
+    number = number * 10 + (text[i++] - '0');
+  if (got <= 0 || i == 0 || i + 1 != got || text[i] != '\n' || number < 2) {
+    JudgeErrorLine(": judge error: the feedback folder's .checklib-pass is not the library's");
+  }
+  return number;
+}
+
+// Ends this pass asking for another: the next pass's input complete in
+// nextpass.in, and the pass's number recorded for it.
+void RequestNextPass(const ReportLine& line) {
+  OutputStream& next = NextPassInput;
+  if (!next.Opened()) next.WriteBytes("", 0);
+  checklib_detail::OutputState& s = next.State;
+  const bool written = platform::WriteAll(s.Fd, s.Buffer, s.Size);
+  s.Size = 0;
+  if (!platform::Close(s.Fd) || !written) FeedbackFailed(NextPassFile, line);
+  ReportLine number{};
+  number.Size = static_cast<std::size_t>(
+      std::snprintf(number.Text, sizeof number.Text, "%d\n", checklib_detail::Passes.Number + 1));
+  if (!WriteFeedback(PassFile, number)) FeedbackFailed(PassFile, line);
+}
+
+// The last pass leaves no request behind: a nextpass.in beside any verdict
+// but a request would be the judge's error, and a stale pass record would
+// misnumber a later run in the same folder.
+void EndPasses(const ReportLine& line) {
+  char path[4096];
+  if (NextPassInput.Opened()) {
+    if (NextPassInput.State.Fd >= 0) (void)platform::Close(NextPassInput.State.Fd);
+    if (FeedbackPath(NextPassFile, path) && !platform::RemoveFile(path)) {
+      FeedbackFailed(NextPassFile, line);
+    }
+  }
+  if (checklib_detail::Passes.Number > 1 && FeedbackPath(PassFile, path)) {
+    (void)platform::RemoveFile(path);
+  }
+}
+
 void ReportIcpc(const Report& report) {
   const ReportLine line = RenderReport(report);
+  // Each pass adds its messages to those of the passes before.
+  const bool append = checklib_detail::Passes.Number > 1;
+  if (!report.NextPass) EndPasses(line);
   if (report.Code == Fail) {
     // Where each judge reads the reason: BAPCtools judgeerror.txt, Kattis
     // problemtools only judgemessage.txt, DOMjudge both, for the jury alone.
     if (!WriteFeedback("judgeerror.txt", line)) FeedbackFailed("judgeerror.txt", line);
-    if (!WriteFeedback("judgemessage.txt", line)) FeedbackFailed("judgemessage.txt", line);
+    if (!WriteFeedback("judgemessage.txt", line, append)) {
+      FeedbackFailed("judgemessage.txt", line);
+    }
     platform::Exit(JudgeError);
   }
-  if (!WriteFeedback("judgemessage.txt", line)) FeedbackFailed("judgemessage.txt", line);
+  if (!WriteFeedback("judgemessage.txt", line, append)) FeedbackFailed("judgemessage.txt", line);
   if (report.TeamMessage != nullptr) {
     const ReportLine team = RenderText(*report.TeamMessage);
-    if (!WriteFeedback("teammessage.txt", team)) FeedbackFailed("teammessage.txt", line);
+    if (!WriteFeedback("teammessage.txt", team, append)) FeedbackFailed("teammessage.txt", line);
   }
   if (report.Partial) {
     // A scoring validator's score as a fraction of the test case's points:
@@ -103,6 +182,7 @@ void ReportIcpc(const Report& report) {
                                                static_cast<unsigned long long>(diff.Output)));
     if (!WriteFeedback("diffposition.txt", position)) FeedbackFailed("diffposition.txt", position);
   }
+  if (report.NextPass) RequestNextPass(line);
   platform::Exit(report.Code == Ok ? Accepted : Rejected);
 }
 
@@ -122,6 +202,9 @@ int main(int argc, char** argv) {
     --FeedbackDirLength;
   }
   SetReporter(ReportIcpc);
+  checklib_detail::Passes = {true, ReadPassNumber(), false};
+  NextPassInput.State.Open = OpenNextPass;
+  NextPassInput.State.Failed = NextPassFailed;
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);
   OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
   RunChecker();

@@ -94,6 +94,11 @@ inline constexpr int NoSuchFile = -1;
 inline constexpr int CannotOpen = -2;
 int OpenRead(const char* path);
 int CreateWrite(const char* path);
+// Opens a file for writing at its end, creating it when missing; a
+// descriptor or -1.
+int OpenAppend(const char* path);
+// Removes the file; true when it is gone, also when it was never there.
+bool RemoveFile(const char* path);
 // Bytes read (0 at the end of the file), or -1 on failure; retries EINTR.
 ssize_t Read(int fd, unsigned char* buffer, size_t size);
 // Writes all bytes, continuing short writes; false on failure.

@@ -152,6 +152,16 @@ int CreateWrite(const char* path) {
   return fd;
 }
 
+int OpenAppend(const char* path) {
+  int fd;
+  do {
+    fd = Sys.Open(path, O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_CLOEXEC, 0666);
+  } while (fd == -1 && errno == EINTR);
+  return fd;
+}
+
+bool RemoveFile(const char* path) { return ::unlink(path) == 0 || errno == ENOENT; }
+
 ssize_t Read(int fd, unsigned char* buffer, size_t size) {
   for (;;) {
     const ssize_t got = Sys.Read(fd, buffer, size);

@@ -172,7 +172,11 @@ int OpenCall(const char* path, int flags, mode_t) {
     const DWORD kept = existing == INVALID_FILE_ATTRIBUTES
                            ? 0
                            : existing & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
-    handle = ::CreateFileW(WidePath, GENERIC_WRITE, ShareAll, nullptr, CREATE_ALWAYS,
+    // Appending opens the file that is there, or creates one, and writes
+    // only at its end.
+    const bool append = (flags & O_APPEND) != 0;
+    handle = ::CreateFileW(WidePath, append ? FILE_APPEND_DATA : GENERIC_WRITE, ShareAll, nullptr,
+                           append ? OPEN_ALWAYS : CREATE_ALWAYS,
                            kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL, nullptr);
   } else {
     handle = ::CreateFileW(WidePath, GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
@@ -519,6 +523,15 @@ int OpenRead(const char* path) {
 }
 
 int CreateWrite(const char* path) { return Sys.Open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666); }
+
+int OpenAppend(const char* path) { return Sys.Open(path, O_WRONLY | O_CREAT | O_APPEND, 0666); }
+
+bool RemoveFile(const char* path) {
+  if (!ToWidePath(path)) return false;
+  if (::DeleteFileW(WidePath)) return true;
+  const DWORD error = ::GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
 
 ssize_t Read(int fd, unsigned char* buffer, size_t size) {
   const ssize_t got = Sys.Read(fd, buffer, size);

@@ -10,7 +10,7 @@ set(public_headers
   checklib/standard.h checklib/types.h checklib/short_string.h checklib/char_set.h
   checklib/compose.h checklib/text_compare.h checklib/messages.h numfmt/numfmt.h
   checklib/finish.h checklib/input_stream.h checklib/integer_syntax.h checklib/judge_arguments.h
-  checklib/judge_flags.h
+  checklib/judge_flags.h checklib/output_stream.h
   checklib/real_syntax.h checklib/real_compare.h checklib/checklib.h)
 set(internal_headers
   platform/platform.h platform/console_buffer.h checklib/protocol.h checklib/start_up.h
@@ -20,7 +20,7 @@ set(sources
   checklib/short_string.cc numfmt/numfmt.cc numfmt/numfmt_int64.cc numfmt/numfmt_real.cc platform/console.cc
   WINDOWS platform/windows.cc POSIX platform/posix.cc END
   checklib/compose.cc checklib/compose_real.cc checklib/finish.cc checklib/input_stream.cc
-  checklib/integer_int64.cc checklib/integer_syntax.cc checklib/judge_arguments.cc checklib/judge_flags.cc checklib/plain_decimal.cc checklib/protocol.cc
+  checklib/integer_int64.cc checklib/integer_syntax.cc checklib/judge_arguments.cc checklib/judge_flags.cc checklib/output_stream.cc checklib/plain_decimal.cc checklib/protocol.cc
   checklib/score.cc
   checklib/real_compare.cc checklib/real_syntax.cc checklib/start_up.cc
   checklib/stream_int64.cc checklib/stream_long_range.cc checklib/stream_range.cc

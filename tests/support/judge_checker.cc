@@ -5,6 +5,9 @@
 //   answer         reads an integer from the answer
 //   score S        FinishScore(S, "the jury's note")
 //   verdict N      Finish(N, "the jury's note")
+//   next TEXT      writes TEXT and a line end to the next pass's input
+//   finishpass     FinishPass("pass N done")
+//   passnumber     Finish(Ok, "pass N")
 //   flags          Ok with the judge's flags as ReadJudgeFlags read them, the
 //                  checker's own "mode M" among them, and JudgeArgument(1)
 #include <cstdlib>
@@ -37,6 +40,12 @@ void RunChecker() {
       (void)AnswerFile.ReadLong();
     } else if (command == "score") {
       FinishScore(std::strtod(std::string(InputFile.ReadWord()).c_str(), nullptr), note);
+    } else if (command == "next") {
+      NextPassInput.Write(InputFile.ReadLine().substr(1), '\n');
+    } else if (command == "finishpass") {
+      FinishPass(Compose("pass ", PassNumber(), " done"));
+    } else if (command == "passnumber") {
+      Finish(Ok, Compose("pass ", PassNumber()));
     } else if (command == "flags") {
       const JudgeFlags f = ReadJudgeFlags(OwnArgument);
       Finish(Ok, Compose("case ", int{f.CaseSensitive}, " space ", int{f.SpaceChangeSensitive},

@@ -332,6 +332,10 @@ inline constexpr ShortString NoVerdict = cp866::Encode(u8"RunChecker returned wi
 inline constexpr ShortString PartialScore = cp866::Encode(u8"Partial score ");
 inline constexpr ShortString ScoreOutOfRange =
     cp866::Encode(u8"FinishScore: the score is not in [0, 1]: ");
+inline constexpr ShortString NoFurtherPasses =
+    cp866::Encode(u8"NextPassInput: this judge runs one pass only");
+inline constexpr ShortString OnePassOnly =
+    cp866::Encode(u8"FinishPass: this judge runs one pass only");
 inline constexpr ShortString ExtraInformation = cp866::Encode(u8"Extra information in output file");
 
 // Raised by the input streams.
@@ -746,6 +750,17 @@ void SetTeamMessage(const ShortString& message);
 // Ok, data left in the output after a score above 0 is ExtraData.
 [[noreturn]] void FinishScore(double score, const ShortString& message);
 
+// Several passes (ICPC's multi-pass problems): FinishPass ends this pass
+// accepted, with the message, and asks the judge for another, whose input is
+// what was written to NextPassInput (feedback_dir/nextpass.in, empty when
+// nothing was). Data left in the output makes it ExtraData instead, with no
+// next pass. The messages of all passes are kept, one after another. In the
+// other forms, whose judges run one pass, it is Fail.
+[[noreturn]] void FinishPass(const ShortString& message);
+// The pass being judged: 1 for the first, and always 1 in the forms without
+// passes.
+int PassNumber();
+
 namespace checklib_detail {
 
 // Set by the entry before RunChecker: the first judge argument's number
@@ -773,6 +788,15 @@ struct ScoreState {
   double Value;
 };
 extern ScoreState Score;
+
+// Set by the ICPC entry: whether the judge runs passes, the pass being
+// judged, and whether this run asks for another.
+struct PassState {
+  bool Spoken;
+  int Number;
+  bool Requested;
+};
+extern PassState Passes;
 
 }  // namespace checklib_detail
 
@@ -810,6 +834,72 @@ using ArgumentReader = int (*)(int n);
 JudgeFlags ReadJudgeFlags(ArgumentReader own = nullptr, std::string_view builtIn = {});
 
 #endif  // CHECKLIB_JUDGE_FLAGS_H_
+
+// ---- checklib/output_stream.h ----
+// A stream that a checker writes: NextPassInput, the input of the next pass
+// of a problem judged in several passes.
+#ifndef CHECKLIB_OUTPUT_STREAM_H_
+#define CHECKLIB_OUTPUT_STREAM_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+
+namespace checklib_detail {
+
+// Where a stream's bytes go, set by the program's entry: Open gives the
+// descriptor at the first write (-1 when it cannot), Failed ends the run
+// when opening or writing fails and must not return. All zero at start, so
+// that the stream costs no start-up.
+struct OutputState {
+  int Fd;
+  bool Opened;
+  std::uint32_t Size;
+  int (*Open)();
+  void (*Failed)();
+  unsigned char Buffer[1 << 16];
+};
+
+}  // namespace checklib_detail
+
+class OutputStream {
+ public:
+  // The pieces one after another, as Compose joins them but with no limit on
+  // length: texts as their bytes, integers in decimal, reals in their
+  // shortest exact form. Write(n, ' ', m, '\n').
+  template <typename... Pieces>
+  void Write(const Pieces&... pieces) {
+    (WritePiece(pieces), ...);
+  }
+  void WriteBytes(const void* data, std::size_t size);
+  // Hands what is buffered to the file; Finish does it too.
+  void Flush();
+  // Whether anything was ever written (the file was opened).
+  bool Opened() const { return State.Opened; }
+
+  checklib_detail::OutputState State;
+
+ private:
+  void WritePiece(std::string_view text) { WriteBytes(text.data(), text.size()); }
+  void WritePiece(const char* text) { WritePiece(std::string_view(text)); }
+  void WritePiece(const ShortString& text) { WriteBytes(text.Data, text.Length); }
+  void WritePiece(char c) { WriteBytes(&c, 1); }
+  template <typename T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, char> &&
+                                             !std::is_same_v<T, bool>,
+                                         int> = 0>
+  void WritePiece(T value) {
+    WritePiece(Compose(value));
+  }
+};
+
+// The next pass's input, in a problem judged in several passes (the ICPC
+// form's feedback_dir/nextpass.in): written before FinishPass. In the other
+// forms, whose judges run one pass, the first write ends the run as Fail.
+extern OutputStream NextPassInput;
+
+#endif  // CHECKLIB_OUTPUT_STREAM_H_
 
 // ---- checklib/real_syntax.h ----
 // The real-number syntax: an optional sign, decimal digits, an optional
@@ -972,6 +1062,11 @@ inline constexpr int NoSuchFile = -1;
 inline constexpr int CannotOpen = -2;
 int OpenRead(const char* path);
 int CreateWrite(const char* path);
+// Opens a file for writing at its end, creating it when missing; a
+// descriptor or -1.
+int OpenAppend(const char* path);
+// Removes the file; true when it is gone, also when it was never there.
+bool RemoveFile(const char* path);
 // Bytes read (0 at the end of the file), or -1 on failure; retries EINTR.
 ssize_t Read(int fd, unsigned char* buffer, size_t size);
 // Writes all bytes, continuing short writes; false on failure.
@@ -1037,6 +1132,7 @@ struct Report {
   bool Partial;
   double Score;
   const ShortString* TeamMessage;  // null when none was set
+  bool NextPass;                   // an Ok that asks for another pass
 };
 // Reports an outcome in another judge's protocol and ends the process; it
 // must not return. Installed by a program that speaks such a protocol, in
@@ -1610,7 +1706,11 @@ int OpenCall(const char* path, int flags, mode_t) {
     const DWORD kept = existing == INVALID_FILE_ATTRIBUTES
                            ? 0
                            : existing & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
-    handle = ::CreateFileW(WidePath, GENERIC_WRITE, ShareAll, nullptr, CREATE_ALWAYS,
+    // Appending opens the file that is there, or creates one, and writes
+    // only at its end.
+    const bool append = (flags & O_APPEND) != 0;
+    handle = ::CreateFileW(WidePath, append ? FILE_APPEND_DATA : GENERIC_WRITE, ShareAll, nullptr,
+                           append ? OPEN_ALWAYS : CREATE_ALWAYS,
                            kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL, nullptr);
   } else {
     handle = ::CreateFileW(WidePath, GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
@@ -1958,6 +2058,15 @@ int OpenRead(const char* path) {
 
 int CreateWrite(const char* path) { return Sys.Open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666); }
 
+int OpenAppend(const char* path) { return Sys.Open(path, O_WRONLY | O_CREAT | O_APPEND, 0666); }
+
+bool RemoveFile(const char* path) {
+  if (!ToWidePath(path)) return false;
+  if (::DeleteFileW(WidePath)) return true;
+  const DWORD error = ::GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
 ssize_t Read(int fd, unsigned char* buffer, size_t size) {
   const ssize_t got = Sys.Read(fd, buffer, size);
   return got < 0 ? -1 : got;
@@ -2143,6 +2252,16 @@ int CreateWrite(const char* path) {
   } while (fd == -1 && errno == EINTR);
   return fd;
 }
+
+int OpenAppend(const char* path) {
+  int fd;
+  do {
+    fd = Sys.Open(path, O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_CLOEXEC, 0666);
+  } while (fd == -1 && errno == EINTR);
+  return fd;
+}
+
+bool RemoveFile(const char* path) { return ::unlink(path) == 0 || errno == ENOENT; }
 
 ssize_t Read(int fd, unsigned char* buffer, size_t size) {
   for (;;) {
@@ -2349,12 +2468,10 @@ void Finish(Verdict verdict, const ShortString& message) {
     const bool partial = verdict == Ok && score.Pending;
     const ShortString* team =
         checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
+    const double value = partial ? score.Value : verdict == Ok ? 1.0 : 0.0;
+    const bool nextPass = verdict == Ok && checklib_detail::Passes.Requested;
     ProtocolReporter({extra ? WrongFormat : verdict, entry.Name,
-                      extra ? text::ExtraInformation : comment, partial,
-                      partial         ? score.Value
-                      : verdict == Ok ? 1.0
-                                      : 0.0,
-                      team});
+                      extra ? text::ExtraInformation : comment, partial, value, team, nextPass});
     platform::Exit(Fail);
   }
   if (verdict == Fail) {
@@ -2656,6 +2773,7 @@ namespace checklib_detail {
 DiffPositionState DiffPosition = {false, 0, 0};
 TeamMessageState TeamMessage = {false, {}};
 ScoreState Score = {false, 0};
+PassState Passes = {false, 1, false};
 
 void SetJudgeArguments(int first, int count, bool flags) {
   FirstJudgeArgument = first;
@@ -2679,6 +2797,8 @@ void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset) {
 }
 
 void SetTeamMessage(const ShortString& message) { checklib_detail::TeamMessage = {true, message}; }
+
+int PassNumber() { return checklib_detail::Passes.Number; }
 
 // ---- checklib/judge_flags.cc ----
 
@@ -2763,6 +2883,50 @@ JudgeFlags ReadJudgeFlags(ArgumentReader own, std::string_view builtIn) {
     }
   }
   return flags;
+}
+
+// ---- checklib/output_stream.cc ----
+
+#include <cstring>
+
+
+namespace {
+
+[[noreturn]] void Failed(OutputStream& stream) {
+  if (stream.State.Failed != nullptr) stream.State.Failed();
+  Finish(Fail, text::NoFurtherPasses);
+}
+
+}  // namespace
+
+OutputStream NextPassInput;
+
+void OutputStream::WriteBytes(const void* data, std::size_t size) {
+  checklib_detail::OutputState& s = State;
+  if (!s.Opened) {
+    s.Opened = true;
+    s.Fd = s.Open != nullptr ? s.Open() : -1;
+    if (s.Fd < 0) Failed(*this);
+  }
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  if (s.Size + size > sizeof s.Buffer) {
+    Flush();
+    // What cannot share the buffer goes whole.
+    if (size >= sizeof s.Buffer) {
+      if (!platform::WriteAll(s.Fd, bytes, size)) Failed(*this);
+      return;
+    }
+  }
+  std::memcpy(s.Buffer + s.Size, bytes, size);
+  s.Size += static_cast<std::uint32_t>(size);
+}
+
+void OutputStream::Flush() {
+  checklib_detail::OutputState& s = State;
+  if (s.Size == 0) return;
+  const std::uint32_t size = s.Size;
+  s.Size = 0;
+  if (!platform::WriteAll(s.Fd, s.Buffer, size)) Failed(*this);
 }
 
 // ---- checklib/plain_decimal.cc ----
@@ -3068,6 +3232,12 @@ void FinishScore(double score, const ShortString& message) {
     Finish(WrongAnswer, Compose(text::PartialScore, score, ": ", message));
   }
   checklib_detail::Score = {true, score};
+  Finish(Ok, message);
+}
+
+void FinishPass(const ShortString& message) {
+  if (!checklib_detail::Passes.Spoken) Finish(Fail, text::OnePassOnly);
+  checklib_detail::Passes.Requested = true;
   Finish(Ok, message);
 }
 
@@ -3658,16 +3828,23 @@ const char* Name() { return ProgramNameOr("checker-icpc"); }
   platform::Exit(JudgeError);
 }
 
-// Writes the report's line to the named file of the feedback folder; false
-// when the folder is missing, not writable, or the path does not fit.
-bool WriteFeedback(const char* fileName, const ReportLine& line) {
-  char path[4096];
+// The named file of the feedback folder; false when the path does not fit.
+bool FeedbackPath(const char* fileName, char (&path)[4096]) {
   const std::size_t dir = FeedbackDirLength, name = std::strlen(fileName);
   if (dir + 1 + name + 1 > sizeof path) return false;
   std::memcpy(path, FeedbackDir, dir);
   path[dir] = platform::PathSeparator;
   std::memcpy(path + dir + 1, fileName, name + 1);
-  const int fd = platform::CreateWrite(path);
+  return true;
+}
+
+// Writes the report's line to the named file of the feedback folder, after
+// what earlier passes wrote there when append is set; false when the folder
+// is missing, not writable, or the path does not fit.
+bool WriteFeedback(const char* fileName, const ReportLine& line, bool append = false) {
+  char path[4096];
+  if (!FeedbackPath(fileName, path)) return false;
+  const int fd = append ? platform::OpenAppend(path) : platform::CreateWrite(path);
   if (fd < 0) return false;
   const bool written = platform::WriteAll(fd, line.Text, line.Size);
   return platform::Close(fd) && written;
@@ -3688,19 +3865,90 @@ bool WriteFeedback(const char* fileName, const ReportLine& line) {
   platform::Exit(JudgeError);
 }
 
+// The library's own record of the pass being judged, kept in the feedback
+// folder, which persists from pass to pass: the judge tells a validator
+// nothing of it.
+constexpr char PassFile[] = ".checklib-pass";
+constexpr char NextPassFile[] = "nextpass.in";
+
+int OpenNextPass() {
+  char path[4096];
+  return FeedbackPath(NextPassFile, path) ? platform::CreateWrite(path) : -1;
+}
+
+[[noreturn]] void NextPassFailed() {
+  Finish(Fail, Compose("cannot write ", std::string_view(FeedbackDir, FeedbackDirLength),
+                       platform::PathSeparator, NextPassFile));
+}
+
+// The pass that this run judges: 1 unless an earlier pass asked for it.
+int ReadPassNumber() {
+  char path[4096];
+  if (!FeedbackPath(PassFile, path)) return 1;
+  const int fd = platform::OpenRead(path);
+  if (fd == platform::NoSuchFile) return 1;
+  unsigned char text[16];
+  const ssize_t got = fd < 0 ? -1 : platform::Read(fd, text, sizeof text);
+  if (fd >= 0) (void)platform::Close(fd);
+  int number = 0;
+  ssize_t i = 0;
+  while (i < got && i < 9 && text[i] >= '0' && text[i] <= '9')
+    number = number * 10 + (text[i++] - '0');
+  if (got <= 0 || i == 0 || i + 1 != got || text[i] != '\n' || number < 2) {
+    JudgeErrorLine(": judge error: the feedback folder's .checklib-pass is not the library's");
+  }
+  return number;
+}
+
+// Ends this pass asking for another: the next pass's input complete in
+// nextpass.in, and the pass's number recorded for it.
+void RequestNextPass(const ReportLine& line) {
+  OutputStream& next = NextPassInput;
+  if (!next.Opened()) next.WriteBytes("", 0);
+  checklib_detail::OutputState& s = next.State;
+  const bool written = platform::WriteAll(s.Fd, s.Buffer, s.Size);
+  s.Size = 0;
+  if (!platform::Close(s.Fd) || !written) FeedbackFailed(NextPassFile, line);
+  ReportLine number{};
+  number.Size = static_cast<std::size_t>(
+      std::snprintf(number.Text, sizeof number.Text, "%d\n", checklib_detail::Passes.Number + 1));
+  if (!WriteFeedback(PassFile, number)) FeedbackFailed(PassFile, line);
+}
+
+// The last pass leaves no request behind: a nextpass.in beside any verdict
+// but a request would be the judge's error, and a stale pass record would
+// misnumber a later run in the same folder.
+void EndPasses(const ReportLine& line) {
+  char path[4096];
+  if (NextPassInput.Opened()) {
+    if (NextPassInput.State.Fd >= 0) (void)platform::Close(NextPassInput.State.Fd);
+    if (FeedbackPath(NextPassFile, path) && !platform::RemoveFile(path)) {
+      FeedbackFailed(NextPassFile, line);
+    }
+  }
+  if (checklib_detail::Passes.Number > 1 && FeedbackPath(PassFile, path)) {
+    (void)platform::RemoveFile(path);
+  }
+}
+
 void ReportIcpc(const Report& report) {
   const ReportLine line = RenderReport(report);
+  // Each pass adds its messages to those of the passes before.
+  const bool append = checklib_detail::Passes.Number > 1;
+  if (!report.NextPass) EndPasses(line);
   if (report.Code == Fail) {
     // Where each judge reads the reason: BAPCtools judgeerror.txt, Kattis
     // problemtools only judgemessage.txt, DOMjudge both, for the jury alone.
     if (!WriteFeedback("judgeerror.txt", line)) FeedbackFailed("judgeerror.txt", line);
-    if (!WriteFeedback("judgemessage.txt", line)) FeedbackFailed("judgemessage.txt", line);
+    if (!WriteFeedback("judgemessage.txt", line, append)) {
+      FeedbackFailed("judgemessage.txt", line);
+    }
     platform::Exit(JudgeError);
   }
-  if (!WriteFeedback("judgemessage.txt", line)) FeedbackFailed("judgemessage.txt", line);
+  if (!WriteFeedback("judgemessage.txt", line, append)) FeedbackFailed("judgemessage.txt", line);
   if (report.TeamMessage != nullptr) {
     const ReportLine team = RenderText(*report.TeamMessage);
-    if (!WriteFeedback("teammessage.txt", team)) FeedbackFailed("teammessage.txt", line);
+    if (!WriteFeedback("teammessage.txt", team, append)) FeedbackFailed("teammessage.txt", line);
   }
   if (report.Partial) {
     // A scoring validator's score as a fraction of the test case's points:
@@ -3718,6 +3966,7 @@ void ReportIcpc(const Report& report) {
                                                static_cast<unsigned long long>(diff.Output)));
     if (!WriteFeedback("diffposition.txt", position)) FeedbackFailed("diffposition.txt", position);
   }
+  if (report.NextPass) RequestNextPass(line);
   platform::Exit(report.Code == Ok ? Accepted : Rejected);
 }
 
@@ -3737,6 +3986,9 @@ int main(int argc, char** argv) {
     --FeedbackDirLength;
   }
   SetReporter(ReportIcpc);
+  checklib_detail::Passes = {true, ReadPassNumber(), false};
+  NextPassInput.State.Open = OpenNextPass;
+  NextPassInput.State.Failed = NextPassFailed;
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);
   OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
   RunChecker();

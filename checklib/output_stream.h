@@ -1,0 +1,66 @@
+// A stream that a checker writes: NextPassInput, the input of the next pass
+// of a problem judged in several passes.
+#ifndef CHECKLIB_OUTPUT_STREAM_H_
+#define CHECKLIB_OUTPUT_STREAM_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "checklib/compose.h"
+#include "checklib/short_string.h"
+
+namespace checklib_detail {
+
+// Where a stream's bytes go, set by the program's entry: Open gives the
+// descriptor at the first write (-1 when it cannot), Failed ends the run
+// when opening or writing fails and must not return. All zero at start, so
+// that the stream costs no start-up.
+struct OutputState {
+  int Fd;
+  bool Opened;
+  std::uint32_t Size;
+  int (*Open)();
+  void (*Failed)();
+  unsigned char Buffer[1 << 16];
+};
+
+}  // namespace checklib_detail
+
+class OutputStream {
+ public:
+  // The pieces one after another, as Compose joins them but with no limit on
+  // length: texts as their bytes, integers in decimal, reals in their
+  // shortest exact form. Write(n, ' ', m, '\n').
+  template <typename... Pieces>
+  void Write(const Pieces&... pieces) {
+    (WritePiece(pieces), ...);
+  }
+  void WriteBytes(const void* data, std::size_t size);
+  // Hands what is buffered to the file; Finish does it too.
+  void Flush();
+  // Whether anything was ever written (the file was opened).
+  bool Opened() const { return State.Opened; }
+
+  checklib_detail::OutputState State;
+
+ private:
+  void WritePiece(std::string_view text) { WriteBytes(text.data(), text.size()); }
+  void WritePiece(const char* text) { WritePiece(std::string_view(text)); }
+  void WritePiece(const ShortString& text) { WriteBytes(text.Data, text.Length); }
+  void WritePiece(char c) { WriteBytes(&c, 1); }
+  template <typename T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, char> &&
+                                             !std::is_same_v<T, bool>,
+                                         int> = 0>
+  void WritePiece(T value) {
+    WritePiece(Compose(value));
+  }
+};
+
+// The next pass's input, in a problem judged in several passes (the ICPC
+// form's feedback_dir/nextpass.in): written before FinishPass. In the other
+// forms, whose judges run one pass, the first write ends the run as Fail.
+extern OutputStream NextPassInput;
+
+#endif  // CHECKLIB_OUTPUT_STREAM_H_
