@@ -1,6 +1,7 @@
 // A problem judged in several passes, with a runner that does what an ICPC
-// judge does between passes: the next pass's input is the nextpass.in of the
-// pass before, which the judge removes; the other feedback files stay.
+// judge does between passes: it takes the nextpass.in of the pass before as
+// the submission's next input and removes it; the validator gets the test's
+// input again, and the other feedback files stay.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,11 +25,10 @@ class PassesTest : public ::testing::Test {
   PassesTest() : feedback_(dir_.File("feedback")) {
     EXPECT_EQ(::mkdir(feedback_.c_str(), 0755), 0);
   }
-  // One pass with the commands as its input and the team's output.
+  // One pass with the commands as the test's input and the team's output.
   RunResult Pass(const std::string& commands, const std::string& output = "") {
     return RunProgram(Program + "-icpc",
-                      {dir_.Write("input" + std::to_string(++passes_), commands),
-                       dir_.Write("answer", "1"), feedback_ + "/"},
+                      {dir_.Write("input", commands), dir_.Write("answer", "1"), feedback_ + "/"},
                       testing_support::ErrorSink::Pipe, dir_.Write("output", output));
   }
   // The judge's step between passes: the next input taken, the file removed.
@@ -47,11 +47,13 @@ class PassesTest : public ::testing::Test {
 };
 
 TEST_F(PassesTest, APassAsksForTheNextWithItsInput) {
-  auto r = Pass("team first\nnext team second\nnext passnumber\nfinishpass\n");
+  const std::string test = "team first\nnext 42 $2A\nfinishpass\n== pass 2\nteam second\npassnumber\n";
+  auto r = Pass(test);
   EXPECT_EQ(r.ExitCode, 42);
-  EXPECT_EQ(Feedback("nextpass.in"), "team second\npassnumber\n");
+  EXPECT_EQ(Feedback("nextpass.in"), "42 $2A\n");
   EXPECT_EQ(Feedback("judgemessage.txt"), "ok: pass 1 done\n");
-  r = Pass(TakeNextPass());
+  EXPECT_EQ(TakeNextPass(), "42 $2A\n");
+  r = Pass(test);
   EXPECT_EQ(r.ExitCode, 42);
   // Each pass's messages after those of the pass before.
   EXPECT_EQ(Feedback("judgemessage.txt"), "ok: pass 1 done\nok: pass 2\n");
@@ -64,13 +66,15 @@ TEST_F(PassesTest, APassAsksForTheNextWithItsInput) {
 }
 
 TEST_F(PassesTest, ThreePassesAndAnEmptyNextInput) {
-  EXPECT_EQ(Pass("next finishpass\nfinishpass\n").ExitCode, 42);
-  EXPECT_EQ(Pass(TakeNextPass()).ExitCode, 42);
-  EXPECT_EQ(Feedback("nextpass.in"), "");
-  EXPECT_EQ(Pass(TakeNextPass()).ExitCode, 1);  // "unknown command": the input was empty
+  const std::string test = "next x\nfinishpass\n== pass 2\nfinishpass\n== pass 3\nbogus\n";
+  EXPECT_EQ(Pass(test).ExitCode, 42);
+  EXPECT_EQ(TakeNextPass(), "x\n");
+  EXPECT_EQ(Pass(test).ExitCode, 42);
+  EXPECT_EQ(TakeNextPass(), "");
+  EXPECT_EQ(Pass(test).ExitCode, 1);
   EXPECT_EQ(Feedback("judgemessage.txt"),
-            "ok: pass 1 done\nok: pass 2 done\nOBLOM: Unexpected end-of-file (" + dir_.File("input3") +
-                ")\n");
+            "ok: pass 1 done\nok: pass 2 done\nOBLOM: unknown command bogus\n");
+  EXPECT_FALSE(Feedback(".checklib-pass"));
 }
 
 TEST_F(PassesTest, NoNextPassWithAnyOtherVerdict) {

@@ -1,5 +1,6 @@
 // A checker that does what its input file says, one command a line, to show
-// each form's report of what a checker can tell its judge:
+// each form's report of what a checker can tell its judge. A judge gives
+// every pass the test's input: pass N's commands follow a line "== pass N".
 //   team TEXT      the team's message
 //   read           reads an integer from the output
 //   answer         reads an integer from the answer
@@ -29,6 +30,12 @@ int OwnArgument(int n) {
 }  // namespace
 
 void RunChecker() {
+  if (PassNumber() > 1) {
+    const ShortString marker = Compose("== pass ", PassNumber());
+    while (InputFile.ReadLine() != std::string_view(reinterpret_cast<const char*>(marker.Data),
+                                                    marker.Length)) {
+    }
+  }
   const ShortString note = Compose("the jury's note");
   for (;;) {
     const std::string_view command = InputFile.ReadWord();
