@@ -2,7 +2,8 @@
 # Runs the checker on every example, as a judge would: first with the verdict
 # on the console, then with a result file, which is shown converted to UTF-8.
 # Then the example checkers built beside it (examples/*/checker.cc), each on
-# its own cases.
+# its own cases; those that say more than a verdict (a score, a team message,
+# a second pass) in their ICPC, CMS and DMOJ forms too.
 set -u
 checker=${1:-build/checker}
 bin=$(dirname "$checker")
@@ -30,6 +31,50 @@ show_case() {
   iconv -f CP866 -t UTF-8 "$results/result.txt" | tr -d '\r' | sed 's/^/  /'
 }
 
+# lines NAME FILE: each line of the file as "NAME: line", as the expected
+# files of a checker that says more than a verdict write them.
+lines() {
+  [ -e "$2" ] || return 0
+  sed "s/^/$1: /" "$2"
+}
+
+# show_forms PROGRAM FOLDER: the ICPC, CMS and DMOJ forms on the case; the
+# ICPC one pass after pass while the case has the team's next output
+# (output.2, ...), taking nextpass.in away between passes as the judge does.
+show_forms() {
+  local program=$1 dir=$2 shown pass=1 output=output feedback="$results/feedback"
+  shown=$(basename "$program")
+  rm -rf "$feedback" && mkdir "$feedback"
+  while :; do
+    printf '$ %s-icpc %sinput %sanswer feedback/ < %s%s
+' "$shown" "$dir" "$dir" "$dir" "$output"
+    "$program-icpc" "${dir}input" "${dir}answer" "$feedback/" < "$dir$output"
+    printf 'exit %s
+' "$?"
+    for file in judgemessage.txt teammessage.txt score_multiplier.txt nextpass.in; do
+      lines "  $file" "$feedback/$file"
+    done
+    pass=$((pass + 1))
+    output=output.$pass
+    [ -e "$feedback/nextpass.in" ] && [ -e "$dir$output" ] || break
+    rm "$feedback/nextpass.in"
+  done
+  printf '$ %s-cms %sinput %sanswer %soutput
+' "$shown" "$dir" "$dir" "$dir"
+  "$program-cms" "${dir}input" "${dir}answer" "${dir}output" > "$results/out" 2> "$results/err"
+  printf 'exit %s
+' "$?"
+  lines "  stdout" "$results/out"
+  lines "  stderr" "$results/err"
+  printf '$ %s-dmoj %sinput %soutput %sanswer
+' "$shown" "$dir" "$dir" "$dir"
+  "$program-dmoj" "${dir}input" "${dir}output" "${dir}answer" > "$results/out" 2> "$results/err"
+  printf 'exit %s
+' "$?"
+  lines "  stdout" "$results/out"
+  lines "  stderr" "$results/err"
+}
+
 for dir in examples/*/; do
   [ -f "$dir/expected-exit" ] && show_case "$checker" "$dir"
 done
@@ -41,6 +86,7 @@ for source in examples/*/checker.cc; do
   printf '\n==== %s (%s)\n' "$name-checker" "$source"
   for dir in "examples/$name"/*/; do
     [ -f "$dir/expected-exit" ] && show_case "$program" "$dir"
+    [ -f "$dir/expected-icpc" ] && show_forms "$program" "$dir"
   done
 done
 exit 0

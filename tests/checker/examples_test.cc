@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,49 @@ Verdict FromResultFile(const std::string& bytes) {
   return {std::stoi(values[0]), values[1], values[2]};
 }
 
+// Each line of a file or stream as "name: line", the form of the
+// expected-icpc, expected-cms and expected-dmoj files; nothing when missing.
+std::string Lines(const std::string& name, const std::optional<std::string>& text) {
+  std::string out;
+  if (!text) return out;
+  for (std::size_t start = 0; start < text->size();) {
+    std::size_t end = text->find('\n', start);
+    if (end == std::string::npos) end = text->size();
+    out += name + ": " + text->substr(start, end - start) + "\n";
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string Summary(const testing_support::RunResult& r) {
+  return "exit " + std::to_string(r.ExitCode) + "\n" + Lines("stdout", r.Stdout) +
+         Lines("stderr", r.Stderr);
+}
+
+// An ICPC run as its feedback folder shows it, pass after pass while the
+// case has the team's output for the next (output.2, output.3, ...): the
+// judge takes nextpass.in away between passes.
+std::string IcpcSummary(const std::string& command, const std::string& base,
+                        const std::string& feedback) {
+  std::string out;
+  for (int pass = 1;; ++pass) {
+    const std::string output = pass == 1 ? "output" : "output." + std::to_string(pass);
+    if (pass > 1) out += "== pass " + std::to_string(pass) + "\n";
+    const auto r = RunFromSource(command + " < " + base + output, feedback);
+    out += "exit " + std::to_string(r.ExitCode) + "\n";
+    for (const char* file :
+         {"judgemessage.txt", "teammessage.txt", "score_multiplier.txt", "nextpass.in"}) {
+      out += Lines(file, ReadFile(feedback + "/" + file));
+    }
+    const std::string next = feedback + "/nextpass.in";
+    if (!ReadFile(next) ||
+        !ReadFile(SOURCE_DIR "/" + base + "output." + std::to_string(pass + 1))) {
+      return out;
+    }
+    EXPECT_EQ(RunProgram("/bin/rm", {next}).ExitCode, 0);
+  }
+}
+
 class ExamplesTest : public ::testing::TestWithParam<Suite> {};
 
 TEST_P(ExamplesTest, EachCaseGivesItsVerdictInEveryProtocol) {
@@ -110,22 +154,32 @@ TEST_P(ExamplesTest, EachCaseGivesItsVerdictInEveryProtocol) {
 
     const std::string feedback = dir.File(name + ".feedback");
     ASSERT_TRUE(RunProgram("/bin/mkdir", {feedback}).ExitCode == 0);
-    const auto icpc = RunFromSource(ProgramCommand(program + "-icpc") + " " + base + "input " +
-                                        base + "answer '" + feedback + "' < " + base + "output",
-                                    feedback);
+    const std::string icpcCommand = ProgramCommand(program + "-icpc") + " " + base + "input " +
+                                    base + "answer '" + feedback + "'";
+    const std::string cmsCommand = ProgramCommand(program + "-cms") + " " + base + "input " + base +
+                                   "answer " + base + "output";
+    const std::string dmojCommand = ProgramCommand(program + "-dmoj") + files;
+    // A checker that says more than a verdict has each form's report
+    // written beside the case.
+    if (const auto expected = ReadFile(source + "expected-icpc")) {
+      EXPECT_EQ(IcpcSummary(icpcCommand, base, feedback), *expected);
+      EXPECT_EQ(Summary(RunFromSource(cmsCommand)), ReadFile(source + "expected-cms"));
+      EXPECT_EQ(Summary(RunFromSource(dmojCommand)), ReadFile(source + "expected-dmoj"));
+      continue;
+    }
+    const auto icpc = RunFromSource(icpcCommand + " < " + base + "output", feedback);
     const int icpcExit[] = {42, 43, 43, 1};
     EXPECT_EQ(icpc.ExitCode, icpcExit[verdict.Number]);
     const char* file = verdict.Number == 3 ? "/judgeerror.txt" : "/judgemessage.txt";
     EXPECT_EQ(ReadFile(feedback + file), line);
 
-    const auto cms = RunFromSource(ProgramCommand(program + "-cms") + " " + base + "input " + base +
-                                   "answer " + base + "output");
+    const auto cms = RunFromSource(cmsCommand);
     const char* outcome[] = {"1.0\n", "0.0\n", "0.0\n", ""};
     EXPECT_EQ(cms.ExitCode, verdict.Number == 3 ? 1 : 0);
     EXPECT_EQ(cms.Stdout, outcome[verdict.Number]);
     EXPECT_EQ(cms.Stderr, line);
 
-    const auto dmoj = RunFromSource(ProgramCommand(program + "-dmoj") + files);
+    const auto dmoj = RunFromSource(dmojCommand);
     EXPECT_EQ(dmoj.ExitCode, verdict.Number);
     EXPECT_EQ(dmoj.Stdout, Render(verdict.Comment) + "\n");
   }
@@ -135,7 +189,9 @@ INSTANTIATE_TEST_SUITE_P(Checkers, ExamplesTest,
                          ::testing::Values(Suite{"checker", "examples", 5},
                                            Suite{"reals-checker", "examples/reals", 4},
                                            Suite{"permutation-checker", "examples/permutation", 4},
-                                           Suite{"big-sum-checker", "examples/big-sum", 5}),
+                                           Suite{"big-sum-checker", "examples/big-sum", 5},
+                                           Suite{"load-checker", "examples/load", 6},
+                                           Suite{"cipher-checker", "examples/cipher", 4}),
                          [](const auto& info) {
                            std::string name = info.param.Program;
                            std::replace(name.begin(), name.end(), '-', '_');

@@ -47,7 +47,8 @@ class PassesTest : public ::testing::Test {
 };
 
 TEST_F(PassesTest, APassAsksForTheNextWithItsInput) {
-  const std::string test = "team first\nnext 42 $2A\nfinishpass\n== pass 2\nteam second\npassnumber\n";
+  const std::string test =
+      "team first\nnext 42 $2A\nfinishpass\n== pass 2\nteam second\npassnumber\n";
   auto r = Pass(test);
   EXPECT_EQ(r.ExitCode, 42);
   EXPECT_EQ(Feedback("nextpass.in"), "42 $2A\n");
@@ -112,8 +113,7 @@ TEST(PassesElsewhereTest, TheOtherFormsRunOnePass) {
     const std::string input = dir.Write("input", commands);
     const auto native = RunProgram(Program, {input, output, answer, dir.File("result")});
     EXPECT_EQ(native.ExitCode, 3);
-    EXPECT_EQ(ReadFile(dir.File("result")),
-              testing_support::ResultFile(3, "OBLOM", message));
+    EXPECT_EQ(ReadFile(dir.File("result")), testing_support::ResultFile(3, "OBLOM", message));
     const auto cms = RunProgram(Program + "-cms", {input, answer, output});
     EXPECT_EQ(cms.ExitCode, 1);
     EXPECT_EQ(cms.Stderr, "OBLOM: " + message + "\n");
@@ -121,7 +121,8 @@ TEST(PassesElsewhereTest, TheOtherFormsRunOnePass) {
     EXPECT_EQ(dmoj.ExitCode, 3);
     EXPECT_EQ(dmoj.Stdout, message + "\n");
   }
-  const auto firstPass = RunProgram(Program + "-cms", {dir.Write("input", "passnumber\n"), answer, output});
+  const auto firstPass =
+      RunProgram(Program + "-cms", {dir.Write("input", "passnumber\n"), answer, output});
   EXPECT_EQ(firstPass.Stderr, "ok: pass 1\n");
 }
 

@@ -32,8 +32,8 @@ int OwnArgument(int n) {
 void RunChecker() {
   if (PassNumber() > 1) {
     const ShortString marker = Compose("== pass ", PassNumber());
-    while (InputFile.ReadLine() != std::string_view(reinterpret_cast<const char*>(marker.Data),
-                                                    marker.Length)) {
+    while (InputFile.ReadLine() !=
+           std::string_view(reinterpret_cast<const char*>(marker.Data), marker.Length)) {
     }
   }
   const ShortString note = Compose("the jury's note");
