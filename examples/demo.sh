@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the checker on every example, as a judge would: first with the verdict
 # on the console, then with a result file, which is shown converted to UTF-8.
-# Then the example checkers built beside it (examples/*/checker.cc), each on
+# Then the example checkers built beside it (examples/*/checker.cc, and the
+# packages' validators for examples/load and examples/cipher), each on
 # its own cases; those that say more than a verdict (a score, a team message,
 # a second pass) in their ICPC, CMS and DMOJ forms too.
 set -u
@@ -79,10 +80,12 @@ for dir in examples/*/; do
   [ -f "$dir/expected-exit" ] && show_case "$checker" "$dir"
 done
 
-for source in examples/*/checker.cc; do
-  name=$(basename "$(dirname "$source")")
+for folder in examples/*/; do
+  name=$(basename "$folder")
   program="$bin/$name-checker"
   [ -x "$program" ] || continue
+  source=examples/$name/checker.cc
+  [ -f "$source" ] || source=examples/packages/$name/output_validator/validator.cc
   printf '\n==== %s (%s)\n' "$name-checker" "$source"
   for dir in "examples/$name"/*/; do
     [ -f "$dir/expected-exit" ] && show_case "$program" "$dir"

@@ -75,26 +75,77 @@ program() {
   esac
 }
 
+# The problem's type, and for a multi-pass problem the judge's pass limit.
+type=$(sed -n 's/^type: *//p' "$package/problem.yaml")
+passes=$(sed -n 's/^ *validation_passes: *//p' "$package/problem.yaml")
+passes=${passes:-2}
+case $type in
+pass-fail | scoring) passes=1 ;;
+multi-pass) ;;
+*) fail "no runner for problems of type $type" ;;
+esac
+full=0
+partial=0
+
 for folder in accepted wrong_answer; do
   for source in "$package/submissions/$folder"/*; do
     run=$(program "$source")
     verdict=accepted
+    score=0
     for test in "${tests[@]}"; do
       # The judge gives the validator a fresh feedback folder, ending in a
-      # separator, and the team's output on standard input.
+      # separator, and the team's output on standard input; between passes
+      # it keeps the folder, runs the submission on nextpass.in and removes
+      # that file.
       feedback=$work/feedback/
       rm -rf "$feedback" && mkdir -p "$feedback"
-      $run <"$test.in" >"$work/team-output" 2>/dev/null || fail "$source crashed on $test"
-      code=0
-      "$validator" "$test.in" "$test.ans" "$feedback" <"$work/team-output" || code=$?
-      case $code in
-      42) ;;
-      43) verdict=wrong_answer ;;
-      *) fail "judge error $code for $source on $test: $(cat "$feedback"/judge*.txt 2>/dev/null)" ;;
-      esac
-      [ -s "$feedback/judgemessage.txt" ] || fail "no judge message for $source on $test"
+      input=$test.in
+      for ((pass = 1; ; ++pass)); do
+        $run <"$input" >"$work/team-output" 2>/dev/null || fail "$source crashed on $test"
+        code=0
+        "$validator" "$test.in" "$test.ans" "$feedback" <"$work/team-output" || code=$?
+        case $code in
+        42) ;;
+        43) verdict=wrong_answer ;;
+        *) fail "judge error $code for $source on $test: $(cat "$feedback"/judge*.txt 2>/dev/null)" ;;
+        esac
+        [ -s "$feedback/judgemessage.txt" ] || fail "no judge message for $source on $test"
+        [ ! -e "$feedback/score.txt" ] || fail "score.txt for $source on $test"
+        if [ -e "$feedback/nextpass.in" ]; then
+          [ $code = 42 ] || fail "nextpass.in beside exit $code for $source on $test"
+          [ $pass -lt $passes ] || fail "more than $passes passes for $source on $test"
+          mv "$feedback/nextpass.in" "$work/pass-input"
+          input=$work/pass-input
+          continue
+        fi
+        [ $type != multi-pass ] || [ $code != 42 ] || [ $pass -gt 1 ] ||
+          fail "$source is accepted on $test without a second pass"
+        break
+      done
+      # An accepted test earns its multiplier, or all its points without one.
+      if [ $code = 42 ]; then
+        multiplier=1
+        if [ -e "$feedback/score_multiplier.txt" ]; then
+          [ $type = scoring ] || fail "score_multiplier.txt in a $type problem"
+          multiplier=$(cat "$feedback/score_multiplier.txt")
+          awk -v m="$multiplier" 'BEGIN { exit !(m + 0 == m && m >= 0 && m <= 1) }' ||
+            fail "the multiplier '$multiplier' for $source on $test is not in [0, 1]"
+        fi
+        score=$(awk -v s="$score" -v m="$multiplier" 'BEGIN { print s + m }')
+      fi
     done
     [ $verdict = $folder ] || fail "$source is $verdict, not $folder"
-    echo "$name: $(basename "$source"): $verdict"
+    if [ $type = scoring ]; then
+      echo "$name: $(basename "$source"): $verdict, score $score of ${#tests[@]}"
+      if [ $verdict = accepted ]; then
+        if [ "$score" = ${#tests[@]} ]; then full=1; else partial=1; fi
+      fi
+    else
+      echo "$name: $(basename "$source"): $verdict"
+    fi
   done
 done
+# A scoring package shows both: an accepted submission with every point, and
+# one with part of them.
+[ $type != scoring ] || [ $full$partial = 11 ] ||
+  fail "the accepted submissions do not earn both all and part of the points"

@@ -3,7 +3,7 @@
 // letters; in the second it reads "decode" and that word, and must write x
 // again. The validator gets the test's input at both passes, and the answer
 // holds x.
-#include "checklib/checklib.h"
+#include "checklib.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // be distinct and weigh at most C in all; the answer, the heaviest load
 // there is. The output earns the fraction of that load it reaches, and the
 // team is told its load; the jury also sees the count.
-#include "checklib/checklib.h"
+#include "checklib.h"
 
 namespace {
 
