@@ -16,6 +16,7 @@ const ShortString& ResultFileName = checklib_detail::ResultFile.Name;
 namespace {
 
 Reporter ProtocolReporter = nullptr;
+void (*BeforeVerdict)() = nullptr;
 
 constexpr int NormalColour = 7;
 constexpr int ToneHertz = 100;
@@ -81,6 +82,12 @@ void ConsoleWrite(int colour, const ShortString& text) {
 }
 
 void Finish(Verdict verdict, const ShortString& message) {
+  if (BeforeVerdict != nullptr) {
+    // Once: a Finish that starts over does not come here again.
+    void (*const hook)() = BeforeVerdict;
+    BeforeVerdict = nullptr;
+    hook();
+  }
   ShortString comment = message;
   if (verdict == Ok) {
     OutputFile.Skip(Blanks);
@@ -136,3 +143,4 @@ void Finish(Verdict verdict, const ShortString& message) {
 
 void SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
 bool ReporterInstalled() { return ProtocolReporter != nullptr; }
+void SetBeforeVerdict(void (*hook)()) { BeforeVerdict = hook; }

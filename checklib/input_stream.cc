@@ -77,11 +77,36 @@ void InputStream::Bind(int fd) {
   State.DataFile.Pos = State.DataFile.End = 0;
   State.DataFile.ReadSize = SmallReadSize();
   State.DataFile.BytesRead = 0;
+  if (State.DataFile.Interactive) {
+    State.DataFile.Pending = true;
+  } else {
+    State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
+  }
+}
+
+void InputStream::MakeInteractive(void (*beforeRead)()) {
+  State.DataFile.Interactive = true;
+  State.DataFile.BeforeRead = beforeRead;
+}
+
+void InputStream::LoadPending() {
+  State.DataFile.Pending = false;
   State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
+}
+
+void InputStream::StepLazily() {
+  const std::uint32_t next = State.DataFile.Pos + 1;
+  if (next < State.DataFile.End || !State.DataFile.Interactive) {
+    MoveTo(next);
+  } else {
+    State.DataFile.Pos = next;
+    State.DataFile.Pending = true;
+  }
 }
 
 bool InputStream::Refill() {
   if (!State.DataFile.IsOpen) return false;
+  if (State.DataFile.BeforeRead != nullptr) State.DataFile.BeforeRead();
   const auto got =
       platform::Read(State.DataFile.Fd, State.DataFile.Buffer, State.DataFile.ReadSize);
   if (got < 0) Finish(Fail, text::ReadError + State.FileName);
@@ -100,12 +125,14 @@ bool InputStream::Refill() {
 // A 0x1A byte in the buffer becomes the current character like any other and
 // is never consumed, so it is the end of the data by the same test.
 unsigned char InputStream::Advance() {
+  Prime();
   const unsigned char left = State.CurrentChar;
-  if (left != EndMarker) Step();
+  if (left != EndMarker) StepLazily();
   return left;
 }
 
 void InputStream::SkipRun(const CharSet& set) {
+  Prime();
   while (set.Contains(State.CurrentChar)) {
     std::uint32_t p = State.DataFile.Pos + 1;
     while (p < State.DataFile.End && set.Contains(State.DataFile.Buffer[p])) ++p;
@@ -159,6 +186,7 @@ std::int32_t InputStream::ReadLong() {
 }
 
 void InputStream::ReadLongRun(LongRun& run) {
+  Prime();
   if (State.CurrentChar != ' ' && State.CurrentChar != '\t') return;
   State.DataFile.Pos =
       plain_decimal::BulkRead(State.DataFile.Buffer, State.DataFile.Pos, State.DataFile.End, run);

@@ -52,6 +52,14 @@ struct StreamFile {
   // the buffer.
   std::uint32_t ReadSize;
   std::uint32_t BytesRead;  // up to SmallFileSize
+  // A stream that talks with a running submission loads its look-ahead only
+  // when it is needed: after the line end that ends the submission's
+  // message, the next byte does not exist until the checker has answered.
+  bool Interactive;
+  bool Pending;  // the look-ahead is still to be loaded
+  // Called before each read of the file: what the checker wrote to the
+  // submission must reach it before the checker waits for its reply.
+  void (*BeforeRead)();
   unsigned char Buffer[StreamBufferSize];
 };
 
@@ -83,25 +91,38 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Binds the stream to a descriptor that is already open (standard input),
   // shown in messages as fileName, and loads the first character.
   void Attach(int fd, const char* fileName, FileRole role);
+  // Makes the stream one that talks with a running submission: each
+  // look-ahead is loaded only when it is needed, and beforeRead is called
+  // before each read. Meant before Attach or Open, which then load nothing.
+  void MakeInteractive(void (*beforeRead)());
   // The current character; moves nothing.
-  unsigned char Current() const { return State.CurrentChar; }
+  unsigned char Current() const {
+    Prime();
+    return State.CurrentChar;
+  }
   // Consumes the current character and returns it; at the end returns
   // EndMarker and changes nothing.
   unsigned char Advance();
-  bool AtEnd() const { return State.CurrentChar == EndMarker; }
+  bool AtEnd() const {
+    Prime();
+    return State.CurrentChar == EndMarker;
+  }
   // Consumes characters of the set, never past the end.
   void Skip(CharSet set);
   // Consumes Blanks; true when the data has then ended.
   bool SeekEnd() {
+    Prime();
     if (IsBlank(State.CurrentChar)) SkipBlanks();
     return AtEnd();
   }
   // True when the current character is LF, CR or EndMarker.
   bool AtLineEnd() const {
+    Prime();
     return State.CurrentChar == '\n' || State.CurrentChar == '\r' || State.CurrentChar == EndMarker;
   }
   // Consumes LineBlanks, then AtLineEnd; the line end stays current.
   bool SeekLineEnd() {
+    Prime();
     while (State.CurrentChar == ' ' || State.CurrentChar == '\t') Step();
     return AtLineEnd();
   }
@@ -152,12 +173,14 @@ class alignas(checklib_detail::PageSize) InputStream {
   // included, for a program that reads its files as plain bytes; empty only
   // at the end of the file. Moves nothing; a read failure ends the run.
   std::string_view PeekBytes() const {
+    Prime();
     return {reinterpret_cast<const char*>(State.DataFile.Buffer + State.DataFile.Pos),
             State.DataFile.End - State.DataFile.Pos};
   }
   // Consumes count of the bytes PeekBytes shows, at most all of them, and
   // loads the next buffer when they are used up.
   void SkipBytes(std::size_t count) {
+    Prime();
     const std::size_t left = State.DataFile.End - State.DataFile.Pos;
     MoveTo(State.DataFile.Pos + static_cast<std::uint32_t>(count < left ? count : left));
   }
@@ -180,7 +203,10 @@ class alignas(checklib_detail::PageSize) InputStream {
   void CloseFile();
 
   // The look-ahead, the role and the name shown in messages, to read only.
-  unsigned char CurrentChar() const { return State.CurrentChar; }
+  unsigned char CurrentChar() const {
+    Prime();
+    return State.CurrentChar;
+  }
   FileRole Role() const { return State.Role; }
   const ShortString& FileName() const { return State.FileName; }
 
@@ -193,6 +219,15 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Fills the buffer from the file; false at the end of the file. A read
   // failure ends the run.
   bool Refill();
+  // Loads the look-ahead that an interactive stream left pending. The
+  // streams are never const objects, so the const readers may load it.
+  void Prime() const {
+    if (State.DataFile.Pending) const_cast<InputStream*>(this)->LoadPending();
+  }
+  void LoadPending();
+  // Consumes the current character as Step does, but leaves the next one
+  // pending when an interactive stream has no more bytes at hand.
+  void StepLazily();
   // The small read: up to the end of the page after the buffer's first.
   std::uint32_t SmallReadSize() const {
     return 2 * checklib_detail::PageSize -

@@ -8,9 +8,12 @@
 
 namespace {
 
-[[noreturn]] void Failed(OutputStream& stream) {
-  if (stream.State.Failed != nullptr) stream.State.Failed();
-  Finish(Fail, text::NoFurtherPasses);
+// Ends the run unless the stream's owner lets it go on dropping.
+void Failed(OutputStream& stream) {
+  if (stream.State.Failed == nullptr) Finish(Fail, text::NoFurtherPasses);
+  stream.State.Dropping = true;
+  stream.State.Size = 0;
+  stream.State.Failed();
 }
 
 }  // namespace
@@ -24,9 +27,11 @@ void OutputStream::WriteBytes(const void* data, std::size_t size) {
     s.Fd = s.Open != nullptr ? s.Open() : -1;
     if (s.Fd < 0) Failed(*this);
   }
+  if (s.Dropping) return;
   const auto* bytes = static_cast<const unsigned char*>(data);
   if (s.Size + size > sizeof s.Buffer) {
     Flush();
+    if (s.Dropping) return;
     // What cannot share the buffer goes whole.
     if (size >= sizeof s.Buffer) {
       if (!platform::WriteAll(s.Fd, bytes, size)) Failed(*this);
@@ -35,11 +40,12 @@ void OutputStream::WriteBytes(const void* data, std::size_t size) {
   }
   std::memcpy(s.Buffer + s.Size, bytes, size);
   s.Size += static_cast<std::uint32_t>(size);
+  if (s.FlushLines && std::memchr(bytes, '\n', size) != nullptr) Flush();
 }
 
 void OutputStream::Flush() {
   checklib_detail::OutputState& s = State;
-  if (s.Size == 0) return;
+  if (s.Size == 0 || s.Dropping) return;
   const std::uint32_t size = s.Size;
   s.Size = 0;
   if (!platform::WriteAll(s.Fd, s.Buffer, size)) Failed(*this);

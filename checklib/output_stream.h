@@ -1,5 +1,6 @@
 // A stream that a checker writes: NextPassInput, the input of the next pass
-// of a problem judged in several passes.
+// of a problem judged in several passes, and ContestantInput, what an
+// interactor says to the submission.
 #ifndef CHECKLIB_OUTPUT_STREAM_H_
 #define CHECKLIB_OUTPUT_STREAM_H_
 
@@ -14,12 +15,15 @@
 namespace checklib_detail {
 
 // Where a stream's bytes go, set by the program's entry: Open gives the
-// descriptor at the first write (-1 when it cannot), Failed ends the run
-// when opening or writing fails and must not return. All zero at start, so
+// descriptor at the first write (-1 when it cannot); Failed, when opening or
+// writing fails, ends the run or returns, and the stream then drops what it
+// is given. FlushLines sends each line as it ends. All zero at start, so
 // that the stream costs no start-up.
 struct OutputState {
   int Fd;
   bool Opened;
+  bool Dropping;
+  bool FlushLines;
   std::uint32_t Size;
   int (*Open)();
   void (*Failed)();
@@ -62,5 +66,15 @@ class OutputStream {
 // form's feedback_dir/nextpass.in): written before FinishPass. In the other
 // forms, whose judges run one pass, the first write ends the run as Fail.
 extern OutputStream NextPassInput;
+
+// What an interactor writes to the submission it talks with: its standard
+// input. Each line goes as it ends, and whatever is left goes before the
+// interactor waits for the submission's reply on OutputFile, so neither
+// side waits for what the other has not sent. A submission that stops
+// reading or exits early is its own fault: what cannot reach it is dropped,
+// and the verdict comes from what it wrote (its output's end, read as
+// usual). The run's end sends the rest and closes the stream, so that a
+// submission still reading sees the end of its input.
+extern OutputStream ContestantInput;
 
 #endif  // CHECKLIB_OUTPUT_STREAM_H_

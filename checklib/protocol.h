@@ -28,6 +28,9 @@ struct Report {
 // place of the console, the result file and the exit codes.
 using Reporter = void (*)(const Report& report);
 void SetReporter(Reporter reporter);
+// Called once when Finish starts to settle a verdict, before it looks at
+// the output again (an interactor's end of the talk).
+void SetBeforeVerdict(void (*hook)());
 bool ReporterInstalled();
 
 // "name: message" and a line end as UTF-8, each byte shown as on the console;

@@ -10,15 +10,14 @@ void StartUp() {
   // Tested before the result file is recorded, so the usage failure always
   // goes to the console.
   if (count != 3 && count != 4) Finish(Fail, text::UsageMessage);
-  checklib_detail::ResultFileState& result = checklib_detail::ResultFile;
-  if (count == 4) {
-    result.Path = platform::Argument(4);
-    result.Name = ShortString::FromC(result.Path);
-  } else {
-    result.Path = "";
-    result.Name = ShortString{};
-  }
+  SetResultFile(count == 4 ? platform::Argument(4) : "");
   OpenStreams(platform::Argument(1), platform::Argument(2), platform::Argument(3));
+}
+
+void SetResultFile(const char* path) {
+  checklib_detail::ResultFileState& result = checklib_detail::ResultFile;
+  result.Path = path;
+  result.Name = ShortString::FromC(path);
 }
 
 namespace {

@@ -7,6 +7,9 @@
 // wrong argument count or a missing output file.
 void StartUp();
 
+// Records the result file's path; "" names none.
+void SetResultFile(const char* path);
+
 // Opens InputFile, OutputFile and AnswerFile in that order, for programs that
 // take their file names another way; a null output name reads the output
 // from standard input. Returns, or ends the run on a missing output file.

@@ -18,6 +18,7 @@ constexpr CharSet LineStops = CharSet::Of({'\n', '\r', EndMarker});
 }  // namespace
 
 std::string_view InputStream::CollectText(const CharSet& stops) {
+  Prime();
   unsigned char* const text = TextBuffers[State.Role % 3];
   std::size_t length = 0;
   while (!stops.Contains(State.CurrentChar)) {
@@ -47,11 +48,14 @@ std::string_view InputStream::ReadLine() {
 }
 
 void InputStream::ReadLineEnd() {
+  Prime();
+  // The byte after the line end may not exist yet in a talk with a
+  // submission; it is loaded when it is needed.
   if (State.CurrentChar == '\r') {
     Step();
-    if (State.CurrentChar == '\n') Step();
+    if (State.CurrentChar == '\n') StepLazily();
   } else if (State.CurrentChar == '\n') {
-    Step();
+    StepLazily();
   } else if (!AtEnd()) {
     Finish(WrongFormat, text::LineEndExpected);
   }

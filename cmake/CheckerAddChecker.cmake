@@ -1,4 +1,5 @@
 # add_checker(<name> [STATIC] <source>...)
+# add_interactor(<name> [STATIC] <source>...)
 #
 # Builds one checker, written once as RunChecker, into four programs:
 #   <name>       the native checker: INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File]
@@ -8,12 +9,28 @@
 # The sources are compiled once, into the object library <name>_objects, with
 # -O2 when no build type is set. STATIC links the programs statically.
 #
-# The library and the three entries are taken from CHECKER_LIBRARY and
-# CHECKER_ENTRY_NATIVE, CHECKER_ENTRY_ICPC, CHECKER_ENTRY_CMS and
-# CHECKER_ENTRY_DMOJ, which the
-# package (or the source tree) sets before including this file.
+#
+# add_interactor builds an interactor, a RunChecker that talks with the
+# submission through OutputFile and ContestantInput, the same way:
+#   <name>       INPUT-FILE ANSWER-FILE [Result_File], the solution's output on
+#                standard input and its input on standard output
+#   <name>-icpc  an ICPC-style interactive validator (the same as a checker's)
+#   <name>-cms   a CMS Communication manager: from_user to_user < input
+#   <name>-dmoj  a DMOJ interactor: input_file answer_file, exit 0 or 1
+#
+# The library and the entries are taken from CHECKER_LIBRARY, CHECKER_ENTRY_<FORM>
+# and CHECKER_INTERACTOR_ENTRY_<FORM> (FORM is NATIVE, ICPC, CMS or DMOJ),
+# which the package (or the source tree) sets before including this file.
 function(add_checker name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "STATIC" "" "")
+  _checker_add_forms(${name} CHECKER_ENTRY ${ARGN})
+endfunction()
+
+function(add_interactor name)
+  _checker_add_forms(${name} CHECKER_INTERACTOR_ENTRY ${ARGN})
+endfunction()
+
+function(_checker_add_forms name entries)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "STATIC" "" "")
   if(NOT ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "add_checker(${name}): no sources given")
   endif()
@@ -35,7 +52,7 @@ function(add_checker name)
     add_executable(${program})
     # The entry holds main and calls RunChecker; the library comes after it,
     # since the entry needs the library and a static link resolves in order.
-    target_link_libraries(${program} PRIVATE ${name}_objects ${CHECKER_ENTRY_${form}}
+    target_link_libraries(${program} PRIVATE ${name}_objects ${${entries}_${form}}
                           ${CHECKER_LIBRARY})
     if(ARG_STATIC)
       target_link_options(${program} PRIVATE -static)

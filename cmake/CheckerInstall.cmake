@@ -34,6 +34,7 @@ install(FILES ${CHECKER_ONE_HEADER} DESTINATION ${CMAKE_INSTALL_DATADIR}/checker
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/checker)
 install(TARGETS checklib_package EXPORT checkerTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(TARGETS checker_entry_native checker_entry_icpc checker_entry_cms checker_entry_dmoj
+        checker_interactor_entry_native checker_interactor_entry_cms checker_interactor_entry_dmoj
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(EXPORT checkerTargets NAMESPACE checker:: DESTINATION ${package_dir})
 configure_package_config_file(cmake/checkerConfig.cmake.in
@@ -63,6 +64,20 @@ foreach(form native icpc cms dmoj)
     set(PC_DESCRIPTION "Checker library, ${upper} entry")
   endif()
   set(PC_ENTRY ${form})
+  configure_file(cmake/checker.pc.in ${PROJECT_BINARY_DIR}/${PC_NAME}.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/${PC_NAME}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endforeach()
+# An interactor's: checker-interactor.pc, -cms and -dmoj (its ICPC form is
+# checker-icpc.pc).
+foreach(form native cms dmoj)
+  if(form STREQUAL "native")
+    set(PC_NAME checker-interactor)
+  else()
+    set(PC_NAME checker-interactor-${form})
+  endif()
+  string(TOUPPER ${form} upper)
+  set(PC_DESCRIPTION "Checker library, ${upper} interactor entry")
+  set(PC_ENTRY interactor-${form})
   configure_file(cmake/checker.pc.in ${PROJECT_BINARY_DIR}/${PC_NAME}.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/${PC_NAME}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endforeach()

@@ -1,5 +1,7 @@
 // The CMS entry: any checker in the checker protocol of CMS.
 //   checker-cms input correct_output contestant_output [batch|outputonly]
+// Built as an interactor (CHECKLIB_INTERACTOR), a Communication task's
+// manager: manager from_user to_user < input, reporting the same way.
 // The outcome goes to standard output (1.0 accepted, 0.0 otherwise) and the
 // message to standard error; a failure of the check itself exits 1, so that
 // the judge reports the evaluation as failed.
@@ -7,6 +9,7 @@
 
 #include "checklib/checklib.h"
 #include "checklib/finish.h"
+#include "checklib/interaction.h"
 #include "checklib/judge_arguments.h"
 #include "checklib/messages.h"
 #include "checklib/protocol.h"
@@ -97,24 +100,61 @@ void ReportCms(const Report& report) {
   platform::Exit(Evaluated);
 }
 
+#if defined(CHECKLIB_INTERACTOR)
+int FromUser = -1;
+// The submission may open its end of the FIFO after the manager has begun.
+void AwaitSubmission() { platform::AwaitWriter(FromUser); }
+#endif
+
+void Say(const char* text) {
+  (void)platform::WriteAll(platform::StandardError, text, std::strlen(text));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
+#if defined(CHECKLIB_INTERACTOR)
+  // A Communication task's manager: the FIFOs from and to each process of
+  // the submission, the test's input on standard input; no correct output,
+  // so AnswerFile reads as empty.
+  const int count = platform::ArgumentCount();
+  if (count < 2 || count % 2 != 0) {
+    Say("usage: ");
+    Say(ProgramNameOr("manager"));
+    Say(" from_user to_user < input\n");
+    platform::Exit(EvaluationFailed);
+  }
+  if (count > 2) {
+    Say(ProgramNameOr("manager"));
+    Say(": this manager talks with one process; the task has more\n");
+    platform::Exit(EvaluationFailed);
+  }
+  SetReporter(ReportCms);
+  int toUser = -1;
+  if (!platform::OpenTalk(platform::Argument(1), platform::Argument(2), FromUser, toUser)) {
+    Say(ProgramNameOr("manager"));
+    Say(": cannot open the FIFOs to and from the submission\n");
+    platform::Exit(EvaluationFailed);
+  }
+  checklib_detail::StartInteraction(toUser, AwaitSubmission);
+  InputFile.Attach(platform::StandardInput, "standard input", Input);
+  OutputFile.Attach(FromUser, platform::Argument(1), Output);
+  AnswerFile.Open("", Answer);
+#else
   // CMS may add a fourth argument, the task's type (batch, outputonly);
   // refusing it would fail every evaluation. A checker reads it as
   // JudgeArgument(1).
   if (platform::ArgumentCount() != 3 && platform::ArgumentCount() != 4) {
-    const char* name = ProgramNameOr("checker-cms");
-    const char usage[] = " input correct_output contestant_output [task_type]\n";
-    (void)platform::WriteAll(platform::StandardError, "usage: ", 7);
-    (void)platform::WriteAll(platform::StandardError, name, std::strlen(name));
-    (void)platform::WriteAll(platform::StandardError, usage, sizeof usage - 1);
+    Say("usage: ");
+    Say(ProgramNameOr("checker-cms"));
+    Say(" input correct_output contestant_output [task_type]\n");
     platform::Exit(EvaluationFailed);
   }
   SetReporter(ReportCms);
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, false);
   OpenValidatorStreams(platform::Argument(1), platform::Argument(3), platform::Argument(2));
+#endif
   RunChecker();
   FinishWithoutVerdict();
 }

@@ -1,5 +1,9 @@
 // The DMOJ entry: any checker as a DMOJ bridged checker of the coci type.
 //   checker-dmoj input_file output_file answer_file
+// Built as an interactor (CHECKLIB_INTERACTOR), DMOJ's interactor:
+//   interactor input_file answer_file, the submission on standard input and
+// output; exit 0 accepts, 1 rejects (a partial score too, named so in the
+// message), 3 is an internal error; the message on standard error.
 // Exit 0 accepts, 1 is a wrong answer, 2 a presentation error (a wrong
 // format), 3 an internal error, 7 a partial score ("partial X/Y" on standard
 // error); the message, as UTF-8, is the feedback on standard output.
@@ -10,6 +14,7 @@
 
 #include "checklib/checklib.h"
 #include "checklib/finish.h"
+#include "checklib/interaction.h"
 #include "checklib/protocol.h"
 #include "checklib/start_up.h"
 #include "platform/platform.h"
@@ -21,6 +26,7 @@ constexpr int WrongAnswerExit = 1;
 constexpr int PresentationError = 2;
 constexpr int InternalError = 3;
 
+#if !defined(CHECKLIB_INTERACTOR)
 constexpr int Partial = 7;
 
 // The score as X/Y in lowest terms, to a billionth of the test's points.
@@ -65,20 +71,45 @@ void ReportDmoj(const Report& report) {
 }
 
 const char* Name() { return ProgramNameOr("checker-dmoj"); }
+#endif
+
+void Say(int fd, const char* text) { (void)platform::WriteAll(fd, text, std::strlen(text)); }
+
+#if defined(CHECKLIB_INTERACTOR)
+// The interactor's standard output is the submission's input: the message
+// goes to standard error, and DMOJ's interactors know no partial score.
+void ReportInteractor(const Report& report) {
+  const ReportLine line = RenderReport(report);
+  (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
+  if (report.Code == Fail) platform::Exit(InternalError);
+  platform::Exit(report.Code == Ok && !report.Partial ? Accepted : WrongAnswerExit);
+}
+#endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
+#if defined(CHECKLIB_INTERACTOR)
+  if (platform::ArgumentCount() != 2) {
+    Say(platform::StandardError, "usage: ");
+    Say(platform::StandardError, ProgramNameOr("interactor-dmoj"));
+    Say(platform::StandardError, " input_file answer_file < submission's output > its input\n");
+    platform::Exit(InternalError);
+  }
+  SetReporter(ReportInteractor);
+  checklib_detail::StartInteraction(platform::StandardOutput);
+  OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
+#else
   if (platform::ArgumentCount() != 3) {
-    const char usage[] = " input_file output_file answer_file\n";
-    (void)platform::WriteAll(platform::StandardOutput, "usage: ", 7);
-    (void)platform::WriteAll(platform::StandardOutput, Name(), std::strlen(Name()));
-    (void)platform::WriteAll(platform::StandardOutput, usage, sizeof usage - 1);
+    Say(platform::StandardOutput, "usage: ");
+    Say(platform::StandardOutput, Name());
+    Say(platform::StandardOutput, " input_file output_file answer_file\n");
     platform::Exit(InternalError);
   }
   SetReporter(ReportDmoj);
   OpenValidatorStreams(platform::Argument(1), platform::Argument(2), platform::Argument(3));
+#endif
   RunChecker();
   FinishWithoutVerdict();
 }

@@ -1,5 +1,7 @@
 // The ICPC-style entry: any checker as an output validator of those judges.
 //   checker-icpc judge_input judge_answer feedback_dir [flags ...] < team_output
+// For an interactive problem also > team_input: an interactor is the same
+// program.
 // Exit 42 accepts, 43 rejects; a failure of the check itself is a judge error,
 // exit 1, with its message in feedback_dir/judgeerror.txt and
 // judgemessage.txt. The verdict's message is the jury's, in
@@ -10,6 +12,7 @@
 
 #include "checklib/checklib.h"
 #include "checklib/finish.h"
+#include "checklib/interaction.h"
 #include "checklib/judge_arguments.h"
 #include "checklib/output_stream.h"
 #include "checklib/protocol.h"
@@ -206,6 +209,10 @@ int main(int argc, char** argv) {
   NextPassInput.State.Open = OpenNextPass;
   NextPassInput.State.Failed = NextPassFailed;
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);
+  // An interactive problem's validator talks with the submission: its
+  // output comes on standard input, and standard output is its input. For
+  // any other problem nothing is written there.
+  checklib_detail::StartInteraction(platform::StandardOutput);
   OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
   RunChecker();
   FinishWithoutVerdict();

@@ -1,12 +1,30 @@
 // The native program: checker INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File],
 // the verdict on the console, in the result file and as the exit code.
+//
+// Built as an interactor (CHECKLIB_INTERACTOR): interactor INPUT-FILE
+// ANSWER-FILE [Result_File], the solution's output on standard input and its
+// input on standard output, the verdict reported as the checker's.
 #include "checklib/checklib.h"
+#include "checklib/compose.h"
+#include "checklib/interaction.h"
 #include "checklib/start_up.h"
 #include "platform/platform.h"
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
+#if defined(CHECKLIB_INTERACTOR)
+  const int count = platform::ArgumentCount();
+  if (count != 2 && count != 3) {
+    Finish(Fail, Compose("usage: ", ProgramNameOr("interactor"),
+                         " INPUT-FILE ANSWER-FILE [Result_File] < solution's output > "
+                         "solution's input"));
+  }
+  SetResultFile(count == 3 ? platform::Argument(3) : "");
+  checklib_detail::StartInteraction(platform::StandardOutput);
+  OpenStreams(platform::Argument(1), nullptr, platform::Argument(2));
+#else
   StartUp();
+#endif
   RunChecker();
   FinishWithoutVerdict();
 }

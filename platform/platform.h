@@ -97,6 +97,14 @@ int CreateWrite(const char* path);
 // Opens a file for writing at its end, creating it when missing; a
 // descriptor or -1.
 int OpenAppend(const char* path);
+// Opens the two FIFOs of a talk with another process, from it for reading
+// and to it for writing, in whichever order that process opens its ends;
+// false when either cannot be opened. Until AwaitWriter, the reading end
+// may not have its writer yet, and would read as ended.
+bool OpenTalk(const char* fromPath, const char* toPath, int& readFd, int& writeFd);
+// Waits until the FIFO read by readFd has data, or its writer has come and
+// gone: meant once, before the first read.
+void AwaitWriter(int readFd);
 // Removes the file; true when it is gone, also when it was never there.
 bool RemoveFile(const char* path);
 // Bytes read (0 at the end of the file), or -1 on failure; retries EINTR.

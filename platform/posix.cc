@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -158,6 +159,29 @@ int OpenAppend(const char* path) {
     fd = Sys.Open(path, O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_CLOEXEC, 0666);
   } while (fd == -1 && errno == EINTR);
   return fd;
+}
+
+bool OpenTalk(const char* fromPath, const char* toPath, int& readFd, int& writeFd) {
+  // The reading end opens at once, so that the other process may open its
+  // writing end first; the writing end waits for the other's reader, in
+  // either order. The reading end then blocks as usual.
+  do {
+    readFd = Sys.Open(fromPath, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
+  } while (readFd == -1 && errno == EINTR);
+  if (readFd < 0) return false;
+  do {
+    writeFd = Sys.Open(toPath, O_WRONLY | O_CLOEXEC, 0);
+  } while (writeFd == -1 && errno == EINTR);
+  const int flags = ::fcntl(readFd, F_GETFL);
+  return writeFd >= 0 && flags != -1 && ::fcntl(readFd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
+void AwaitWriter(int readFd) {
+  // A FIFO that never had a writer reads as ended at once; poll reports it
+  // only once a writer has come, with data or gone.
+  pollfd wait = {readFd, POLLIN, 0};
+  while (::poll(&wait, 1, -1) == -1 && errno == EINTR) {
+  }
 }
 
 bool RemoveFile(const char* path) { return ::unlink(path) == 0 || errno == ENOENT; }

@@ -526,6 +526,15 @@ int CreateWrite(const char* path) { return Sys.Open(path, O_WRONLY | O_CREAT | O
 
 int OpenAppend(const char* path) { return Sys.Open(path, O_WRONLY | O_CREAT | O_APPEND, 0666); }
 
+bool OpenTalk(const char* fromPath, const char* toPath, int& readFd, int& writeFd) {
+  // No FIFOs here: two files or named pipes, the writing end first.
+  writeFd = OpenAppend(toPath);
+  readFd = writeFd >= 0 ? OpenRead(fromPath) : -1;
+  return writeFd >= 0 && readFd >= 0;
+}
+
+void AwaitWriter(int) {}
+
 bool RemoveFile(const char* path) {
   if (!ToWidePath(path)) return false;
   if (::DeleteFileW(WidePath)) return true;

@@ -80,7 +80,7 @@ type=$(sed -n 's/^type: *//p' "$package/problem.yaml")
 passes=$(sed -n 's/^ *validation_passes: *//p' "$package/problem.yaml")
 passes=${passes:-2}
 case $type in
-pass-fail | scoring) passes=1 ;;
+pass-fail | scoring | interactive) passes=1 ;;
 multi-pass) ;;
 *) fail "no runner for problems of type $type" ;;
 esac
@@ -101,9 +101,24 @@ for folder in accepted wrong_answer; do
       rm -rf "$feedback" && mkdir -p "$feedback"
       input=$test.in
       for ((pass = 1; ; ++pass)); do
-        $run <"$input" >"$work/team-output" 2>/dev/null || fail "$source crashed on $test"
         code=0
-        "$validator" "$test.in" "$test.ans" "$feedback" <"$work/team-output" || code=$?
+        if [ $type = interactive ]; then
+          # The validator's standard output is the submission's input and the
+          # submission's output its standard input; each side's ends open in
+          # the order that pairs them.
+          rm -f "$work/to-submission" "$work/from-submission"
+          mkfifo "$work/to-submission" "$work/from-submission"
+          $run >"$work/from-submission" <"$work/to-submission" 2>/dev/null &
+          submission=$!
+          "$validator" "$test.in" "$test.ans" "$feedback" <"$work/from-submission" \
+            >"$work/to-submission" || code=$?
+          # A submission the validator has done with may die of a broken
+          # pipe; only the validator's verdict counts.
+          wait $submission || true
+        else
+          $run <"$input" >"$work/team-output" 2>/dev/null || fail "$source crashed on $test"
+          "$validator" "$test.in" "$test.ans" "$feedback" <"$work/team-output" || code=$?
+        fi
         case $code in
         42) ;;
         43) verdict=wrong_answer ;;

@@ -14,13 +14,13 @@ set(public_headers
   checklib/real_syntax.h checklib/real_compare.h checklib/checklib.h)
 set(internal_headers
   platform/platform.h platform/console_buffer.h checklib/protocol.h checklib/start_up.h
-  checklib/integer_split.h
+  checklib/integer_split.h checklib/interaction.h
   checklib/plain_decimal.h)
 set(sources
   checklib/short_string.cc numfmt/numfmt.cc numfmt/numfmt_int64.cc numfmt/numfmt_real.cc platform/console.cc
   WINDOWS platform/windows.cc POSIX platform/posix.cc END
   checklib/compose.cc checklib/compose_real.cc checklib/finish.cc checklib/input_stream.cc
-  checklib/integer_int64.cc checklib/integer_syntax.cc checklib/judge_arguments.cc checklib/judge_flags.cc checklib/output_stream.cc checklib/plain_decimal.cc checklib/protocol.cc
+  checklib/integer_int64.cc checklib/integer_syntax.cc checklib/judge_arguments.cc checklib/judge_flags.cc checklib/output_stream.cc checklib/interaction.cc checklib/plain_decimal.cc checklib/protocol.cc
   checklib/score.cc
   checklib/real_compare.cc checklib/real_syntax.cc checklib/start_up.cc
   checklib/stream_int64.cc checklib/stream_long_range.cc checklib/stream_range.cc
@@ -35,6 +35,11 @@ set(out "// checklib.h: the checker library in one header, for a problem package
 //   #define CHECKLIB_NATIVE   checker INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File]
 //   #define CHECKLIB_CMS      a CMS checker
 //   #define CHECKLIB_DMOJ     a DMOJ bridged checker of the coci type
+// An interactor, which talks with the submission through OutputFile and
+// ContestantInput, defines CHECKLIB_INTERACTOR too: the native form is then
+// interactor INPUT-FILE ANSWER-FILE [Result_File] with the solution on
+// standard input and output, the CMS form a Communication manager, the DMOJ
+// form DMOJ's interactor; the ICPC form is the same as a checker's.
 #ifndef CHECKLIB_ONE_HEADER_H_
 #define CHECKLIB_ONE_HEADER_H_
 

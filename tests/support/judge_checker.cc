@@ -9,6 +9,8 @@
 //   next TEXT      writes TEXT and a line end to the next pass's input
 //   finishpass     FinishPass("pass N done")
 //   passnumber     Finish(Ok, "pass N")
+//   talk N         says "ping i" to the submission and reads "pong i" back as a
+//                  line, for i from 1 to N; then Ok
 //   flags          Ok with the judge's flags as ReadJudgeFlags read them, the
 //                  checker's own "mode M" among them, and JudgeArgument(1)
 #include <cstdlib>
@@ -53,6 +55,17 @@ void RunChecker() {
       FinishPass(Compose("pass ", PassNumber(), " done"));
     } else if (command == "passnumber") {
       Finish(Ok, Compose("pass ", PassNumber()));
+    } else if (command == "talk") {
+      const std::int32_t lines = InputFile.ReadLong();
+      for (std::int32_t i = 1; i <= lines; ++i) {
+        ContestantInput.Write("ping ", i, '\n');
+        const std::string_view line = OutputFile.ReadLine();
+        const ShortString expected = Compose("pong ", i);
+        OutputFile.Expect(
+            line == std::string_view(reinterpret_cast<const char*>(expected.Data), expected.Length),
+            WrongAnswer, "heard \"", line, "\", not \"", expected, "\"");
+      }
+      Finish(Ok, Compose("talked ", lines, " lines"));
     } else if (command == "flags") {
       const JudgeFlags f = ReadJudgeFlags(OwnArgument);
       Finish(Ok, Compose("case ", int{f.CaseSensitive}, " space ", int{f.SpaceChangeSensitive},

@@ -6,6 +6,11 @@
 //   #define CHECKLIB_NATIVE   checker INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File]
 //   #define CHECKLIB_CMS      a CMS checker
 //   #define CHECKLIB_DMOJ     a DMOJ bridged checker of the coci type
+// An interactor, which talks with the submission through OutputFile and
+// ContestantInput, defines CHECKLIB_INTERACTOR too: the native form is then
+// interactor INPUT-FILE ANSWER-FILE [Result_File] with the solution on
+// standard input and output, the CMS form a Communication manager, the DMOJ
+// form DMOJ's interactor; the ICPC form is the same as a checker's.
 #ifndef CHECKLIB_ONE_HEADER_H_
 #define CHECKLIB_ONE_HEADER_H_
 
@@ -510,6 +515,14 @@ struct StreamFile {
   // the buffer.
   std::uint32_t ReadSize;
   std::uint32_t BytesRead;  // up to SmallFileSize
+  // A stream that talks with a running submission loads its look-ahead only
+  // when it is needed: after the line end that ends the submission's
+  // message, the next byte does not exist until the checker has answered.
+  bool Interactive;
+  bool Pending;  // the look-ahead is still to be loaded
+  // Called before each read of the file: what the checker wrote to the
+  // submission must reach it before the checker waits for its reply.
+  void (*BeforeRead)();
   unsigned char Buffer[StreamBufferSize];
 };
 
@@ -541,25 +554,38 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Binds the stream to a descriptor that is already open (standard input),
   // shown in messages as fileName, and loads the first character.
   void Attach(int fd, const char* fileName, FileRole role);
+  // Makes the stream one that talks with a running submission: each
+  // look-ahead is loaded only when it is needed, and beforeRead is called
+  // before each read. Meant before Attach or Open, which then load nothing.
+  void MakeInteractive(void (*beforeRead)());
   // The current character; moves nothing.
-  unsigned char Current() const { return State.CurrentChar; }
+  unsigned char Current() const {
+    Prime();
+    return State.CurrentChar;
+  }
   // Consumes the current character and returns it; at the end returns
   // EndMarker and changes nothing.
   unsigned char Advance();
-  bool AtEnd() const { return State.CurrentChar == EndMarker; }
+  bool AtEnd() const {
+    Prime();
+    return State.CurrentChar == EndMarker;
+  }
   // Consumes characters of the set, never past the end.
   void Skip(CharSet set);
   // Consumes Blanks; true when the data has then ended.
   bool SeekEnd() {
+    Prime();
     if (IsBlank(State.CurrentChar)) SkipBlanks();
     return AtEnd();
   }
   // True when the current character is LF, CR or EndMarker.
   bool AtLineEnd() const {
+    Prime();
     return State.CurrentChar == '\n' || State.CurrentChar == '\r' || State.CurrentChar == EndMarker;
   }
   // Consumes LineBlanks, then AtLineEnd; the line end stays current.
   bool SeekLineEnd() {
+    Prime();
     while (State.CurrentChar == ' ' || State.CurrentChar == '\t') Step();
     return AtLineEnd();
   }
@@ -610,12 +636,14 @@ class alignas(checklib_detail::PageSize) InputStream {
   // included, for a program that reads its files as plain bytes; empty only
   // at the end of the file. Moves nothing; a read failure ends the run.
   std::string_view PeekBytes() const {
+    Prime();
     return {reinterpret_cast<const char*>(State.DataFile.Buffer + State.DataFile.Pos),
             State.DataFile.End - State.DataFile.Pos};
   }
   // Consumes count of the bytes PeekBytes shows, at most all of them, and
   // loads the next buffer when they are used up.
   void SkipBytes(std::size_t count) {
+    Prime();
     const std::size_t left = State.DataFile.End - State.DataFile.Pos;
     MoveTo(State.DataFile.Pos + static_cast<std::uint32_t>(count < left ? count : left));
   }
@@ -638,7 +666,10 @@ class alignas(checklib_detail::PageSize) InputStream {
   void CloseFile();
 
   // The look-ahead, the role and the name shown in messages, to read only.
-  unsigned char CurrentChar() const { return State.CurrentChar; }
+  unsigned char CurrentChar() const {
+    Prime();
+    return State.CurrentChar;
+  }
   FileRole Role() const { return State.Role; }
   const ShortString& FileName() const { return State.FileName; }
 
@@ -651,6 +682,15 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Fills the buffer from the file; false at the end of the file. A read
   // failure ends the run.
   bool Refill();
+  // Loads the look-ahead that an interactive stream left pending. The
+  // streams are never const objects, so the const readers may load it.
+  void Prime() const {
+    if (State.DataFile.Pending) const_cast<InputStream*>(this)->LoadPending();
+  }
+  void LoadPending();
+  // Consumes the current character as Step does, but leaves the next one
+  // pending when an interactive stream has no more bytes at hand.
+  void StepLazily();
   // The small read: up to the end of the page after the buffer's first.
   std::uint32_t SmallReadSize() const {
     return 2 * checklib_detail::PageSize -
@@ -837,7 +877,8 @@ JudgeFlags ReadJudgeFlags(ArgumentReader own = nullptr, std::string_view builtIn
 
 // ---- checklib/output_stream.h ----
 // A stream that a checker writes: NextPassInput, the input of the next pass
-// of a problem judged in several passes.
+// of a problem judged in several passes, and ContestantInput, what an
+// interactor says to the submission.
 #ifndef CHECKLIB_OUTPUT_STREAM_H_
 #define CHECKLIB_OUTPUT_STREAM_H_
 
@@ -850,12 +891,15 @@ JudgeFlags ReadJudgeFlags(ArgumentReader own = nullptr, std::string_view builtIn
 namespace checklib_detail {
 
 // Where a stream's bytes go, set by the program's entry: Open gives the
-// descriptor at the first write (-1 when it cannot), Failed ends the run
-// when opening or writing fails and must not return. All zero at start, so
+// descriptor at the first write (-1 when it cannot); Failed, when opening or
+// writing fails, ends the run or returns, and the stream then drops what it
+// is given. FlushLines sends each line as it ends. All zero at start, so
 // that the stream costs no start-up.
 struct OutputState {
   int Fd;
   bool Opened;
+  bool Dropping;
+  bool FlushLines;
   std::uint32_t Size;
   int (*Open)();
   void (*Failed)();
@@ -898,6 +942,16 @@ class OutputStream {
 // form's feedback_dir/nextpass.in): written before FinishPass. In the other
 // forms, whose judges run one pass, the first write ends the run as Fail.
 extern OutputStream NextPassInput;
+
+// What an interactor writes to the submission it talks with: its standard
+// input. Each line goes as it ends, and whatever is left goes before the
+// interactor waits for the submission's reply on OutputFile, so neither
+// side waits for what the other has not sent. A submission that stops
+// reading or exits early is its own fault: what cannot reach it is dropped,
+// and the verdict comes from what it wrote (its output's end, read as
+// usual). The run's end sends the rest and closes the stream, so that a
+// submission still reading sees the end of its input.
+extern OutputStream ContestantInput;
 
 #endif  // CHECKLIB_OUTPUT_STREAM_H_
 
@@ -1065,6 +1119,14 @@ int CreateWrite(const char* path);
 // Opens a file for writing at its end, creating it when missing; a
 // descriptor or -1.
 int OpenAppend(const char* path);
+// Opens the two FIFOs of a talk with another process, from it for reading
+// and to it for writing, in whichever order that process opens its ends;
+// false when either cannot be opened. Until AwaitWriter, the reading end
+// may not have its writer yet, and would read as ended.
+bool OpenTalk(const char* fromPath, const char* toPath, int& readFd, int& writeFd);
+// Waits until the FIFO read by readFd has data, or its writer has come and
+// gone: meant once, before the first read.
+void AwaitWriter(int readFd);
 // Removes the file; true when it is gone, also when it was never there.
 bool RemoveFile(const char* path);
 // Bytes read (0 at the end of the file), or -1 on failure; retries EINTR.
@@ -1139,6 +1201,9 @@ struct Report {
 // place of the console, the result file and the exit codes.
 using Reporter = void (*)(const Report& report);
 void SetReporter(Reporter reporter);
+// Called once when Finish starts to settle a verdict, before it looks at
+// the output again (an interactor's end of the talk).
+void SetBeforeVerdict(void (*hook)());
 bool ReporterInstalled();
 
 // "name: message" and a line end as UTF-8, each byte shown as on the console;
@@ -1162,6 +1227,9 @@ ReportLine RenderText(const ShortString& text);
 // OutputFile and AnswerFile in that order. Returns, or ends the run on a
 // wrong argument count or a missing output file.
 void StartUp();
+
+// Records the result file's path; "" names none.
+void SetResultFile(const char* path);
 
 // Opens InputFile, OutputFile and AnswerFile in that order, for programs that
 // take their file names another way; a null output name reads the output
@@ -1213,6 +1281,25 @@ std::optional<IntegerToken> SplitInteger(const unsigned char* token, std::size_t
 }  // namespace checklib_detail
 
 #endif  // CHECKLIB_INTEGER_SPLIT_H_
+
+// ---- checklib/interaction.h ----
+// The talk with a running submission, for the entries of interactors: the
+// submission's output is OutputFile, its input ContestantInput.
+#ifndef CHECKLIB_INTERACTION_H_
+#define CHECKLIB_INTERACTION_H_
+
+namespace checklib_detail {
+
+// Before the streams are opened: OutputFile loads each byte only when it is
+// needed and sends what ContestantInput holds before it waits, and
+// ContestantInput writes to the descriptor, line by line; the run's end
+// sends the rest and closes it. firstRead, when given, runs once before the
+// first read of the submission's output.
+void StartInteraction(int toContestant, void (*firstRead)() = nullptr);
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_INTERACTION_H_
 
 // ---- checklib/plain_decimal.h ----
 // The fast paths of the integer syntax: the common plain decimal token read
@@ -2060,6 +2147,15 @@ int CreateWrite(const char* path) { return Sys.Open(path, O_WRONLY | O_CREAT | O
 
 int OpenAppend(const char* path) { return Sys.Open(path, O_WRONLY | O_CREAT | O_APPEND, 0666); }
 
+bool OpenTalk(const char* fromPath, const char* toPath, int& readFd, int& writeFd) {
+  // No FIFOs here: two files or named pipes, the writing end first.
+  writeFd = OpenAppend(toPath);
+  readFd = writeFd >= 0 ? OpenRead(fromPath) : -1;
+  return writeFd >= 0 && readFd >= 0;
+}
+
+void AwaitWriter(int) {}
+
 bool RemoveFile(const char* path) {
   if (!ToWidePath(path)) return false;
   if (::DeleteFileW(WidePath)) return true;
@@ -2102,6 +2198,7 @@ void Exit(int code) {
 
 // ---- platform/posix.cc ----
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -2261,6 +2358,29 @@ int OpenAppend(const char* path) {
   return fd;
 }
 
+bool OpenTalk(const char* fromPath, const char* toPath, int& readFd, int& writeFd) {
+  // The reading end opens at once, so that the other process may open its
+  // writing end first; the writing end waits for the other's reader, in
+  // either order. The reading end then blocks as usual.
+  do {
+    readFd = Sys.Open(fromPath, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
+  } while (readFd == -1 && errno == EINTR);
+  if (readFd < 0) return false;
+  do {
+    writeFd = Sys.Open(toPath, O_WRONLY | O_CLOEXEC, 0);
+  } while (writeFd == -1 && errno == EINTR);
+  const int flags = ::fcntl(readFd, F_GETFL);
+  return writeFd >= 0 && flags != -1 && ::fcntl(readFd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
+void AwaitWriter(int readFd) {
+  // A FIFO that never had a writer reads as ended at once; poll reports it
+  // only once a writer has come, with data or gone.
+  pollfd wait = {readFd, POLLIN, 0};
+  while (::poll(&wait, 1, -1) == -1 && errno == EINTR) {
+  }
+}
+
 bool RemoveFile(const char* path) { return ::unlink(path) == 0 || errno == ENOENT; }
 
 ssize_t Read(int fd, unsigned char* buffer, size_t size) {
@@ -2387,6 +2507,7 @@ const ShortString& ResultFileName = checklib_detail::ResultFile.Name;
 namespace {
 
 Reporter ProtocolReporter = nullptr;
+void (*BeforeVerdict)() = nullptr;
 
 constexpr int NormalColour = 7;
 constexpr int ToneHertz = 100;
@@ -2452,6 +2573,12 @@ void ConsoleWrite(int colour, const ShortString& text) {
 }
 
 void Finish(Verdict verdict, const ShortString& message) {
+  if (BeforeVerdict != nullptr) {
+    // Once: a Finish that starts over does not come here again.
+    void (*const hook)() = BeforeVerdict;
+    BeforeVerdict = nullptr;
+    hook();
+  }
   ShortString comment = message;
   if (verdict == Ok) {
     OutputFile.Skip(Blanks);
@@ -2507,6 +2634,7 @@ void Finish(Verdict verdict, const ShortString& message) {
 
 void SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
 bool ReporterInstalled() { return ProtocolReporter != nullptr; }
+void SetBeforeVerdict(void (*hook)()) { BeforeVerdict = hook; }
 
 // ---- checklib/input_stream.cc ----
 
@@ -2582,11 +2710,36 @@ void InputStream::Bind(int fd) {
   State.DataFile.Pos = State.DataFile.End = 0;
   State.DataFile.ReadSize = SmallReadSize();
   State.DataFile.BytesRead = 0;
+  if (State.DataFile.Interactive) {
+    State.DataFile.Pending = true;
+  } else {
+    State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
+  }
+}
+
+void InputStream::MakeInteractive(void (*beforeRead)()) {
+  State.DataFile.Interactive = true;
+  State.DataFile.BeforeRead = beforeRead;
+}
+
+void InputStream::LoadPending() {
+  State.DataFile.Pending = false;
   State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
+}
+
+void InputStream::StepLazily() {
+  const std::uint32_t next = State.DataFile.Pos + 1;
+  if (next < State.DataFile.End || !State.DataFile.Interactive) {
+    MoveTo(next);
+  } else {
+    State.DataFile.Pos = next;
+    State.DataFile.Pending = true;
+  }
 }
 
 bool InputStream::Refill() {
   if (!State.DataFile.IsOpen) return false;
+  if (State.DataFile.BeforeRead != nullptr) State.DataFile.BeforeRead();
   const auto got =
       platform::Read(State.DataFile.Fd, State.DataFile.Buffer, State.DataFile.ReadSize);
   if (got < 0) Finish(Fail, text::ReadError + State.FileName);
@@ -2605,12 +2758,14 @@ bool InputStream::Refill() {
 // A 0x1A byte in the buffer becomes the current character like any other and
 // is never consumed, so it is the end of the data by the same test.
 unsigned char InputStream::Advance() {
+  Prime();
   const unsigned char left = State.CurrentChar;
-  if (left != EndMarker) Step();
+  if (left != EndMarker) StepLazily();
   return left;
 }
 
 void InputStream::SkipRun(const CharSet& set) {
+  Prime();
   while (set.Contains(State.CurrentChar)) {
     std::uint32_t p = State.DataFile.Pos + 1;
     while (p < State.DataFile.End && set.Contains(State.DataFile.Buffer[p])) ++p;
@@ -2664,6 +2819,7 @@ std::int32_t InputStream::ReadLong() {
 }
 
 void InputStream::ReadLongRun(LongRun& run) {
+  Prime();
   if (State.CurrentChar != ' ' && State.CurrentChar != '\t') return;
   State.DataFile.Pos =
       plain_decimal::BulkRead(State.DataFile.Buffer, State.DataFile.Pos, State.DataFile.End, run);
@@ -2892,9 +3048,12 @@ JudgeFlags ReadJudgeFlags(ArgumentReader own, std::string_view builtIn) {
 
 namespace {
 
-[[noreturn]] void Failed(OutputStream& stream) {
-  if (stream.State.Failed != nullptr) stream.State.Failed();
-  Finish(Fail, text::NoFurtherPasses);
+// Ends the run unless the stream's owner lets it go on dropping.
+void Failed(OutputStream& stream) {
+  if (stream.State.Failed == nullptr) Finish(Fail, text::NoFurtherPasses);
+  stream.State.Dropping = true;
+  stream.State.Size = 0;
+  stream.State.Failed();
 }
 
 }  // namespace
@@ -2908,9 +3067,11 @@ void OutputStream::WriteBytes(const void* data, std::size_t size) {
     s.Fd = s.Open != nullptr ? s.Open() : -1;
     if (s.Fd < 0) Failed(*this);
   }
+  if (s.Dropping) return;
   const auto* bytes = static_cast<const unsigned char*>(data);
   if (s.Size + size > sizeof s.Buffer) {
     Flush();
+    if (s.Dropping) return;
     // What cannot share the buffer goes whole.
     if (size >= sizeof s.Buffer) {
       if (!platform::WriteAll(s.Fd, bytes, size)) Failed(*this);
@@ -2919,15 +3080,63 @@ void OutputStream::WriteBytes(const void* data, std::size_t size) {
   }
   std::memcpy(s.Buffer + s.Size, bytes, size);
   s.Size += static_cast<std::uint32_t>(size);
+  if (s.FlushLines && std::memchr(bytes, '\n', size) != nullptr) Flush();
 }
 
 void OutputStream::Flush() {
   checklib_detail::OutputState& s = State;
-  if (s.Size == 0) return;
+  if (s.Size == 0 || s.Dropping) return;
   const std::uint32_t size = s.Size;
   s.Size = 0;
   if (!platform::WriteAll(s.Fd, s.Buffer, size)) Failed(*this);
 }
+
+// ---- checklib/interaction.cc ----
+
+
+OutputStream ContestantInput;
+
+namespace {
+
+// A submission that stopped reading: the rest is dropped, and its output
+// decides the verdict.
+void ContestantGone() {}
+
+void (*FirstRead)() = nullptr;
+
+void SendToContestant() {
+  ContestantInput.Flush();
+  if (FirstRead != nullptr) {
+    void (*const once)() = FirstRead;
+    FirstRead = nullptr;
+    once();
+  }
+}
+
+// At the verdict the submission gets the rest and the end of its input, so
+// that one still reading ends rather than waits.
+void EndTalk() {
+  ContestantInput.Flush();
+  ContestantInput.State.Dropping = true;
+  (void)platform::Close(ContestantInput.State.Fd);
+}
+
+}  // namespace
+
+namespace checklib_detail {
+
+void StartInteraction(int toContestant, void (*firstRead)()) {
+  FirstRead = firstRead;
+  OutputState& s = ContestantInput.State;
+  s.Fd = toContestant;
+  s.Opened = true;
+  s.FlushLines = true;
+  s.Failed = ContestantGone;
+  OutputFile.MakeInteractive(SendToContestant);
+  SetBeforeVerdict(EndTalk);
+}
+
+}  // namespace checklib_detail
 
 // ---- checklib/plain_decimal.cc ----
 
@@ -3360,15 +3569,14 @@ void StartUp() {
   // Tested before the result file is recorded, so the usage failure always
   // goes to the console.
   if (count != 3 && count != 4) Finish(Fail, text::UsageMessage);
-  checklib_detail::ResultFileState& result = checklib_detail::ResultFile;
-  if (count == 4) {
-    result.Path = platform::Argument(4);
-    result.Name = ShortString::FromC(result.Path);
-  } else {
-    result.Path = "";
-    result.Name = ShortString{};
-  }
+  SetResultFile(count == 4 ? platform::Argument(4) : "");
   OpenStreams(platform::Argument(1), platform::Argument(2), platform::Argument(3));
+}
+
+void SetResultFile(const char* path) {
+  checklib_detail::ResultFileState& result = checklib_detail::ResultFile;
+  result.Path = path;
+  result.Name = ShortString::FromC(path);
 }
 
 namespace {
@@ -3515,6 +3723,7 @@ constexpr CharSet LineStops = CharSet::Of({'\n', '\r', EndMarker});
 }  // namespace
 
 std::string_view InputStream::CollectText(const CharSet& stops) {
+  Prime();
   unsigned char* const text = TextBuffers[State.Role % 3];
   std::size_t length = 0;
   while (!stops.Contains(State.CurrentChar)) {
@@ -3544,11 +3753,14 @@ std::string_view InputStream::ReadLine() {
 }
 
 void InputStream::ReadLineEnd() {
+  Prime();
+  // The byte after the line end may not exist yet in a talk with a
+  // submission; it is loaded when it is needed.
   if (State.CurrentChar == '\r') {
     Step();
-    if (State.CurrentChar == '\n') Step();
+    if (State.CurrentChar == '\n') StepLazily();
   } else if (State.CurrentChar == '\n') {
-    Step();
+    StepLazily();
   } else if (!AtEnd()) {
     Finish(WrongFormat, text::LineEndExpected);
   }
@@ -3579,10 +3791,26 @@ std::size_t InputStream::ReadOneOf(std::initializer_list<std::string_view> words
 // ---- entry/native.cc ----
 // The native program: checker INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File],
 // the verdict on the console, in the result file and as the exit code.
+//
+// Built as an interactor (CHECKLIB_INTERACTOR): interactor INPUT-FILE
+// ANSWER-FILE [Result_File], the solution's output on standard input and its
+// input on standard output, the verdict reported as the checker's.
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
+#if defined(CHECKLIB_INTERACTOR)
+  const int count = platform::ArgumentCount();
+  if (count != 2 && count != 3) {
+    Finish(Fail, Compose("usage: ", ProgramNameOr("interactor"),
+                         " INPUT-FILE ANSWER-FILE [Result_File] < solution's output > "
+                         "solution's input"));
+  }
+  SetResultFile(count == 3 ? platform::Argument(3) : "");
+  checklib_detail::StartInteraction(platform::StandardOutput);
+  OpenStreams(platform::Argument(1), nullptr, platform::Argument(2));
+#else
   StartUp();
+#endif
   RunChecker();
   FinishWithoutVerdict();
 }
@@ -3592,6 +3820,8 @@ int main(int argc, char** argv) {
 // ---- entry/cms.cc ----
 // The CMS entry: any checker in the checker protocol of CMS.
 //   checker-cms input correct_output contestant_output [batch|outputonly]
+// Built as an interactor (CHECKLIB_INTERACTOR), a Communication task's
+// manager: manager from_user to_user < input, reporting the same way.
 // The outcome goes to standard output (1.0 accepted, 0.0 otherwise) and the
 // message to standard error; a failure of the check itself exits 1, so that
 // the judge reports the evaluation as failed.
@@ -3682,24 +3912,61 @@ void ReportCms(const Report& report) {
   platform::Exit(Evaluated);
 }
 
+#if defined(CHECKLIB_INTERACTOR)
+int FromUser = -1;
+// The submission may open its end of the FIFO after the manager has begun.
+void AwaitSubmission() { platform::AwaitWriter(FromUser); }
+#endif
+
+void Say(const char* text) {
+  (void)platform::WriteAll(platform::StandardError, text, std::strlen(text));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
+#if defined(CHECKLIB_INTERACTOR)
+  // A Communication task's manager: the FIFOs from and to each process of
+  // the submission, the test's input on standard input; no correct output,
+  // so AnswerFile reads as empty.
+  const int count = platform::ArgumentCount();
+  if (count < 2 || count % 2 != 0) {
+    Say("usage: ");
+    Say(ProgramNameOr("manager"));
+    Say(" from_user to_user < input\n");
+    platform::Exit(EvaluationFailed);
+  }
+  if (count > 2) {
+    Say(ProgramNameOr("manager"));
+    Say(": this manager talks with one process; the task has more\n");
+    platform::Exit(EvaluationFailed);
+  }
+  SetReporter(ReportCms);
+  int toUser = -1;
+  if (!platform::OpenTalk(platform::Argument(1), platform::Argument(2), FromUser, toUser)) {
+    Say(ProgramNameOr("manager"));
+    Say(": cannot open the FIFOs to and from the submission\n");
+    platform::Exit(EvaluationFailed);
+  }
+  checklib_detail::StartInteraction(toUser, AwaitSubmission);
+  InputFile.Attach(platform::StandardInput, "standard input", Input);
+  OutputFile.Attach(FromUser, platform::Argument(1), Output);
+  AnswerFile.Open("", Answer);
+#else
   // CMS may add a fourth argument, the task's type (batch, outputonly);
   // refusing it would fail every evaluation. A checker reads it as
   // JudgeArgument(1).
   if (platform::ArgumentCount() != 3 && platform::ArgumentCount() != 4) {
-    const char* name = ProgramNameOr("checker-cms");
-    const char usage[] = " input correct_output contestant_output [task_type]\n";
-    (void)platform::WriteAll(platform::StandardError, "usage: ", 7);
-    (void)platform::WriteAll(platform::StandardError, name, std::strlen(name));
-    (void)platform::WriteAll(platform::StandardError, usage, sizeof usage - 1);
+    Say("usage: ");
+    Say(ProgramNameOr("checker-cms"));
+    Say(" input correct_output contestant_output [task_type]\n");
     platform::Exit(EvaluationFailed);
   }
   SetReporter(ReportCms);
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, false);
   OpenValidatorStreams(platform::Argument(1), platform::Argument(3), platform::Argument(2));
+#endif
   RunChecker();
   FinishWithoutVerdict();
 }
@@ -3709,6 +3976,10 @@ int main(int argc, char** argv) {
 // ---- entry/dmoj.cc ----
 // The DMOJ entry: any checker as a DMOJ bridged checker of the coci type.
 //   checker-dmoj input_file output_file answer_file
+// Built as an interactor (CHECKLIB_INTERACTOR), DMOJ's interactor:
+//   interactor input_file answer_file, the submission on standard input and
+// output; exit 0 accepts, 1 rejects (a partial score too, named so in the
+// message), 3 is an internal error; the message on standard error.
 // Exit 0 accepts, 1 is a wrong answer, 2 a presentation error (a wrong
 // format), 3 an internal error, 7 a partial score ("partial X/Y" on standard
 // error); the message, as UTF-8, is the feedback on standard output.
@@ -3725,6 +3996,7 @@ constexpr int WrongAnswerExit = 1;
 constexpr int PresentationError = 2;
 constexpr int InternalError = 3;
 
+#if !defined(CHECKLIB_INTERACTOR)
 constexpr int Partial = 7;
 
 // The score as X/Y in lowest terms, to a billionth of the test's points.
@@ -3769,20 +4041,45 @@ void ReportDmoj(const Report& report) {
 }
 
 const char* Name() { return ProgramNameOr("checker-dmoj"); }
+#endif
+
+void Say(int fd, const char* text) { (void)platform::WriteAll(fd, text, std::strlen(text)); }
+
+#if defined(CHECKLIB_INTERACTOR)
+// The interactor's standard output is the submission's input: the message
+// goes to standard error, and DMOJ's interactors know no partial score.
+void ReportInteractor(const Report& report) {
+  const ReportLine line = RenderReport(report);
+  (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
+  if (report.Code == Fail) platform::Exit(InternalError);
+  platform::Exit(report.Code == Ok && !report.Partial ? Accepted : WrongAnswerExit);
+}
+#endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
+#if defined(CHECKLIB_INTERACTOR)
+  if (platform::ArgumentCount() != 2) {
+    Say(platform::StandardError, "usage: ");
+    Say(platform::StandardError, ProgramNameOr("interactor-dmoj"));
+    Say(platform::StandardError, " input_file answer_file < submission's output > its input\n");
+    platform::Exit(InternalError);
+  }
+  SetReporter(ReportInteractor);
+  checklib_detail::StartInteraction(platform::StandardOutput);
+  OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
+#else
   if (platform::ArgumentCount() != 3) {
-    const char usage[] = " input_file output_file answer_file\n";
-    (void)platform::WriteAll(platform::StandardOutput, "usage: ", 7);
-    (void)platform::WriteAll(platform::StandardOutput, Name(), std::strlen(Name()));
-    (void)platform::WriteAll(platform::StandardOutput, usage, sizeof usage - 1);
+    Say(platform::StandardOutput, "usage: ");
+    Say(platform::StandardOutput, Name());
+    Say(platform::StandardOutput, " input_file output_file answer_file\n");
     platform::Exit(InternalError);
   }
   SetReporter(ReportDmoj);
   OpenValidatorStreams(platform::Argument(1), platform::Argument(2), platform::Argument(3));
+#endif
   RunChecker();
   FinishWithoutVerdict();
 }
@@ -3792,6 +4089,8 @@ int main(int argc, char** argv) {
 // ---- entry/icpc.cc ----
 // The ICPC-style entry: any checker as an output validator of those judges.
 //   checker-icpc judge_input judge_answer feedback_dir [flags ...] < team_output
+// For an interactive problem also > team_input: an interactor is the same
+// program.
 // Exit 42 accepts, 43 rejects; a failure of the check itself is a judge error,
 // exit 1, with its message in feedback_dir/judgeerror.txt and
 // judgemessage.txt. The verdict's message is the jury's, in
@@ -3990,6 +4289,10 @@ int main(int argc, char** argv) {
   NextPassInput.State.Open = OpenNextPass;
   NextPassInput.State.Failed = NextPassFailed;
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);
+  // An interactive problem's validator talks with the submission: its
+  // output comes on standard input, and standard output is its input. For
+  // any other problem nothing is written there.
+  checklib_detail::StartInteraction(platform::StandardOutput);
   OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
   RunChecker();
   FinishWithoutVerdict();

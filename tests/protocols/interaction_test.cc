@@ -1,0 +1,220 @@
+// Interactors talking with submissions, wired as each judge wires them: the
+// ICPC judges, DMOJ and the native form cross two pipes between the
+// interactor's standard streams and the submission's; CMS gives its manager
+// two FIFOs, which the submission opens in its own order, and the test's
+// input on standard input.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/support.h"
+
+namespace {
+
+using testing_support::ProgramCommand;
+using testing_support::ReadFile;
+using testing_support::TempDir;
+
+const std::string Solution = CHECKER_DIR "/guess-solution";
+
+struct Talk {
+  int InteractorExit = -1;
+  int SolutionStatus = -1;
+  std::string Stdout, Stderr;  // the interactor's, where they are not the talk
+};
+
+// Starts a shell command with the descriptors moved to 0, 1 and 2 (-1 keeps
+// the test's own), in a process group of its own.
+pid_t Start(const std::string& command, int in, int out, int err, const std::vector<int>& close) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setpgid(0, 0);
+    if (in >= 0) ::dup2(in, 0);
+    if (out >= 0) ::dup2(out, 1);
+    if (err >= 0) ::dup2(err, 2);
+    for (const int fd : close) ::close(fd);
+    // exec, so that no shell keeps a copy of the talk's ends open.
+    ::execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  return pid;
+}
+
+// Waits for the process; one that a broken talk leaves hanging is killed
+// after a minute, so that the suite ends, and reported as such.
+int Wait(pid_t pid) {
+  for (int i = 0; i < 6000; ++i) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) {
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(-pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  ADD_FAILURE() << "the talk hung";
+  return -1;
+}
+
+class InteractionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (testing_support::TargetIsRetargeted()) {
+      GTEST_SKIP() << "the talk is wired with POSIX pipes around the POSIX build";
+    }
+    input_ = dir_.Write("input", "1000000 777777\n");
+    answer_ = dir_.Write("answer", "777777\n");
+  }
+
+  // The interactor's standard streams crossed with the submission's.
+  Talk Crossed(const std::string& interactor, const std::string& solution) {
+    int toInteractor[2], toSolution[2];
+    EXPECT_EQ(::pipe(toInteractor), 0);
+    EXPECT_EQ(::pipe(toSolution), 0);
+    const int err = ::open(dir_.File("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const std::vector<int> all = {toInteractor[0], toInteractor[1], toSolution[0], toSolution[1],
+                                  err};
+    const pid_t s = Start(solution, toSolution[0], toInteractor[1], -1, all);
+    const pid_t i = Start(interactor, toInteractor[0], toSolution[1], err, all);
+    for (const int fd : all) ::close(fd);
+    Talk talk;
+    talk.InteractorExit = Wait(i);
+    talk.SolutionStatus = Wait(s);
+    talk.Stderr = ReadFile(dir_.File("stderr")).value_or("");
+    return talk;
+  }
+
+  // CMS: the manager gets the FIFOs' names and the input on standard input;
+  // the submission's standard streams are the FIFOs, opened in the order
+  // given (its input first, or its output first).
+  Talk Fifos(const std::string& manager, const std::string& solution, bool inputFirst) {
+    const std::string from = dir_.File("from_user"), to = dir_.File("to_user");
+    ::unlink(from.c_str());
+    ::unlink(to.c_str());
+    EXPECT_EQ(::mkfifo(from.c_str(), 0600), 0);
+    EXPECT_EQ(::mkfifo(to.c_str(), 0600), 0);
+    const std::string opens =
+        inputFirst ? "exec 0<'" + to + "' 1>'" + from + "'" : "exec 1>'" + from + "' 0<'" + to + "'";
+    const int in = ::open(input_.c_str(), O_RDONLY);
+    const int out = ::open(dir_.File("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open(dir_.File("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const pid_t s = Start("sh -c \"" + opens + "; exec " + solution + "\"", -1, -1, -1,
+                          {in, out, err});
+    const pid_t m = Start(manager + " '" + from + "' '" + to + "'", in, out, err, {in, out, err});
+    for (const int fd : {in, out, err}) ::close(fd);
+    Talk talk;
+    talk.InteractorExit = Wait(m);
+    talk.SolutionStatus = Wait(s);
+    talk.Stdout = ReadFile(dir_.File("stdout")).value_or("");
+    talk.Stderr = ReadFile(dir_.File("stderr")).value_or("");
+    return talk;
+  }
+
+  std::string Feedback() {
+    const std::string feedback = dir_.File("feedback" + std::to_string(++runs_));
+    EXPECT_EQ(::mkdir(feedback.c_str(), 0755), 0);
+    return feedback;
+  }
+
+  TempDir dir_;
+  std::string input_, answer_;
+  int runs_ = 0;
+};
+
+struct GuessCase {
+  const char* Mode;
+  int Verdict;  // 0 accepted, 1 wrong answer, 2 wrong format
+  const char* Message;
+};
+
+// Every way a submission talks, or fails to: its fault, never a judge error.
+const GuessCase GuessCases[] = {
+    {"binary", 0, "found 777777 in [1, 1000000] after 17 questions"},
+    {"linear", 1, "more than 30 questions"},
+    {"wrong", 1, "guessed 1, not 777777, after 0 questions"},
+    {"silent", 2, "Unexpected end-of-file"},
+    {"mute", 2, "Unexpected end-of-file"},
+    {"flood", 1, "more than 30 questions"},
+};
+const char* const Names[] = {"ok", "Wrong Answer", "Wrong output format"};
+
+TEST_F(InteractionTest, GuessTheNumberInEveryForm) {
+  for (const GuessCase& c : GuessCases) {
+    SCOPED_TRACE(c.Mode);
+    const std::string solution = Solution + " " + c.Mode;
+    const std::string line = std::string(Names[c.Verdict]) + ": " + c.Message + "\n";
+
+    const std::string feedback = Feedback();
+    auto talk = Crossed(ProgramCommand("guess-interactor-icpc") + " " + input_ + " " + answer_ +
+                            " " + feedback + "/",
+                        solution);
+    EXPECT_EQ(talk.InteractorExit, c.Verdict == 0 ? 42 : 43);
+    EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), line);
+
+    talk = Crossed(ProgramCommand("guess-interactor-dmoj") + " " + input_ + " " + answer_,
+                   solution);
+    EXPECT_EQ(talk.InteractorExit, c.Verdict == 0 ? 0 : 1);
+    EXPECT_EQ(talk.Stderr, line);
+
+    const std::string result = dir_.File("result");
+    talk = Crossed(ProgramCommand("guess-interactor") + " " + input_ + " " + answer_ + " " + result,
+                   solution);
+    EXPECT_EQ(talk.InteractorExit, 0);
+    EXPECT_EQ(ReadFile(result),
+              testing_support::ResultFile(c.Verdict, Names[c.Verdict], c.Message));
+    talk = Crossed(ProgramCommand("guess-interactor") + " " + input_ + " " + answer_, solution);
+    EXPECT_EQ(talk.InteractorExit, c.Verdict);
+
+    for (const bool inputFirst : {true, false}) {
+      talk = Fifos(ProgramCommand("guess-interactor-cms"), solution, inputFirst);
+      EXPECT_EQ(talk.InteractorExit, 0);
+      EXPECT_EQ(talk.Stdout, c.Verdict == 0 ? "1.0\n" : "0.0\n");
+      // The team's message, then the jury's for the admins.
+      if (c.Verdict == 1 && c.Mode[0] == 'w') {
+        EXPECT_EQ(talk.Stderr, "guessed 1 after 0 questions\nADMIN_MESSAGE: " + line);
+      } else if (c.Verdict == 0) {
+        EXPECT_EQ(talk.Stderr, "found 777777 after 17 questions\nADMIN_MESSAGE: " + line);
+      } else {
+        EXPECT_EQ(talk.Stderr, line);
+      }
+    }
+  }
+}
+
+TEST_F(InteractionTest, LinesReadWholeWaitForNothingMore) {
+  // Each "pong" line ends the submission's message: reading it must not wait
+  // for a byte that comes only after the interactor's next "ping".
+  const std::string feedback = Feedback();
+  const auto talk = Crossed(ProgramCommand("judge-checker-icpc") + " " +
+                                dir_.Write("talk", "talk 50\n") + " " + answer_ + " " + feedback,
+                            "sh -c 'while read a b; do echo \"pong $b\"; done'");
+  EXPECT_EQ(talk.InteractorExit, 42);
+  EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), "ok: talked 50 lines\n");
+}
+
+TEST_F(InteractionTest, WrongCallsAreTheJudgesErrors) {
+  auto talk = Crossed(ProgramCommand("guess-interactor-dmoj") + " " + input_, Solution + " silent");
+  EXPECT_EQ(talk.InteractorExit, 3);
+  EXPECT_EQ(talk.Stderr,
+            "usage: guess-interactor-dmoj input_file answer_file < submission's output > its input\n");
+  // No submission is started: a manager that never opens the FIFOs leaves
+  // none waiting.
+  const auto two = testing_support::RunProgram(CHECKER_DIR "/guess-interactor-cms",
+                                               {"a", "b", "c", "d"});
+  EXPECT_EQ(two.ExitCode, 1);
+  EXPECT_EQ(two.Stderr,
+            "guess-interactor-cms: this manager talks with one process; the task has more\n");
+  const auto odd = testing_support::RunProgram(CHECKER_DIR "/guess-interactor-cms", {"a"});
+  EXPECT_EQ(odd.ExitCode, 1);
+  EXPECT_EQ(odd.Stderr, "usage: guess-interactor-cms from_user to_user < input\n");
+}
+
+}  // namespace
