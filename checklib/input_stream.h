@@ -35,6 +35,8 @@ struct LongRun {
 // The library's own: a stream's file, its buffer and its read policy.
 namespace checklib_detail {
 
+void StartInteraction(int toContestant, void (*firstRead)());
+
 inline constexpr std::uint32_t StreamBufferSize = 1u << 17;
 inline constexpr std::uint32_t PageSize = 1u << 12;
 // Reads stay small until a stream has read this much.
@@ -91,10 +93,6 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Binds the stream to a descriptor that is already open (standard input),
   // shown in messages as fileName, and loads the first character.
   void Attach(int fd, const char* fileName, FileRole role);
-  // Makes the stream one that talks with a running submission: each
-  // look-ahead is loaded only when it is needed, and beforeRead is called
-  // before each read. Meant before Attach or Open, which then load nothing.
-  void MakeInteractive(void (*beforeRead)());
   // The current character; moves nothing.
   unsigned char Current() const {
     Prime();
@@ -212,6 +210,7 @@ class alignas(checklib_detail::PageSize) InputStream {
 
  private:
   friend void ResetStream(InputStream& stream);
+  friend void checklib_detail::StartInteraction(int toContestant, void (*firstRead)());
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
 
   checklib_detail::StreamState State;
@@ -219,6 +218,10 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Fills the buffer from the file; false at the end of the file. A read
   // failure ends the run.
   bool Refill();
+  // Makes the stream one that talks with a running submission: each
+  // look-ahead is loaded only when it is needed, and beforeRead is called
+  // before each read. Meant before Attach or Open, which then load nothing.
+  void MakeInteractive(void (*beforeRead)());
   // Loads the look-ahead that an interactive stream left pending. The
   // streams are never const objects, so the const readers may load it.
   void Prime() const {

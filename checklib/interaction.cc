@@ -28,8 +28,9 @@ void SendToContestant() {
 // that one still reading ends rather than waits.
 void EndTalk() {
   ContestantInput.Flush();
-  ContestantInput.State.Dropping = true;
-  (void)platform::Close(ContestantInput.State.Fd);
+  checklib_detail::OutputState& s = checklib_detail::StateOf(ContestantInput);
+  s.Dropping = true;
+  (void)platform::Close(s.Fd);
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ namespace checklib_detail {
 
 void StartInteraction(int toContestant, void (*firstRead)()) {
   FirstRead = firstRead;
-  OutputState& s = ContestantInput.State;
+  OutputState& s = StateOf(ContestantInput);
   s.Fd = toContestant;
   s.Opened = true;
   s.FlushLines = true;

@@ -10,15 +10,20 @@ namespace {
 
 // Ends the run unless the stream's owner lets it go on dropping.
 void Failed(OutputStream& stream) {
-  if (stream.State.Failed == nullptr) Finish(Fail, text::NoFurtherPasses);
-  stream.State.Dropping = true;
-  stream.State.Size = 0;
-  stream.State.Failed();
+  checklib_detail::OutputState& s = checklib_detail::StateOf(stream);
+  if (s.Failed == nullptr) Finish(Fail, text::NoFurtherPasses);
+  s.Dropping = true;
+  s.Size = 0;
+  s.Failed();
 }
 
 }  // namespace
 
 OutputStream NextPassInput;
+
+checklib_detail::OutputState& checklib_detail::StateOf(OutputStream& stream) {
+  return stream.State;
+}
 
 void OutputStream::WriteBytes(const void* data, std::size_t size) {
   checklib_detail::OutputState& s = State;

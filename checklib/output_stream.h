@@ -32,6 +32,12 @@ struct OutputState {
 
 }  // namespace checklib_detail
 
+class OutputStream;
+namespace checklib_detail {
+// The stream's state, for the entries that bind it.
+OutputState& StateOf(OutputStream& stream);
+}  // namespace checklib_detail
+
 class OutputStream {
  public:
   // The pieces one after another, as Compose joins them but with no limit on
@@ -47,9 +53,10 @@ class OutputStream {
   // Whether anything was ever written (the file was opened).
   bool Opened() const { return State.Opened; }
 
+ private:
+  friend checklib_detail::OutputState& checklib_detail::StateOf(OutputStream& stream);
   checklib_detail::OutputState State;
 
- private:
   void WritePiece(std::string_view text) { WriteBytes(text.data(), text.size()); }
   void WritePiece(const char* text) { WritePiece(std::string_view(text)); }
   void WritePiece(const ShortString& text) { WriteBytes(text.Data, text.Length); }

@@ -124,7 +124,7 @@ int ReadPassNumber() {
 void RequestNextPass(const ReportLine& line) {
   OutputStream& next = NextPassInput;
   if (!next.Opened()) next.WriteBytes("", 0);
-  checklib_detail::OutputState& s = next.State;
+  checklib_detail::OutputState& s = checklib_detail::StateOf(next);
   const bool written = platform::WriteAll(s.Fd, s.Buffer, s.Size);
   s.Size = 0;
   if (!platform::Close(s.Fd) || !written) FeedbackFailed(NextPassFile, line);
@@ -140,7 +140,8 @@ void RequestNextPass(const ReportLine& line) {
 void EndPasses(const ReportLine& line) {
   char path[4096];
   if (NextPassInput.Opened()) {
-    if (NextPassInput.State.Fd >= 0) (void)platform::Close(NextPassInput.State.Fd);
+    const int fd = checklib_detail::StateOf(NextPassInput).Fd;
+    if (fd >= 0) (void)platform::Close(fd);
     if (FeedbackPath(NextPassFile, path) && !platform::RemoveFile(path)) {
       FeedbackFailed(NextPassFile, line);
     }
@@ -206,8 +207,8 @@ int main(int argc, char** argv) {
   }
   SetReporter(ReportIcpc);
   checklib_detail::Passes = {true, ReadPassNumber(), false};
-  NextPassInput.State.Open = OpenNextPass;
-  NextPassInput.State.Failed = NextPassFailed;
+  checklib_detail::StateOf(NextPassInput).Open = OpenNextPass;
+  checklib_detail::StateOf(NextPassInput).Failed = NextPassFailed;
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);
   // An interactive problem's validator talks with the submission: its
   // output comes on standard input, and standard output is its input. For

@@ -498,6 +498,8 @@ struct LongRun {
 // The library's own: a stream's file, its buffer and its read policy.
 namespace checklib_detail {
 
+void StartInteraction(int toContestant, void (*firstRead)());
+
 inline constexpr std::uint32_t StreamBufferSize = 1u << 17;
 inline constexpr std::uint32_t PageSize = 1u << 12;
 // Reads stay small until a stream has read this much.
@@ -554,10 +556,6 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Binds the stream to a descriptor that is already open (standard input),
   // shown in messages as fileName, and loads the first character.
   void Attach(int fd, const char* fileName, FileRole role);
-  // Makes the stream one that talks with a running submission: each
-  // look-ahead is loaded only when it is needed, and beforeRead is called
-  // before each read. Meant before Attach or Open, which then load nothing.
-  void MakeInteractive(void (*beforeRead)());
   // The current character; moves nothing.
   unsigned char Current() const {
     Prime();
@@ -675,6 +673,7 @@ class alignas(checklib_detail::PageSize) InputStream {
 
  private:
   friend void ResetStream(InputStream& stream);
+  friend void checklib_detail::StartInteraction(int toContestant, void (*firstRead)());
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
 
   checklib_detail::StreamState State;
@@ -682,6 +681,10 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Fills the buffer from the file; false at the end of the file. A read
   // failure ends the run.
   bool Refill();
+  // Makes the stream one that talks with a running submission: each
+  // look-ahead is loaded only when it is needed, and beforeRead is called
+  // before each read. Meant before Attach or Open, which then load nothing.
+  void MakeInteractive(void (*beforeRead)());
   // Loads the look-ahead that an interactive stream left pending. The
   // streams are never const objects, so the const readers may load it.
   void Prime() const {
@@ -908,6 +911,12 @@ struct OutputState {
 
 }  // namespace checklib_detail
 
+class OutputStream;
+namespace checklib_detail {
+// The stream's state, for the entries that bind it.
+OutputState& StateOf(OutputStream& stream);
+}  // namespace checklib_detail
+
 class OutputStream {
  public:
   // The pieces one after another, as Compose joins them but with no limit on
@@ -923,9 +932,10 @@ class OutputStream {
   // Whether anything was ever written (the file was opened).
   bool Opened() const { return State.Opened; }
 
+ private:
+  friend checklib_detail::OutputState& checklib_detail::StateOf(OutputStream& stream);
   checklib_detail::OutputState State;
 
- private:
   void WritePiece(std::string_view text) { WriteBytes(text.data(), text.size()); }
   void WritePiece(const char* text) { WritePiece(std::string_view(text)); }
   void WritePiece(const ShortString& text) { WriteBytes(text.Data, text.Length); }
@@ -3050,15 +3060,20 @@ namespace {
 
 // Ends the run unless the stream's owner lets it go on dropping.
 void Failed(OutputStream& stream) {
-  if (stream.State.Failed == nullptr) Finish(Fail, text::NoFurtherPasses);
-  stream.State.Dropping = true;
-  stream.State.Size = 0;
-  stream.State.Failed();
+  checklib_detail::OutputState& s = checklib_detail::StateOf(stream);
+  if (s.Failed == nullptr) Finish(Fail, text::NoFurtherPasses);
+  s.Dropping = true;
+  s.Size = 0;
+  s.Failed();
 }
 
 }  // namespace
 
 OutputStream NextPassInput;
+
+checklib_detail::OutputState& checklib_detail::StateOf(OutputStream& stream) {
+  return stream.State;
+}
 
 void OutputStream::WriteBytes(const void* data, std::size_t size) {
   checklib_detail::OutputState& s = State;
@@ -3117,8 +3132,9 @@ void SendToContestant() {
 // that one still reading ends rather than waits.
 void EndTalk() {
   ContestantInput.Flush();
-  ContestantInput.State.Dropping = true;
-  (void)platform::Close(ContestantInput.State.Fd);
+  checklib_detail::OutputState& s = checklib_detail::StateOf(ContestantInput);
+  s.Dropping = true;
+  (void)platform::Close(s.Fd);
 }
 
 }  // namespace
@@ -3127,7 +3143,7 @@ namespace checklib_detail {
 
 void StartInteraction(int toContestant, void (*firstRead)()) {
   FirstRead = firstRead;
-  OutputState& s = ContestantInput.State;
+  OutputState& s = StateOf(ContestantInput);
   s.Fd = toContestant;
   s.Opened = true;
   s.FlushLines = true;
@@ -4204,7 +4220,7 @@ int ReadPassNumber() {
 void RequestNextPass(const ReportLine& line) {
   OutputStream& next = NextPassInput;
   if (!next.Opened()) next.WriteBytes("", 0);
-  checklib_detail::OutputState& s = next.State;
+  checklib_detail::OutputState& s = checklib_detail::StateOf(next);
   const bool written = platform::WriteAll(s.Fd, s.Buffer, s.Size);
   s.Size = 0;
   if (!platform::Close(s.Fd) || !written) FeedbackFailed(NextPassFile, line);
@@ -4220,7 +4236,8 @@ void RequestNextPass(const ReportLine& line) {
 void EndPasses(const ReportLine& line) {
   char path[4096];
   if (NextPassInput.Opened()) {
-    if (NextPassInput.State.Fd >= 0) (void)platform::Close(NextPassInput.State.Fd);
+    const int fd = checklib_detail::StateOf(NextPassInput).Fd;
+    if (fd >= 0) (void)platform::Close(fd);
     if (FeedbackPath(NextPassFile, path) && !platform::RemoveFile(path)) {
       FeedbackFailed(NextPassFile, line);
     }
@@ -4286,8 +4303,8 @@ int main(int argc, char** argv) {
   }
   SetReporter(ReportIcpc);
   checklib_detail::Passes = {true, ReadPassNumber(), false};
-  NextPassInput.State.Open = OpenNextPass;
-  NextPassInput.State.Failed = NextPassFailed;
+  checklib_detail::StateOf(NextPassInput).Open = OpenNextPass;
+  checklib_detail::StateOf(NextPassInput).Failed = NextPassFailed;
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);
   // An interactive problem's validator talks with the submission: its
   // output comes on standard input, and standard output is its input. For
