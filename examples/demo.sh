@@ -92,4 +92,49 @@ for folder in examples/*/; do
     [ -f "$dir/expected-icpc" ] && show_forms "$program" "$dir"
   done
 done
+# play SUBMISSION COMMAND...: the interactor's command with the submission
+# wired to it as ICPC judges, DMOJ and the native form do: each one's
+# output the other's input, through two FIFOs opened in the order that pairs
+# them.
+play() {
+  local submission=$1
+  shift
+  rm -f "$results/from" "$results/to"
+  mkfifo "$results/from" "$results/to"
+  "$submission" >"$results/from" <"$results/to" &
+  "$@" <"$results/from" >"$results/to" 2>"$results/err"
+  printf 'exit %s\n' "$?"
+  wait
+  lines "  stderr" "$results/err"
+}
+
+guess=examples/guess/
+if [ -x "$bin/guess-interactor" ]; then
+  printf '\n==== guess-interactor (examples/packages/guess/output_validator/validator.cc)\n'
+  printf 'input: %s' "$(cat "${guess}input")"
+  for submission in guess-halves guess-one-by-one; do
+    printf '\n== %s\n' "$submission"
+    feedback="$results/feedback"
+    rm -rf "$feedback" && mkdir "$feedback"
+    printf '$ guess-interactor-icpc %sinput %sanswer feedback/ < its output > its input\n' \
+      "$guess" "$guess"
+    play "$bin/$submission" "$bin/guess-interactor-icpc" "${guess}input" "${guess}answer" \
+      "$feedback/"
+    for file in judgemessage.txt teammessage.txt; do lines "  $file" "$feedback/$file"; done
+    printf '$ guess-interactor-dmoj %sinput %sanswer < its output > its input\n' "$guess" "$guess"
+    play "$bin/$submission" "$bin/guess-interactor-dmoj" "${guess}input" "${guess}answer"
+    printf '$ guess-interactor %sinput %sanswer < its output > its input\n' "$guess" "$guess"
+    play "$bin/$submission" "$bin/guess-interactor" "${guess}input" "${guess}answer"
+    printf '$ guess-interactor-cms from_user to_user < %sinput\n' "$guess"
+    rm -f "$results/from" "$results/to"
+    mkfifo "$results/from" "$results/to"
+    "$bin/$submission" >"$results/from" <"$results/to" &
+    "$bin/guess-interactor-cms" "$results/from" "$results/to" <"${guess}input" \
+      >"$results/out" 2>"$results/err"
+    printf 'exit %s\n' "$?"
+    wait
+    lines "  stdout" "$results/out"
+    lines "  stderr" "$results/err"
+  done
+fi
 exit 0

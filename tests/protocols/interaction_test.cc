@@ -101,13 +101,13 @@ class InteractionTest : public ::testing::Test {
     ::unlink(to.c_str());
     EXPECT_EQ(::mkfifo(from.c_str(), 0600), 0);
     EXPECT_EQ(::mkfifo(to.c_str(), 0600), 0);
-    const std::string opens =
-        inputFirst ? "exec 0<'" + to + "' 1>'" + from + "'" : "exec 1>'" + from + "' 0<'" + to + "'";
+    const std::string opens = inputFirst ? "exec 0<'" + to + "' 1>'" + from + "'"
+                                         : "exec 1>'" + from + "' 0<'" + to + "'";
     const int in = ::open(input_.c_str(), O_RDONLY);
     const int out = ::open(dir_.File("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = ::open(dir_.File("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const pid_t s = Start("sh -c \"" + opens + "; exec " + solution + "\"", -1, -1, -1,
-                          {in, out, err});
+    const pid_t s =
+        Start("sh -c \"" + opens + "; exec " + solution + "\"", -1, -1, -1, {in, out, err});
     const pid_t m = Start(manager + " '" + from + "' '" + to + "'", in, out, err, {in, out, err});
     for (const int fd : {in, out, err}) ::close(fd);
     Talk talk;
@@ -159,8 +159,8 @@ TEST_F(InteractionTest, GuessTheNumberInEveryForm) {
     EXPECT_EQ(talk.InteractorExit, c.Verdict == 0 ? 42 : 43);
     EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), line);
 
-    talk = Crossed(ProgramCommand("guess-interactor-dmoj") + " " + input_ + " " + answer_,
-                   solution);
+    talk =
+        Crossed(ProgramCommand("guess-interactor-dmoj") + " " + input_ + " " + answer_, solution);
     EXPECT_EQ(talk.InteractorExit, c.Verdict == 0 ? 0 : 1);
     EXPECT_EQ(talk.Stderr, line);
 
@@ -203,12 +203,13 @@ TEST_F(InteractionTest, LinesReadWholeWaitForNothingMore) {
 TEST_F(InteractionTest, WrongCallsAreTheJudgesErrors) {
   auto talk = Crossed(ProgramCommand("guess-interactor-dmoj") + " " + input_, Solution + " silent");
   EXPECT_EQ(talk.InteractorExit, 3);
-  EXPECT_EQ(talk.Stderr,
-            "usage: guess-interactor-dmoj input_file answer_file < submission's output > its input\n");
+  EXPECT_EQ(
+      talk.Stderr,
+      "usage: guess-interactor-dmoj input_file answer_file < submission's output > its input\n");
   // No submission is started: a manager that never opens the FIFOs leaves
   // none waiting.
-  const auto two = testing_support::RunProgram(CHECKER_DIR "/guess-interactor-cms",
-                                               {"a", "b", "c", "d"});
+  const auto two =
+      testing_support::RunProgram(CHECKER_DIR "/guess-interactor-cms", {"a", "b", "c", "d"});
   EXPECT_EQ(two.ExitCode, 1);
   EXPECT_EQ(two.Stderr,
             "guess-interactor-cms: this manager talks with one process; the task has more\n");
