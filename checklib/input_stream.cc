@@ -91,7 +91,28 @@ void InputStream::MakeInteractive(void (*beforeRead)()) {
 
 void InputStream::LoadPending() {
   State.DataFile.Pending = false;
+  // What was read ahead while the checker wrote is there already.
+  if (State.DataFile.Pos < State.DataFile.End) {
+    State.CurrentChar = State.DataFile.Buffer[State.DataFile.Pos];
+    return;
+  }
   State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
+}
+
+int checklib_detail::DescriptorOf(const InputStream& stream) {
+  return stream.State.DataFile.IsOpen ? stream.State.DataFile.Fd : -1;
+}
+
+int checklib_detail::ReadAhead(InputStream& stream) {
+  StreamFile& f = stream.State.DataFile;
+  // Past the end, or nothing to read from: there is nothing more to take.
+  if (!f.IsOpen || (!f.Pending && stream.State.CurrentChar == EndMarker)) return 0;
+  if (f.End >= StreamBufferSize) return -1;
+  const auto got = platform::Read(f.Fd, f.Buffer + f.End, StreamBufferSize - f.End);
+  if (got < 0) stream.Finish(Fail, text::ReadError + stream.State.FileName);
+  if (got == 0) return 0;
+  f.End += static_cast<std::uint32_t>(got);
+  return 1;
 }
 
 void InputStream::StepLazily() {

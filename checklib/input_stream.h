@@ -33,9 +33,17 @@ struct LongRun {
 };
 
 // The library's own: a stream's file, its buffer and its read policy.
+class InputStream;
+
 namespace checklib_detail {
 
 void StartInteraction(int toContestant, void (*firstRead)());
+// Reads what the stream's file holds now into the free end of its buffer,
+// for the reader to come: 1 when it took some, 0 at the file's end, -1 when
+// the buffer has no room.
+int ReadAhead(InputStream& stream);
+// The descriptor the stream reads, -1 when none is open.
+int DescriptorOf(const InputStream& stream);
 
 inline constexpr std::uint32_t StreamBufferSize = 1u << 17;
 inline constexpr std::uint32_t PageSize = 1u << 12;
@@ -211,6 +219,8 @@ class alignas(checklib_detail::PageSize) InputStream {
  private:
   friend void ResetStream(InputStream& stream);
   friend void checklib_detail::StartInteraction(int toContestant, void (*firstRead)());
+  friend int checklib_detail::ReadAhead(InputStream& stream);
+  friend int checklib_detail::DescriptorOf(const InputStream& stream);
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
 
   checklib_detail::StreamState State;

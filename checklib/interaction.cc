@@ -1,6 +1,7 @@
 #include "checklib/interaction.h"
 
 #include "checklib/input_stream.h"
+#include "checklib/messages.h"
 #include "checklib/output_stream.h"
 #include "checklib/protocol.h"
 #include "platform/platform.h"
@@ -14,6 +15,33 @@ namespace {
 void ContestantGone() {}
 
 void (*FirstRead)() = nullptr;
+
+// Writes to the submission, and while its input is full, takes what it
+// writes meanwhile into OutputFile's buffer, so that a submission that
+// writes instead of reading never leaves both sides waiting. One that fills
+// that buffer too has stopped reading for good.
+bool SendWhileReading(int fd, const unsigned char* data, std::size_t size) {
+  bool reading = true;
+  while (size > 0) {
+    const int from = reading ? checklib_detail::DescriptorOf(OutputFile) : -1;
+    if ((platform::AwaitTalk(fd, from) & platform::TalkWritable) != 0) {
+      const ssize_t done =
+          platform::WriteSome(fd, data, size < platform::TalkChunk ? size : platform::TalkChunk);
+      if (done < 0) return false;
+      data += done;
+      size -= static_cast<std::size_t>(done);
+      continue;
+    }
+    const int taken = checklib_detail::ReadAhead(OutputFile);
+    // Its output has ended: only the write is left to wait for.
+    if (taken == 0) reading = false;
+    if (taken < 0) {
+      checklib_detail::StateOf(ContestantInput).Dropping = true;
+      OutputFile.Finish(WrongAnswer, text::WroteWithoutReading);
+    }
+  }
+  return true;
+}
 
 void SendToContestant() {
   ContestantInput.Flush();
@@ -44,6 +72,7 @@ void StartInteraction(int toContestant, void (*firstRead)()) {
   s.Opened = true;
   s.FlushLines = true;
   s.Failed = ContestantGone;
+  s.Send = SendWhileReading;
   OutputFile.MakeInteractive(SendToContestant);
   SetBeforeVerdict(EndTalk);
 }

@@ -17,6 +17,10 @@ void Failed(OutputStream& stream) {
   s.Failed();
 }
 
+bool Send(const checklib_detail::OutputState& s, const unsigned char* data, std::size_t size) {
+  return s.Send != nullptr ? s.Send(s.Fd, data, size) : platform::WriteAll(s.Fd, data, size);
+}
+
 }  // namespace
 
 OutputStream NextPassInput;
@@ -39,7 +43,7 @@ void OutputStream::WriteBytes(const void* data, std::size_t size) {
     if (s.Dropping) return;
     // What cannot share the buffer goes whole.
     if (size >= sizeof s.Buffer) {
-      if (!platform::WriteAll(s.Fd, bytes, size)) Failed(*this);
+      if (!Send(s, bytes, size)) Failed(*this);
       return;
     }
   }
@@ -53,5 +57,5 @@ void OutputStream::Flush() {
   if (s.Size == 0 || s.Dropping) return;
   const std::uint32_t size = s.Size;
   s.Size = 0;
-  if (!platform::WriteAll(s.Fd, s.Buffer, size)) Failed(*this);
+  if (!Send(s, s.Buffer, size)) Failed(*this);
 }

@@ -27,6 +27,9 @@ struct OutputState {
   std::uint32_t Size;
   int (*Open)();
   void (*Failed)();
+  // Writes the bytes whole, false on failure; the descriptor's plain write
+  // when null.
+  bool (*Send)(int fd, const unsigned char* data, std::size_t size);
   unsigned char Buffer[1 << 16];
 };
 

@@ -105,6 +105,15 @@ bool OpenTalk(const char* fromPath, const char* toPath, int& readFd, int& writeF
 // Waits until the FIFO read by readFd has data, or its writer has come and
 // gone: meant once, before the first read.
 void AwaitWriter(int readFd);
+// For a talk with another process: waits until writeFd takes a write of
+// TalkChunk bytes without blocking, or readFd (when not -1) has data or its
+// end. Returns TalkWritable, TalkReadable or both.
+inline constexpr size_t TalkChunk = 4096;
+inline constexpr int TalkWritable = 1;
+inline constexpr int TalkReadable = 2;
+int AwaitTalk(int writeFd, int readFd);
+// One write of up to size bytes: how many were taken, or -1 on failure.
+ssize_t WriteSome(int fd, const void* data, size_t size);
 // Removes the file; true when it is gone, also when it was never there.
 bool RemoveFile(const char* path);
 // Bytes read (0 at the end of the file), or -1 on failure; retries EINTR.

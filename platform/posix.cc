@@ -184,6 +184,26 @@ void AwaitWriter(int readFd) {
   }
 }
 
+int AwaitTalk(int writeFd, int readFd) {
+  pollfd wait[2] = {{writeFd, POLLOUT, 0}, {readFd, POLLIN, 0}};
+  for (;;) {
+    const int ready = ::poll(wait, readFd >= 0 ? 2 : 1, -1);
+    if (ready == -1 && errno == EINTR) continue;
+    // A failed wait, an error or a hang-up on the writing end: the write
+    // that follows tells which.
+    if (ready == -1 || wait[0].revents != 0)
+      return TalkWritable | (wait[1].revents != 0 ? TalkReadable : 0);
+    if (wait[1].revents != 0) return TalkReadable;
+  }
+}
+
+ssize_t WriteSome(int fd, const void* data, size_t size) {
+  for (;;) {
+    const ssize_t done = Sys.Write(fd, data, size);
+    if (done >= 0 || errno != EINTR) return done < 0 ? -1 : done;
+  }
+}
+
 bool RemoveFile(const char* path) { return ::unlink(path) == 0 || errno == ENOENT; }
 
 ssize_t Read(int fd, unsigned char* buffer, size_t size) {

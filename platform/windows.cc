@@ -535,6 +535,13 @@ bool OpenTalk(const char* fromPath, const char* toPath, int& readFd, int& writeF
 
 void AwaitWriter(int) {}
 
+// Without a wait for both ends, a write here simply blocks until it is taken.
+int AwaitTalk(int, int) { return TalkWritable; }
+
+ssize_t WriteSome(int fd, const void* data, size_t size) {
+  return WriteAll(fd, data, size) ? static_cast<ssize_t>(size) : -1;
+}
+
 bool RemoveFile(const char* path) {
   if (!ToWidePath(path)) return false;
   if (::DeleteFileW(WidePath)) return true;

@@ -200,6 +200,26 @@ TEST_F(InteractionTest, LinesReadWholeWaitForNothingMore) {
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), "ok: talked 50 lines\n");
 }
 
+TEST_F(InteractionTest, BothSidesWritingAtOnceNeverWaitForEachOther) {
+  // The interactor says a megabyte while the submission says 100 KB before it
+  // reads: each fills the other's pipe, and the interactor takes what the
+  // submission writes while it waits to write more.
+  std::string feedback = Feedback();
+  auto talk = Crossed(ProgramCommand("judge-checker-icpc") + " " +
+                          dir_.Write("shout", "shout 1000000\n") + " " + answer_ + " " + feedback,
+                      "sh -c 'head -c 100000 /dev/zero | tr \"\\\\0\" y; echo; cat >/dev/null'");
+  EXPECT_EQ(talk.InteractorExit, 42);
+  EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), "ok: heard 100000 bytes\n");
+  // One that writes without end and never reads fills that room too.
+  feedback = Feedback();
+  talk = Crossed(ProgramCommand("judge-checker-icpc") + " " + dir_.File("shout") + " " + answer_ +
+                     " " + feedback,
+                 "yes");
+  EXPECT_EQ(talk.InteractorExit, 43);
+  EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"),
+            "Wrong Answer: the submission wrote on without reading its input\n");
+}
+
 TEST_F(InteractionTest, WrongCallsAreTheJudgesErrors) {
   auto talk = Crossed(ProgramCommand("guess-interactor-dmoj") + " " + input_, Solution + " silent");
   EXPECT_EQ(talk.InteractorExit, 3);

@@ -11,6 +11,8 @@
 //   passnumber     Finish(Ok, "pass N")
 //   talk N         says "ping i" to the submission and reads "pong i" back as a
 //                  line, for i from 1 to N; then Ok
+//   shout N        says N bytes "x" and a line end to the submission, then
+//                  reads a word from it; then Ok with the word's length
 //   flags          Ok with the judge's flags as ReadJudgeFlags read them, the
 //                  checker's own "mode M" among them, and JudgeArgument(1)
 #include <cstdlib>
@@ -66,6 +68,14 @@ void RunChecker() {
             WrongAnswer, "heard \"", line, "\", not \"", expected, "\"");
       }
       Finish(Ok, Compose("talked ", lines, " lines"));
+    } else if (command == "shout") {
+      static const std::string chunk(4096, 'x');
+      for (std::int32_t left = InputFile.ReadLong(); left > 0; left -= 4096) {
+        ContestantInput.WriteBytes(chunk.data(),
+                                   left < 4096 ? static_cast<std::size_t>(left) : 4096);
+      }
+      ContestantInput.Write('\n');
+      Finish(Ok, Compose("heard ", OutputFile.ReadWord().size(), " bytes"));
     } else if (command == "flags") {
       const JudgeFlags f = ReadJudgeFlags(OwnArgument);
       Finish(Ok, Compose("case ", int{f.CaseSensitive}, " space ", int{f.SpaceChangeSensitive},

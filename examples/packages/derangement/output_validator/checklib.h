@@ -341,6 +341,8 @@ inline constexpr ShortString NoFurtherPasses =
     cp866::Encode(u8"NextPassInput: this judge runs one pass only");
 inline constexpr ShortString OnePassOnly =
     cp866::Encode(u8"FinishPass: this judge runs one pass only");
+inline constexpr ShortString WroteWithoutReading =
+    cp866::Encode(u8"the submission wrote on without reading its input");
 inline constexpr ShortString ExtraInformation = cp866::Encode(u8"Extra information in output file");
 
 // Raised by the input streams.
@@ -496,9 +498,17 @@ struct LongRun {
 };
 
 // The library's own: a stream's file, its buffer and its read policy.
+class InputStream;
+
 namespace checklib_detail {
 
 void StartInteraction(int toContestant, void (*firstRead)());
+// Reads what the stream's file holds now into the free end of its buffer,
+// for the reader to come: 1 when it took some, 0 at the file's end, -1 when
+// the buffer has no room.
+int ReadAhead(InputStream& stream);
+// The descriptor the stream reads, -1 when none is open.
+int DescriptorOf(const InputStream& stream);
 
 inline constexpr std::uint32_t StreamBufferSize = 1u << 17;
 inline constexpr std::uint32_t PageSize = 1u << 12;
@@ -674,6 +684,8 @@ class alignas(checklib_detail::PageSize) InputStream {
  private:
   friend void ResetStream(InputStream& stream);
   friend void checklib_detail::StartInteraction(int toContestant, void (*firstRead)());
+  friend int checklib_detail::ReadAhead(InputStream& stream);
+  friend int checklib_detail::DescriptorOf(const InputStream& stream);
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
 
   checklib_detail::StreamState State;
@@ -906,6 +918,9 @@ struct OutputState {
   std::uint32_t Size;
   int (*Open)();
   void (*Failed)();
+  // Writes the bytes whole, false on failure; the descriptor's plain write
+  // when null.
+  bool (*Send)(int fd, const unsigned char* data, std::size_t size);
   unsigned char Buffer[1 << 16];
 };
 
@@ -1137,6 +1152,15 @@ bool OpenTalk(const char* fromPath, const char* toPath, int& readFd, int& writeF
 // Waits until the FIFO read by readFd has data, or its writer has come and
 // gone: meant once, before the first read.
 void AwaitWriter(int readFd);
+// For a talk with another process: waits until writeFd takes a write of
+// TalkChunk bytes without blocking, or readFd (when not -1) has data or its
+// end. Returns TalkWritable, TalkReadable or both.
+inline constexpr size_t TalkChunk = 4096;
+inline constexpr int TalkWritable = 1;
+inline constexpr int TalkReadable = 2;
+int AwaitTalk(int writeFd, int readFd);
+// One write of up to size bytes: how many were taken, or -1 on failure.
+ssize_t WriteSome(int fd, const void* data, size_t size);
 // Removes the file; true when it is gone, also when it was never there.
 bool RemoveFile(const char* path);
 // Bytes read (0 at the end of the file), or -1 on failure; retries EINTR.
@@ -2166,6 +2190,13 @@ bool OpenTalk(const char* fromPath, const char* toPath, int& readFd, int& writeF
 
 void AwaitWriter(int) {}
 
+// Without a wait for both ends, a write here simply blocks until it is taken.
+int AwaitTalk(int, int) { return TalkWritable; }
+
+ssize_t WriteSome(int fd, const void* data, size_t size) {
+  return WriteAll(fd, data, size) ? static_cast<ssize_t>(size) : -1;
+}
+
 bool RemoveFile(const char* path) {
   if (!ToWidePath(path)) return false;
   if (::DeleteFileW(WidePath)) return true;
@@ -2388,6 +2419,26 @@ void AwaitWriter(int readFd) {
   // only once a writer has come, with data or gone.
   pollfd wait = {readFd, POLLIN, 0};
   while (::poll(&wait, 1, -1) == -1 && errno == EINTR) {
+  }
+}
+
+int AwaitTalk(int writeFd, int readFd) {
+  pollfd wait[2] = {{writeFd, POLLOUT, 0}, {readFd, POLLIN, 0}};
+  for (;;) {
+    const int ready = ::poll(wait, readFd >= 0 ? 2 : 1, -1);
+    if (ready == -1 && errno == EINTR) continue;
+    // A failed wait, an error or a hang-up on the writing end: the write
+    // that follows tells which.
+    if (ready == -1 || wait[0].revents != 0)
+      return TalkWritable | (wait[1].revents != 0 ? TalkReadable : 0);
+    if (wait[1].revents != 0) return TalkReadable;
+  }
+}
+
+ssize_t WriteSome(int fd, const void* data, size_t size) {
+  for (;;) {
+    const ssize_t done = Sys.Write(fd, data, size);
+    if (done >= 0 || errno != EINTR) return done < 0 ? -1 : done;
   }
 }
 
@@ -2734,7 +2785,28 @@ void InputStream::MakeInteractive(void (*beforeRead)()) {
 
 void InputStream::LoadPending() {
   State.DataFile.Pending = false;
+  // What was read ahead while the checker wrote is there already.
+  if (State.DataFile.Pos < State.DataFile.End) {
+    State.CurrentChar = State.DataFile.Buffer[State.DataFile.Pos];
+    return;
+  }
   State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
+}
+
+int checklib_detail::DescriptorOf(const InputStream& stream) {
+  return stream.State.DataFile.IsOpen ? stream.State.DataFile.Fd : -1;
+}
+
+int checklib_detail::ReadAhead(InputStream& stream) {
+  StreamFile& f = stream.State.DataFile;
+  // Past the end, or nothing to read from: there is nothing more to take.
+  if (!f.IsOpen || (!f.Pending && stream.State.CurrentChar == EndMarker)) return 0;
+  if (f.End >= StreamBufferSize) return -1;
+  const auto got = platform::Read(f.Fd, f.Buffer + f.End, StreamBufferSize - f.End);
+  if (got < 0) stream.Finish(Fail, text::ReadError + stream.State.FileName);
+  if (got == 0) return 0;
+  f.End += static_cast<std::uint32_t>(got);
+  return 1;
 }
 
 void InputStream::StepLazily() {
@@ -3067,6 +3139,10 @@ void Failed(OutputStream& stream) {
   s.Failed();
 }
 
+bool Send(const checklib_detail::OutputState& s, const unsigned char* data, std::size_t size) {
+  return s.Send != nullptr ? s.Send(s.Fd, data, size) : platform::WriteAll(s.Fd, data, size);
+}
+
 }  // namespace
 
 OutputStream NextPassInput;
@@ -3089,7 +3165,7 @@ void OutputStream::WriteBytes(const void* data, std::size_t size) {
     if (s.Dropping) return;
     // What cannot share the buffer goes whole.
     if (size >= sizeof s.Buffer) {
-      if (!platform::WriteAll(s.Fd, bytes, size)) Failed(*this);
+      if (!Send(s, bytes, size)) Failed(*this);
       return;
     }
   }
@@ -3103,7 +3179,7 @@ void OutputStream::Flush() {
   if (s.Size == 0 || s.Dropping) return;
   const std::uint32_t size = s.Size;
   s.Size = 0;
-  if (!platform::WriteAll(s.Fd, s.Buffer, size)) Failed(*this);
+  if (!Send(s, s.Buffer, size)) Failed(*this);
 }
 
 // ---- checklib/interaction.cc ----
@@ -3118,6 +3194,33 @@ namespace {
 void ContestantGone() {}
 
 void (*FirstRead)() = nullptr;
+
+// Writes to the submission, and while its input is full, takes what it
+// writes meanwhile into OutputFile's buffer, so that a submission that
+// writes instead of reading never leaves both sides waiting. One that fills
+// that buffer too has stopped reading for good.
+bool SendWhileReading(int fd, const unsigned char* data, std::size_t size) {
+  bool reading = true;
+  while (size > 0) {
+    const int from = reading ? checklib_detail::DescriptorOf(OutputFile) : -1;
+    if ((platform::AwaitTalk(fd, from) & platform::TalkWritable) != 0) {
+      const ssize_t done =
+          platform::WriteSome(fd, data, size < platform::TalkChunk ? size : platform::TalkChunk);
+      if (done < 0) return false;
+      data += done;
+      size -= static_cast<std::size_t>(done);
+      continue;
+    }
+    const int taken = checklib_detail::ReadAhead(OutputFile);
+    // Its output has ended: only the write is left to wait for.
+    if (taken == 0) reading = false;
+    if (taken < 0) {
+      checklib_detail::StateOf(ContestantInput).Dropping = true;
+      OutputFile.Finish(WrongAnswer, text::WroteWithoutReading);
+    }
+  }
+  return true;
+}
 
 void SendToContestant() {
   ContestantInput.Flush();
@@ -3148,6 +3251,7 @@ void StartInteraction(int toContestant, void (*firstRead)()) {
   s.Opened = true;
   s.FlushLines = true;
   s.Failed = ContestantGone;
+  s.Send = SendWhileReading;
   OutputFile.MakeInteractive(SendToContestant);
   SetBeforeVerdict(EndTalk);
 }
