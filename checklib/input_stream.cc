@@ -84,9 +84,9 @@ void InputStream::Bind(int fd) {
   }
 }
 
-void InputStream::MakeInteractive(void (*beforeRead)()) {
-  State.DataFile.Interactive = true;
-  State.DataFile.BeforeRead = beforeRead;
+void checklib_detail::MakeInteractive(InputStream& stream, void (*beforeRead)(InputStream&)) {
+  stream.State.DataFile.Interactive = true;
+  stream.State.DataFile.BeforeRead = beforeRead;
 }
 
 void InputStream::LoadPending() {
@@ -127,7 +127,7 @@ void InputStream::StepLazily() {
 
 bool InputStream::Refill() {
   if (!State.DataFile.IsOpen) return false;
-  if (State.DataFile.BeforeRead != nullptr) State.DataFile.BeforeRead();
+  if (State.DataFile.BeforeRead != nullptr) State.DataFile.BeforeRead(*this);
   const auto got =
       platform::Read(State.DataFile.Fd, State.DataFile.Buffer, State.DataFile.ReadSize);
   if (got < 0) Finish(Fail, text::ReadError + State.FileName);

@@ -37,7 +37,11 @@ class InputStream;
 
 namespace checklib_detail {
 
-void StartInteraction(int toContestant, void (*firstRead)());
+// Makes the stream one that talks with a running submission: each
+// look-ahead is loaded only when it is needed, and beforeRead is called with
+// the stream before each read. Meant before Attach or Open, which then load
+// nothing.
+void MakeInteractive(InputStream& stream, void (*beforeRead)(InputStream&));
 // Reads what the stream's file holds now into the free end of its buffer,
 // for the reader to come: 1 when it took some, 0 at the file's end, -1 when
 // the buffer has no room.
@@ -69,7 +73,7 @@ struct StreamFile {
   bool Pending;  // the look-ahead is still to be loaded
   // Called before each read of the file: what the checker wrote to the
   // submission must reach it before the checker waits for its reply.
-  void (*BeforeRead)();
+  void (*BeforeRead)(InputStream& stream);
   unsigned char Buffer[StreamBufferSize];
 };
 
@@ -218,7 +222,8 @@ class alignas(checklib_detail::PageSize) InputStream {
 
  private:
   friend void ResetStream(InputStream& stream);
-  friend void checklib_detail::StartInteraction(int toContestant, void (*firstRead)());
+  friend void checklib_detail::MakeInteractive(InputStream& stream,
+                                               void (*beforeRead)(InputStream&));
   friend int checklib_detail::ReadAhead(InputStream& stream);
   friend int checklib_detail::DescriptorOf(const InputStream& stream);
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
@@ -228,10 +233,6 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Fills the buffer from the file; false at the end of the file. A read
   // failure ends the run.
   bool Refill();
-  // Makes the stream one that talks with a running submission: each
-  // look-ahead is loaded only when it is needed, and beforeRead is called
-  // before each read. Meant before Attach or Open, which then load nothing.
-  void MakeInteractive(void (*beforeRead)());
   // Loads the look-ahead that an interactive stream left pending. The
   // streams are never const objects, so the const readers may load it.
   void Prime() const {

@@ -1,5 +1,6 @@
 #include "checklib/interaction.h"
 
+#include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/messages.h"
 #include "checklib/output_stream.h"
@@ -10,70 +11,111 @@ OutputStream ContestantInput;
 
 namespace {
 
+// Process 0 is OutputFile and ContestantInput; the others, only in a CMS
+// task of several processes, are here: static, untouched unless used.
+int Processes = 1;
+InputStream MoreOutputs[MaxContestants - 1];
+OutputStream MoreInputs[MaxContestants - 1];
+// The FIFOs whose writer may not have come yet.
+bool AwaitFirst[MaxContestants];
+
+InputStream& OutputOf(int n) { return n == 0 ? OutputFile : MoreOutputs[n - 1]; }
+OutputStream& InputOf(int n) { return n == 0 ? ContestantInput : MoreInputs[n - 1]; }
+
 // A submission that stopped reading: the rest is dropped, and its output
 // decides the verdict.
 void ContestantGone() {}
 
-void (*FirstRead)() = nullptr;
-
-// Writes to the submission, and while its input is full, takes what it
-// writes meanwhile into OutputFile's buffer, so that a submission that
-// writes instead of reading never leaves both sides waiting. One that fills
-// that buffer too has stopped reading for good.
-bool SendWhileReading(int fd, const unsigned char* data, std::size_t size) {
+// Writes to the process, and while its input is full, takes what it writes
+// meanwhile into its output stream's buffer, so that a process that writes
+// instead of reading never leaves both sides waiting. One that fills that
+// buffer too has stopped reading for good.
+bool SendWhileReading(const checklib_detail::OutputState& s, const unsigned char* data,
+                      std::size_t size) {
+  InputStream& replies = *s.Replies;
   bool reading = true;
   while (size > 0) {
-    const int from = reading ? checklib_detail::DescriptorOf(OutputFile) : -1;
-    if ((platform::AwaitTalk(fd, from) & platform::TalkWritable) != 0) {
+    const int from = reading ? checklib_detail::DescriptorOf(replies) : -1;
+    if ((platform::AwaitTalk(s.Fd, from) & platform::TalkWritable) != 0) {
       const ssize_t done =
-          platform::WriteSome(fd, data, size < platform::TalkChunk ? size : platform::TalkChunk);
+          platform::WriteSome(s.Fd, data, size < platform::TalkChunk ? size : platform::TalkChunk);
       if (done < 0) return false;
       data += done;
       size -= static_cast<std::size_t>(done);
       continue;
     }
-    const int taken = checklib_detail::ReadAhead(OutputFile);
+    const int taken = checklib_detail::ReadAhead(replies);
     // Its output has ended: only the write is left to wait for.
     if (taken == 0) reading = false;
     if (taken < 0) {
-      checklib_detail::StateOf(ContestantInput).Dropping = true;
-      OutputFile.Finish(WrongAnswer, text::WroteWithoutReading);
+      for (int n = 0; n < Processes; ++n) checklib_detail::StateOf(InputOf(n)).Dropping = true;
+      replies.Finish(WrongAnswer, text::WroteWithoutReading);
     }
   }
   return true;
 }
 
-void SendToContestant() {
-  ContestantInput.Flush();
-  if (FirstRead != nullptr) {
-    void (*const once)() = FirstRead;
-    FirstRead = nullptr;
-    once();
+// Before the interactor waits for any process, each one has all that was
+// written to it.
+void BeforeReading(InputStream& from) {
+  for (int n = 0; n < Processes; ++n) InputOf(n).Flush();
+  for (int n = 0; n < Processes; ++n) {
+    if (&OutputOf(n) == &from && AwaitFirst[n]) {
+      AwaitFirst[n] = false;
+      platform::AwaitWriter(checklib_detail::DescriptorOf(from));
+    }
   }
 }
 
-// At the verdict the submission gets the rest and the end of its input, so
+// At the verdict each process gets the rest and the end of its input, so
 // that one still reading ends rather than waits.
 void EndTalk() {
-  ContestantInput.Flush();
-  checklib_detail::OutputState& s = checklib_detail::StateOf(ContestantInput);
-  s.Dropping = true;
-  (void)platform::Close(s.Fd);
+  for (int n = 0; n < Processes; ++n) {
+    OutputStream& input = InputOf(n);
+    input.Flush();
+    checklib_detail::OutputState& s = checklib_detail::StateOf(input);
+    s.Dropping = true;
+    (void)platform::Close(s.Fd);
+  }
 }
 
-}  // namespace
-
-namespace checklib_detail {
-
-void StartInteraction(int toContestant, void (*firstRead)()) {
-  FirstRead = firstRead;
-  OutputState& s = StateOf(ContestantInput);
+void Bind(int n, int toContestant) {
+  checklib_detail::OutputState& s = checklib_detail::StateOf(InputOf(n));
   s.Fd = toContestant;
   s.Opened = true;
   s.FlushLines = true;
   s.Failed = ContestantGone;
   s.Send = SendWhileReading;
-  OutputFile.MakeInteractive(SendToContestant);
+  s.Replies = &OutputOf(n);
+  checklib_detail::MakeInteractive(OutputOf(n), BeforeReading);
+}
+
+}  // namespace
+
+int ContestantCount() { return Processes; }
+
+ContestantStreams Contestant(int n) {
+  if (n < 0 || n >= Processes) {
+    Finish(Fail, Compose("Contestant(", n, "): the submission runs ", Processes,
+                         Processes == 1 ? " process" : " processes"));
+  }
+  return {OutputOf(n), InputOf(n)};
+}
+
+namespace checklib_detail {
+
+void StartInteraction(int toContestant) {
+  Bind(0, toContestant);
+  SetBeforeVerdict(EndTalk);
+}
+
+void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds) {
+  Processes = count;
+  for (int n = 0; n < count; ++n) {
+    Bind(n, toFds[n]);
+    AwaitFirst[n] = true;
+    OutputOf(n).Attach(fromFds[n], fromNames[n], Output);
+  }
   SetBeforeVerdict(EndTalk);
 }
 

@@ -8,9 +8,14 @@ namespace checklib_detail {
 // Before the streams are opened: OutputFile loads each byte only when it is
 // needed and sends what ContestantInput holds before it waits, and
 // ContestantInput writes to the descriptor, line by line; the run's end
-// sends the rest and closes it. firstRead, when given, runs once before the
-// first read of the submission's output.
-void StartInteraction(int toContestant, void (*firstRead)() = nullptr);
+// sends the rest and closes it. OutputFile is then opened as usual.
+void StartInteraction(int toContestant);
+
+// A talk with count processes over FIFOs, already open (platform::OpenTalk):
+// process n's output, fromFds[n] named fromNames[n], becomes Contestant(n)'s
+// Output, attached here, and toFds[n] its Input. A FIFO's first read waits
+// for its writer (platform::AwaitWriter).
+void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds);
 
 }  // namespace checklib_detail
 

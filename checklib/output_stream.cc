@@ -18,7 +18,7 @@ void Failed(OutputStream& stream) {
 }
 
 bool Send(const checklib_detail::OutputState& s, const unsigned char* data, std::size_t size) {
-  return s.Send != nullptr ? s.Send(s.Fd, data, size) : platform::WriteAll(s.Fd, data, size);
+  return s.Send != nullptr ? s.Send(s, data, size) : platform::WriteAll(s.Fd, data, size);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "checklib/compose.h"
+#include "checklib/input_stream.h"
 #include "checklib/short_string.h"
 
 namespace checklib_detail {
@@ -28,8 +29,9 @@ struct OutputState {
   int (*Open)();
   void (*Failed)();
   // Writes the bytes whole, false on failure; the descriptor's plain write
-  // when null.
-  bool (*Send)(int fd, const unsigned char* data, std::size_t size);
+  // when null. Replies is the stream of the process written to.
+  bool (*Send)(const OutputState& state, const unsigned char* data, std::size_t size);
+  InputStream* Replies;
   unsigned char Buffer[1 << 16];
 };
 
@@ -86,5 +88,19 @@ extern OutputStream NextPassInput;
 // usual). The run's end sends the rest and closes the stream, so that a
 // submission still reading sees the end of its input.
 extern OutputStream ContestantInput;
+
+// A CMS Communication task runs several processes of the submission, each
+// with its own output and input; every other judge, one.
+inline constexpr int MaxContestants = 16;
+struct ContestantStreams {
+  InputStream& Output;  // what the process writes
+  OutputStream& Input;  // what it reads
+};
+// How many processes the interactor talks with: 1 but in such a task.
+int ContestantCount();
+// Process n, from 0 to ContestantCount() - 1: process 0 is OutputFile and
+// ContestantInput. Another n ends the run as Fail. The interactor's writes
+// to every process go before it waits for any of them.
+ContestantStreams Contestant(int n);
 
 #endif  // CHECKLIB_OUTPUT_STREAM_H_

@@ -100,12 +100,6 @@ void ReportCms(const Report& report) {
   platform::Exit(Evaluated);
 }
 
-#if defined(CHECKLIB_INTERACTOR)
-int FromUser = -1;
-// The submission may open its end of the FIFO after the manager has begun.
-void AwaitSubmission() { platform::AwaitWriter(FromUser); }
-#endif
-
 void Say(const char* text) {
   (void)platform::WriteAll(platform::StandardError, text, std::strlen(text));
 }
@@ -116,30 +110,34 @@ int main(int argc, char** argv) {
   platform::Start(argc, argv);
 #if defined(CHECKLIB_INTERACTOR)
   // A Communication task's manager: the FIFOs from and to each process of
-  // the submission, the test's input on standard input; no correct output,
-  // so AnswerFile reads as empty.
+  // the submission, in pairs, the test's input on standard input; no
+  // correct output, so AnswerFile reads as empty.
   const int count = platform::ArgumentCount();
   if (count < 2 || count % 2 != 0) {
     Say("usage: ");
     Say(ProgramNameOr("manager"));
-    Say(" from_user to_user < input\n");
+    Say(" from_user to_user [from_user to_user ...] < input\n");
     platform::Exit(EvaluationFailed);
   }
-  if (count > 2) {
+  const int processes = count / 2;
+  if (processes > MaxContestants) {
     Say(ProgramNameOr("manager"));
-    Say(": this manager talks with one process; the task has more\n");
+    Say(": more processes than an interactor talks with\n");
     platform::Exit(EvaluationFailed);
   }
   SetReporter(ReportCms);
-  int toUser = -1;
-  if (!platform::OpenTalk(platform::Argument(1), platform::Argument(2), FromUser, toUser)) {
-    Say(ProgramNameOr("manager"));
-    Say(": cannot open the FIFOs to and from the submission\n");
-    platform::Exit(EvaluationFailed);
+  int fromFds[MaxContestants], toFds[MaxContestants];
+  const char* fromNames[MaxContestants];
+  for (int n = 0; n < processes; ++n) {
+    fromNames[n] = platform::Argument(2 * n + 1);
+    if (!platform::OpenTalk(fromNames[n], platform::Argument(2 * n + 2), fromFds[n], toFds[n])) {
+      Say(ProgramNameOr("manager"));
+      Say(": cannot open the FIFOs to and from the submission's process\n");
+      platform::Exit(EvaluationFailed);
+    }
   }
-  checklib_detail::StartInteraction(toUser, AwaitSubmission);
+  checklib_detail::StartTalks(processes, fromFds, fromNames, toFds);
   InputFile.Attach(platform::StandardInput, "standard input", Input);
-  OutputFile.Attach(FromUser, platform::Argument(1), Output);
   AnswerFile.Open("", Answer);
 #else
   // CMS may add a fourth argument, the task's type (batch, outputonly);

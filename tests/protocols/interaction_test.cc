@@ -92,27 +92,34 @@ class InteractionTest : public ::testing::Test {
     return talk;
   }
 
-  // CMS: the manager gets the FIFOs' names and the input on standard input;
-  // the submission's standard streams are the FIFOs, opened in the order
-  // given (its input first, or its output first).
-  Talk Fifos(const std::string& manager, const std::string& solution, bool inputFirst) {
-    const std::string from = dir_.File("from_user"), to = dir_.File("to_user");
-    ::unlink(from.c_str());
-    ::unlink(to.c_str());
-    EXPECT_EQ(::mkfifo(from.c_str(), 0600), 0);
-    EXPECT_EQ(::mkfifo(to.c_str(), 0600), 0);
-    const std::string opens = inputFirst ? "exec 0<'" + to + "' 1>'" + from + "'"
-                                         : "exec 1>'" + from + "' 0<'" + to + "'";
-    const int in = ::open(input_.c_str(), O_RDONLY);
+  // CMS: the manager gets the FIFOs' names, a pair for each process, and
+  // the input on standard input; each process's standard streams are its
+  // FIFOs, opened in the order given (its input first, or its output first).
+  Talk Fifos(const std::string& manager, const std::string& solution, bool inputFirst,
+             int processes = 1, const std::string& input = "") {
+    const int in = ::open(input.empty() ? input_.c_str() : input.c_str(), O_RDONLY);
     const int out = ::open(dir_.File("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = ::open(dir_.File("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const pid_t s =
-        Start("sh -c \"" + opens + "; exec " + solution + "\"", -1, -1, -1, {in, out, err});
-    const pid_t m = Start(manager + " '" + from + "' '" + to + "'", in, out, err, {in, out, err});
+    std::string names;
+    std::vector<pid_t> started;
+    for (int n = 0; n < processes; ++n) {
+      const std::string from = dir_.File("from_user" + std::to_string(n));
+      const std::string to = dir_.File("to_user" + std::to_string(n));
+      ::unlink(from.c_str());
+      ::unlink(to.c_str());
+      EXPECT_EQ(::mkfifo(from.c_str(), 0600), 0);
+      EXPECT_EQ(::mkfifo(to.c_str(), 0600), 0);
+      names += " '" + from + "' '" + to + "'";
+      const std::string opens = inputFirst ? "exec 0<'" + to + "' 1>'" + from + "'"
+                                           : "exec 1>'" + from + "' 0<'" + to + "'";
+      started.push_back(
+          Start("sh -c \"" + opens + "; exec " + solution + "\"", -1, -1, -1, {in, out, err}));
+    }
+    const pid_t m = Start(manager + names, in, out, err, {in, out, err});
     for (const int fd : {in, out, err}) ::close(fd);
     Talk talk;
     talk.InteractorExit = Wait(m);
-    talk.SolutionStatus = Wait(s);
+    for (const pid_t s : started) talk.SolutionStatus = Wait(s);
     talk.Stdout = ReadFile(dir_.File("stdout")).value_or("");
     talk.Stderr = ReadFile(dir_.File("stderr")).value_or("");
     return talk;
@@ -228,14 +235,38 @@ TEST_F(InteractionTest, WrongCallsAreTheJudgesErrors) {
       "usage: guess-interactor-dmoj input_file answer_file < submission's output > its input\n");
   // No submission is started: a manager that never opens the FIFOs leaves
   // none waiting.
-  const auto two =
-      testing_support::RunProgram(CHECKER_DIR "/guess-interactor-cms", {"a", "b", "c", "d"});
-  EXPECT_EQ(two.ExitCode, 1);
-  EXPECT_EQ(two.Stderr,
-            "guess-interactor-cms: this manager talks with one process; the task has more\n");
   const auto odd = testing_support::RunProgram(CHECKER_DIR "/guess-interactor-cms", {"a"});
   EXPECT_EQ(odd.ExitCode, 1);
-  EXPECT_EQ(odd.Stderr, "usage: guess-interactor-cms from_user to_user < input\n");
+  EXPECT_EQ(odd.Stderr,
+            "usage: guess-interactor-cms from_user to_user [from_user to_user ...] < input\n");
+  const auto many = testing_support::RunProgram(CHECKER_DIR "/guess-interactor-cms",
+                                                std::vector<std::string>(34, "f"));
+  EXPECT_EQ(many.ExitCode, 1);
+  EXPECT_EQ(many.Stderr, "guess-interactor-cms: more processes than an interactor talks with\n");
+}
+
+TEST_F(InteractionTest, ACmsTaskOfSeveralProcesses) {
+  const std::string commands = dir_.Write("processes", "processes\n");
+  // Each process reads "you are n" and says 10 n.
+  const std::string solution =
+      "sh " + dir_.Write("relay.sh", "read a b n; echo $((n * 10)); cat >/dev/null\n");
+  for (const int processes : {1, 3}) {
+    for (const bool inputFirst : {true, false}) {
+      const auto talk =
+          Fifos(ProgramCommand("judge-interactor-cms"), solution, inputFirst, processes, commands);
+      EXPECT_EQ(talk.InteractorExit, 0);
+      EXPECT_EQ(talk.Stdout, "1.0\n");
+      EXPECT_EQ(talk.Stderr, "ok: heard " + std::to_string(processes) + " processes\n");
+    }
+  }
+  // A process the judge did not start is the interactor's own error.
+  const std::string feedback = Feedback();
+  const auto talk = Crossed(ProgramCommand("judge-interactor-icpc") + " " +
+                                dir_.Write("other", "process 1\n") + " " + answer_ + " " + feedback,
+                            solution);
+  EXPECT_EQ(talk.InteractorExit, 1);
+  EXPECT_EQ(ReadFile(feedback + "/judgeerror.txt"),
+            "OBLOM: Contestant(1): the submission runs 1 process\n");
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 //                  line, for i from 1 to N; then Ok
 //   shout N        says N bytes "x" and a line end to the submission, then
 //                  reads a word from it; then Ok with the word's length
+//   processes      says "you are n" to each process n, then reads 10 n back
+//                  from each; then Ok with the count
+//   process N      reads from Contestant(N)
 //   flags          Ok with the judge's flags as ReadJudgeFlags read them, the
 //                  checker's own "mode M" among them, and JudgeArgument(1)
 #include <cstdlib>
@@ -76,6 +79,15 @@ void RunChecker() {
       }
       ContestantInput.Write('\n');
       Finish(Ok, Compose("heard ", OutputFile.ReadWord().size(), " bytes"));
+    } else if (command == "processes") {
+      for (int n = 0; n < ContestantCount(); ++n) Contestant(n).Input.Write("you are ", n, '\n');
+      for (int n = 0; n < ContestantCount(); ++n) {
+        const std::int32_t heard = Contestant(n).Output.ReadLong();
+        Contestant(n).Output.Expect(heard == 10 * n, WrongAnswer, "process ", n, " said ", heard);
+      }
+      Finish(Ok, Compose("heard ", ContestantCount(), " processes"));
+    } else if (command == "process") {
+      (void)Contestant(InputFile.ReadLong()).Output.ReadLong();
     } else if (command == "flags") {
       const JudgeFlags f = ReadJudgeFlags(OwnArgument);
       Finish(Ok, Compose("case ", int{f.CaseSensitive}, " space ", int{f.SpaceChangeSensitive},

@@ -502,7 +502,11 @@ class InputStream;
 
 namespace checklib_detail {
 
-void StartInteraction(int toContestant, void (*firstRead)());
+// Makes the stream one that talks with a running submission: each
+// look-ahead is loaded only when it is needed, and beforeRead is called with
+// the stream before each read. Meant before Attach or Open, which then load
+// nothing.
+void MakeInteractive(InputStream& stream, void (*beforeRead)(InputStream&));
 // Reads what the stream's file holds now into the free end of its buffer,
 // for the reader to come: 1 when it took some, 0 at the file's end, -1 when
 // the buffer has no room.
@@ -534,7 +538,7 @@ struct StreamFile {
   bool Pending;  // the look-ahead is still to be loaded
   // Called before each read of the file: what the checker wrote to the
   // submission must reach it before the checker waits for its reply.
-  void (*BeforeRead)();
+  void (*BeforeRead)(InputStream& stream);
   unsigned char Buffer[StreamBufferSize];
 };
 
@@ -683,7 +687,8 @@ class alignas(checklib_detail::PageSize) InputStream {
 
  private:
   friend void ResetStream(InputStream& stream);
-  friend void checklib_detail::StartInteraction(int toContestant, void (*firstRead)());
+  friend void checklib_detail::MakeInteractive(InputStream& stream,
+                                               void (*beforeRead)(InputStream&));
   friend int checklib_detail::ReadAhead(InputStream& stream);
   friend int checklib_detail::DescriptorOf(const InputStream& stream);
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
@@ -693,10 +698,6 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Fills the buffer from the file; false at the end of the file. A read
   // failure ends the run.
   bool Refill();
-  // Makes the stream one that talks with a running submission: each
-  // look-ahead is loaded only when it is needed, and beforeRead is called
-  // before each read. Meant before Attach or Open, which then load nothing.
-  void MakeInteractive(void (*beforeRead)());
   // Loads the look-ahead that an interactive stream left pending. The
   // streams are never const objects, so the const readers may load it.
   void Prime() const {
@@ -919,8 +920,9 @@ struct OutputState {
   int (*Open)();
   void (*Failed)();
   // Writes the bytes whole, false on failure; the descriptor's plain write
-  // when null.
-  bool (*Send)(int fd, const unsigned char* data, std::size_t size);
+  // when null. Replies is the stream of the process written to.
+  bool (*Send)(const OutputState& state, const unsigned char* data, std::size_t size);
+  InputStream* Replies;
   unsigned char Buffer[1 << 16];
 };
 
@@ -977,6 +979,20 @@ extern OutputStream NextPassInput;
 // usual). The run's end sends the rest and closes the stream, so that a
 // submission still reading sees the end of its input.
 extern OutputStream ContestantInput;
+
+// A CMS Communication task runs several processes of the submission, each
+// with its own output and input; every other judge, one.
+inline constexpr int MaxContestants = 16;
+struct ContestantStreams {
+  InputStream& Output;  // what the process writes
+  OutputStream& Input;  // what it reads
+};
+// How many processes the interactor talks with: 1 but in such a task.
+int ContestantCount();
+// Process n, from 0 to ContestantCount() - 1: process 0 is OutputFile and
+// ContestantInput. Another n ends the run as Fail. The interactor's writes
+// to every process go before it waits for any of them.
+ContestantStreams Contestant(int n);
 
 #endif  // CHECKLIB_OUTPUT_STREAM_H_
 
@@ -1327,9 +1343,14 @@ namespace checklib_detail {
 // Before the streams are opened: OutputFile loads each byte only when it is
 // needed and sends what ContestantInput holds before it waits, and
 // ContestantInput writes to the descriptor, line by line; the run's end
-// sends the rest and closes it. firstRead, when given, runs once before the
-// first read of the submission's output.
-void StartInteraction(int toContestant, void (*firstRead)() = nullptr);
+// sends the rest and closes it. OutputFile is then opened as usual.
+void StartInteraction(int toContestant);
+
+// A talk with count processes over FIFOs, already open (platform::OpenTalk):
+// process n's output, fromFds[n] named fromNames[n], becomes Contestant(n)'s
+// Output, attached here, and toFds[n] its Input. A FIFO's first read waits
+// for its writer (platform::AwaitWriter).
+void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds);
 
 }  // namespace checklib_detail
 
@@ -2778,9 +2799,9 @@ void InputStream::Bind(int fd) {
   }
 }
 
-void InputStream::MakeInteractive(void (*beforeRead)()) {
-  State.DataFile.Interactive = true;
-  State.DataFile.BeforeRead = beforeRead;
+void checklib_detail::MakeInteractive(InputStream& stream, void (*beforeRead)(InputStream&)) {
+  stream.State.DataFile.Interactive = true;
+  stream.State.DataFile.BeforeRead = beforeRead;
 }
 
 void InputStream::LoadPending() {
@@ -2821,7 +2842,7 @@ void InputStream::StepLazily() {
 
 bool InputStream::Refill() {
   if (!State.DataFile.IsOpen) return false;
-  if (State.DataFile.BeforeRead != nullptr) State.DataFile.BeforeRead();
+  if (State.DataFile.BeforeRead != nullptr) State.DataFile.BeforeRead(*this);
   const auto got =
       platform::Read(State.DataFile.Fd, State.DataFile.Buffer, State.DataFile.ReadSize);
   if (got < 0) Finish(Fail, text::ReadError + State.FileName);
@@ -3140,7 +3161,7 @@ void Failed(OutputStream& stream) {
 }
 
 bool Send(const checklib_detail::OutputState& s, const unsigned char* data, std::size_t size) {
-  return s.Send != nullptr ? s.Send(s.Fd, data, size) : platform::WriteAll(s.Fd, data, size);
+  return s.Send != nullptr ? s.Send(s, data, size) : platform::WriteAll(s.Fd, data, size);
 }
 
 }  // namespace
@@ -3189,70 +3210,111 @@ OutputStream ContestantInput;
 
 namespace {
 
+// Process 0 is OutputFile and ContestantInput; the others, only in a CMS
+// task of several processes, are here: static, untouched unless used.
+int Processes = 1;
+InputStream MoreOutputs[MaxContestants - 1];
+OutputStream MoreInputs[MaxContestants - 1];
+// The FIFOs whose writer may not have come yet.
+bool AwaitFirst[MaxContestants];
+
+InputStream& OutputOf(int n) { return n == 0 ? OutputFile : MoreOutputs[n - 1]; }
+OutputStream& InputOf(int n) { return n == 0 ? ContestantInput : MoreInputs[n - 1]; }
+
 // A submission that stopped reading: the rest is dropped, and its output
 // decides the verdict.
 void ContestantGone() {}
 
-void (*FirstRead)() = nullptr;
-
-// Writes to the submission, and while its input is full, takes what it
-// writes meanwhile into OutputFile's buffer, so that a submission that
-// writes instead of reading never leaves both sides waiting. One that fills
-// that buffer too has stopped reading for good.
-bool SendWhileReading(int fd, const unsigned char* data, std::size_t size) {
+// Writes to the process, and while its input is full, takes what it writes
+// meanwhile into its output stream's buffer, so that a process that writes
+// instead of reading never leaves both sides waiting. One that fills that
+// buffer too has stopped reading for good.
+bool SendWhileReading(const checklib_detail::OutputState& s, const unsigned char* data,
+                      std::size_t size) {
+  InputStream& replies = *s.Replies;
   bool reading = true;
   while (size > 0) {
-    const int from = reading ? checklib_detail::DescriptorOf(OutputFile) : -1;
-    if ((platform::AwaitTalk(fd, from) & platform::TalkWritable) != 0) {
+    const int from = reading ? checklib_detail::DescriptorOf(replies) : -1;
+    if ((platform::AwaitTalk(s.Fd, from) & platform::TalkWritable) != 0) {
       const ssize_t done =
-          platform::WriteSome(fd, data, size < platform::TalkChunk ? size : platform::TalkChunk);
+          platform::WriteSome(s.Fd, data, size < platform::TalkChunk ? size : platform::TalkChunk);
       if (done < 0) return false;
       data += done;
       size -= static_cast<std::size_t>(done);
       continue;
     }
-    const int taken = checklib_detail::ReadAhead(OutputFile);
+    const int taken = checklib_detail::ReadAhead(replies);
     // Its output has ended: only the write is left to wait for.
     if (taken == 0) reading = false;
     if (taken < 0) {
-      checklib_detail::StateOf(ContestantInput).Dropping = true;
-      OutputFile.Finish(WrongAnswer, text::WroteWithoutReading);
+      for (int n = 0; n < Processes; ++n) checklib_detail::StateOf(InputOf(n)).Dropping = true;
+      replies.Finish(WrongAnswer, text::WroteWithoutReading);
     }
   }
   return true;
 }
 
-void SendToContestant() {
-  ContestantInput.Flush();
-  if (FirstRead != nullptr) {
-    void (*const once)() = FirstRead;
-    FirstRead = nullptr;
-    once();
+// Before the interactor waits for any process, each one has all that was
+// written to it.
+void BeforeReading(InputStream& from) {
+  for (int n = 0; n < Processes; ++n) InputOf(n).Flush();
+  for (int n = 0; n < Processes; ++n) {
+    if (&OutputOf(n) == &from && AwaitFirst[n]) {
+      AwaitFirst[n] = false;
+      platform::AwaitWriter(checklib_detail::DescriptorOf(from));
+    }
   }
 }
 
-// At the verdict the submission gets the rest and the end of its input, so
+// At the verdict each process gets the rest and the end of its input, so
 // that one still reading ends rather than waits.
 void EndTalk() {
-  ContestantInput.Flush();
-  checklib_detail::OutputState& s = checklib_detail::StateOf(ContestantInput);
-  s.Dropping = true;
-  (void)platform::Close(s.Fd);
+  for (int n = 0; n < Processes; ++n) {
+    OutputStream& input = InputOf(n);
+    input.Flush();
+    checklib_detail::OutputState& s = checklib_detail::StateOf(input);
+    s.Dropping = true;
+    (void)platform::Close(s.Fd);
+  }
 }
 
-}  // namespace
-
-namespace checklib_detail {
-
-void StartInteraction(int toContestant, void (*firstRead)()) {
-  FirstRead = firstRead;
-  OutputState& s = StateOf(ContestantInput);
+void Bind(int n, int toContestant) {
+  checklib_detail::OutputState& s = checklib_detail::StateOf(InputOf(n));
   s.Fd = toContestant;
   s.Opened = true;
   s.FlushLines = true;
   s.Failed = ContestantGone;
   s.Send = SendWhileReading;
-  OutputFile.MakeInteractive(SendToContestant);
+  s.Replies = &OutputOf(n);
+  checklib_detail::MakeInteractive(OutputOf(n), BeforeReading);
+}
+
+}  // namespace
+
+int ContestantCount() { return Processes; }
+
+ContestantStreams Contestant(int n) {
+  if (n < 0 || n >= Processes) {
+    Finish(Fail, Compose("Contestant(", n, "): the submission runs ", Processes,
+                         Processes == 1 ? " process" : " processes"));
+  }
+  return {OutputOf(n), InputOf(n)};
+}
+
+namespace checklib_detail {
+
+void StartInteraction(int toContestant) {
+  Bind(0, toContestant);
+  SetBeforeVerdict(EndTalk);
+}
+
+void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds) {
+  Processes = count;
+  for (int n = 0; n < count; ++n) {
+    Bind(n, toFds[n]);
+    AwaitFirst[n] = true;
+    OutputOf(n).Attach(fromFds[n], fromNames[n], Output);
+  }
   SetBeforeVerdict(EndTalk);
 }
 
@@ -4032,12 +4094,6 @@ void ReportCms(const Report& report) {
   platform::Exit(Evaluated);
 }
 
-#if defined(CHECKLIB_INTERACTOR)
-int FromUser = -1;
-// The submission may open its end of the FIFO after the manager has begun.
-void AwaitSubmission() { platform::AwaitWriter(FromUser); }
-#endif
-
 void Say(const char* text) {
   (void)platform::WriteAll(platform::StandardError, text, std::strlen(text));
 }
@@ -4048,30 +4104,34 @@ int main(int argc, char** argv) {
   platform::Start(argc, argv);
 #if defined(CHECKLIB_INTERACTOR)
   // A Communication task's manager: the FIFOs from and to each process of
-  // the submission, the test's input on standard input; no correct output,
-  // so AnswerFile reads as empty.
+  // the submission, in pairs, the test's input on standard input; no
+  // correct output, so AnswerFile reads as empty.
   const int count = platform::ArgumentCount();
   if (count < 2 || count % 2 != 0) {
     Say("usage: ");
     Say(ProgramNameOr("manager"));
-    Say(" from_user to_user < input\n");
+    Say(" from_user to_user [from_user to_user ...] < input\n");
     platform::Exit(EvaluationFailed);
   }
-  if (count > 2) {
+  const int processes = count / 2;
+  if (processes > MaxContestants) {
     Say(ProgramNameOr("manager"));
-    Say(": this manager talks with one process; the task has more\n");
+    Say(": more processes than an interactor talks with\n");
     platform::Exit(EvaluationFailed);
   }
   SetReporter(ReportCms);
-  int toUser = -1;
-  if (!platform::OpenTalk(platform::Argument(1), platform::Argument(2), FromUser, toUser)) {
-    Say(ProgramNameOr("manager"));
-    Say(": cannot open the FIFOs to and from the submission\n");
-    platform::Exit(EvaluationFailed);
+  int fromFds[MaxContestants], toFds[MaxContestants];
+  const char* fromNames[MaxContestants];
+  for (int n = 0; n < processes; ++n) {
+    fromNames[n] = platform::Argument(2 * n + 1);
+    if (!platform::OpenTalk(fromNames[n], platform::Argument(2 * n + 2), fromFds[n], toFds[n])) {
+      Say(ProgramNameOr("manager"));
+      Say(": cannot open the FIFOs to and from the submission's process\n");
+      platform::Exit(EvaluationFailed);
+    }
   }
-  checklib_detail::StartInteraction(toUser, AwaitSubmission);
+  checklib_detail::StartTalks(processes, fromFds, fromNames, toFds);
   InputFile.Attach(platform::StandardInput, "standard input", Input);
-  OutputFile.Attach(FromUser, platform::Argument(1), Output);
   AnswerFile.Open("", Answer);
 #else
   // CMS may add a fourth argument, the task's type (batch, outputonly);
