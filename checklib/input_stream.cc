@@ -78,7 +78,7 @@ void InputStream::Bind(int fd) {
   State.DataFile.ReadSize = SmallReadSize();
   State.DataFile.BytesRead = 0;
   if (State.DataFile.Interactive) {
-    State.DataFile.Pending = true;
+    State.Pending = true;
   } else {
     State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
   }
@@ -90,7 +90,7 @@ void checklib_detail::MakeInteractive(InputStream& stream, void (*beforeRead)(In
 }
 
 void InputStream::LoadPending() {
-  State.DataFile.Pending = false;
+  State.Pending = false;
   // What was read ahead while the checker wrote is there already.
   if (State.DataFile.Pos < State.DataFile.End) {
     State.CurrentChar = State.DataFile.Buffer[State.DataFile.Pos];
@@ -106,7 +106,7 @@ int checklib_detail::DescriptorOf(const InputStream& stream) {
 int checklib_detail::ReadAhead(InputStream& stream) {
   StreamFile& f = stream.State.DataFile;
   // Past the end, or nothing to read from: there is nothing more to take.
-  if (!f.IsOpen || (!f.Pending && stream.State.CurrentChar == EndMarker)) return 0;
+  if (!f.IsOpen || (!stream.State.Pending && stream.State.CurrentChar == EndMarker)) return 0;
   if (f.End >= StreamBufferSize) return -1;
   const auto got = platform::Read(f.Fd, f.Buffer + f.End, StreamBufferSize - f.End);
   if (got < 0) stream.Finish(Fail, text::ReadError + stream.State.FileName);
@@ -121,7 +121,7 @@ void InputStream::StepLazily() {
     MoveTo(next);
   } else {
     State.DataFile.Pos = next;
-    State.DataFile.Pending = true;
+    State.Pending = true;
   }
 }
 

@@ -70,7 +70,6 @@ struct StreamFile {
   // when it is needed: after the line end that ends the submission's
   // message, the next byte does not exist until the checker has answered.
   bool Interactive;
-  bool Pending;  // the look-ahead is still to be loaded
   // Called before each read of the file: what the checker wrote to the
   // submission must reach it before the checker waits for its reply.
   void (*BeforeRead)(InputStream& stream);
@@ -80,6 +79,9 @@ struct StreamFile {
 // A stream's state, its fields in the system's order but the buffer last.
 struct StreamState {
   unsigned char CurrentChar;
+  // The look-ahead is still to be loaded (an interactive stream's); beside
+  // CurrentChar, since every reader asks.
+  bool Pending;
   FileRole Role;
   ShortString FileName;
   StreamFile DataFile;
@@ -236,7 +238,7 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Loads the look-ahead that an interactive stream left pending. The
   // streams are never const objects, so the const readers may load it.
   void Prime() const {
-    if (State.DataFile.Pending) const_cast<InputStream*>(this)->LoadPending();
+    if (State.Pending) const_cast<InputStream*>(this)->LoadPending();
   }
   void LoadPending();
   // Consumes the current character as Step does, but leaves the next one

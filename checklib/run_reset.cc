@@ -11,7 +11,7 @@ void ResetStream(InputStream& stream) {
   // As at process start: opening the file sets the read size.
   state.DataFile.ReadSize = 0;
   state.DataFile.BytesRead = 0;
-  state.DataFile.Interactive = state.DataFile.Pending = false;
+  state.DataFile.Interactive = state.Pending = false;
   state.DataFile.BeforeRead = nullptr;
   state.FileName = ShortString{};
   state.Role = Input;

@@ -535,7 +535,6 @@ struct StreamFile {
   // when it is needed: after the line end that ends the submission's
   // message, the next byte does not exist until the checker has answered.
   bool Interactive;
-  bool Pending;  // the look-ahead is still to be loaded
   // Called before each read of the file: what the checker wrote to the
   // submission must reach it before the checker waits for its reply.
   void (*BeforeRead)(InputStream& stream);
@@ -545,6 +544,9 @@ struct StreamFile {
 // A stream's state, its fields in the system's order but the buffer last.
 struct StreamState {
   unsigned char CurrentChar;
+  // The look-ahead is still to be loaded (an interactive stream's); beside
+  // CurrentChar, since every reader asks.
+  bool Pending;
   FileRole Role;
   ShortString FileName;
   StreamFile DataFile;
@@ -701,7 +703,7 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Loads the look-ahead that an interactive stream left pending. The
   // streams are never const objects, so the const readers may load it.
   void Prime() const {
-    if (State.DataFile.Pending) const_cast<InputStream*>(this)->LoadPending();
+    if (State.Pending) const_cast<InputStream*>(this)->LoadPending();
   }
   void LoadPending();
   // Consumes the current character as Step does, but leaves the next one
@@ -2793,7 +2795,7 @@ void InputStream::Bind(int fd) {
   State.DataFile.ReadSize = SmallReadSize();
   State.DataFile.BytesRead = 0;
   if (State.DataFile.Interactive) {
-    State.DataFile.Pending = true;
+    State.Pending = true;
   } else {
     State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
   }
@@ -2805,7 +2807,7 @@ void checklib_detail::MakeInteractive(InputStream& stream, void (*beforeRead)(In
 }
 
 void InputStream::LoadPending() {
-  State.DataFile.Pending = false;
+  State.Pending = false;
   // What was read ahead while the checker wrote is there already.
   if (State.DataFile.Pos < State.DataFile.End) {
     State.CurrentChar = State.DataFile.Buffer[State.DataFile.Pos];
@@ -2821,7 +2823,7 @@ int checklib_detail::DescriptorOf(const InputStream& stream) {
 int checklib_detail::ReadAhead(InputStream& stream) {
   StreamFile& f = stream.State.DataFile;
   // Past the end, or nothing to read from: there is nothing more to take.
-  if (!f.IsOpen || (!f.Pending && stream.State.CurrentChar == EndMarker)) return 0;
+  if (!f.IsOpen || (!stream.State.Pending && stream.State.CurrentChar == EndMarker)) return 0;
   if (f.End >= StreamBufferSize) return -1;
   const auto got = platform::Read(f.Fd, f.Buffer + f.End, StreamBufferSize - f.End);
   if (got < 0) stream.Finish(Fail, text::ReadError + stream.State.FileName);
@@ -2836,7 +2838,7 @@ void InputStream::StepLazily() {
     MoveTo(next);
   } else {
     State.DataFile.Pos = next;
-    State.DataFile.Pending = true;
+    State.Pending = true;
   }
 }
 
