@@ -60,4 +60,13 @@ ShortString Compose(const Pieces&... pieces) {
   return message;
 }
 
+// Up to limit bytes of a text from a file, quoted, as a judge can read them
+// in a message: printable ASCII as it is; a UTF-8 character that the
+// system's code page holds (the Russian letters, box drawing and the other
+// signs of code page 866) as that character; every other byte (NUL and the
+// control bytes, a backslash, a broken sequence, a character the code page
+// lacks) as \xHH. A longer text is cut before the first character that would
+// pass limit and ends in "...": "\"abc...\"".
+ShortString QuoteText(std::string_view text, std::size_t limit = 40);
+
 #endif  // CHECKLIB_COMPOSE_H_

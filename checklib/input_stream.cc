@@ -79,6 +79,7 @@ void InputStream::Bind(int fd) {
   State.DataFile.BytesRead = 0;
   if (State.DataFile.Interactive) {
     State.Pending = true;
+    State.CurrentChar = EndMarker;
   } else {
     State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
   }
@@ -122,6 +123,7 @@ void InputStream::StepLazily() {
   } else {
     State.DataFile.Pos = next;
     State.Pending = true;
+    State.CurrentChar = EndMarker;
   }
 }
 
@@ -206,8 +208,9 @@ std::int32_t InputStream::ReadLong() {
   return ReadLongToken();
 }
 
+// Right after ReadLong no look-ahead is pending; a pending one reads as
+// EndMarker, and the run is then empty.
 void InputStream::ReadLongRun(LongRun& run) {
-  Prime();
   if (State.CurrentChar != ' ' && State.CurrentChar != '\t') return;
   State.DataFile.Pos =
       plain_decimal::BulkRead(State.DataFile.Buffer, State.DataFile.Pos, State.DataFile.End, run);

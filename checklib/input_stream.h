@@ -79,8 +79,8 @@ struct StreamFile {
 // A stream's state, its fields in the system's order but the buffer last.
 struct StreamState {
   unsigned char CurrentChar;
-  // The look-ahead is still to be loaded (an interactive stream's); beside
-  // CurrentChar, since every reader asks.
+  // The look-ahead is still to be loaded (an interactive stream's), and
+  // CurrentChar is EndMarker meanwhile.
   bool Pending;
   FileRole Role;
   ShortString FileName;
@@ -123,8 +123,12 @@ class alignas(checklib_detail::PageSize) InputStream {
   void Skip(CharSet set);
   // Consumes Blanks; true when the data has then ended.
   bool SeekEnd() {
-    Prime();
-    if (IsBlank(State.CurrentChar)) SkipBlanks();
+    if (IsBlank(State.CurrentChar)) {
+      SkipBlanks();
+    } else if (State.CurrentChar == EndMarker && State.Pending) {
+      LoadPending();
+      if (IsBlank(State.CurrentChar)) SkipBlanks();
+    }
     return AtEnd();
   }
   // True when the current character is LF, CR or EndMarker.
@@ -237,8 +241,12 @@ class alignas(checklib_detail::PageSize) InputStream {
   bool Refill();
   // Loads the look-ahead that an interactive stream left pending. The
   // streams are never const objects, so the const readers may load it.
+  // A pending look-ahead reads as EndMarker until it is loaded, so that a
+  // stream that is not at its end pays one comparison it makes anyway.
   void Prime() const {
-    if (State.Pending) const_cast<InputStream*>(this)->LoadPending();
+    if (State.CurrentChar == EndMarker && State.Pending) {
+      const_cast<InputStream*>(this)->LoadPending();
+    }
   }
   void LoadPending();
   // Consumes the current character as Step does, but leaves the next one

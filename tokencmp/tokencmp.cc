@@ -144,23 +144,8 @@ double FloatValue(TokenStart& token) {
   return std::strtod(token.Bytes, nullptr);
 }
 
-// Up to 40 bytes of a token as safe text: printable ASCII as it is, other
-// bytes as \xHH, "..." where it was cut.
-ShortString Shown(const TokenStart& token) {
-  static constexpr char Hex[] = "0123456789ABCDEF";
-  ShortString text = Compose("\"");
-  const std::size_t shown = token.Size < 40 ? token.Size : 40;
-  for (std::size_t i = 0; i < shown; ++i) {
-    const auto c = static_cast<unsigned char>(token.Bytes[i]);
-    if (c >= 0x20 && c < 0x7F && c != '\\') {
-      text = Compose(text, static_cast<char>(c));
-    } else {
-      const char escape[4] = {'\\', 'x', Hex[c >> 4], Hex[c & 15]};
-      text = Compose(text, std::string_view(escape, 4));
-    }
-  }
-  return Compose(text, token.Length > shown ? "...\"" : "\"");
-}
+// Up to 40 bytes of a token as a judge can read them (see QuoteText).
+ShortString Shown(const TokenStart& token) { return QuoteText({token.Bytes, token.Size}); }
 
 [[noreturn]] void Reject(const ShortString& message, std::uint64_t answerOffset,
                          std::uint64_t outputOffset) {

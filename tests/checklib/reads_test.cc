@@ -96,6 +96,26 @@ TEST(ComposeTest, KeepsTheFirst255BytesAndCutsNoValueOrCharacter) {
   EXPECT_EQ(Str(Compose(std::string(300, 'y'))).size(), 255u);
 }
 
+TEST(QuoteTextTest, ShowsWhatTheCodePageHoldsAndEscapesTheRest) {
+  // As the reporters show it: the code page's bytes rendered as UTF-8.
+  const auto shown = [](std::string_view text, std::size_t limit = 40) {
+    return Render(Str(QuoteText(text, limit)));
+  };
+  EXPECT_EQ(shown("abc"), "\"abc\"");
+  EXPECT_EQ(shown(""), "\"\"");
+  // Russian, box drawing and the code page's signs come through as they are.
+  EXPECT_EQ(shown("привет ╬ №"), "\"привет ╬ №\"");
+  // Characters the code page lacks, broken sequences, controls, NUL, a
+  // backslash: their bytes.
+  EXPECT_EQ(shown("é中"), "\"\\xC3\\xA9\\xE4\\xB8\\xAD\"");
+  EXPECT_EQ(shown(std::string("\xD0\x41\xFF\x00\x1B[\\", 7)), "\"\\xD0A\\xFF\\x00\\x1B[\\x5C\"");
+  // A cut falls between characters, never inside one, and is marked.
+  EXPECT_EQ(shown(std::string(39, 'a') + "жж"), "\"" + std::string(39, 'a') + "...\"");
+  EXPECT_EQ(shown(std::string(38, 'a') + "жж"), "\"" + std::string(38, 'a') + "ж...\"");
+  EXPECT_EQ(shown(std::string(40, 'a')), "\"" + std::string(40, 'a') + "\"");
+  EXPECT_EQ(shown("abcdef", 3), "\"abc...\"");
+}
+
 TEST(TextCompareTest, AsciiCaseOnly) {
   static_assert(EqualIgnoringCase("Yes", "yES"));
   static_assert(!EqualIgnoringCase("yes", "yes "));

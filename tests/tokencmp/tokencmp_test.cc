@@ -156,6 +156,14 @@ TEST(TokencmpTest, MessagesShowWhereAndWhatSafely) {
   EXPECT_EQ(r.Message,
             "Wrong Answer: token 1 on line 1 of the output (line 1 of the answer) is "
             "\"\\x1B[2J\\x00\", not \"x\"\n");
+  // UTF-8 text the console's code page holds reads as itself; a cut never
+  // falls inside a character.
+  r = Judge(dir, "пока", "привет");
+  EXPECT_EQ(r.Message,
+            "Wrong Answer: token 1 on line 1 of the output (line 1 of the answer) is \"привет\", "
+            "not \"пока\"\n");
+  r = Judge(dir, "x", std::string(39, 'a') + "ж");
+  EXPECT_NE(r.Message.find("\"" + std::string(39, 'a') + "...\""), std::string::npos) << r.Message;
   const std::string big(100000, 'q');
   r = Judge(dir, big + "a", big + "b");
   EXPECT_NE(r.Message.find("\"" + std::string(40, 'q') + "...\""), std::string::npos) << r.Message;

@@ -213,6 +213,15 @@ ShortString Compose(const Pieces&... pieces) {
   return message;
 }
 
+// Up to limit bytes of a text from a file, quoted, as a judge can read them
+// in a message: printable ASCII as it is; a UTF-8 character that the
+// system's code page holds (the Russian letters, box drawing and the other
+// signs of code page 866) as that character; every other byte (NUL and the
+// control bytes, a backslash, a broken sequence, a character the code page
+// lacks) as \xHH. A longer text is cut before the first character that would
+// pass limit and ends in "...": "\"abc...\"".
+ShortString QuoteText(std::string_view text, std::size_t limit = 40);
+
 #endif  // CHECKLIB_COMPOSE_H_
 
 // ---- checklib/text_compare.h ----
@@ -544,8 +553,8 @@ struct StreamFile {
 // A stream's state, its fields in the system's order but the buffer last.
 struct StreamState {
   unsigned char CurrentChar;
-  // The look-ahead is still to be loaded (an interactive stream's); beside
-  // CurrentChar, since every reader asks.
+  // The look-ahead is still to be loaded (an interactive stream's), and
+  // CurrentChar is EndMarker meanwhile.
   bool Pending;
   FileRole Role;
   ShortString FileName;
@@ -588,8 +597,12 @@ class alignas(checklib_detail::PageSize) InputStream {
   void Skip(CharSet set);
   // Consumes Blanks; true when the data has then ended.
   bool SeekEnd() {
-    Prime();
-    if (IsBlank(State.CurrentChar)) SkipBlanks();
+    if (IsBlank(State.CurrentChar)) {
+      SkipBlanks();
+    } else if (State.CurrentChar == EndMarker && State.Pending) {
+      LoadPending();
+      if (IsBlank(State.CurrentChar)) SkipBlanks();
+    }
     return AtEnd();
   }
   // True when the current character is LF, CR or EndMarker.
@@ -702,8 +715,12 @@ class alignas(checklib_detail::PageSize) InputStream {
   bool Refill();
   // Loads the look-ahead that an interactive stream left pending. The
   // streams are never const objects, so the const readers may load it.
+  // A pending look-ahead reads as EndMarker until it is loaded, so that a
+  // stream that is not at its end pays one comparison it makes anyway.
   void Prime() const {
-    if (State.Pending) const_cast<InputStream*>(this)->LoadPending();
+    if (State.CurrentChar == EndMarker && State.Pending) {
+      const_cast<InputStream*>(this)->LoadPending();
+    }
   }
   void LoadPending();
   // Consumes the current character as Step does, but leaves the next one
@@ -2796,6 +2813,7 @@ void InputStream::Bind(int fd) {
   State.DataFile.BytesRead = 0;
   if (State.DataFile.Interactive) {
     State.Pending = true;
+    State.CurrentChar = EndMarker;
   } else {
     State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
   }
@@ -2839,6 +2857,7 @@ void InputStream::StepLazily() {
   } else {
     State.DataFile.Pos = next;
     State.Pending = true;
+    State.CurrentChar = EndMarker;
   }
 }
 
@@ -2923,8 +2942,9 @@ std::int32_t InputStream::ReadLong() {
   return ReadLongToken();
 }
 
+// Right after ReadLong no look-ahead is pending; a pending one reads as
+// EndMarker, and the run is then empty.
 void InputStream::ReadLongRun(LongRun& run) {
-  Prime();
   if (State.CurrentChar != ' ' && State.CurrentChar != '\t') return;
   State.DataFile.Pos =
       plain_decimal::BulkRead(State.DataFile.Buffer, State.DataFile.Pos, State.DataFile.End, run);
@@ -3632,6 +3652,64 @@ void FinishPass(const ShortString& message) {
   if (!checklib_detail::Passes.Spoken) Finish(Fail, text::OnePassOnly);
   checklib_detail::Passes.Requested = true;
   Finish(Ok, message);
+}
+
+// ---- checklib/quote_text.cc ----
+#include <cstring>
+
+
+namespace {
+
+// The code page's byte whose glyph is this UTF-8 sequence, or 0 when none is.
+unsigned char Cp866Byte(const char* sequence, std::size_t size) {
+  for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
+    const unsigned char b = static_cast<unsigned char>(byte);
+    char glyph[3];
+    if (platform::RenderCp866(&b, 1, glyph) == size && std::memcmp(glyph, sequence, size) == 0) {
+      return b;
+    }
+  }
+  return 0;
+}
+
+// The length of the UTF-8 sequence starting here, 0 when none starts here.
+std::size_t SequenceLength(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (size == 0 || lead > 0xF4 || at + size > text.size()) return 0;
+  for (std::size_t i = 1; i < size; ++i) {
+    if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
+  }
+  return size;
+}
+
+}  // namespace
+
+ShortString QuoteText(std::string_view text, std::size_t limit) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  ShortString shown = Compose("\"");
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    std::size_t size = 1;
+    unsigned char glyph = 0;
+    if (c >= 0x20 && c < 0x7F && c != '\\') {
+      glyph = c;
+    } else if (c >= 0x80) {
+      size = SequenceLength(text, at);
+      glyph = size != 0 ? Cp866Byte(text.data() + at, size) : 0;
+      if (glyph == 0) size = 1;
+    }
+    if (at + size > limit) break;
+    if (glyph != 0) {
+      shown = Compose(shown, static_cast<char>(glyph));
+    } else {
+      const char escape[4] = {'\\', 'x', Hex[c >> 4], Hex[c & 15]};
+      shown = Compose(shown, std::string_view(escape, 4));
+    }
+    at += size;
+  }
+  return Compose(shown, at < text.size() ? "...\"" : "\"");
 }
 
 // ---- checklib/real_compare.cc ----
