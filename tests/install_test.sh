@@ -20,12 +20,15 @@ for f in include/checker/checklib/checklib.h include/checker/numfmt/numfmt.h \
     "$libdir/cmake/checker/mingw-w64.cmake" "$libdir/cmake/checker/checkerConfig.cmake" \
     "$libdir/cmake/checker/checkerConfigVersion.cmake" "$libdir/pkgconfig/checker.pc" \
     "$libdir/pkgconfig/checker-icpc.pc" "$libdir/pkgconfig/checker-cms.pc" \
+    "$libdir/libchecker-interactor-native.a" "$libdir/libchecker-interactor-cms.a" \
+    "$libdir/libchecker-interactor-dmoj.a" "$libdir/pkgconfig/checker-interactor.pc" \
+    "$libdir/pkgconfig/checker-interactor-cms.pc" "$libdir/pkgconfig/checker-interactor-dmoj.pc" \
     share/man/man1/checker.1 share/man/man3/checklib.3; do
   [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 # The public headers: nothing of the machine, nothing only the adapters or
 # the harnesses use.
-for f in integer_split.h plain_decimal.h protocol.h run_reset.h start_up.h; do
+for f in integer_split.h interaction.h plain_decimal.h protocol.h run_reset.h start_up.h; do
   [ ! -e "$prefix/include/checker/checklib/$f" ] || { echo "installed, but internal: $f"; exit 1; }
 done
 if grep -rnE 'intrin\.h|cpuid|__builtin|<unistd|<windows|<fcntl|platform/' "$prefix/include"; then
@@ -88,11 +91,15 @@ cmp -s "$prefix/share/checker/checklib.h" "$build/one-header/checklib.h" ||
 project="$dest/project"
 mkdir -p "$project"
 cp "$source/examples/reals/checker.cc" "$project/reals.cc"
+# The guess package's interactor, against the installed headers.
+sed 's|#include "checklib.h"|#include "checklib/checklib.h"|' \
+  "$source/examples/packages/guess/output_validator/validator.cc" >"$project/guess.cc"
 cat >"$project/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.20)
 project(setter LANGUAGES CXX)
 find_package(checker 1.0 CONFIG REQUIRED)
 add_checker(reals @STATIC@ reals.cc)
+add_interactor(guess @STATIC@ guess.cc)
 CMAKE
 sed -i "s/@STATIC@/$static/" "$project/CMakeLists.txt"
 cmake -S "$project" -B "$project/build" -DCMAKE_PREFIX_PATH="$prefix" \
@@ -104,6 +111,19 @@ cmake --build "$project/build" --verbose >"$dest/build.log" 2>&1 || { cat "$dest
 grep -q -- '-O2.*reals\.cc' "$dest/build.log" || { echo "add_checker built without -O2"; exit 1; }
 run_forms "$project/build" reals reals/accepted 0 42 1.0
 run_forms "$project/build" reals reals/wrong-answer 1 43 0.0
+# The interactor's DMOJ and native forms against a submission that halves
+# the range, wired through two FIFOs.
+printf '1000 999\n' >"$dest/guess.in"
+c++ -O2 -o "$dest/halves" "$source/examples/packages/guess/submissions/accepted/halves.cpp"
+for form in guess-dmoj guess; do
+  rm -f "$dest/to" "$dest/from" && mkfifo "$dest/to" "$dest/from"
+  "$dest/halves" >"$dest/from" <"$dest/to" &
+  code=0
+  "$project/build/$form" "$dest/guess.in" "$dest/guess.in" <"$dest/from" >"$dest/to" 2>/dev/null ||
+    code=$?
+  wait
+  [ $code = 0 ] || { echo "the installed $form says $code to a right submission"; exit 1; }
+done
 
 # With pkg-config: one compiler line per form.
 command -v pkg-config >/dev/null || { echo "pkg-config is needed (Debian package pkg-config)"; exit 1; }
@@ -113,6 +133,12 @@ for form in "" -icpc -cms; do
   # shellcheck disable=SC2046
   c++ -O2 "${sanitize[@]}" -o "$dest/permutation$form" "$checker_cc" $(pkg-config --cflags --libs "checker$form") ||
     { echo "the pkg-config build of checker$form failed"; exit 1; }
+done
+for form in "" -cms -dmoj; do
+  # shellcheck disable=SC2046
+  c++ -O2 "${sanitize[@]}" -o "$dest/guess-pc$form" "$project/guess.cc" \
+    $(pkg-config --cflags --libs "checker-interactor$form") ||
+    { echo "the pkg-config build of checker-interactor$form failed"; exit 1; }
 done
 run_forms "$dest" permutation permutation/accepted 0 42 1.0
 run_forms "$dest" permutation permutation/wrong-answer 1 43 0.0
