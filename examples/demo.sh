@@ -39,6 +39,15 @@ lines() {
   sed "s/^/$1: /" "$2"
 }
 
+# show_streams COMMAND...: runs it, then its exit code and each line of its
+# standard output and error.
+show_streams() {
+  "$@" >"$results/out" 2>"$results/err"
+  printf 'exit %s\n' "$?"
+  lines "  stdout" "$results/out"
+  lines "  stderr" "$results/err"
+}
+
 # show_forms PROGRAM FOLDER: the ICPC, CMS and DMOJ forms on the case; the
 # ICPC one pass after pass while the case has the team's next output
 # (output.2, ...), taking nextpass.in away between passes as the judge does.
@@ -47,11 +56,9 @@ show_forms() {
   shown=$(basename "$program")
   rm -rf "$feedback" && mkdir "$feedback"
   while :; do
-    printf '$ %s-icpc %sinput %sanswer feedback/ < %s%s
-' "$shown" "$dir" "$dir" "$dir" "$output"
+    printf '$ %s-icpc %sinput %sanswer feedback/ < %s%s\n' "$shown" "$dir" "$dir" "$dir" "$output"
     "$program-icpc" "${dir}input" "${dir}answer" "$feedback/" < "$dir$output"
-    printf 'exit %s
-' "$?"
+    printf 'exit %s\n' "$?"
     for file in judgemessage.txt teammessage.txt score_multiplier.txt nextpass.in; do
       lines "  $file" "$feedback/$file"
     done
@@ -60,20 +67,10 @@ show_forms() {
     [ -e "$feedback/nextpass.in" ] && [ -e "$dir$output" ] || break
     rm "$feedback/nextpass.in"
   done
-  printf '$ %s-cms %sinput %sanswer %soutput
-' "$shown" "$dir" "$dir" "$dir"
-  "$program-cms" "${dir}input" "${dir}answer" "${dir}output" > "$results/out" 2> "$results/err"
-  printf 'exit %s
-' "$?"
-  lines "  stdout" "$results/out"
-  lines "  stderr" "$results/err"
-  printf '$ %s-dmoj %sinput %soutput %sanswer
-' "$shown" "$dir" "$dir" "$dir"
-  "$program-dmoj" "${dir}input" "${dir}output" "${dir}answer" > "$results/out" 2> "$results/err"
-  printf 'exit %s
-' "$?"
-  lines "  stdout" "$results/out"
-  lines "  stderr" "$results/err"
+  printf '$ %s-cms %sinput %sanswer %soutput\n' "$shown" "$dir" "$dir" "$dir"
+  show_streams "$program-cms" "${dir}input" "${dir}answer" "${dir}output"
+  printf '$ %s-dmoj %sinput %soutput %sanswer\n' "$shown" "$dir" "$dir" "$dir"
+  show_streams "$program-dmoj" "${dir}input" "${dir}output" "${dir}answer"
 }
 
 for dir in examples/*/; do
@@ -129,12 +126,8 @@ if [ -x "$bin/guess-interactor" ]; then
     rm -f "$results/from" "$results/to"
     mkfifo "$results/from" "$results/to"
     "$bin/$submission" >"$results/from" <"$results/to" &
-    "$bin/guess-interactor-cms" "$results/from" "$results/to" <"${guess}input" \
-      >"$results/out" 2>"$results/err"
-    printf 'exit %s\n' "$?"
+    show_streams "$bin/guess-interactor-cms" "$results/from" "$results/to" <"${guess}input"
     wait
-    lines "  stdout" "$results/out"
-    lines "  stderr" "$results/err"
   done
 fi
 exit 0
