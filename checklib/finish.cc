@@ -9,6 +9,11 @@
 
 namespace checklib_detail {
 ResultFileState ResultFile = {{}, "", false};
+// What a checker may tell a judge beyond the verdict, here beside the one
+// reader of it, so that a checker that tells nothing more links nothing more.
+TeamMessageState TeamMessage = {false, {}};
+ScoreState Score = {false, 0};
+PassState Passes = {false, 1, false};
 }  // namespace checklib_detail
 
 const ShortString& ResultFileName = checklib_detail::ResultFile.Name;

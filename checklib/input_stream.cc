@@ -85,11 +85,6 @@ void InputStream::Bind(int fd) {
   }
 }
 
-void checklib_detail::MakeInteractive(InputStream& stream, void (*beforeRead)(InputStream&)) {
-  stream.State.DataFile.Interactive = true;
-  stream.State.DataFile.BeforeRead = beforeRead;
-}
-
 void InputStream::LoadPending() {
   State.Pending = false;
   // What was read ahead while the checker wrote is there already.
@@ -100,20 +95,10 @@ void InputStream::LoadPending() {
   State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
 }
 
-int checklib_detail::DescriptorOf(const InputStream& stream) {
-  return stream.State.DataFile.IsOpen ? stream.State.DataFile.Fd : -1;
-}
-
-int checklib_detail::ReadAhead(InputStream& stream) {
-  StreamFile& f = stream.State.DataFile;
-  // Past the end, or nothing to read from: there is nothing more to take.
-  if (!f.IsOpen || (!stream.State.Pending && stream.State.CurrentChar == EndMarker)) return 0;
-  if (f.End >= StreamBufferSize) return -1;
-  const auto got = platform::Read(f.Fd, f.Buffer + f.End, StreamBufferSize - f.End);
-  if (got < 0) stream.Finish(Fail, text::ReadError + stream.State.FileName);
-  if (got == 0) return 0;
-  f.End += static_cast<std::uint32_t>(got);
-  return 1;
+bool InputStream::SeekEndPending() {
+  LoadPending();
+  if (IsBlank(State.CurrentChar)) SkipBlanks();
+  return State.CurrentChar == EndMarker;
 }
 
 void InputStream::StepLazily() {

@@ -126,10 +126,9 @@ class alignas(checklib_detail::PageSize) InputStream {
     if (IsBlank(State.CurrentChar)) {
       SkipBlanks();
     } else if (State.CurrentChar == EndMarker && State.Pending) {
-      LoadPending();
-      if (IsBlank(State.CurrentChar)) SkipBlanks();
+      return SeekEndPending();
     }
-    return AtEnd();
+    return State.CurrentChar == EndMarker;
   }
   // True when the current character is LF, CR or EndMarker.
   bool AtLineEnd() const {
@@ -249,6 +248,8 @@ class alignas(checklib_detail::PageSize) InputStream {
     }
   }
   void LoadPending();
+  // SeekEnd for a pending look-ahead: loads it, then skips on.
+  bool SeekEndPending();
   // Consumes the current character as Step does, but leaves the next one
   // pending when an interactive stream has no more bytes at hand.
   void StepLazily();

@@ -13,9 +13,6 @@ bool ArgumentsAreFlags = false;
 namespace checklib_detail {
 
 DiffPositionState DiffPosition = {false, 0, 0};
-TeamMessageState TeamMessage = {false, {}};
-ScoreState Score = {false, 0};
-PassState Passes = {false, 1, false};
 
 void SetJudgeArguments(int first, int count, bool flags) {
   FirstJudgeArgument = first;

@@ -23,7 +23,7 @@ set(sources
   checklib/integer_int64.cc checklib/integer_syntax.cc checklib/judge_arguments.cc checklib/judge_flags.cc checklib/output_stream.cc checklib/interaction.cc checklib/plain_decimal.cc checklib/protocol.cc
   checklib/score.cc checklib/quote_text.cc
   checklib/real_compare.cc checklib/real_syntax.cc checklib/start_up.cc
-  checklib/stream_int64.cc checklib/stream_long_range.cc checklib/stream_range.cc
+  checklib/stream_int64.cc checklib/stream_interactive.cc checklib/stream_long_range.cc checklib/stream_range.cc
   checklib/stream_real_range.cc checklib/stream_reals.cc checklib/stream_text.cc
   NATIVE entry/native.cc CMS entry/cms.cc DMOJ entry/dmoj.cc ICPC entry/icpc.cc END)
 

@@ -600,10 +600,9 @@ class alignas(checklib_detail::PageSize) InputStream {
     if (IsBlank(State.CurrentChar)) {
       SkipBlanks();
     } else if (State.CurrentChar == EndMarker && State.Pending) {
-      LoadPending();
-      if (IsBlank(State.CurrentChar)) SkipBlanks();
+      return SeekEndPending();
     }
-    return AtEnd();
+    return State.CurrentChar == EndMarker;
   }
   // True when the current character is LF, CR or EndMarker.
   bool AtLineEnd() const {
@@ -723,6 +722,8 @@ class alignas(checklib_detail::PageSize) InputStream {
     }
   }
   void LoadPending();
+  // SeekEnd for a pending look-ahead: loads it, then skips on.
+  bool SeekEndPending();
   // Consumes the current character as Step does, but leaves the next one
   // pending when an interactive stream has no more bytes at hand.
   void StepLazily();
@@ -2601,6 +2602,11 @@ void AppendReal(ShortString& message, double value) {
 
 namespace checklib_detail {
 ResultFileState ResultFile = {{}, "", false};
+// What a checker may tell a judge beyond the verdict, here beside the one
+// reader of it, so that a checker that tells nothing more links nothing more.
+TeamMessageState TeamMessage = {false, {}};
+ScoreState Score = {false, 0};
+PassState Passes = {false, 1, false};
 }  // namespace checklib_detail
 
 const ShortString& ResultFileName = checklib_detail::ResultFile.Name;
@@ -2819,11 +2825,6 @@ void InputStream::Bind(int fd) {
   }
 }
 
-void checklib_detail::MakeInteractive(InputStream& stream, void (*beforeRead)(InputStream&)) {
-  stream.State.DataFile.Interactive = true;
-  stream.State.DataFile.BeforeRead = beforeRead;
-}
-
 void InputStream::LoadPending() {
   State.Pending = false;
   // What was read ahead while the checker wrote is there already.
@@ -2834,20 +2835,10 @@ void InputStream::LoadPending() {
   State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
 }
 
-int checklib_detail::DescriptorOf(const InputStream& stream) {
-  return stream.State.DataFile.IsOpen ? stream.State.DataFile.Fd : -1;
-}
-
-int checklib_detail::ReadAhead(InputStream& stream) {
-  StreamFile& f = stream.State.DataFile;
-  // Past the end, or nothing to read from: there is nothing more to take.
-  if (!f.IsOpen || (!stream.State.Pending && stream.State.CurrentChar == EndMarker)) return 0;
-  if (f.End >= StreamBufferSize) return -1;
-  const auto got = platform::Read(f.Fd, f.Buffer + f.End, StreamBufferSize - f.End);
-  if (got < 0) stream.Finish(Fail, text::ReadError + stream.State.FileName);
-  if (got == 0) return 0;
-  f.End += static_cast<std::uint32_t>(got);
-  return 1;
+bool InputStream::SeekEndPending() {
+  LoadPending();
+  if (IsBlank(State.CurrentChar)) SkipBlanks();
+  return State.CurrentChar == EndMarker;
 }
 
 void InputStream::StepLazily() {
@@ -3052,9 +3043,6 @@ bool ArgumentsAreFlags = false;
 namespace checklib_detail {
 
 DiffPositionState DiffPosition = {false, 0, 0};
-TeamMessageState TeamMessage = {false, {}};
-ScoreState Score = {false, 0};
-PassState Passes = {false, 1, false};
 
 void SetJudgeArguments(int first, int count, bool flags) {
   FirstJudgeArgument = first;
@@ -3919,6 +3907,34 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, co
 
 std::int32_t InputStream::ReadStrictLong(std::int32_t min, std::int32_t max, const char* name) {
   return static_cast<std::int32_t>(ReadStrictInt64(min, max, name));
+}
+
+// ---- checklib/stream_interactive.cc ----
+// What only a talk with a running submission uses of the stream, apart from
+// the rest so that a checker that talks with none links none of it.
+
+using checklib_detail::StreamBufferSize;
+using checklib_detail::StreamFile;
+
+void checklib_detail::MakeInteractive(InputStream& stream, void (*beforeRead)(InputStream&)) {
+  stream.State.DataFile.Interactive = true;
+  stream.State.DataFile.BeforeRead = beforeRead;
+}
+
+int checklib_detail::DescriptorOf(const InputStream& stream) {
+  return stream.State.DataFile.IsOpen ? stream.State.DataFile.Fd : -1;
+}
+
+int checklib_detail::ReadAhead(InputStream& stream) {
+  StreamFile& f = stream.State.DataFile;
+  // Past the end, or nothing to read from: there is nothing more to take.
+  if (!f.IsOpen || (!stream.State.Pending && stream.State.CurrentChar == EndMarker)) return 0;
+  if (f.End >= StreamBufferSize) return -1;
+  const auto got = platform::Read(f.Fd, f.Buffer + f.End, StreamBufferSize - f.End);
+  if (got < 0) stream.Finish(Fail, text::ReadError + stream.State.FileName);
+  if (got == 0) return 0;
+  f.End += static_cast<std::uint32_t>(got);
+  return 1;
 }
 
 // ---- checklib/stream_long_range.cc ----

@@ -1,0 +1,29 @@
+// What only a talk with a running submission uses of the stream, apart from
+// the rest so that a checker that talks with none links none of it.
+#include "checklib/input_stream.h"
+#include "checklib/messages.h"
+#include "platform/platform.h"
+
+using checklib_detail::StreamBufferSize;
+using checklib_detail::StreamFile;
+
+void checklib_detail::MakeInteractive(InputStream& stream, void (*beforeRead)(InputStream&)) {
+  stream.State.DataFile.Interactive = true;
+  stream.State.DataFile.BeforeRead = beforeRead;
+}
+
+int checklib_detail::DescriptorOf(const InputStream& stream) {
+  return stream.State.DataFile.IsOpen ? stream.State.DataFile.Fd : -1;
+}
+
+int checklib_detail::ReadAhead(InputStream& stream) {
+  StreamFile& f = stream.State.DataFile;
+  // Past the end, or nothing to read from: there is nothing more to take.
+  if (!f.IsOpen || (!stream.State.Pending && stream.State.CurrentChar == EndMarker)) return 0;
+  if (f.End >= StreamBufferSize) return -1;
+  const auto got = platform::Read(f.Fd, f.Buffer + f.End, StreamBufferSize - f.End);
+  if (got < 0) stream.Finish(Fail, text::ReadError + stream.State.FileName);
+  if (got == 0) return 0;
+  f.End += static_cast<std::uint32_t>(got);
+  return 1;
+}
