@@ -4269,10 +4269,10 @@ namespace {
 
 constexpr int Accepted = 0;
 constexpr int WrongAnswerExit = 1;
-constexpr int PresentationError = 2;
 constexpr int InternalError = 3;
 
 #if !defined(CHECKLIB_INTERACTOR)
+constexpr int PresentationError = 2;
 constexpr int Partial = 7;
 
 // The score as X/Y in lowest terms, to a billionth of the test's points.
