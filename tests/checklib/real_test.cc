@@ -2,10 +2,14 @@
 // error bound, their text, and the stream's reader.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "checklib/input_stream.h"
 #include "checklib/real_compare.h"
@@ -155,6 +159,59 @@ TEST(FormatRealTest, PrecisionOrShortest) {
   // The widest text is cut at 255 bytes; precision stops at 150 digits.
   EXPECT_EQ(FormatReal(-Max, 150).Length, 255u);
   EXPECT_EQ(Str(FormatReal(0.5, 32767)), "0.5" + std::string(149, '0'));
+}
+
+// The C++ library's shortest and fixed forms, the reference the formatting
+// on printf and strtod must match byte for byte.
+std::string Reference(double value, int precision) {
+  char text[512];
+  std::to_chars_result written;
+  if (precision >= 0) {
+    written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, precision);
+  } else {
+    const double magnitude = std::fabs(value);
+    const bool plain = magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e16);
+    written = std::to_chars(text, text + sizeof text, value,
+                            plain ? std::chars_format::fixed : std::chars_format::scientific);
+  }
+  return std::string(text, written.ptr);
+}
+
+TEST(FormatRealTest, MatchesTheShortestExactFormEverywhere) {
+  std::mt19937_64 random(20261222);
+  std::vector<double> values = {5e-324,
+                                2.2250738585072014e-308,
+                                Max,
+                                1e-5,
+                                9.999999999999999e-6,
+                                1e16,
+                                9999999999999998.0,
+                                0.1,
+                                0.3,
+                                2.0 / 3,
+                                1e23,
+                                8.41e21};
+  // Every power of two, where a double's neighbours lie nearer on one side.
+  for (int e = -1074; e <= 1023; ++e) values.push_back(std::ldexp(1.0, e));
+  for (int i = 0; i < 40000; ++i) {
+    double v;
+    const std::uint64_t bits = random();
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+    values.push_back(static_cast<double>(random() % 100000000) / 1000);
+  }
+  for (const double v : values) {
+    ASSERT_EQ(Str(FormatReal(v, ShortestReal)), Reference(v, -1)) << v;
+    ASSERT_EQ(Str(FormatReal(-v, ShortestReal)), Reference(-v, -1)) << v;
+  }
+  for (int i = 0; i < 20000; ++i) {
+    const double v = values[random() % values.size()];
+    const int precision = static_cast<int>(random() % 25);
+    const std::string reference = Reference(v, precision);
+    if (reference.size() <= 255) {
+      ASSERT_EQ(Str(FormatReal(v, precision)), reference) << v;
+    }
+  }
 }
 
 class ReadRealTest : public ::testing::Test {
