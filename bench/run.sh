@@ -102,6 +102,13 @@ fi
 for c in typical numbers blanks; do
   peak $(run $c "$data/$c") > "$results/$c.rss" || true
 done
+# tokencmp's peak at 200 MB, a fresh copy as for the paired timing: the goal
+# is 1 MiB at any size.
+cp "$build/tokencmp" "$build/tokencmp-reals" "$results/"
+peak "$results/tokencmp" "$data/integers/input" "$data/integers/output" "$data/integers/answer" \
+  >"$results/tok-integers.rss" || true
+peak "$results/tokencmp-reals" "$data/reals/input" "$data/reals/output" "$data/reals/answer" \
+  >"$results/tok-reals.rss" || true
 peak "$noop" > "$results/noop.rss"
 
 for c in numbers-small blanks-small; do
@@ -173,8 +180,8 @@ for title, name, floor, goal in rows:
           f"{ratio:.2f} x | {min(meanRatios):.2f}-{max(meanRatios):.2f} x | {medianRatio:.2f} x | "
           f"<= {goal} x {mark} | {kib} KiB {'ok' if kib <= 1024 else 'MISSED'} |")
 print()
-print("| tokencmp case | floor | floor time | tokencmp time | ratio (mean) | speed | goal |")
-print("|---|---|---|---|---|---|---|")
+print("| tokencmp case | floor | floor time | tokencmp time | ratio (mean) | speed | goal | peak memory |")
+print("|---|---|---|---|---|---|---|---|")
 for title, name, folder, floor, goal in tokenRows:
     base = median([r[0]["mean"] for r in rounds(name)])
     ours = median([r[1]["mean"] for r in rounds(name)])
@@ -182,8 +189,12 @@ for title, name, folder, floor, goal in tokenRows:
     size = os.path.getsize(os.path.join(data, folder, "output"))
     speed = size / ours / 1e9
     mark = "" if goal is None else (f">= {goal} GB/s {'ok' if speed >= goal else 'MISSED'}")
+    peakText = ""
+    if os.path.exists(os.path.join(results, name + ".rss")):
+        kib = rss(name)
+        peakText = f"{kib} KiB {'ok' if kib <= 1024 else 'MISSED'}"
     print(f"| {title} | {floor} | {base*1e3:.3f} ms | {ours*1e3:.3f} ms | {ratio:.2f} x | "
-          f"{speed:.2f} GB/s | {mark} |")
+          f"{speed:.2f} GB/s | {mark} | {peakText} |")
 floorRatios = ratios("typical", "mean", of=2)
 print(f"\nI/O floor of the typical test (its files read and lists filled, nothing converted): "
       f"{median(floorRatios):.2f} x the no-op ({min(floorRatios):.2f}-{max(floorRatios):.2f} x)")

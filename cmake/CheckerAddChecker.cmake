@@ -7,7 +7,8 @@
 #   <name>-cms   a CMS checker (outcome on standard output, message on standard error)
 #   <name>-dmoj  a DMOJ bridged checker of the coci type (exit 0 to 3, feedback on standard output)
 # The sources are compiled once, into the object library <name>_objects, with
-# -O2 when no build type is set. STATIC links the programs statically.
+# -O2 when no build type is set. STATIC links the programs statically (and,
+# but on Windows, without the code that nothing calls).
 #
 #
 # add_interactor builds an interactor, a RunChecker that talks with the
@@ -56,6 +57,12 @@ function(_checker_add_forms name entries)
                           ${CHECKER_LIBRARY})
     if(ARG_STATIC)
       target_link_options(${program} PRIVATE -static)
+      # A static program maps its whole file: the C and C++ libraries' code
+      # that nothing calls is dropped, so that it neither fills memory nor
+      # slows the start.
+      if(NOT WIN32)
+        target_link_options(${program} PRIVATE -Wl,--gc-sections)
+      endif()
     endif()
   endforeach()
 endfunction()
