@@ -12,8 +12,8 @@ ResultFileState ResultFile = {{}, "", false};
 // What a checker may tell a judge beyond the verdict, here beside the one
 // reader of it, so that a checker that tells nothing more links nothing more.
 TeamMessageState TeamMessage = {false, {}};
-ScoreState Score = {false, 0};
-PassState Passes = {false, 1, false};
+ScoreState Score = {false, 0, {}};
+PassState Passes = {false, nullptr, 0, false};
 }  // namespace checklib_detail
 
 const ShortString& ResultFileName = checklib_detail::ResultFile.Name;
@@ -102,19 +102,26 @@ void Finish(Verdict verdict, const ShortString& message) {
   // An undefined code: this call is abandoned before anything is shown.
   if (verdict > ExtraData) Finish(Fail, text::UndefinedVerdict);
 
-  const VerdictEntry& entry = VerdictTable[verdict];
+  const checklib_detail::ScoreState& score = checklib_detail::Score;
+  const bool partial = verdict == Ok && score.Pending;
   if (ProtocolReporter != nullptr) {
     const bool extra = verdict == ExtraData;
-    const checklib_detail::ScoreState& score = checklib_detail::Score;
-    const bool partial = verdict == Ok && score.Pending;
     const ShortString* team =
         checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
     const double value = partial ? score.Value : verdict == Ok ? 1.0 : 0.0;
     const bool nextPass = verdict == Ok && checklib_detail::Passes.Requested;
-    ProtocolReporter({extra ? WrongFormat : verdict, entry.Name,
+    ProtocolReporter({extra ? WrongFormat : verdict,
+                      partial ? score.Name : VerdictTable[verdict].Name,
                       extra ? text::ExtraInformation : comment, partial, value, team, nextPass});
     platform::Exit(Fail);
   }
+  if (partial) {
+    // A judge that knows only whole verdicts must not give full points for
+    // part of them.
+    verdict = WrongAnswer;
+    comment = score.Name + text::NameSeparator + comment;
+  }
+  const VerdictEntry& entry = VerdictTable[verdict];
   if (verdict == Fail) {
     platform::ToneOn(ToneHertz);
     platform::Delay(ToneMilliseconds);
@@ -147,5 +154,4 @@ void Finish(Verdict verdict, const ShortString& message) {
 }
 
 void SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
-bool ReporterInstalled() { return ProtocolReporter != nullptr; }
 void SetBeforeVerdict(void (*hook)()) { BeforeVerdict = hook; }

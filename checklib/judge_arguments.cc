@@ -37,4 +37,8 @@ void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset) {
 
 void SetTeamMessage(const ShortString& message) { checklib_detail::TeamMessage = {true, message}; }
 
-int PassNumber() { return checklib_detail::Passes.Number; }
+int PassNumber() {
+  checklib_detail::PassState& passes = checklib_detail::Passes;
+  if (passes.Number == 0) passes.Number = passes.Read != nullptr ? passes.Read() : 1;
+  return passes.Number;
+}

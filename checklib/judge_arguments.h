@@ -69,17 +69,21 @@ struct TeamMessageState {
 };
 extern TeamMessageState TeamMessage;
 
-// The partial score that FinishScore hands to a judge's reporter with its Ok.
+// The partial score that FinishScore hands to Finish with its Ok, and its
+// name as the reports show it ("Partial score 0.5").
 struct ScoreState {
   bool Pending;
   double Value;
+  ShortString Name;
 };
 extern ScoreState Score;
 
-// Set by the ICPC entry: whether the judge runs passes, the pass being
-// judged, and whether this run asks for another.
+// Set by the ICPC entry: whether the judge runs passes, how to read the pass
+// being judged (asked only when needed; 1 without it), that pass once read
+// (0 before), and whether this run asks for another.
 struct PassState {
   bool Spoken;
+  int (*Read)();
   int Number;
   bool Requested;
 };

@@ -83,6 +83,7 @@ inline constexpr ShortString ResultFileFailure = cp866::Encode(u8"Can not write 
 inline constexpr ShortString UndefinedVerdict = cp866::Encode(u8"What is the code ???");
 inline constexpr ShortString NoVerdict = cp866::Encode(u8"RunChecker returned without a verdict");
 inline constexpr ShortString PartialScore = cp866::Encode(u8"Partial score ");
+inline constexpr ShortString NameSeparator = cp866::Encode(u8": ");
 inline constexpr ShortString ScoreOutOfRange =
     cp866::Encode(u8"FinishScore: the score is not in [0, 1]: ");
 inline constexpr ShortString NoFurtherPasses =

@@ -1,13 +1,10 @@
 #include "checklib/protocol.h"
 
-#include "checklib/compose.h"
-#include "checklib/messages.h"
 #include "platform/platform.h"
 
 ReportLine RenderReport(const Report& report) {
   ReportLine line{};
-  const ShortString name = report.Partial ? Compose(text::PartialScore, report.Score) : report.Name;
-  line.Size = platform::RenderCp866(name.Data, name.Length, line.Text);
+  line.Size = platform::RenderCp866(report.Name.Data, report.Name.Length, line.Text);
   line.Text[line.Size++] = ':';
   line.Text[line.Size++] = ' ';
   line.Size +=

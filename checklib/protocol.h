@@ -13,7 +13,8 @@
 // A run's outcome once Finish has settled it: Ok, WrongAnswer, WrongFormat
 // (ExtraData included) or Fail, with the verdict's name and the message (the
 // jury's). An Ok may be Partial, with the Score in (0, 1) that FinishScore
-// gave; the team's message, when the checker set one, is never shown on Fail.
+// gave and the Name "Partial score S"; the team's message, when the checker set one, is never shown
+// on Fail.
 struct Report {
   Verdict Code;
   ShortString Name;
@@ -31,10 +32,8 @@ void SetReporter(Reporter reporter);
 // Called once when Finish starts to settle a verdict, before it looks at
 // the output again (an interactor's end of the talk).
 void SetBeforeVerdict(void (*hook)());
-bool ReporterInstalled();
 
-// "name: message" and a line end as UTF-8, each byte shown as on the console;
-// a partial score's is "Partial score S: message".
+// "name: message" and a line end as UTF-8, each byte shown as on the console.
 struct ReportLine {
   char Text[3 * (2 * ShortString::Capacity + 2) + 1];
   std::size_t Size;

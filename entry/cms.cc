@@ -60,7 +60,7 @@ void PutAscii(CmsLines& lines, const char* text) {
 }
 
 void PutVerdict(CmsLines& lines, const Report& report) {
-  PutSafe(lines, report.Partial ? Compose(text::PartialScore, report.Score) : report.Name);
+  PutSafe(lines, report.Name);
   PutAscii(lines, ": ");
   PutSafe(lines, report.Message);
   PutAscii(lines, "\n");

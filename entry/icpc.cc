@@ -7,7 +7,6 @@
 // judgemessage.txt. The verdict's message is the jury's, in
 // judgemessage.txt; a team message goes to teammessage.txt and a partial
 // score to score_multiplier.txt.
-#include <cstdio>
 #include <cstring>
 
 #include "checklib/checklib.h"
@@ -128,10 +127,9 @@ void RequestNextPass(const ReportLine& line) {
   const bool written = platform::WriteAll(s.Fd, s.Buffer, s.Size);
   s.Size = 0;
   if (!platform::Close(s.Fd) || !written) FeedbackFailed(NextPassFile, line);
-  ReportLine number{};
-  number.Size = static_cast<std::size_t>(
-      std::snprintf(number.Text, sizeof number.Text, "%d\n", checklib_detail::Passes.Number + 1));
-  if (!WriteFeedback(PassFile, number)) FeedbackFailed(PassFile, line);
+  if (!WriteFeedback(PassFile, RenderText(Compose(PassNumber() + 1)))) {
+    FeedbackFailed(PassFile, line);
+  }
 }
 
 // The last pass leaves no request behind: a nextpass.in beside any verdict
@@ -146,7 +144,7 @@ void EndPasses(const ReportLine& line) {
       FeedbackFailed(NextPassFile, line);
     }
   }
-  if (checklib_detail::Passes.Number > 1 && FeedbackPath(PassFile, path)) {
+  if (PassNumber() > 1 && FeedbackPath(PassFile, path)) {
     (void)platform::RemoveFile(path);
   }
 }
@@ -154,7 +152,7 @@ void EndPasses(const ReportLine& line) {
 void ReportIcpc(const Report& report) {
   const ReportLine line = RenderReport(report);
   // Each pass adds its messages to those of the passes before.
-  const bool append = checklib_detail::Passes.Number > 1;
+  const bool append = PassNumber() > 1;
   if (!report.NextPass) EndPasses(line);
   if (report.Code == Fail) {
     // Where each judge reads the reason: BAPCtools judgeerror.txt, Kattis
@@ -179,11 +177,7 @@ void ReportIcpc(const Report& report) {
   const checklib_detail::DiffPositionState& diff = checklib_detail::DiffPosition;
   if (report.Code != Ok && diff.Set) {
     // "answer-offset output-offset", as the judges' own validators write it.
-    ReportLine position{};
-    position.Size =
-        static_cast<std::size_t>(std::snprintf(position.Text, sizeof position.Text, "%llu %llu\n",
-                                               static_cast<unsigned long long>(diff.Answer),
-                                               static_cast<unsigned long long>(diff.Output)));
+    const ReportLine position = RenderText(Compose(diff.Answer, ' ', diff.Output));
     if (!WriteFeedback("diffposition.txt", position)) FeedbackFailed("diffposition.txt", position);
   }
   if (report.NextPass) RequestNextPass(line);
@@ -206,7 +200,9 @@ int main(int argc, char** argv) {
     --FeedbackDirLength;
   }
   SetReporter(ReportIcpc);
-  checklib_detail::Passes = {true, ReadPassNumber(), false};
+  // The pass is read from the feedback folder only when asked, so that a
+  // run judged in one pass spends nothing on it.
+  checklib_detail::Passes = {true, ReadPassNumber, 0, false};
   checklib_detail::StateOf(NextPassInput).Open = OpenNextPass;
   checklib_detail::StateOf(NextPassInput).Failed = NextPassFailed;
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);

@@ -344,6 +344,7 @@ inline constexpr ShortString ResultFileFailure = cp866::Encode(u8"Can not write 
 inline constexpr ShortString UndefinedVerdict = cp866::Encode(u8"What is the code ???");
 inline constexpr ShortString NoVerdict = cp866::Encode(u8"RunChecker returned without a verdict");
 inline constexpr ShortString PartialScore = cp866::Encode(u8"Partial score ");
+inline constexpr ShortString NameSeparator = cp866::Encode(u8": ");
 inline constexpr ShortString ScoreOutOfRange =
     cp866::Encode(u8"FinishScore: the score is not in [0, 1]: ");
 inline constexpr ShortString NoFurtherPasses =
@@ -858,17 +859,21 @@ struct TeamMessageState {
 };
 extern TeamMessageState TeamMessage;
 
-// The partial score that FinishScore hands to a judge's reporter with its Ok.
+// The partial score that FinishScore hands to Finish with its Ok, and its
+// name as the reports show it ("Partial score 0.5").
 struct ScoreState {
   bool Pending;
   double Value;
+  ShortString Name;
 };
 extern ScoreState Score;
 
-// Set by the ICPC entry: whether the judge runs passes, the pass being
-// judged, and whether this run asks for another.
+// Set by the ICPC entry: whether the judge runs passes, how to read the pass
+// being judged (asked only when needed; 1 without it), that pass once read
+// (0 before), and whether this run asks for another.
 struct PassState {
   bool Spoken;
+  int (*Read)();
   int Number;
   bool Requested;
 };
@@ -1256,7 +1261,8 @@ void ClearConsole();
 // A run's outcome once Finish has settled it: Ok, WrongAnswer, WrongFormat
 // (ExtraData included) or Fail, with the verdict's name and the message (the
 // jury's). An Ok may be Partial, with the Score in (0, 1) that FinishScore
-// gave; the team's message, when the checker set one, is never shown on Fail.
+// gave and the Name "Partial score S"; the team's message, when the checker set one, is never shown
+// on Fail.
 struct Report {
   Verdict Code;
   ShortString Name;
@@ -1274,10 +1280,8 @@ void SetReporter(Reporter reporter);
 // Called once when Finish starts to settle a verdict, before it looks at
 // the output again (an interactor's end of the talk).
 void SetBeforeVerdict(void (*hook)());
-bool ReporterInstalled();
 
-// "name: message" and a line end as UTF-8, each byte shown as on the console;
-// a partial score's is "Partial score S: message".
+// "name: message" and a line end as UTF-8, each byte shown as on the console.
 struct ReportLine {
   char Text[3 * (2 * ShortString::Capacity + 2) + 1];
   std::size_t Size;
@@ -2716,8 +2720,8 @@ ResultFileState ResultFile = {{}, "", false};
 // What a checker may tell a judge beyond the verdict, here beside the one
 // reader of it, so that a checker that tells nothing more links nothing more.
 TeamMessageState TeamMessage = {false, {}};
-ScoreState Score = {false, 0};
-PassState Passes = {false, 1, false};
+ScoreState Score = {false, 0, {}};
+PassState Passes = {false, nullptr, 0, false};
 }  // namespace checklib_detail
 
 const ShortString& ResultFileName = checklib_detail::ResultFile.Name;
@@ -2806,19 +2810,26 @@ void Finish(Verdict verdict, const ShortString& message) {
   // An undefined code: this call is abandoned before anything is shown.
   if (verdict > ExtraData) Finish(Fail, text::UndefinedVerdict);
 
-  const VerdictEntry& entry = VerdictTable[verdict];
+  const checklib_detail::ScoreState& score = checklib_detail::Score;
+  const bool partial = verdict == Ok && score.Pending;
   if (ProtocolReporter != nullptr) {
     const bool extra = verdict == ExtraData;
-    const checklib_detail::ScoreState& score = checklib_detail::Score;
-    const bool partial = verdict == Ok && score.Pending;
     const ShortString* team =
         checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
     const double value = partial ? score.Value : verdict == Ok ? 1.0 : 0.0;
     const bool nextPass = verdict == Ok && checklib_detail::Passes.Requested;
-    ProtocolReporter({extra ? WrongFormat : verdict, entry.Name,
+    ProtocolReporter({extra ? WrongFormat : verdict,
+                      partial ? score.Name : VerdictTable[verdict].Name,
                       extra ? text::ExtraInformation : comment, partial, value, team, nextPass});
     platform::Exit(Fail);
   }
+  if (partial) {
+    // A judge that knows only whole verdicts must not give full points for
+    // part of them.
+    verdict = WrongAnswer;
+    comment = score.Name + text::NameSeparator + comment;
+  }
+  const VerdictEntry& entry = VerdictTable[verdict];
   if (verdict == Fail) {
     platform::ToneOn(ToneHertz);
     platform::Delay(ToneMilliseconds);
@@ -2851,7 +2862,6 @@ void Finish(Verdict verdict, const ShortString& message) {
 }
 
 void SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
-bool ReporterInstalled() { return ProtocolReporter != nullptr; }
 void SetBeforeVerdict(void (*hook)()) { BeforeVerdict = hook; }
 
 // ---- checklib/input_stream.cc ----
@@ -3178,7 +3188,11 @@ void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset) {
 
 void SetTeamMessage(const ShortString& message) { checklib_detail::TeamMessage = {true, message}; }
 
-int PassNumber() { return checklib_detail::Passes.Number; }
+int PassNumber() {
+  checklib_detail::PassState& passes = checklib_detail::Passes;
+  if (passes.Number == 0) passes.Number = passes.Read != nullptr ? passes.Read() : 1;
+  return passes.Number;
+}
 
 // ---- checklib/judge_flags.cc ----
 
@@ -3713,8 +3727,7 @@ std::uint32_t BulkRead(const unsigned char*, std::uint32_t block, std::uint32_t,
 
 ReportLine RenderReport(const Report& report) {
   ReportLine line{};
-  const ShortString name = report.Partial ? Compose(text::PartialScore, report.Score) : report.Name;
-  line.Size = platform::RenderCp866(name.Data, name.Length, line.Text);
+  line.Size = platform::RenderCp866(report.Name.Data, report.Name.Length, line.Text);
   line.Text[line.Size++] = ':';
   line.Text[line.Size++] = ' ';
   line.Size +=
@@ -3736,14 +3749,8 @@ void FinishScore(double score, const ShortString& message) {
   if (!(score >= 0 && score <= 1)) Finish(Fail, Compose(text::ScoreOutOfRange, score));
   if (score == 0) Finish(WrongAnswer, message);
   if (score == 1) Finish(Ok, message);
-  // A judge that knows only whole verdicts must not give full points for it;
-  // data left in the output is still the wrong format, as after an Ok.
-  if (!ReporterInstalled()) {
-    OutputFile.Skip(Blanks);
-    if (!OutputFile.AtEnd()) Finish(ExtraData, message);
-    Finish(WrongAnswer, Compose(text::PartialScore, score, ": ", message));
-  }
-  checklib_detail::Score = {true, score};
+  // Finish settles it, as an Ok with data left or a partial verdict.
+  checklib_detail::Score = {true, score, Compose(text::PartialScore, score)};
   Finish(Ok, message);
 }
 
@@ -4261,7 +4268,7 @@ void PutAscii(CmsLines& lines, const char* text) {
 }
 
 void PutVerdict(CmsLines& lines, const Report& report) {
-  PutSafe(lines, report.Partial ? Compose(text::PartialScore, report.Score) : report.Name);
+  PutSafe(lines, report.Name);
   PutAscii(lines, ": ");
   PutSafe(lines, report.Message);
   PutAscii(lines, "\n");
@@ -4483,7 +4490,6 @@ int main(int argc, char** argv) {
 // judgemessage.txt. The verdict's message is the jury's, in
 // judgemessage.txt; a team message goes to teammessage.txt and a partial
 // score to score_multiplier.txt.
-#include <cstdio>
 #include <cstring>
 
 
@@ -4595,10 +4601,9 @@ void RequestNextPass(const ReportLine& line) {
   const bool written = platform::WriteAll(s.Fd, s.Buffer, s.Size);
   s.Size = 0;
   if (!platform::Close(s.Fd) || !written) FeedbackFailed(NextPassFile, line);
-  ReportLine number{};
-  number.Size = static_cast<std::size_t>(
-      std::snprintf(number.Text, sizeof number.Text, "%d\n", checklib_detail::Passes.Number + 1));
-  if (!WriteFeedback(PassFile, number)) FeedbackFailed(PassFile, line);
+  if (!WriteFeedback(PassFile, RenderText(Compose(PassNumber() + 1)))) {
+    FeedbackFailed(PassFile, line);
+  }
 }
 
 // The last pass leaves no request behind: a nextpass.in beside any verdict
@@ -4613,7 +4618,7 @@ void EndPasses(const ReportLine& line) {
       FeedbackFailed(NextPassFile, line);
     }
   }
-  if (checklib_detail::Passes.Number > 1 && FeedbackPath(PassFile, path)) {
+  if (PassNumber() > 1 && FeedbackPath(PassFile, path)) {
     (void)platform::RemoveFile(path);
   }
 }
@@ -4621,7 +4626,7 @@ void EndPasses(const ReportLine& line) {
 void ReportIcpc(const Report& report) {
   const ReportLine line = RenderReport(report);
   // Each pass adds its messages to those of the passes before.
-  const bool append = checklib_detail::Passes.Number > 1;
+  const bool append = PassNumber() > 1;
   if (!report.NextPass) EndPasses(line);
   if (report.Code == Fail) {
     // Where each judge reads the reason: BAPCtools judgeerror.txt, Kattis
@@ -4646,11 +4651,7 @@ void ReportIcpc(const Report& report) {
   const checklib_detail::DiffPositionState& diff = checklib_detail::DiffPosition;
   if (report.Code != Ok && diff.Set) {
     // "answer-offset output-offset", as the judges' own validators write it.
-    ReportLine position{};
-    position.Size =
-        static_cast<std::size_t>(std::snprintf(position.Text, sizeof position.Text, "%llu %llu\n",
-                                               static_cast<unsigned long long>(diff.Answer),
-                                               static_cast<unsigned long long>(diff.Output)));
+    const ReportLine position = RenderText(Compose(diff.Answer, ' ', diff.Output));
     if (!WriteFeedback("diffposition.txt", position)) FeedbackFailed("diffposition.txt", position);
   }
   if (report.NextPass) RequestNextPass(line);
@@ -4673,7 +4674,9 @@ int main(int argc, char** argv) {
     --FeedbackDirLength;
   }
   SetReporter(ReportIcpc);
-  checklib_detail::Passes = {true, ReadPassNumber(), false};
+  // The pass is read from the feedback folder only when asked, so that a
+  // run judged in one pass spends nothing on it.
+  checklib_detail::Passes = {true, ReadPassNumber, 0, false};
   checklib_detail::StateOf(NextPassInput).Open = OpenNextPass;
   checklib_detail::StateOf(NextPassInput).Failed = NextPassFailed;
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);
