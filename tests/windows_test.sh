@@ -53,7 +53,8 @@ export CHECKER_TARGET_RUNNER
 status=0
 for test in checker_test icpc_test cms_test dmoj_test examples_test fault_test; do
   echo "== $test against the .exe files"
-  "$build/tests/$test" --gtest_brief=1 || status=1
+  # A hang fails this suite, never the whole CI run.
+  timeout --kill-after=10 1200 "$build/tests/$test" --gtest_brief=1 || status=1
 done
 echo "== windows_platform_test"
 (cd "$windows" && wine_run tests/windows/windows_platform_test.exe) || status=1

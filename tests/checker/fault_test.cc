@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -86,13 +89,34 @@ TEST_F(FaultTest, RandomBytesEndInAVerdict) {
   }
 }
 
-// Wakes a writer still waiting in open for a reader that never came (Wine
-// failing to run the program at all): a reader that opens and goes lets its
-// open return, and its writes then fail instead of waiting for ever.
-void ReleaseFifoWriter(const std::string& fifo) {
-  const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-  if (fd >= 0) ::close(fd);
-}
+// Feeds a FIFO from a thread of its own. Its open waits for a reader only
+// until the run is over: a run that never opened the FIFO (Wine failing to
+// start the program at all) cannot leave it waiting for ever, however late
+// the thread reaches its open. A reader that goes makes its writes fail.
+class FifoWriter {
+ public:
+  FifoWriter(const std::string& fifo, std::function<void(int fd)> write)
+      : thread_([this, fifo, write = std::move(write)] {
+          int fd;
+          while ((fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK)) < 0) {
+            if (errno != ENXIO || over_) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          }
+          ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+          write(fd);
+          ::close(fd);
+        }) {}
+  FifoWriter(const FifoWriter&) = delete;
+  FifoWriter& operator=(const FifoWriter&) = delete;
+  ~FifoWriter() {
+    over_ = true;
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> over_{false};
+  std::thread thread_;
+};
 
 TEST_F(FaultTest, ASlowPipeIsReadInOrderWhateverTheReadSizes) {
   const std::string fifo = dir_.File("fifo");
@@ -106,20 +130,15 @@ TEST_F(FaultTest, ASlowPipeIsReadInOrderWhateverTheReadSizes) {
   std::signal(SIGPIPE, SIG_IGN);
   const auto r = RetryWineExitFault(
       [&] {
-        std::thread writer([&] {
-          const int fd = ::open(fifo.c_str(), O_WRONLY);
-          if (fd < 0) return;
+        FifoWriter writer(fifo, [&](int fd) {
           for (size_t at = 0, piece = 1; at < numbers.size();
                at += piece, piece = piece * 7 % 997 + 1) {
             const size_t n = std::min(piece, numbers.size() - at);
             if (::write(fd, numbers.data() + at, n) != static_cast<ssize_t>(n)) break;
             std::this_thread::sleep_for(std::chrono::microseconds(300));
           }
-          ::close(fd);
         });
         auto run = RunProgramOnce(CHECKER_BINARY, {dir_.Write("in", ""), fifo, ans});
-        ReleaseFifoWriter(fifo);
-        writer.join();
         return run;
       },
       [] { return true; });
@@ -136,23 +155,18 @@ TEST_F(FaultTest, AnOutputPast2GiBStreamsToTheEnd) {
   std::signal(SIGPIPE, SIG_IGN);
   const auto r = RetryWineExitFault(
       [&] {
-        std::thread writer([&] {
-          std::string block;
-          while (block.size() < (1u << 20)) block += "1234567 -765432 ";
-          block.resize(1u << 20);
-          const int fd = ::open(fifo.c_str(), O_WRONLY);
-          if (fd < 0) return;
+        std::string block;
+        while (block.size() < (1u << 20)) block += "1234567 -765432 ";
+        block.resize(1u << 20);
+        FifoWriter writer(fifo, [&](int fd) {
           bool ok = true;
           for (unsigned long long done = 0; ok && done < Size; done += block.size()) {
             ok = ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size());
           }
           if (ok) (void)::write(fd, "1\n", 2);
-          ::close(fd);
         });
         auto run =
             RunProgramOnce(CHECKER_BINARY, {dir_.Write("in", ""), fifo, dir_.Write("ans", "1")});
-        ReleaseFifoWriter(fifo);
-        writer.join();
         return run;
       },
       [] { return true; });
