@@ -12,8 +12,8 @@ ResultFileState ResultFile = {{}, "", false};
 // What a checker may tell a judge beyond the verdict, here beside the one
 // reader of it, so that a checker that tells nothing more links nothing more.
 TeamMessageState TeamMessage = {false, {}};
-ScoreState Score = {false, 0, {}};
-PassState Passes = {false, nullptr, 0, false};
+ScoreState Score = {false, 0, {}, false, 0};
+PassState Passes = {false, nullptr, 0, false, nullptr};
 }  // namespace checklib_detail
 
 const ShortString& ResultFileName = checklib_detail::ResultFile.Name;
@@ -103,16 +103,19 @@ void Finish(Verdict verdict, const ShortString& message) {
   if (verdict > ExtraData) Finish(Fail, text::UndefinedVerdict);
 
   const checklib_detail::ScoreState& score = checklib_detail::Score;
-  const bool partial = verdict == Ok && score.Pending;
+  const bool scored = verdict == Ok && score.Pending;
+  const bool partial = scored && score.Value < 1;
   if (ProtocolReporter != nullptr) {
     const bool extra = verdict == ExtraData;
     const ShortString* team =
         checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
     const double value = partial ? score.Value : verdict == Ok ? 1.0 : 0.0;
     const bool nextPass = verdict == Ok && checklib_detail::Passes.Requested;
+    const bool points = scored && score.HasPoints;
     ProtocolReporter({extra ? WrongFormat : verdict,
                       partial ? score.Name : VerdictTable[verdict].Name,
-                      extra ? text::ExtraInformation : comment, partial, value, team, nextPass});
+                      extra ? text::ExtraInformation : comment, partial, value, team, nextPass,
+                      points, points ? score.Points : 0.0});
     platform::Exit(Fail);
   }
   if (partial) {

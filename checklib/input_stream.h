@@ -227,6 +227,7 @@ class alignas(checklib_detail::PageSize) InputStream {
 
  private:
   friend void ResetStream(InputStream& stream);
+  friend InputStream& PassData();
   friend void checklib_detail::MakeInteractive(InputStream& stream,
                                                void (*beforeRead)(InputStream&));
   friend int checklib_detail::ReadAhead(InputStream& stream);

@@ -3,9 +3,14 @@
 #ifndef CHECKLIB_JUDGE_ARGUMENTS_H_
 #define CHECKLIB_JUDGE_ARGUMENTS_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "checklib/short_string.h"
+
+class InputStream;
 
 // The arguments after the usual ones: an ICPC validator's flags after the
 // feedback folder, the task type that CMS may add (batch, outputonly); none
@@ -36,6 +41,13 @@ void SetTeamMessage(const ShortString& message);
 // S: message". A score outside [0, 1] is the checker's fault: Fail. As with
 // Ok, data left in the output after a score above 0 is ExtraData.
 [[noreturn]] void FinishScore(double score, const ShortString& message);
+// Ends the run with points out of a maximum, for a judge that reads points
+// rather than a share: the ICPC form accepts and writes the points to
+// score.txt (at every number of points above 0, the maximum included); the
+// other forms report the share points / maximum as FinishScore does. 0
+// points is Finish(WrongAnswer, message). Points outside [0, maximum], or a
+// maximum that is not above 0, are the checker's fault: Fail.
+[[noreturn]] void FinishPoints(double points, double maximum, const ShortString& message);
 
 // Several passes (ICPC's multi-pass problems): FinishPass ends this pass
 // accepted, with the message, and asks the judge for another, whose input is
@@ -47,6 +59,12 @@ void SetTeamMessage(const ShortString& message);
 // The pass being judged: 1 for the first, and always 1 in the forms without
 // passes.
 int PassNumber();
+
+// The path of the named file in the ICPC form's feedback folder, for a
+// checker that writes feedback files of its own (judgeimage.png, ...) or
+// keeps files from pass to pass; "" in the other forms, which have no such
+// folder.
+std::string FeedbackFile(std::string_view name);
 
 namespace checklib_detail {
 
@@ -70,24 +88,37 @@ struct TeamMessageState {
 extern TeamMessageState TeamMessage;
 
 // The partial score that FinishScore hands to Finish with its Ok, and its
-// name as the reports show it ("Partial score 0.5").
+// name as the reports show it ("Partial score 0.5"); with FinishPoints, the
+// points too, and Value may then be 1.
 struct ScoreState {
   bool Pending;
   double Value;
   ShortString Name;
+  bool HasPoints;
+  double Points;
 };
 extern ScoreState Score;
 
 // Set by the ICPC entry: whether the judge runs passes, how to read the pass
 // being judged (asked only when needed; 1 without it), that pass once read
-// (0 before), and whether this run asks for another.
+// (0 before), whether this run asks for another, and how to open what the
+// pass before kept (asked in a later pass only).
 struct PassState {
   bool Spoken;
   int (*Read)();
   int Number;
   bool Requested;
+  void (*OpenData)(InputStream& stream);
 };
 extern PassState Passes;
+
+// The ICPC form's feedback folder without its trailing separators; null in
+// the other forms.
+struct FeedbackFolderState {
+  const char* Path;
+  std::size_t Length;
+};
+extern FeedbackFolderState FeedbackFolder;
 
 }  // namespace checklib_detail
 

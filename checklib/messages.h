@@ -86,8 +86,15 @@ inline constexpr ShortString PartialScore = cp866::Encode(u8"Partial score ");
 inline constexpr ShortString NameSeparator = cp866::Encode(u8": ");
 inline constexpr ShortString ScoreOutOfRange =
     cp866::Encode(u8"FinishScore: the score is not in [0, 1]: ");
+inline constexpr ShortString PointsOutOfRange =
+    cp866::Encode(u8"FinishPoints: the points are not in [0, maximum]: ");
+inline constexpr ShortString PointsOf = cp866::Encode(u8" of ");
 inline constexpr ShortString NoFurtherPasses =
     cp866::Encode(u8"NextPassInput: this judge runs one pass only");
+inline constexpr ShortString NoPassData =
+    cp866::Encode(u8"NextPassData: this judge runs one pass only");
+inline constexpr ShortString NotAnInteractor =
+    cp866::Encode(u8"ContestantInput: this program is not an interactor");
 inline constexpr ShortString OnePassOnly =
     cp866::Encode(u8"FinishPass: this judge runs one pass only");
 inline constexpr ShortString WroteWithoutReading =

@@ -11,7 +11,11 @@ namespace {
 // Ends the run unless the stream's owner lets it go on dropping.
 void Failed(OutputStream& stream) {
   checklib_detail::OutputState& s = checklib_detail::StateOf(stream);
-  if (s.Failed == nullptr) Finish(Fail, text::NoFurtherPasses);
+  if (s.Failed == nullptr) {
+    Finish(Fail, &stream == &NextPassInput  ? text::NoFurtherPasses
+                 : &stream == &NextPassData ? text::NoPassData
+                                            : text::NotAnInteractor);
+  }
   s.Dropping = true;
   s.Size = 0;
   s.Failed();
@@ -24,6 +28,7 @@ bool Send(const checklib_detail::OutputState& s, const unsigned char* data, std:
 }  // namespace
 
 OutputStream NextPassInput;
+OutputStream NextPassData;
 
 checklib_detail::OutputState& checklib_detail::StateOf(OutputStream& stream) {
   return stream.State;

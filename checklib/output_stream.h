@@ -79,6 +79,19 @@ class OutputStream {
 // forms, whose judges run one pass, the first write ends the run as Fail.
 extern OutputStream NextPassInput;
 
+// What a pass keeps for the checker's next pass, in a problem judged in
+// several passes: the judge gives that pass nextpass.in as its input, so
+// whatever of the test it still needs must be kept here. Written before
+// FinishPass; the submission never sees it (the ICPC form keeps it in the
+// feedback folder, which persists between passes). Only the next pass reads
+// it: a pass that needs it again keeps it again. In the other forms, the
+// first write ends the run as Fail.
+extern OutputStream NextPassData;
+// What the pass before kept in NextPassData, read as the answer file is (a
+// problem in it is Fail); empty in the first pass, when the pass before kept
+// nothing, and in the forms with one pass. Opened at the first call.
+InputStream& PassData();
+
 // What an interactor writes to the submission it talks with: its standard
 // input. Each line goes as it ends, and whatever is left goes before the
 // interactor waits for the submission's reply on OutputFile, so neither

@@ -8,7 +8,18 @@ void FinishScore(double score, const ShortString& message) {
   if (score == 0) Finish(WrongAnswer, message);
   if (score == 1) Finish(Ok, message);
   // Finish settles it, as an Ok with data left or a partial verdict.
-  checklib_detail::Score = {true, score, Compose(text::PartialScore, score)};
+  checklib_detail::Score = {true, score, Compose(text::PartialScore, score), false, 0};
+  Finish(Ok, message);
+}
+
+void FinishPoints(double points, double maximum, const ShortString& message) {
+  // maximum - maximum is NaN for an infinity, and a NaN fails every test.
+  if (!(maximum > 0 && maximum - maximum == 0 && points >= 0 && points <= maximum)) {
+    Finish(Fail, Compose(text::PointsOutOfRange, points, text::PointsOf, maximum));
+  }
+  if (points == 0) Finish(WrongAnswer, message);
+  const double share = points / maximum;
+  checklib_detail::Score = {true, share, Compose(text::PartialScore, share), true, points};
   Finish(Ok, message);
 }
 

@@ -85,18 +85,53 @@ bool WriteFeedback(const char* fileName, const ReportLine& line, bool append = f
 
 // The library's own record of the pass being judged, kept in the feedback
 // folder, which persists from pass to pass: the judge tells a validator
-// nothing of it.
+// nothing of it. What pass k keeps for pass k + 1 is .checklib-data-(k + 1),
+// so that a pass writes its own while it reads the one before.
 constexpr char PassFile[] = ".checklib-pass";
 constexpr char NextPassFile[] = "nextpass.in";
+constexpr char PassDataPrefix[] = ".checklib-data-";
+
+struct FileName {
+  char Text[32];
+};
+FileName PassDataName(int pass) {
+  FileName name{};
+  const ShortString text = Compose(PassDataPrefix, pass);
+  std::memcpy(name.Text, text.Data, text.Length);
+  return name;
+}
 
 int OpenNextPass() {
   char path[4096];
   return FeedbackPath(NextPassFile, path) ? platform::CreateWrite(path) : -1;
 }
 
-[[noreturn]] void NextPassFailed() {
+[[noreturn]] void CannotWrite(const char* fileName) {
   Finish(Fail, Compose("cannot write ", std::string_view(FeedbackDir, FeedbackDirLength),
-                       platform::PathSeparator, NextPassFile));
+                       platform::PathSeparator, fileName));
+}
+[[noreturn]] void NextPassFailed() { CannotWrite(NextPassFile); }
+
+int OpenNextPassData() {
+  char path[4096];
+  return FeedbackPath(PassDataName(PassNumber() + 1).Text, path) ? platform::CreateWrite(path) : -1;
+}
+[[noreturn]] void NextPassDataFailed() { CannotWrite(PassDataName(PassNumber() + 1).Text); }
+
+void OpenPassData(InputStream& stream) {
+  char path[4096];
+  const FileName kept = PassDataName(PassNumber());
+  if (!FeedbackPath(kept.Text, path)) {
+    Finish(Fail, Compose("cannot read ", std::string_view(FeedbackDir, FeedbackDirLength),
+                         platform::PathSeparator, kept.Text));
+  }
+  stream.Open(path, Answer);
+}
+
+// Removes the named file of the feedback folder, if it is there.
+void RemoveFeedback(const char* fileName) {
+  char path[4096];
+  if (FeedbackPath(fileName, path)) (void)platform::RemoveFile(path);
 }
 
 // The pass that this run judges: 1 unless an earlier pass asked for it.
@@ -127,6 +162,17 @@ void RequestNextPass(const ReportLine& line) {
   const bool written = platform::WriteAll(s.Fd, s.Buffer, s.Size);
   s.Size = 0;
   if (!platform::Close(s.Fd) || !written) FeedbackFailed(NextPassFile, line);
+  const FileName kept = PassDataName(PassNumber() + 1);
+  if (NextPassData.Opened()) {
+    checklib_detail::OutputState& d = checklib_detail::StateOf(NextPassData);
+    const bool dataWritten = platform::WriteAll(d.Fd, d.Buffer, d.Size);
+    d.Size = 0;
+    if (!platform::Close(d.Fd) || !dataWritten) FeedbackFailed(kept.Text, line);
+  } else {
+    // A stale one from an earlier run in the same folder is not this pass's.
+    RemoveFeedback(kept.Text);
+  }
+  if (PassNumber() > 1) RemoveFeedback(PassDataName(PassNumber()).Text);
   if (!WriteFeedback(PassFile, RenderText(Compose(PassNumber() + 1)))) {
     FeedbackFailed(PassFile, line);
   }
@@ -144,9 +190,51 @@ void EndPasses(const ReportLine& line) {
       FeedbackFailed(NextPassFile, line);
     }
   }
-  if (PassNumber() > 1 && FeedbackPath(PassFile, path)) {
-    (void)platform::RemoveFile(path);
+  if (NextPassData.Opened()) {
+    const int fd = checklib_detail::StateOf(NextPassData).Fd;
+    if (fd >= 0) (void)platform::Close(fd);
+    RemoveFeedback(PassDataName(PassNumber() + 1).Text);
   }
+  if (PassNumber() > 1) {
+    RemoveFeedback(PassDataName(PassNumber()).Text);
+    if (FeedbackPath(PassFile, path)) (void)platform::RemoveFile(path);
+  }
+}
+
+// A score as the judges parse it: plain decimals, never an exponent, which
+// DOMjudge took only lately. The shortest digits that read back as the
+// value, with the point moved where the exponent puts it.
+ShortString PlainNumber(double value) {
+  const ShortString text = FormatReal(value, ShortestReal);
+  std::size_t e = 0;
+  while (e < text.Length && text.Data[e] != 'e') ++e;
+  if (e == text.Length) return text;
+  char digits[32];
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < e && count < sizeof digits; ++i) {
+    if (text.Data[i] >= '0' && text.Data[i] <= '9')
+      digits[count++] = static_cast<char>(text.Data[i]);
+  }
+  int exponent = 0;
+  const bool negative = text.Data[e + 1] == '-';
+  for (std::size_t i = e + 2; i < text.Length; ++i) exponent = exponent * 10 + (text.Data[i] - '0');
+  if (negative) exponent = -exponent;
+  // A score is never negative: the digits are the value's, one before the
+  // point in the exponent form.
+  ShortString out{};
+  const auto put = [&out](char c) {
+    if (out.Length < ShortString::Capacity) out.Data[out.Length++] = static_cast<unsigned char>(c);
+  };
+  if (exponent < 0) {
+    put('0');
+    put('.');
+    for (int z = 1; z < -exponent; ++z) put('0');
+    for (std::size_t i = 0; i < count; ++i) put(digits[i]);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) put(digits[i]);
+    for (int z = static_cast<int>(count) - 1; z < exponent; ++z) put('0');
+  }
+  return out;
 }
 
 void ReportIcpc(const Report& report) {
@@ -168,10 +256,16 @@ void ReportIcpc(const Report& report) {
     const ReportLine team = RenderText(*report.TeamMessage);
     if (!WriteFeedback("teammessage.txt", team, append)) FeedbackFailed("teammessage.txt", line);
   }
-  if (report.Partial) {
+  if (report.HasPoints) {
+    // Points, which every judge of the format reads (problemtools and
+    // DOMjudge read nothing else); never beside a multiplier.
+    if (!WriteFeedback("score.txt", RenderText(PlainNumber(report.Points)))) {
+      FeedbackFailed("score.txt", line);
+    }
+  } else if (report.Partial) {
     // A scoring validator's score as a fraction of the test case's points:
     // the multiplier, in [0, 1], of what the judge gives an accepted test.
-    const ReportLine score = RenderText(Compose(report.Score));
+    const ReportLine score = RenderText(PlainNumber(report.Score));
     if (!WriteFeedback("score_multiplier.txt", score)) FeedbackFailed("score_multiplier.txt", line);
   }
   const checklib_detail::DiffPositionState& diff = checklib_detail::DiffPosition;
@@ -202,9 +296,12 @@ int main(int argc, char** argv) {
   SetReporter(ReportIcpc);
   // The pass is read from the feedback folder only when asked, so that a
   // run judged in one pass spends nothing on it.
-  checklib_detail::Passes = {true, ReadPassNumber, 0, false};
+  checklib_detail::Passes = {true, ReadPassNumber, 0, false, OpenPassData};
+  checklib_detail::FeedbackFolder = {FeedbackDir, FeedbackDirLength};
   checklib_detail::StateOf(NextPassInput).Open = OpenNextPass;
   checklib_detail::StateOf(NextPassInput).Failed = NextPassFailed;
+  checklib_detail::StateOf(NextPassData).Open = OpenNextPassData;
+  checklib_detail::StateOf(NextPassData).Failed = NextPassDataFailed;
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);
   // An interactive problem's validator talks with the submission: its
   // output comes on standard input, and standard output is its input. For

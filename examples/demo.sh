@@ -50,22 +50,25 @@ show_streams() {
 
 # show_forms PROGRAM FOLDER: the ICPC, CMS and DMOJ forms on the case; the
 # ICPC one pass after pass while the case has the team's next output
-# (output.2, ...), taking nextpass.in away between passes as the judge does.
+# (output.2, ...), moving nextpass.in away between passes and giving it to
+# the next pass as its input, as the judge does.
 show_forms() {
   local program=$1 dir=$2 shown pass=1 output=output feedback="$results/feedback"
+  local input="${dir}input" shownInput="${dir}input"
   shown=$(basename "$program")
   rm -rf "$feedback" && mkdir "$feedback"
   while :; do
-    printf '$ %s-icpc %sinput %sanswer feedback/ < %s%s\n' "$shown" "$dir" "$dir" "$dir" "$output"
-    "$program-icpc" "${dir}input" "${dir}answer" "$feedback/" < "$dir$output"
+    printf '$ %s-icpc %s %sanswer feedback/ < %s%s\n' "$shown" "$shownInput" "$dir" "$dir" "$output"
+    "$program-icpc" "$input" "${dir}answer" "$feedback/" < "$dir$output"
     printf 'exit %s\n' "$?"
-    for file in judgemessage.txt teammessage.txt score_multiplier.txt nextpass.in; do
+    for file in judgemessage.txt teammessage.txt score.txt score_multiplier.txt nextpass.in; do
       lines "  $file" "$feedback/$file"
     done
     pass=$((pass + 1))
     output=output.$pass
     [ -e "$feedback/nextpass.in" ] && [ -e "$dir$output" ] || break
-    rm "$feedback/nextpass.in"
+    mv "$feedback/nextpass.in" "$results/pass-input"
+    input="$results/pass-input" shownInput=pass-input
   done
   printf '$ %s-cms %sinput %sanswer %soutput\n' "$shown" "$dir" "$dir" "$dir"
   show_streams "$program-cms" "${dir}input" "${dir}answer" "${dir}output"

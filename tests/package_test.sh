@@ -84,8 +84,6 @@ pass-fail | scoring | interactive) passes=1 ;;
 multi-pass) ;;
 *) fail "no runner for problems of type $type" ;;
 esac
-full=0
-partial=0
 
 for folder in accepted wrong_answer; do
   for source in "$package/submissions/$folder"/*; do
@@ -117,7 +115,8 @@ for folder in accepted wrong_answer; do
           wait $submission || true
         else
           $run <"$input" >"$work/team-output" 2>/dev/null || fail "$source crashed on $test"
-          "$validator" "$test.in" "$test.ans" "$feedback" <"$work/team-output" || code=$?
+          # Each pass's validator gets the input that the submission read.
+          "$validator" "$input" "$test.ans" "$feedback" <"$work/team-output" || code=$?
         fi
         case $code in
         42) ;;
@@ -125,7 +124,12 @@ for folder in accepted wrong_answer; do
         *) fail "judge error $code for $source on $test: $(cat "$feedback"/judge*.txt 2>/dev/null)" ;;
         esac
         [ -s "$feedback/judgemessage.txt" ] || fail "no judge message for $source on $test"
-        [ ! -e "$feedback/score.txt" ] || fail "score.txt for $source on $test"
+        if [ -e "$feedback/score.txt" ] || [ -e "$feedback/score_multiplier.txt" ]; then
+          [ $type = scoring ] || fail "a score file in a $type problem for $source on $test"
+          [ $code = 42 ] || fail "a score file beside exit $code for $source on $test"
+          [ ! -e "$feedback/score.txt" ] || [ ! -e "$feedback/score_multiplier.txt" ] ||
+            fail "both score files for $source on $test"
+        fi
         if [ -e "$feedback/nextpass.in" ]; then
           [ $code = 42 ] || fail "nextpass.in beside exit $code for $source on $test"
           [ $pass -lt $passes ] || fail "more than $passes passes for $source on $test"
@@ -137,30 +141,37 @@ for folder in accepted wrong_answer; do
           fail "$source is accepted on $test without a second pass"
         break
       done
-      # An accepted test earns its multiplier, or all its points without one.
+      # An accepted test earns its points (score.txt), or its multiplier of
+      # the test's points (here 1), or all of them without either.
       if [ $code = 42 ]; then
-        multiplier=1
-        if [ -e "$feedback/score_multiplier.txt" ]; then
-          [ $type = scoring ] || fail "score_multiplier.txt in a $type problem"
-          multiplier=$(cat "$feedback/score_multiplier.txt")
-          awk -v m="$multiplier" 'BEGIN { exit !(m + 0 == m && m >= 0 && m <= 1) }' ||
-            fail "the multiplier '$multiplier' for $source on $test is not in [0, 1]"
-        fi
-        score=$(awk -v s="$score" -v m="$multiplier" 'BEGIN { print s + m }')
+        earned=1
+        for file in score.txt score_multiplier.txt; do
+          [ -e "$feedback/$file" ] || continue
+          earned=$(cat "$feedback/$file")
+          [[ $earned =~ ^[0-9]+(\.[0-9]+)?$ ]] ||
+            fail "$file '$earned' for $source on $test is not a plain decimal"
+          [ $file = score.txt ] || awk -v m="$earned" 'BEGIN { exit !(m <= 1) }' ||
+            fail "the multiplier '$earned' for $source on $test is not in [0, 1]"
+        done
+        score=$(awk -v s="$score" -v m="$earned" 'BEGIN { print s + m }')
       fi
     done
     [ $verdict = $folder ] || fail "$source is $verdict, not $folder"
+    # A rejected test case rejects the submission, which then earns nothing
+    # (the judges' default on a reject).
+    [ $verdict = accepted ] || score=0
     if [ $type = scoring ]; then
-      echo "$name: $(basename "$source"): $verdict, score $score of ${#tests[@]}"
-      if [ $verdict = accepted ]; then
-        if [ "$score" = ${#tests[@]} ]; then full=1; else partial=1; fi
-      fi
+      echo "$name: $(basename "$source"): $verdict, score $score"
+      # What submissions.yaml says the submission earns.
+      want=$(awk -v s="$(basename "$source")" '$0 ~ "^[^ ].*" s ":" { f = 1; next }
+        f && /^ *score:/ { sub(/^ *score: */, ""); print; exit } /^[^ ]/ { f = 0 }' \
+        "$package/submissions/submissions.yaml" 2>/dev/null || true)
+      [ -n "$want" ] || fail "submissions.yaml gives no score for $(basename "$source")"
+      awk -v s="$score" -v w="$want" 'BEGIN { gsub(/[][ ]/, "", w); n = split(w, b, ",");
+        lo = b[1]; hi = n > 1 ? b[2] : b[1]; exit !(s >= lo - 1e-9 && s <= hi + 1e-9) }' ||
+        fail "$(basename "$source") scores $score, not $want as submissions.yaml says"
     else
       echo "$name: $(basename "$source"): $verdict"
     fi
   done
 done
-# A scoring package shows both: an accepted submission with every point, and
-# one with part of them.
-[ $type != scoring ] || [ $full$partial = 11 ] ||
-  fail "the accepted submissions do not earn both all and part of the points"

@@ -97,17 +97,20 @@ std::string Summary(const testing_support::RunResult& r) {
 
 // An ICPC run as its feedback folder shows it, pass after pass while the
 // case has the team's output for the next (output.2, output.3, ...): the
-// judge takes nextpass.in away between passes.
-std::string IcpcSummary(const std::string& command, const std::string& base,
+// judge moves nextpass.in away between passes and gives it to the next pass
+// as its input.
+std::string IcpcSummary(const std::string& program, const std::string& base,
                         const std::string& feedback) {
-  std::string out;
+  std::string out, input = base + "input";
   for (int pass = 1;; ++pass) {
     const std::string output = pass == 1 ? "output" : "output." + std::to_string(pass);
     if (pass > 1) out += "== pass " + std::to_string(pass) + "\n";
-    const auto r = RunFromSource(command + " < " + base + output, feedback);
+    const auto r = RunFromSource(ProgramCommand(program) + " " + input + " " + base + "answer '" +
+                                     feedback + "' < " + base + output,
+                                 feedback);
     out += "exit " + std::to_string(r.ExitCode) + "\n";
-    for (const char* file :
-         {"judgemessage.txt", "teammessage.txt", "score_multiplier.txt", "nextpass.in"}) {
+    for (const char* file : {"judgemessage.txt", "teammessage.txt", "score.txt",
+                             "score_multiplier.txt", "nextpass.in"}) {
       out += Lines(file, ReadFile(feedback + "/" + file));
     }
     const std::string next = feedback + "/nextpass.in";
@@ -115,7 +118,8 @@ std::string IcpcSummary(const std::string& command, const std::string& base,
         !ReadFile(SOURCE_DIR "/" + base + "output." + std::to_string(pass + 1))) {
       return out;
     }
-    EXPECT_EQ(RunProgram("/bin/rm", {next}).ExitCode, 0);
+    EXPECT_EQ(RunProgram("/bin/mv", {next, feedback + ".input"}).ExitCode, 0);
+    input = "'" + feedback + ".input'";
   }
 }
 
@@ -156,13 +160,14 @@ TEST_P(ExamplesTest, EachCaseGivesItsVerdictInEveryProtocol) {
     ASSERT_TRUE(RunProgram("/bin/mkdir", {feedback}).ExitCode == 0);
     const std::string icpcCommand = ProgramCommand(program + "-icpc") + " " + base + "input " +
                                     base + "answer '" + feedback + "'";
+    ASSERT_EQ(RunProgram("/bin/rm", {"-rf", feedback + ".input"}).ExitCode, 0);
     const std::string cmsCommand = ProgramCommand(program + "-cms") + " " + base + "input " + base +
                                    "answer " + base + "output";
     const std::string dmojCommand = ProgramCommand(program + "-dmoj") + files;
     // A checker that says more than a verdict has each form's report
     // written beside the case.
     if (const auto expected = ReadFile(source + "expected-icpc")) {
-      EXPECT_EQ(IcpcSummary(icpcCommand, base, feedback), *expected);
+      EXPECT_EQ(IcpcSummary(program + "-icpc", base, feedback), *expected);
       EXPECT_EQ(Summary(RunFromSource(cmsCommand)), ReadFile(source + "expected-cms"));
       EXPECT_EQ(Summary(RunFromSource(dmojCommand)), ReadFile(source + "expected-dmoj"));
       continue;

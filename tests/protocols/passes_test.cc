@@ -1,7 +1,7 @@
 // A problem judged in several passes, with a runner that does what an ICPC
-// judge does between passes: it takes the nextpass.in of the pass before as
-// the submission's next input and removes it; the validator gets the test's
-// input again, and the other feedback files stay.
+// judge does between passes: the nextpass.in of the pass before is the next
+// pass's input, for the submission and the validator alike, and it is
+// removed; the other feedback files stay.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,57 +25,91 @@ class PassesTest : public ::testing::Test {
   PassesTest() : feedback_(dir_.File("feedback")) {
     EXPECT_EQ(::mkdir(feedback_.c_str(), 0755), 0);
   }
-  // One pass with the commands as the test's input and the team's output.
+  // The first pass, with the commands as the test's input and the team's
+  // output.
   RunResult Pass(const std::string& commands, const std::string& output = "") {
     return RunProgram(Program + "-icpc",
                       {dir_.Write("input", commands), dir_.Write("answer", "1"), feedback_ + "/"},
                       testing_support::ErrorSink::Pipe, dir_.Write("output", output));
   }
-  // The judge's step between passes: the next input taken, the file removed.
-  std::string TakeNextPass() {
-    const std::optional<std::string> next = Feedback("nextpass.in");
-    EXPECT_TRUE(next);
-    ::unlink((feedback_ + "/nextpass.in").c_str());
-    return next.value_or("");
+  // The judge's step between passes and the next pass: nextpass.in moved
+  // away, and given as the pass's input.
+  RunResult NextPass() {
+    const std::string next = feedback_ + "/nextpass.in", input = dir_.File("pass-input");
+    EXPECT_TRUE(ReadFile(next));
+    EXPECT_EQ(::rename(next.c_str(), input.c_str()), 0);
+    return RunProgram(Program + "-icpc", {input, dir_.Write("answer", "1"), feedback_ + "/"},
+                      testing_support::ErrorSink::Pipe, dir_.Write("output", ""));
   }
   std::optional<std::string> Feedback(const std::string& name) {
     return ReadFile(feedback_ + "/" + name);
   }
+  // The feedback folder's hidden files: the library's own, none at the end.
+  std::string Hidden() {
+    return RunProgram("/bin/sh", {"-c", "cd '" + feedback_ + "' && ls -A | grep '^[.]' || true"})
+        .Stdout;
+  }
   TempDir dir_;
   std::string feedback_;
-  int passes_ = 0;
 };
 
 TEST_F(PassesTest, APassAsksForTheNextWithItsInput) {
-  const std::string test =
-      "team first\nnext 42 $2A\nfinishpass\n== pass 2\nteam second\npassnumber\n";
-  auto r = Pass(test);
+  // Pass 2 runs what pass 1 wrote: given pass 1's input again, it would ask
+  // for a third pass.
+  auto r = Pass("team first\nnext team second\nnext passnumber\nfinishpass\n");
   EXPECT_EQ(r.ExitCode, 42);
-  EXPECT_EQ(Feedback("nextpass.in"), "42 $2A\n");
+  EXPECT_EQ(Feedback("nextpass.in"), "team second\npassnumber\n");
   EXPECT_EQ(Feedback("judgemessage.txt"), "ok: pass 1 done\n");
-  EXPECT_EQ(TakeNextPass(), "42 $2A\n");
-  r = Pass(test);
+  r = NextPass();
   EXPECT_EQ(r.ExitCode, 42);
   // Each pass's messages after those of the pass before.
   EXPECT_EQ(Feedback("judgemessage.txt"), "ok: pass 1 done\nok: pass 2\n");
   EXPECT_EQ(Feedback("teammessage.txt"), "first\nsecond\n");
   EXPECT_FALSE(Feedback("nextpass.in"));
   // Nothing of the library's is left to misnumber a later run.
-  EXPECT_FALSE(Feedback(".checklib-pass"));
+  EXPECT_EQ(Hidden(), "");
   EXPECT_EQ(Pass("passnumber\n").ExitCode, 42);
   EXPECT_EQ(Feedback("judgemessage.txt"), "ok: pass 1\n");
 }
 
 TEST_F(PassesTest, ThreePassesAndAnEmptyNextInput) {
-  const std::string test = "next x\nfinishpass\n== pass 2\nfinishpass\n== pass 3\nbogus\n";
-  EXPECT_EQ(Pass(test).ExitCode, 42);
-  EXPECT_EQ(TakeNextPass(), "x\n");
-  EXPECT_EQ(Pass(test).ExitCode, 42);
-  EXPECT_EQ(TakeNextPass(), "");
-  EXPECT_EQ(Pass(test).ExitCode, 1);
+  EXPECT_EQ(Pass("next next bogus\nnext finishpass\nfinishpass\n").ExitCode, 42);
+  EXPECT_EQ(NextPass().ExitCode, 42);
+  EXPECT_EQ(Feedback("nextpass.in"), "bogus\n");
+  EXPECT_EQ(NextPass().ExitCode, 1);
   EXPECT_EQ(Feedback("judgemessage.txt"),
             "ok: pass 1 done\nok: pass 2 done\nOBLOM: unknown command bogus\n");
-  EXPECT_FALSE(Feedback(".checklib-pass"));
+  EXPECT_EQ(Hidden(), "");
+  EXPECT_EQ(Pass("finishpass\n").ExitCode, 42);
+  EXPECT_EQ(Feedback("nextpass.in"), "");
+}
+
+TEST_F(PassesTest, APassReadsWhatThePassBeforeKept) {
+  // Pass 1 keeps a line for pass 2, which keeps nothing: pass 3 reads none.
+  EXPECT_EQ(Pass("keep the test's x\nnext kept\nfinishpass\n").ExitCode, 42);
+  EXPECT_EQ(Feedback("nextpass.in"), "kept\n");
+  EXPECT_EQ(NextPass().ExitCode, 42);
+  EXPECT_EQ(Feedback("judgemessage.txt"), "ok: pass 1 done\nok: kept \"the test's x\"\n");
+  EXPECT_EQ(Hidden(), "");
+
+  EXPECT_EQ(Pass("keep 1\nnext keep 2\nnext next kept\nnext finishpass\nfinishpass\n").ExitCode,
+            42);
+  EXPECT_EQ(NextPass().ExitCode, 42);
+  EXPECT_EQ(NextPass().ExitCode, 42);
+  EXPECT_EQ(Feedback("judgemessage.txt"), "ok: pass 1 done\nok: pass 2 done\nok: kept \"2\"\n");
+  EXPECT_EQ(Pass("keep 1\nnext next kept\nnext finishpass\nfinishpass\n").ExitCode, 42);
+  EXPECT_EQ(NextPass().ExitCode, 42);
+  EXPECT_EQ(NextPass().ExitCode, 42);
+  EXPECT_EQ(Feedback("judgemessage.txt"), "ok: pass 1 done\nok: pass 2 done\nok: kept \"\"\n");
+  EXPECT_EQ(Hidden(), "");
+  // A pass that keeps something and then rejects leaves nothing behind.
+  EXPECT_EQ(Pass("keep x\nverdict 1\n").ExitCode, 43);
+  EXPECT_EQ(Hidden(), "");
+}
+
+TEST_F(PassesTest, ACheckerWritesFeedbackFilesOfItsOwn) {
+  EXPECT_EQ(Pass("file judgeimage.svg <svg/>\npassnumber\n").ExitCode, 42);
+  EXPECT_EQ(Feedback("judgeimage.svg"), "<svg/>");
 }
 
 TEST_F(PassesTest, NoNextPassWithAnyOtherVerdict) {
@@ -90,7 +124,7 @@ TEST_F(PassesTest, NoNextPassWithAnyOtherVerdict) {
     SCOPED_TRACE(commands);
     EXPECT_EQ(Pass(commands, output).ExitCode, exit);
     EXPECT_FALSE(Feedback("nextpass.in"));
-    EXPECT_FALSE(Feedback(".checklib-pass"));
+    EXPECT_EQ(Hidden(), "");
   }
 }
 
@@ -109,6 +143,7 @@ TEST(PassesElsewhereTest, TheOtherFormsRunOnePass) {
   for (const auto& [commands, message] : std::vector<std::pair<std::string, std::string>>{
            {"finishpass\n", "FinishPass: this judge runs one pass only"},
            {"next x\nfinishpass\n", "NextPassInput: this judge runs one pass only"},
+           {"keep x\nfinishpass\n", "NextPassData: this judge runs one pass only"},
        }) {
     const std::string input = dir.Write("input", commands);
     const auto native = RunProgram(Program, {input, output, answer, dir.File("result")});
@@ -124,6 +159,12 @@ TEST(PassesElsewhereTest, TheOtherFormsRunOnePass) {
   const auto firstPass =
       RunProgram(Program + "-cms", {dir.Write("input", "passnumber\n"), answer, output});
   EXPECT_EQ(firstPass.Stderr, "ok: pass 1\n");
+  // Nothing kept, and no feedback folder to write to.
+  const auto kept = RunProgram(Program + "-dmoj", {dir.Write("input", "kept\n"), output, answer});
+  EXPECT_EQ(kept.Stdout, "kept \"\"\n");
+  const auto file =
+      RunProgram(Program, {dir.Write("input", "file x y\n"), output, answer, dir.File("result")});
+  EXPECT_EQ(ReadFile(dir.File("result")), testing_support::ResultFile(0, "ok", "nofolder"));
 }
 
 }  // namespace

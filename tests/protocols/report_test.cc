@@ -53,7 +53,7 @@ const ReportCase Cases[] = {
     {"ZeroScoreIsAWrongAnswer", "score 0\n", "", 1, Note, 43, "Wrong Answer: " + Note + "\n",
      std::nullopt, std::nullopt, 0, "0.0\n", "Wrong Answer: " + Note + "\n", 1, Note + "\n", ""},
     {"ATinyScoreRoundsForDmojAlone", "score 1e-12\n", "", 1, "Partial score 1e-12: " + Note, 42,
-     "Partial score 1e-12: " + Note + "\n", std::nullopt, "1e-12\n", 0, "1e-12\n",
+     "Partial score 1e-12: " + Note + "\n", std::nullopt, "0.000000000001\n", 0, "1e-12\n",
      "translate:partial\nADMIN_MESSAGE: Partial score 1e-12: " + Note + "\n", 7, Note + "\n",
      "partial 0/1\n"},
     {"DataLeftAfterAScoreIsExtraData", "score 0.5\n", "7", 2, "Extra information in output file",
@@ -81,7 +81,61 @@ const FailCase FailCases[] = {
     {"ANotANumberScore", "team secret\nscore nan\n",
      "FinishScore: the score is not in [0, 1]: nan"},
     {"ABrokenAnswer", "team secret\nanswer\n", "Вместо \"x\" ожидалось дл. целое ("},
+    {"PointsAboveTheMaximum", "points 11 10\n",
+     "FinishPoints: the points are not in [0, maximum]: 11 of 10"},
+    {"NegativePoints", "team secret\npoints -1 10\n",
+     "FinishPoints: the points are not in [0, maximum]: -1 of 10"},
+    {"NoMaximum", "points 0 0\n", "FinishPoints: the points are not in [0, maximum]: 0 of 0"},
+    {"AnEndlessMaximum", "points 1 inf\n",
+     "FinishPoints: the points are not in [0, maximum]: 1 of inf"},
 };
+
+// Points: score.txt in the ICPC form, which the judges of the format read,
+// never beside a multiplier; their share of the maximum elsewhere.
+struct PointsCase {
+  const char* Commands;
+  const char* Output;
+  int IcpcExit;
+  std::optional<std::string> ScoreFile;
+  std::string NativeComment, CmsOutcome;
+  int DmojExit;
+  std::string DmojError;
+};
+const PointsCase PointsCases[] = {
+    {"points 2.5 10\n", "", 42, "2.5\n", "Partial score 0.25: " + Note, "0.25\n", 7,
+     "partial 1/4\n"},
+    {"points 10 10\n", "", 42, "10\n", Note, "1.0\n", 0, ""},
+    {"points 0 10\n", "", 43, std::nullopt, Note, "0.0\n", 1, ""},
+    {"points 1e20 1e20\n", "", 42, "100000000000000000000\n", Note, "1.0\n", 0, ""},
+    {"points 0.0000003 1\n", "", 42, "0.0000003\n", "Partial score 3e-07: " + Note, "3e-07\n", 7,
+     "partial 3/10000000\n"},
+    // Data left after the points: a reject, with no score.
+    {"points 5 10\n", "7", 43, std::nullopt, "Extra information in output file", "0.0\n", 2, ""},
+};
+
+TEST(PointsTest, ScoreTxtInTheIcpcFormAShareElsewhere) {
+  for (const PointsCase& c : PointsCases) {
+    SCOPED_TRACE(c.Commands);
+    TempDir dir;
+    const std::string input = dir.Write("input", c.Commands), answer = dir.Write("answer", "1\n");
+    const std::string output = dir.Write("output", c.Output);
+    const std::string feedback = dir.File("feedback");
+    ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
+    const auto icpc = RunProgram(Program + "-icpc", {input, answer, feedback + "/"},
+                                 testing_support::ErrorSink::Pipe, output);
+    EXPECT_EQ(icpc.ExitCode, c.IcpcExit);
+    EXPECT_EQ(ReadFile(feedback + "/score.txt"), c.ScoreFile);
+    EXPECT_FALSE(ReadFile(feedback + "/score_multiplier.txt"));
+    const auto native = RunProgram(Program, {input, output, answer, dir.File("result")});
+    const std::string result = ReadFile(dir.File("result")).value_or("");
+    EXPECT_NE(result.find(testing_support::Cp866(c.NativeComment) + "\r\n"), std::string::npos)
+        << result;
+    EXPECT_EQ(RunProgram(Program + "-cms", {input, answer, output}).Stdout, c.CmsOutcome);
+    const auto dmoj = RunProgram(Program + "-dmoj", {input, output, answer});
+    EXPECT_EQ(dmoj.ExitCode, c.DmojExit);
+    EXPECT_EQ(dmoj.Stderr, c.DmojError);
+  }
+}
 
 class ReportTest : public ::testing::TestWithParam<ReportCase> {
  protected:

@@ -1,12 +1,18 @@
 // A checker that does what its input file says, one command a line, to show
-// each form's report of what a checker can tell its judge. A judge gives
-// every pass the test's input: pass N's commands follow a line "== pass N".
+// each form's report of what a checker can tell its judge. A judge gives a
+// later pass the nextpass.in of the pass before as its input, so a pass's
+// commands are what the pass before wrote there ("next").
 //   team TEXT      the team's message
 //   read           reads an integer from the output
 //   answer         reads an integer from the answer
 //   score S        FinishScore(S, "the jury's note")
+//   points P M     FinishPoints(P, M, "the jury's note")
 //   verdict N      Finish(N, "the jury's note")
 //   next TEXT      writes TEXT and a line end to the next pass's input
+//   keep TEXT      writes TEXT and a line end to what the next pass keeps
+//   kept           Ok with the first line that the pass before kept
+//   file NAME TEXT writes TEXT to the feedback folder's file NAME; "nofolder"
+//                  instead when the form has no such folder
 //   finishpass     FinishPass("pass N done")
 //   passnumber     Finish(Ok, "pass N")
 //   talk N         says "ping i" to the submission and reads "pong i" back as a
@@ -19,6 +25,7 @@
 //   flags          Ok with the judge's flags as ReadJudgeFlags read them, the
 //                  checker's own "mode M" among them, and JudgeArgument(1)
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "checklib/checklib.h"
@@ -37,12 +44,6 @@ int OwnArgument(int n) {
 }  // namespace
 
 void RunChecker() {
-  if (PassNumber() > 1) {
-    const ShortString marker = Compose("== pass ", PassNumber());
-    while (InputFile.ReadLine() !=
-           std::string_view(reinterpret_cast<const char*>(marker.Data), marker.Length)) {
-    }
-  }
   const ShortString note = Compose("the jury's note");
   for (;;) {
     const std::string_view command = InputFile.ReadWord();
@@ -54,6 +55,21 @@ void RunChecker() {
       (void)AnswerFile.ReadLong();
     } else if (command == "score") {
       FinishScore(std::strtod(std::string(InputFile.ReadWord()).c_str(), nullptr), note);
+    } else if (command == "points") {
+      const double points = std::strtod(std::string(InputFile.ReadWord()).c_str(), nullptr);
+      FinishPoints(points, std::strtod(std::string(InputFile.ReadWord()).c_str(), nullptr), note);
+    } else if (command == "keep") {
+      NextPassData.Write(InputFile.ReadLine().substr(1), '\n');
+    } else if (command == "kept") {
+      InputStream& kept = PassData();
+      Finish(Ok, Compose("kept \"", kept.AtEnd() ? std::string_view() : kept.ReadLine(), '"'));
+    } else if (command == "file") {
+      const std::string path = FeedbackFile(InputFile.ReadWord());
+      if (path.empty()) {
+        (void)InputFile.ReadLine();
+        Finish(Ok, Compose("nofolder"));
+      }
+      std::ofstream(path) << InputFile.ReadLine().substr(1);
     } else if (command == "next") {
       NextPassInput.Write(InputFile.ReadLine().substr(1), '\n');
     } else if (command == "finishpass") {

@@ -347,8 +347,15 @@ inline constexpr ShortString PartialScore = cp866::Encode(u8"Partial score ");
 inline constexpr ShortString NameSeparator = cp866::Encode(u8": ");
 inline constexpr ShortString ScoreOutOfRange =
     cp866::Encode(u8"FinishScore: the score is not in [0, 1]: ");
+inline constexpr ShortString PointsOutOfRange =
+    cp866::Encode(u8"FinishPoints: the points are not in [0, maximum]: ");
+inline constexpr ShortString PointsOf = cp866::Encode(u8" of ");
 inline constexpr ShortString NoFurtherPasses =
     cp866::Encode(u8"NextPassInput: this judge runs one pass only");
+inline constexpr ShortString NoPassData =
+    cp866::Encode(u8"NextPassData: this judge runs one pass only");
+inline constexpr ShortString NotAnInteractor =
+    cp866::Encode(u8"ContestantInput: this program is not an interactor");
 inline constexpr ShortString OnePassOnly =
     cp866::Encode(u8"FinishPass: this judge runs one pass only");
 inline constexpr ShortString WroteWithoutReading =
@@ -702,6 +709,7 @@ class alignas(checklib_detail::PageSize) InputStream {
 
  private:
   friend void ResetStream(InputStream& stream);
+  friend InputStream& PassData();
   friend void checklib_detail::MakeInteractive(InputStream& stream,
                                                void (*beforeRead)(InputStream&));
   friend int checklib_detail::ReadAhead(InputStream& stream);
@@ -794,8 +802,13 @@ std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t s
 #ifndef CHECKLIB_JUDGE_ARGUMENTS_H_
 #define CHECKLIB_JUDGE_ARGUMENTS_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
+
+class InputStream;
 
 // The arguments after the usual ones: an ICPC validator's flags after the
 // feedback folder, the task type that CMS may add (batch, outputonly); none
@@ -826,6 +839,13 @@ void SetTeamMessage(const ShortString& message);
 // S: message". A score outside [0, 1] is the checker's fault: Fail. As with
 // Ok, data left in the output after a score above 0 is ExtraData.
 [[noreturn]] void FinishScore(double score, const ShortString& message);
+// Ends the run with points out of a maximum, for a judge that reads points
+// rather than a share: the ICPC form accepts and writes the points to
+// score.txt (at every number of points above 0, the maximum included); the
+// other forms report the share points / maximum as FinishScore does. 0
+// points is Finish(WrongAnswer, message). Points outside [0, maximum], or a
+// maximum that is not above 0, are the checker's fault: Fail.
+[[noreturn]] void FinishPoints(double points, double maximum, const ShortString& message);
 
 // Several passes (ICPC's multi-pass problems): FinishPass ends this pass
 // accepted, with the message, and asks the judge for another, whose input is
@@ -837,6 +857,12 @@ void SetTeamMessage(const ShortString& message);
 // The pass being judged: 1 for the first, and always 1 in the forms without
 // passes.
 int PassNumber();
+
+// The path of the named file in the ICPC form's feedback folder, for a
+// checker that writes feedback files of its own (judgeimage.png, ...) or
+// keeps files from pass to pass; "" in the other forms, which have no such
+// folder.
+std::string FeedbackFile(std::string_view name);
 
 namespace checklib_detail {
 
@@ -860,24 +886,37 @@ struct TeamMessageState {
 extern TeamMessageState TeamMessage;
 
 // The partial score that FinishScore hands to Finish with its Ok, and its
-// name as the reports show it ("Partial score 0.5").
+// name as the reports show it ("Partial score 0.5"); with FinishPoints, the
+// points too, and Value may then be 1.
 struct ScoreState {
   bool Pending;
   double Value;
   ShortString Name;
+  bool HasPoints;
+  double Points;
 };
 extern ScoreState Score;
 
 // Set by the ICPC entry: whether the judge runs passes, how to read the pass
 // being judged (asked only when needed; 1 without it), that pass once read
-// (0 before), and whether this run asks for another.
+// (0 before), whether this run asks for another, and how to open what the
+// pass before kept (asked in a later pass only).
 struct PassState {
   bool Spoken;
   int (*Read)();
   int Number;
   bool Requested;
+  void (*OpenData)(InputStream& stream);
 };
 extern PassState Passes;
+
+// The ICPC form's feedback folder without its trailing separators; null in
+// the other forms.
+struct FeedbackFolderState {
+  const char* Path;
+  std::size_t Length;
+};
+extern FeedbackFolderState FeedbackFolder;
 
 }  // namespace checklib_detail
 
@@ -994,6 +1033,19 @@ class OutputStream {
 // form's feedback_dir/nextpass.in): written before FinishPass. In the other
 // forms, whose judges run one pass, the first write ends the run as Fail.
 extern OutputStream NextPassInput;
+
+// What a pass keeps for the checker's next pass, in a problem judged in
+// several passes: the judge gives that pass nextpass.in as its input, so
+// whatever of the test it still needs must be kept here. Written before
+// FinishPass; the submission never sees it (the ICPC form keeps it in the
+// feedback folder, which persists between passes). Only the next pass reads
+// it: a pass that needs it again keeps it again. In the other forms, the
+// first write ends the run as Fail.
+extern OutputStream NextPassData;
+// What the pass before kept in NextPassData, read as the answer file is (a
+// problem in it is Fail); empty in the first pass, when the pass before kept
+// nothing, and in the forms with one pass. Opened at the first call.
+InputStream& PassData();
 
 // What an interactor writes to the submission it talks with: its standard
 // input. Each line goes as it ends, and whatever is left goes before the
@@ -1271,6 +1323,10 @@ struct Report {
   double Score;
   const ShortString* TeamMessage;  // null when none was set
   bool NextPass;                   // an Ok that asks for another pass
+  // An Ok from FinishPoints, with its points; Score is then their share of
+  // the maximum, and the Ok is Partial only below the maximum.
+  bool HasPoints;
+  double Points;
 };
 // Reports an outcome in another judge's protocol and ends the process; it
 // must not return. Installed by a program that speaks such a protocol, in
@@ -2720,8 +2776,8 @@ ResultFileState ResultFile = {{}, "", false};
 // What a checker may tell a judge beyond the verdict, here beside the one
 // reader of it, so that a checker that tells nothing more links nothing more.
 TeamMessageState TeamMessage = {false, {}};
-ScoreState Score = {false, 0, {}};
-PassState Passes = {false, nullptr, 0, false};
+ScoreState Score = {false, 0, {}, false, 0};
+PassState Passes = {false, nullptr, 0, false, nullptr};
 }  // namespace checklib_detail
 
 const ShortString& ResultFileName = checklib_detail::ResultFile.Name;
@@ -2811,16 +2867,19 @@ void Finish(Verdict verdict, const ShortString& message) {
   if (verdict > ExtraData) Finish(Fail, text::UndefinedVerdict);
 
   const checklib_detail::ScoreState& score = checklib_detail::Score;
-  const bool partial = verdict == Ok && score.Pending;
+  const bool scored = verdict == Ok && score.Pending;
+  const bool partial = scored && score.Value < 1;
   if (ProtocolReporter != nullptr) {
     const bool extra = verdict == ExtraData;
     const ShortString* team =
         checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
     const double value = partial ? score.Value : verdict == Ok ? 1.0 : 0.0;
     const bool nextPass = verdict == Ok && checklib_detail::Passes.Requested;
+    const bool points = scored && score.HasPoints;
     ProtocolReporter({extra ? WrongFormat : verdict,
                       partial ? score.Name : VerdictTable[verdict].Name,
-                      extra ? text::ExtraInformation : comment, partial, value, team, nextPass});
+                      extra ? text::ExtraInformation : comment, partial, value, team, nextPass,
+                      points, points ? score.Points : 0.0});
     platform::Exit(Fail);
   }
   if (partial) {
@@ -3289,7 +3348,11 @@ namespace {
 // Ends the run unless the stream's owner lets it go on dropping.
 void Failed(OutputStream& stream) {
   checklib_detail::OutputState& s = checklib_detail::StateOf(stream);
-  if (s.Failed == nullptr) Finish(Fail, text::NoFurtherPasses);
+  if (s.Failed == nullptr) {
+    Finish(Fail, &stream == &NextPassInput  ? text::NoFurtherPasses
+                 : &stream == &NextPassData ? text::NoPassData
+                                            : text::NotAnInteractor);
+  }
   s.Dropping = true;
   s.Size = 0;
   s.Failed();
@@ -3302,6 +3365,7 @@ bool Send(const checklib_detail::OutputState& s, const unsigned char* data, std:
 }  // namespace
 
 OutputStream NextPassInput;
+OutputStream NextPassData;
 
 checklib_detail::OutputState& checklib_detail::StateOf(OutputStream& stream) {
   return stream.State;
@@ -3336,6 +3400,40 @@ void OutputStream::Flush() {
   const std::uint32_t size = s.Size;
   s.Size = 0;
   if (!Send(s, s.Buffer, size)) Failed(*this);
+}
+
+// ---- checklib/pass_data.cc ----
+// What one pass keeps for the next, apart from the rest so that a checker
+// judged in one pass links none of it.
+
+namespace checklib_detail {
+FeedbackFolderState FeedbackFolder = {nullptr, 0};
+}  // namespace checklib_detail
+
+InputStream& PassData() {
+  // Constant-initialized: nothing of it is touched before the first call.
+  static InputStream stream;
+  static bool opened = false;
+  if (!opened) {
+    opened = true;
+    const checklib_detail::PassState& passes = checklib_detail::Passes;
+    if (passes.OpenData != nullptr && PassNumber() > 1) {
+      passes.OpenData(stream);
+    } else {
+      stream.State.Role = Answer;
+      stream.State.CurrentChar = EndMarker;
+    }
+  }
+  return stream;
+}
+
+std::string FeedbackFile(std::string_view name) {
+  const checklib_detail::FeedbackFolderState& folder = checklib_detail::FeedbackFolder;
+  if (folder.Path == nullptr) return {};
+  std::string path(folder.Path, folder.Length);
+  path += platform::PathSeparator;
+  path += name;
+  return path;
 }
 
 // ---- checklib/interaction.cc ----
@@ -3750,7 +3848,18 @@ void FinishScore(double score, const ShortString& message) {
   if (score == 0) Finish(WrongAnswer, message);
   if (score == 1) Finish(Ok, message);
   // Finish settles it, as an Ok with data left or a partial verdict.
-  checklib_detail::Score = {true, score, Compose(text::PartialScore, score)};
+  checklib_detail::Score = {true, score, Compose(text::PartialScore, score), false, 0};
+  Finish(Ok, message);
+}
+
+void FinishPoints(double points, double maximum, const ShortString& message) {
+  // maximum - maximum is NaN for an infinity, and a NaN fails every test.
+  if (!(maximum > 0 && maximum - maximum == 0 && points >= 0 && points <= maximum)) {
+    Finish(Fail, Compose(text::PointsOutOfRange, points, text::PointsOf, maximum));
+  }
+  if (points == 0) Finish(WrongAnswer, message);
+  const double share = points / maximum;
+  checklib_detail::Score = {true, share, Compose(text::PartialScore, share), true, points};
   Finish(Ok, message);
 }
 
@@ -4559,18 +4668,54 @@ bool WriteFeedback(const char* fileName, const ReportLine& line, bool append = f
 
 // The library's own record of the pass being judged, kept in the feedback
 // folder, which persists from pass to pass: the judge tells a validator
-// nothing of it.
+// nothing of it. What pass k keeps for pass k + 1 is .checklib-data-(k + 1),
+// so that a pass writes its own while it reads the one before.
 constexpr char PassFile[] = ".checklib-pass";
 constexpr char NextPassFile[] = "nextpass.in";
+constexpr char PassDataPrefix[] = ".checklib-data-";
+
+struct FileName {
+  char Text[32];
+};
+FileName PassDataName(int pass) {
+  FileName name{};
+  const ShortString text = Compose(PassDataPrefix, pass);
+  std::memcpy(name.Text, text.Data, text.Length);
+  return name;
+}
 
 int OpenNextPass() {
   char path[4096];
   return FeedbackPath(NextPassFile, path) ? platform::CreateWrite(path) : -1;
 }
 
-[[noreturn]] void NextPassFailed() {
+[[noreturn]] void CannotWrite(const char* fileName) {
   Finish(Fail, Compose("cannot write ", std::string_view(FeedbackDir, FeedbackDirLength),
-                       platform::PathSeparator, NextPassFile));
+                       platform::PathSeparator, fileName));
+}
+[[noreturn]] void NextPassFailed() { CannotWrite(NextPassFile); }
+
+int OpenNextPassData() {
+  char path[4096];
+  return FeedbackPath(PassDataName(PassNumber() + 1).Text, path) ? platform::CreateWrite(path)
+                                                                 : -1;
+}
+[[noreturn]] void NextPassDataFailed() { CannotWrite(PassDataName(PassNumber() + 1).Text); }
+
+void OpenPassData(InputStream& stream) {
+  char path[4096];
+  const FileName kept = PassDataName(PassNumber());
+  if (!FeedbackPath(kept.Text, path)) {
+    Finish(Fail, Compose("cannot read ", std::string_view(FeedbackDir, FeedbackDirLength),
+                         platform::PathSeparator, kept.Text));
+  }
+  stream.Open(path, Answer);
+}
+
+// Removes the named file of the feedback folder, if it is there.
+void RemoveFeedback(const char* fileName) {
+  char path[4096];
+  if (FeedbackPath(fileName, path)) (void)platform::RemoveFile(path);
 }
 
 // The pass that this run judges: 1 unless an earlier pass asked for it.
@@ -4601,6 +4746,17 @@ void RequestNextPass(const ReportLine& line) {
   const bool written = platform::WriteAll(s.Fd, s.Buffer, s.Size);
   s.Size = 0;
   if (!platform::Close(s.Fd) || !written) FeedbackFailed(NextPassFile, line);
+  const FileName kept = PassDataName(PassNumber() + 1);
+  if (NextPassData.Opened()) {
+    checklib_detail::OutputState& d = checklib_detail::StateOf(NextPassData);
+    const bool dataWritten = platform::WriteAll(d.Fd, d.Buffer, d.Size);
+    d.Size = 0;
+    if (!platform::Close(d.Fd) || !dataWritten) FeedbackFailed(kept.Text, line);
+  } else {
+    // A stale one from an earlier run in the same folder is not this pass's.
+    RemoveFeedback(kept.Text);
+  }
+  if (PassNumber() > 1) RemoveFeedback(PassDataName(PassNumber()).Text);
   if (!WriteFeedback(PassFile, RenderText(Compose(PassNumber() + 1)))) {
     FeedbackFailed(PassFile, line);
   }
@@ -4618,9 +4774,50 @@ void EndPasses(const ReportLine& line) {
       FeedbackFailed(NextPassFile, line);
     }
   }
-  if (PassNumber() > 1 && FeedbackPath(PassFile, path)) {
-    (void)platform::RemoveFile(path);
+  if (NextPassData.Opened()) {
+    const int fd = checklib_detail::StateOf(NextPassData).Fd;
+    if (fd >= 0) (void)platform::Close(fd);
+    RemoveFeedback(PassDataName(PassNumber() + 1).Text);
   }
+  if (PassNumber() > 1) {
+    RemoveFeedback(PassDataName(PassNumber()).Text);
+    if (FeedbackPath(PassFile, path)) (void)platform::RemoveFile(path);
+  }
+}
+
+// A score as the judges parse it: plain decimals, never an exponent, which
+// DOMjudge took only lately. The shortest digits that read back as the
+// value, with the point moved where the exponent puts it.
+ShortString PlainNumber(double value) {
+  const ShortString text = FormatReal(value, ShortestReal);
+  std::size_t e = 0;
+  while (e < text.Length && text.Data[e] != 'e') ++e;
+  if (e == text.Length) return text;
+  char digits[32];
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < e && count < sizeof digits; ++i) {
+    if (text.Data[i] >= '0' && text.Data[i] <= '9') digits[count++] = static_cast<char>(text.Data[i]);
+  }
+  int exponent = 0;
+  const bool negative = text.Data[e + 1] == '-';
+  for (std::size_t i = e + 2; i < text.Length; ++i) exponent = exponent * 10 + (text.Data[i] - '0');
+  if (negative) exponent = -exponent;
+  // A score is never negative: the digits are the value's, one before the
+  // point in the exponent form.
+  ShortString out{};
+  const auto put = [&out](char c) {
+    if (out.Length < ShortString::Capacity) out.Data[out.Length++] = static_cast<unsigned char>(c);
+  };
+  if (exponent < 0) {
+    put('0');
+    put('.');
+    for (int z = 1; z < -exponent; ++z) put('0');
+    for (std::size_t i = 0; i < count; ++i) put(digits[i]);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) put(digits[i]);
+    for (int z = static_cast<int>(count) - 1; z < exponent; ++z) put('0');
+  }
+  return out;
 }
 
 void ReportIcpc(const Report& report) {
@@ -4642,10 +4839,16 @@ void ReportIcpc(const Report& report) {
     const ReportLine team = RenderText(*report.TeamMessage);
     if (!WriteFeedback("teammessage.txt", team, append)) FeedbackFailed("teammessage.txt", line);
   }
-  if (report.Partial) {
+  if (report.HasPoints) {
+    // Points, which every judge of the format reads (problemtools and
+    // DOMjudge read nothing else); never beside a multiplier.
+    if (!WriteFeedback("score.txt", RenderText(PlainNumber(report.Points)))) {
+      FeedbackFailed("score.txt", line);
+    }
+  } else if (report.Partial) {
     // A scoring validator's score as a fraction of the test case's points:
     // the multiplier, in [0, 1], of what the judge gives an accepted test.
-    const ReportLine score = RenderText(Compose(report.Score));
+    const ReportLine score = RenderText(PlainNumber(report.Score));
     if (!WriteFeedback("score_multiplier.txt", score)) FeedbackFailed("score_multiplier.txt", line);
   }
   const checklib_detail::DiffPositionState& diff = checklib_detail::DiffPosition;
@@ -4676,9 +4879,12 @@ int main(int argc, char** argv) {
   SetReporter(ReportIcpc);
   // The pass is read from the feedback folder only when asked, so that a
   // run judged in one pass spends nothing on it.
-  checklib_detail::Passes = {true, ReadPassNumber, 0, false};
+  checklib_detail::Passes = {true, ReadPassNumber, 0, false, OpenPassData};
+  checklib_detail::FeedbackFolder = {FeedbackDir, FeedbackDirLength};
   checklib_detail::StateOf(NextPassInput).Open = OpenNextPass;
   checklib_detail::StateOf(NextPassInput).Failed = NextPassFailed;
+  checklib_detail::StateOf(NextPassData).Open = OpenNextPassData;
+  checklib_detail::StateOf(NextPassData).Failed = NextPassDataFailed;
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);
   // An interactive problem's validator talks with the submission: its
   // output comes on standard input, and standard output is its input. For
