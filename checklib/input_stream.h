@@ -73,6 +73,9 @@ struct StreamFile {
   // Called before each read of the file: what the checker wrote to the
   // submission must reach it before the checker waits for its reply.
   void (*BeforeRead)(InputStream& stream);
+  // A line ended in CR with nothing more at hand: an LF that comes next is
+  // that line end's, skipped when it is loaded.
+  bool SkipLf;
   unsigned char Buffer[StreamBufferSize];
 };
 

@@ -68,7 +68,10 @@ void BeforeReading(InputStream& from) {
 }
 
 // At the verdict each process gets the rest and the end of its input, so
-// that one still reading ends rather than waits.
+// that one still reading ends rather than waits. A process that has not yet
+// opened its output's FIFO would wait in that open for ever once the
+// manager is gone: the manager waits for it first (its stub opens both
+// FIFOs as it starts).
 void EndTalk() {
   for (int n = 0; n < Processes; ++n) {
     OutputStream& input = InputOf(n);
@@ -76,6 +79,11 @@ void EndTalk() {
     checklib_detail::OutputState& s = checklib_detail::StateOf(input);
     s.Dropping = true;
     (void)platform::Close(s.Fd);
+  }
+  for (int n = 0; n < Processes; ++n) {
+    if (!AwaitFirst[n]) continue;
+    AwaitFirst[n] = false;
+    platform::AwaitWriter(checklib_detail::DescriptorOf(OutputOf(n)));
   }
 }
 

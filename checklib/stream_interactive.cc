@@ -1,5 +1,7 @@
 // What only a talk with a running submission uses of the stream, apart from
 // the rest so that a checker that talks with none links none of it.
+#include <cstring>
+
 #include "checklib/input_stream.h"
 #include "checklib/messages.h"
 #include "platform/platform.h"
@@ -20,6 +22,12 @@ int checklib_detail::ReadAhead(InputStream& stream) {
   StreamFile& f = stream.State.DataFile;
   // Past the end, or nothing to read from: there is nothing more to take.
   if (!f.IsOpen || (!stream.State.Pending && stream.State.CurrentChar == EndMarker)) return 0;
+  // What the checker has read is done with: the room is what is not yet read.
+  if (f.Pos > 0) {
+    std::memmove(f.Buffer, f.Buffer + f.Pos, f.End - f.Pos);
+    f.End -= f.Pos;
+    f.Pos = 0;
+  }
   if (f.End >= StreamBufferSize) return -1;
   const auto got = platform::Read(f.Fd, f.Buffer + f.End, StreamBufferSize - f.End);
   if (got < 0) stream.Finish(Fail, text::ReadError + stream.State.FileName);

@@ -50,10 +50,15 @@ std::string_view InputStream::ReadLine() {
 void InputStream::ReadLineEnd() {
   Prime();
   // The byte after the line end may not exist yet in a talk with a
-  // submission; it is loaded when it is needed.
+  // submission; it is loaded when it is needed, and an LF after a CR then
+  // still belongs to this line end.
   if (State.CurrentChar == '\r') {
-    Step();
-    if (State.CurrentChar == '\n') StepLazily();
+    StepLazily();
+    if (State.Pending) {
+      State.DataFile.SkipLf = true;
+    } else if (State.CurrentChar == '\n') {
+      StepLazily();
+    }
   } else if (State.CurrentChar == '\n') {
     StepLazily();
   } else if (!AtEnd()) {

@@ -2,8 +2,11 @@
 //   checker-dmoj input_file output_file answer_file
 // Built as an interactor (CHECKLIB_INTERACTOR), DMOJ's interactor:
 //   interactor input_file answer_file, the submission on standard input and
-// output; exit 0 accepts, 1 rejects (a partial score too, named so in the
-// message), 3 is an internal error; the message on standard error.
+// output; exit 0 accepts, 1 rejects, 7 is a partial score ("partial X/Y"
+// first on standard error), 3 an internal error. DMOJ shows the
+// interactor's standard error to the contestant: the team's message, or
+// the verdict's name, never the jury's message; a judge error shows its
+// reason.
 // Exit 0 accepts, 1 is a wrong answer, 2 a presentation error (a wrong
 // format), 3 an internal error, 7 a partial score ("partial X/Y" on standard
 // error); the message, as UTF-8, is the feedback on standard output.
@@ -25,8 +28,6 @@ constexpr int Accepted = 0;
 constexpr int WrongAnswerExit = 1;
 constexpr int InternalError = 3;
 
-#if !defined(CHECKLIB_INTERACTOR)
-constexpr int PresentationError = 2;
 constexpr int Partial = 7;
 
 // The score as X/Y in lowest terms, to a billionth of the test's points.
@@ -41,6 +42,9 @@ void WritePartial(double score) {
     platform::Exit(InternalError);
   }
 }
+
+#if !defined(CHECKLIB_INTERACTOR)
+constexpr int PresentationError = 2;
 
 void ReportDmoj(const Report& report) {
   // The feedback is what the contestant sees: the team's message when the
@@ -76,13 +80,21 @@ const char* Name() { return ProgramNameOr("checker-dmoj"); }
 void Say(int fd, const char* text) { (void)platform::WriteAll(fd, text, std::strlen(text)); }
 
 #if defined(CHECKLIB_INTERACTOR)
-// The interactor's standard output is the submission's input: the message
-// goes to standard error, and DMOJ's interactors know no partial score.
+// The interactor's standard output is the submission's input, and its
+// standard error is what the contestant sees: the team's message or the
+// verdict's name, after the partial score's line that DMOJ reads first.
 void ReportInteractor(const Report& report) {
-  const ReportLine line = RenderReport(report);
+  if (report.Code == Fail) {
+    const ReportLine line = RenderReport(report);
+    (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
+    platform::Exit(InternalError);
+  }
+  if (report.Partial) WritePartial(report.Score);
+  const ReportLine line =
+      RenderText(report.TeamMessage != nullptr ? *report.TeamMessage : report.Name);
   (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
-  if (report.Code == Fail) platform::Exit(InternalError);
-  platform::Exit(report.Code == Ok && !report.Partial ? Accepted : WrongAnswerExit);
+  if (report.Partial) platform::Exit(Partial);
+  platform::Exit(report.Code == Ok ? Accepted : WrongAnswerExit);
 }
 #endif
 

@@ -96,7 +96,7 @@ class InteractionTest : public ::testing::Test {
   // the input on standard input; each process's standard streams are its
   // FIFOs, opened in the order given (its input first, or its output first).
   Talk Fifos(const std::string& manager, const std::string& solution, bool inputFirst,
-             int processes = 1, const std::string& input = "") {
+             int processes = 1, const std::string& input = "", const std::string& between = "") {
     const int in = ::open(input.empty() ? input_.c_str() : input.c_str(), O_RDONLY);
     const int out = ::open(dir_.File("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = ::open(dir_.File("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -110,8 +110,9 @@ class InteractionTest : public ::testing::Test {
       EXPECT_EQ(::mkfifo(from.c_str(), 0600), 0);
       EXPECT_EQ(::mkfifo(to.c_str(), 0600), 0);
       names += " '" + from + "' '" + to + "'";
-      const std::string opens = inputFirst ? "exec 0<'" + to + "' 1>'" + from + "'"
-                                           : "exec 1>'" + from + "' 0<'" + to + "'";
+      const std::string opens = inputFirst
+                                    ? "exec 0<'" + to + "'; " + between + " exec 1>'" + from + "'"
+                                    : "exec 1>'" + from + "'; " + between + " exec 0<'" + to + "'";
       started.push_back(
           Start("sh -c \"" + opens + "; exec " + solution + "\"", -1, -1, -1, {in, out, err}));
     }
@@ -166,10 +167,15 @@ TEST_F(InteractionTest, GuessTheNumberInEveryForm) {
     EXPECT_EQ(talk.InteractorExit, c.Verdict == 0 ? 42 : 43);
     EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), line);
 
+    // DMOJ shows the interactor's standard error to the contestant: the
+    // team's message or the verdict's name, never the hidden number.
     talk =
         Crossed(ProgramCommand("guess-interactor-dmoj") + " " + input_ + " " + answer_, solution);
     EXPECT_EQ(talk.InteractorExit, c.Verdict == 0 ? 0 : 1);
-    EXPECT_EQ(talk.Stderr, line);
+    EXPECT_EQ(talk.Stderr, c.Verdict == 0 ? "found 777777 after 17 questions\n"
+                           : c.Verdict == 1 && c.Mode[0] == 'w'
+                               ? "guessed 1 after 0 questions\n"
+                               : std::string(Names[c.Verdict]) + "\n");
 
     const std::string result = dir_.File("result");
     talk = Crossed(ProgramCommand("guess-interactor") + " " + input_ + " " + answer_ + " " + result,
@@ -198,12 +204,24 @@ TEST_F(InteractionTest, GuessTheNumberInEveryForm) {
 
 TEST_F(InteractionTest, LinesReadWholeWaitForNothingMore) {
   // Each "pong" line ends the submission's message: reading it must not wait
-  // for a byte that comes only after the interactor's next "ping".
+  // for a byte that comes only after the interactor's next "ping", whatever
+  // the line end. An LF after a CR that came alone is still its line end.
+  for (const char* end : {"\\n", "\\r", "\\r\\n"}) {
+    SCOPED_TRACE(end);
+    const std::string feedback = Feedback();
+    const auto talk = Crossed(
+        ProgramCommand("judge-checker-icpc") + " " + dir_.Write("talk", "talk 50\n") + " " +
+            answer_ + " " + feedback,
+        "sh -c 'while read a b; do printf \"pong %s" + std::string(end) + "\" \"$b\"; done'");
+    EXPECT_EQ(talk.InteractorExit, 42);
+    EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), "ok: talked 50 lines\n");
+  }
   const std::string feedback = Feedback();
-  const auto talk = Crossed(ProgramCommand("judge-checker-icpc") + " " +
-                                dir_.Write("talk", "talk 50\n") + " " + answer_ + " " + feedback,
-                            "sh -c 'while read a b; do echo \"pong $b\"; done'");
-  EXPECT_EQ(talk.InteractorExit, 42);
+  const auto split = Crossed(
+      ProgramCommand("judge-checker-icpc") + " " + dir_.File("talk") + " " + answer_ + " " +
+          feedback,
+      "sh -c 'while read a b; do printf \"pong %s\\r\" \"$b\"; sleep 0.01; printf \"\\n\"; done'");
+  EXPECT_EQ(split.InteractorExit, 42);
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), "ok: talked 50 lines\n");
 }
 
@@ -217,6 +235,18 @@ TEST_F(InteractionTest, BothSidesWritingAtOnceNeverWaitForEachOther) {
                       "sh -c 'head -c 100000 /dev/zero | tr \"\\\\0\" y; echo; cat >/dev/null'");
   EXPECT_EQ(talk.InteractorExit, 42);
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), "ok: heard 100000 bytes\n");
+  // The room is what the interactor has not read: 100 KB taken while it
+  // says 500 KB, then read; the 40 KB that come while it says 500 KB more
+  // fit, whatever was read before.
+  feedback = Feedback();
+  talk =
+      Crossed(ProgramCommand("judge-checker-icpc") + " " +
+                  dir_.Write("hear", "say 500000\nhear\nsay 500000\nshout 10\n") + " " + answer_ +
+                  " " + feedback,
+              "sh -c 'head -c 100000 /dev/zero | tr \"\\\\0\" y; echo; head -c 500001 >/dev/null; "
+              "head -c 40000 /dev/zero | tr \"\\\\0\" z; echo; sleep 0.3; cat >/dev/null'");
+  EXPECT_EQ(talk.InteractorExit, 42);
+  EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), "ok: heard 40000 bytes\n");
   // One that writes without end and never reads fills that room too.
   feedback = Feedback();
   talk = Crossed(ProgramCommand("judge-checker-icpc") + " " + dir_.File("shout") + " " + answer_ +
@@ -225,6 +255,19 @@ TEST_F(InteractionTest, BothSidesWritingAtOnceNeverWaitForEachOther) {
   EXPECT_EQ(talk.InteractorExit, 43);
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"),
             "Wrong Answer: the submission wrote on without reading its input\n");
+}
+
+TEST_F(InteractionTest, APartialScoreReachesDmojFromAnInteractor) {
+  const auto talk = Crossed(ProgramCommand("judge-interactor-dmoj") + " " +
+                                dir_.Write("score", "score 0.5\n") + " " + answer_,
+                            "cat");
+  EXPECT_EQ(talk.InteractorExit, 7);
+  EXPECT_EQ(talk.Stderr, "partial 1/2\nPartial score 0.5\n");
+  const auto team = Crossed(ProgramCommand("judge-interactor-dmoj") + " " +
+                                dir_.Write("team", "team nearly\nscore 0.25\n") + " " + answer_,
+                            "cat");
+  EXPECT_EQ(team.InteractorExit, 7);
+  EXPECT_EQ(team.Stderr, "partial 1/4\nnearly\n");
 }
 
 TEST_F(InteractionTest, WrongCallsAreTheJudgesErrors) {
@@ -258,6 +301,14 @@ TEST_F(InteractionTest, ACmsTaskOfSeveralProcesses) {
       EXPECT_EQ(talk.Stdout, "1.0\n");
       EXPECT_EQ(talk.Stderr, "ok: heard " + std::to_string(processes) + " processes\n");
     }
+  }
+  // A manager that has its verdict before a process has opened its output
+  // waits for it: gone, it would leave the process in that open for ever.
+  for (const bool inputFirst : {true, false}) {
+    const auto early = Fifos(ProgramCommand("judge-interactor-cms"), "cat", inputFirst, 2,
+                             dir_.Write("early", "verdict 1\n"), "sleep 0.3;");
+    EXPECT_EQ(early.InteractorExit, 0);
+    EXPECT_EQ(early.Stdout, "0.0\n");
   }
   // A process the judge did not start is the interactor's own error.
   const std::string feedback = Feedback();

@@ -17,6 +17,8 @@
 //   passnumber     Finish(Ok, "pass N")
 //   talk N         says "ping i" to the submission and reads "pong i" back as a
 //                  line, for i from 1 to N; then Ok
+//   say N          says N bytes "x" and a line end to the submission
+//   hear           reads a word from the submission
 //   shout N        says N bytes "x" and a line end to the submission, then
 //                  reads a word from it; then Ok with the word's length
 //   processes      says "you are n" to each process n, then reads 10 n back
@@ -87,14 +89,17 @@ void RunChecker() {
             WrongAnswer, "heard \"", line, "\", not \"", expected, "\"");
       }
       Finish(Ok, Compose("talked ", lines, " lines"));
-    } else if (command == "shout") {
+    } else if (command == "hear") {
+      (void)OutputFile.ReadWord();
+    } else if (command == "say" || command == "shout") {
+      const bool shout = command == "shout";
       static const std::string chunk(4096, 'x');
       for (std::int32_t left = InputFile.ReadLong(); left > 0; left -= 4096) {
         ContestantInput.WriteBytes(chunk.data(),
                                    left < 4096 ? static_cast<std::size_t>(left) : 4096);
       }
       ContestantInput.Write('\n');
-      Finish(Ok, Compose("heard ", OutputFile.ReadWord().size(), " bytes"));
+      if (shout) Finish(Ok, Compose("heard ", OutputFile.ReadWord().size(), " bytes"));
     } else if (command == "processes") {
       for (int n = 0; n < ContestantCount(); ++n) Contestant(n).Input.Write("you are ", n, '\n');
       for (int n = 0; n < ContestantCount(); ++n) {

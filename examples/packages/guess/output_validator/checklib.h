@@ -555,6 +555,9 @@ struct StreamFile {
   // Called before each read of the file: what the checker wrote to the
   // submission must reach it before the checker waits for its reply.
   void (*BeforeRead)(InputStream& stream);
+  // A line ended in CR with nothing more at hand: an LF that comes next is
+  // that line end's, skipped when it is loaded.
+  bool SkipLf;
   unsigned char Buffer[StreamBufferSize];
 };
 
@@ -3010,9 +3013,16 @@ void InputStream::LoadPending() {
   // What was read ahead while the checker wrote is there already.
   if (State.DataFile.Pos < State.DataFile.End) {
     State.CurrentChar = State.DataFile.Buffer[State.DataFile.Pos];
-    return;
+  } else {
+    State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
   }
-  State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
+  if (State.DataFile.SkipLf) {
+    State.DataFile.SkipLf = false;
+    if (State.CurrentChar == '\n') {
+      StepLazily();
+      if (State.Pending) LoadPending();
+    }
+  }
 }
 
 bool InputStream::SeekEndPending() {
@@ -3034,7 +3044,12 @@ void InputStream::StepLazily() {
 
 bool InputStream::Refill() {
   if (!State.DataFile.IsOpen) return false;
-  if (State.DataFile.BeforeRead != nullptr) State.DataFile.BeforeRead(*this);
+  if (State.DataFile.BeforeRead != nullptr) {
+    State.DataFile.BeforeRead(*this);
+    // What the hook read ahead, while it sent the checker's last words, is
+    // the next data: it stands at the buffer's start.
+    if (State.DataFile.Pos < State.DataFile.End) return true;
+  }
   const auto got =
       platform::Read(State.DataFile.Fd, State.DataFile.Buffer, State.DataFile.ReadSize);
   if (got < 0) Finish(Fail, text::ReadError + State.FileName);
@@ -3500,7 +3515,10 @@ void BeforeReading(InputStream& from) {
 }
 
 // At the verdict each process gets the rest and the end of its input, so
-// that one still reading ends rather than waits.
+// that one still reading ends rather than waits. A process that has not yet
+// opened its output's FIFO would wait in that open for ever once the
+// manager is gone: the manager waits for it first (its stub opens both
+// FIFOs as it starts).
 void EndTalk() {
   for (int n = 0; n < Processes; ++n) {
     OutputStream& input = InputOf(n);
@@ -3508,6 +3526,11 @@ void EndTalk() {
     checklib_detail::OutputState& s = checklib_detail::StateOf(input);
     s.Dropping = true;
     (void)platform::Close(s.Fd);
+  }
+  for (int n = 0; n < Processes; ++n) {
+    if (!AwaitFirst[n]) continue;
+    AwaitFirst[n] = false;
+    platform::AwaitWriter(checklib_detail::DescriptorOf(OutputOf(n)));
   }
 }
 
@@ -4139,6 +4162,8 @@ std::int32_t InputStream::ReadStrictLong(std::int32_t min, std::int32_t max, con
 // ---- checklib/stream_interactive.cc ----
 // What only a talk with a running submission uses of the stream, apart from
 // the rest so that a checker that talks with none links none of it.
+#include <cstring>
+
 
 using checklib_detail::StreamBufferSize;
 using checklib_detail::StreamFile;
@@ -4156,6 +4181,12 @@ int checklib_detail::ReadAhead(InputStream& stream) {
   StreamFile& f = stream.State.DataFile;
   // Past the end, or nothing to read from: there is nothing more to take.
   if (!f.IsOpen || (!stream.State.Pending && stream.State.CurrentChar == EndMarker)) return 0;
+  // What the checker has read is done with: the room is what is not yet read.
+  if (f.Pos > 0) {
+    std::memmove(f.Buffer, f.Buffer + f.Pos, f.End - f.Pos);
+    f.End -= f.Pos;
+    f.Pos = 0;
+  }
   if (f.End >= StreamBufferSize) return -1;
   const auto got = platform::Read(f.Fd, f.Buffer + f.End, StreamBufferSize - f.End);
   if (got < 0) stream.Finish(Fail, text::ReadError + stream.State.FileName);
@@ -4260,10 +4291,15 @@ std::string_view InputStream::ReadLine() {
 void InputStream::ReadLineEnd() {
   Prime();
   // The byte after the line end may not exist yet in a talk with a
-  // submission; it is loaded when it is needed.
+  // submission; it is loaded when it is needed, and an LF after a CR then
+  // still belongs to this line end.
   if (State.CurrentChar == '\r') {
-    Step();
-    if (State.CurrentChar == '\n') StepLazily();
+    StepLazily();
+    if (State.Pending) {
+      State.DataFile.SkipLf = true;
+    } else if (State.CurrentChar == '\n') {
+      StepLazily();
+    }
   } else if (State.CurrentChar == '\n') {
     StepLazily();
   } else if (!AtEnd()) {
@@ -4481,8 +4517,11 @@ int main(int argc, char** argv) {
 //   checker-dmoj input_file output_file answer_file
 // Built as an interactor (CHECKLIB_INTERACTOR), DMOJ's interactor:
 //   interactor input_file answer_file, the submission on standard input and
-// output; exit 0 accepts, 1 rejects (a partial score too, named so in the
-// message), 3 is an internal error; the message on standard error.
+// output; exit 0 accepts, 1 rejects, 7 is a partial score ("partial X/Y"
+// first on standard error), 3 an internal error. DMOJ shows the
+// interactor's standard error to the contestant: the team's message, or
+// the verdict's name, never the jury's message; a judge error shows its
+// reason.
 // Exit 0 accepts, 1 is a wrong answer, 2 a presentation error (a wrong
 // format), 3 an internal error, 7 a partial score ("partial X/Y" on standard
 // error); the message, as UTF-8, is the feedback on standard output.
@@ -4498,9 +4537,8 @@ constexpr int Accepted = 0;
 constexpr int WrongAnswerExit = 1;
 constexpr int InternalError = 3;
 
-#if !defined(CHECKLIB_INTERACTOR)
-constexpr int PresentationError = 2;
 constexpr int Partial = 7;
+
 
 // The score as X/Y in lowest terms, to a billionth of the test's points.
 void WritePartial(double score) {
@@ -4514,6 +4552,9 @@ void WritePartial(double score) {
     platform::Exit(InternalError);
   }
 }
+
+#if !defined(CHECKLIB_INTERACTOR)
+constexpr int PresentationError = 2;
 
 void ReportDmoj(const Report& report) {
   // The feedback is what the contestant sees: the team's message when the
@@ -4549,13 +4590,21 @@ const char* Name() { return ProgramNameOr("checker-dmoj"); }
 void Say(int fd, const char* text) { (void)platform::WriteAll(fd, text, std::strlen(text)); }
 
 #if defined(CHECKLIB_INTERACTOR)
-// The interactor's standard output is the submission's input: the message
-// goes to standard error, and DMOJ's interactors know no partial score.
+// The interactor's standard output is the submission's input, and its
+// standard error is what the contestant sees: the team's message or the
+// verdict's name, after the partial score's line that DMOJ reads first.
 void ReportInteractor(const Report& report) {
-  const ReportLine line = RenderReport(report);
+  if (report.Code == Fail) {
+    const ReportLine line = RenderReport(report);
+    (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
+    platform::Exit(InternalError);
+  }
+  if (report.Partial) WritePartial(report.Score);
+  const ReportLine line =
+      RenderText(report.TeamMessage != nullptr ? *report.TeamMessage : report.Name);
   (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
-  if (report.Code == Fail) platform::Exit(InternalError);
-  platform::Exit(report.Code == Ok && !report.Partial ? Accepted : WrongAnswerExit);
+  if (report.Partial) platform::Exit(Partial);
+  platform::Exit(report.Code == Ok ? Accepted : WrongAnswerExit);
 }
 #endif
 
@@ -4697,8 +4746,7 @@ int OpenNextPass() {
 
 int OpenNextPassData() {
   char path[4096];
-  return FeedbackPath(PassDataName(PassNumber() + 1).Text, path) ? platform::CreateWrite(path)
-                                                                 : -1;
+  return FeedbackPath(PassDataName(PassNumber() + 1).Text, path) ? platform::CreateWrite(path) : -1;
 }
 [[noreturn]] void NextPassDataFailed() { CannotWrite(PassDataName(PassNumber() + 1).Text); }
 
@@ -4796,7 +4844,8 @@ ShortString PlainNumber(double value) {
   char digits[32];
   std::size_t count = 0;
   for (std::size_t i = 0; i < e && count < sizeof digits; ++i) {
-    if (text.Data[i] >= '0' && text.Data[i] <= '9') digits[count++] = static_cast<char>(text.Data[i]);
+    if (text.Data[i] >= '0' && text.Data[i] <= '9')
+      digits[count++] = static_cast<char>(text.Data[i]);
   }
   int exponent = 0;
   const bool negative = text.Data[e + 1] == '-';

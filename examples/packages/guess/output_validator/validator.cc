@@ -21,10 +21,10 @@ void RunChecker() {
     const std::size_t kind = OutputFile.ReadOneOf({"?", "!"});
     const std::int32_t y = OutputFile.ReadStrictLong(1, n, "y");
     if (kind == 1) {
-      SetTeamMessage(Compose(y == x ? "found " : "guessed ", y, " after ", questions,
-                             questions == 1 ? " question" : " questions"));
-      Expect(y == x, WrongAnswer, "guessed ", y, ", not ", x, ", after ", questions, " questions");
-      Finish(Ok, Compose("found ", x, " in [1, ", n, "] after ", questions, " questions"));
+      const char* const asked = questions == 1 ? " question" : " questions";
+      SetTeamMessage(Compose(y == x ? "found " : "guessed ", y, " after ", questions, asked));
+      Expect(y == x, WrongAnswer, "guessed ", y, ", not ", x, ", after ", questions, asked);
+      Finish(Ok, Compose("found ", x, " in [1, ", n, "] after ", questions, asked));
     }
     ++questions;
     OutputFile.Expect(questions <= MaxQuestions, WrongAnswer, "more than ", MaxQuestions,
