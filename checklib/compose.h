@@ -20,9 +20,9 @@ void AppendUnsigned(ShortString& message, std::uint64_t value);
 // The shortest text that reads back as the same double.
 void AppendReal(ShortString& message, double value);
 
-inline void AppendPiece(ShortString& message, const ShortString& text) {
-  AppendText(message, text.Data, text.Length);
-}
+// A ShortString holds code page 866, one byte a character: cut anywhere.
+// (Read as UTF-8, "ра" would look like a lead byte and its continuation.)
+inline void AppendPiece(ShortString& message, const ShortString& text) { message.Append(text); }
 inline void AppendPiece(ShortString& message, std::string_view text) {
   AppendText(message, reinterpret_cast<const unsigned char*>(text.data()), text.size());
 }
@@ -45,6 +45,13 @@ void AppendPiece(ShortString& message, T value) {
 template <typename T, std::enable_if_t<std::is_floating_point_v<T>, int> = 0>
 void AppendPiece(ShortString& message, T value) {
   AppendReal(message, static_cast<double>(value));
+}
+// A bool would become the byte 1 as a character: it is refused, so that the
+// checker says which word it means.
+template <typename T, std::enable_if_t<std::is_same_v<T, bool>, int> = 0>
+void AppendPiece(ShortString&, T) {
+  static_assert(!std::is_same_v<T, bool>,
+                "a bool is not a piece of a message: write the word, flag ? \"yes\" : \"no\"");
 }
 
 }  // namespace checklib_detail

@@ -14,10 +14,13 @@ namespace {
   Finish(Fail, Compose("judge argument: ", what, ": ", flag));
 }
 
-// A tolerance's value: a plain non-negative number, nothing else.
+// A tolerance's value: a plain non-negative decimal number, as the
+// format's grammar writes it (1e-6 too), nothing else: no hexadecimal, which
+// strtod would also take.
 double Tolerance(std::string_view flag, std::string_view text) {
   char copy[64];
-  if (text.empty() || text.size() >= sizeof copy) {
+  if (text.empty() || text.size() >= sizeof copy ||
+      text.find_first_not_of("0123456789.eE+-") != std::string_view::npos) {
     BadFlag("a missing or malformed tolerance for", flag);
   }
   std::memcpy(copy, text.data(), text.size());

@@ -66,6 +66,12 @@ class OutputStream {
   void WritePiece(const char* text) { WritePiece(std::string_view(text)); }
   void WritePiece(const ShortString& text) { WriteBytes(text.Data, text.Length); }
   void WritePiece(char c) { WriteBytes(&c, 1); }
+  // A bool would be written as the byte 1: refused, as in Compose.
+  template <typename T, std::enable_if_t<std::is_same_v<T, bool>, int> = 0>
+  void WritePiece(T) {
+    static_assert(!std::is_same_v<T, bool>,
+                  "a bool is not a piece to write: write the word, flag ? \"yes\" : \"no\"");
+  }
   template <typename T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, char> &&
                                              !std::is_same_v<T, bool>,
                                          int> = 0>

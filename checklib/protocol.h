@@ -43,6 +43,10 @@ struct ReportLine {
   std::size_t Size;
 };
 ReportLine RenderReport(const Report& report);
+// The text as UTF-8 for a judge's files and lines: each byte as on the
+// console, but NUL, which the console shows as a blank, as U+2400 (a token
+// "1", NUL, "2" must not read as "1 2"). At most 3 bytes a byte.
+std::size_t RenderShown(const unsigned char* text, std::size_t size, char* out);
 // The text and a line end as UTF-8, as RenderReport shows a message.
 ReportLine RenderText(const ShortString& text);
 

@@ -28,31 +28,51 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
   return size;
 }
 
+// The character at the text's index: its size in the text, and its byte
+// in the code page, 0 when it is shown as escapes.
+struct Shown {
+  std::size_t Size;
+  unsigned char Glyph;
+};
+Shown CharacterAt(std::string_view text, std::size_t at) {
+  const auto c = static_cast<unsigned char>(text[at]);
+  if (c >= 0x20 && c < 0x7F && c != '\\') return {1, c};
+  if (c < 0x80) return {1, 0};
+  const std::size_t size = SequenceLength(text, at);
+  const unsigned char glyph = size != 0 ? Cp866Byte(text.data() + at, size) : 0;
+  return glyph != 0 ? Shown{size, glyph} : Shown{1, 0};
+}
+
 }  // namespace
 
 ShortString QuoteText(std::string_view text, std::size_t limit) {
   static constexpr char Hex[] = "0123456789ABCDEF";
+  // Whole when the text is within the limit and its escapes within the
+  // message; else cut so that each piece is whole and "...\"" still fits,
+  // an escape taking four bytes of the message for one of the text.
+  bool whole = text.size() <= limit;
+  for (std::size_t at = 0, bytes = 2; whole && at < text.size();) {
+    const Shown c = CharacterAt(text, at);
+    bytes += c.Glyph != 0 ? 1 : 4;
+    whole = bytes <= ShortString::Capacity;
+    at += c.Size;
+  }
   ShortString shown = Compose("\"");
   std::size_t at = 0;
   while (at < text.size()) {
-    const auto c = static_cast<unsigned char>(text[at]);
-    std::size_t size = 1;
-    unsigned char glyph = 0;
-    if (c >= 0x20 && c < 0x7F && c != '\\') {
-      glyph = c;
-    } else if (c >= 0x80) {
-      size = SequenceLength(text, at);
-      glyph = size != 0 ? Cp866Byte(text.data() + at, size) : 0;
-      if (glyph == 0) size = 1;
+    const Shown c = CharacterAt(text, at);
+    if (!whole && (at + c.Size > limit || shown.Length + std::size_t{c.Glyph != 0 ? 1u : 4u} + 4 >
+                                              ShortString::Capacity)) {
+      break;
     }
-    if (at + size > limit) break;
-    if (glyph != 0) {
-      shown = Compose(shown, static_cast<char>(glyph));
+    if (c.Glyph != 0) {
+      shown = Compose(shown, static_cast<char>(c.Glyph));
     } else {
-      const char escape[4] = {'\\', 'x', Hex[c >> 4], Hex[c & 15]};
+      const auto b = static_cast<unsigned char>(text[at]);
+      const char escape[4] = {'\\', 'x', Hex[b >> 4], Hex[b & 15]};
       shown = Compose(shown, std::string_view(escape, 4));
     }
-    at += size;
+    at += c.Size;
   }
   return Compose(shown, at < text.size() ? "...\"" : "\"");
 }

@@ -41,7 +41,7 @@ void PutSafe(CmsLines& lines, const ShortString& text) {
   static constexpr char Hex[] = "0123456789ABCDEF";
   for (std::size_t i = 0; i < text.Length; ++i) {
     char glyph[3];
-    const std::size_t size = platform::RenderCp866(text.Data + i, 1, glyph);
+    const std::size_t size = RenderShown(text.Data + i, 1, glyph);
     if (CmsRefuses(glyph, size)) {
       const char escape[4] = {'\\', 'x', Hex[text.Data[i] >> 4], Hex[text.Data[i] & 15]};
       std::memcpy(lines.Text + lines.Size, escape, sizeof escape);

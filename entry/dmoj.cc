@@ -52,7 +52,7 @@ void ReportDmoj(const Report& report) {
   const ShortString& shown =
       report.TeamMessage != nullptr && report.Code != Fail ? *report.TeamMessage : report.Message;
   char feedback[3 * ShortString::Capacity + 1];
-  std::size_t size = platform::RenderCp866(shown.Data, shown.Length, feedback);
+  std::size_t size = RenderShown(shown.Data, shown.Length, feedback);
   feedback[size++] = '\n';
   // Feedback that the judge could not read whole must not pass for a verdict.
   if (!platform::WriteAll(platform::StandardOutput, feedback, size)) {

@@ -272,7 +272,7 @@ void ReportIcpc(const Report& report) {
   if (report.Code != Ok && diff.Set) {
     // "answer-offset output-offset", as the judges' own validators write it.
     const ReportLine position = RenderText(Compose(diff.Answer, ' ', diff.Output));
-    if (!WriteFeedback("diffposition.txt", position)) FeedbackFailed("diffposition.txt", position);
+    if (!WriteFeedback("diffposition.txt", position)) FeedbackFailed("diffposition.txt", line);
   }
   if (report.NextPass) RequestNextPass(line);
   platform::Exit(report.Code == Ok ? Accepted : Rejected);

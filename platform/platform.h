@@ -87,7 +87,8 @@ inline constexpr int StandardOutput = 1;
 inline constexpr int StandardError = 2;
 
 // Files. OpenRead returns a descriptor, NoSuchFile when the file is not
-// there (nor the folder it would be in), or CannotOpen when it is there but
+// there (nor the folder it would be in, or its name is one that no file can
+// have, too long for instance), or CannotOpen when it is there but
 // will not open (no access, held by another program): a file that exists is
 // never taken for a missing one. CreateWrite returns a descriptor or -1.
 inline constexpr int NoSuchFile = -1;

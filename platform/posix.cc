@@ -142,7 +142,8 @@ int OpenRead(const char* path) {
     fd = Sys.Open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC, 0);
   } while (fd == -1 && errno == EINTR);
   if (fd >= 0) return fd;
-  return errno == ENOENT || errno == ENOTDIR ? NoSuchFile : CannotOpen;
+  // A name too long for the system names no file that can be there.
+  return errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG ? NoSuchFile : CannotOpen;
 }
 
 int CreateWrite(const char* path) {

@@ -156,6 +156,12 @@ int FreeDescriptor() {
 // checker runs.
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+bool NameCannotExist(DWORD error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+         error == ERROR_INVALID_NAME || error == ERROR_BAD_PATHNAME ||
+         error == ERROR_FILENAME_EXCED_RANGE;
+}
+
 int OpenCall(const char* path, int flags, mode_t) {
   const int fd = FreeDescriptor();
   if (fd < 0 || !ToWidePath(path)) {
@@ -197,8 +203,10 @@ int OpenCall(const char* path, int flags, mode_t) {
   if (handle == INVALID_HANDLE_VALUE) {
     // Only a file or folder that is not there is a missing file; a file held
     // by another program or out of reach is there and cannot be read.
+    // So is a name that no file can have ("a|b", a path past the system's
+    // limits).
     if (error == ERROR_SUCCESS) error = ::GetLastError();
-    errno = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ENOENT : EACCES;
+    errno = NameCannotExist(error) ? ENOENT : EACCES;
     return -1;
   }
   Handles[fd] = handle;
@@ -519,7 +527,7 @@ void Delay(int milliseconds) {
 int OpenRead(const char* path) {
   const int fd = Sys.Open(path, O_RDONLY, 0);
   if (fd >= 0) return fd;
-  return errno == ENOENT ? NoSuchFile : CannotOpen;
+  return errno == ENOENT || errno == ENAMETOOLONG ? NoSuchFile : CannotOpen;
 }
 
 int CreateWrite(const char* path) { return Sys.Open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666); }
@@ -545,8 +553,7 @@ ssize_t WriteSome(int fd, const void* data, size_t size) {
 bool RemoveFile(const char* path) {
   if (!ToWidePath(path)) return false;
   if (::DeleteFileW(WidePath)) return true;
-  const DWORD error = ::GetLastError();
-  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+  return NameCannotExist(::GetLastError());
 }
 
 ssize_t Read(int fd, unsigned char* buffer, size_t size) {

@@ -291,14 +291,21 @@ void RunChecker() {
     const std::int64_t difference = ReadTokens(answer, output, flags.CaseSensitive);
     const std::string_view answerText(AnswerToken.Bytes, AnswerToken.Size);
     const std::string_view outputText(OutputToken.Bytes, OutputToken.Size);
-    if (numbers && AnswerToken.Length <= KeptBytes && IsFloat(answerText)) {
-      const bool outputIsFloat = OutputToken.Length <= KeptBytes && IsFloat(outputText);
+    // A number beyond the double range is no number to compare, as for the
+    // judges' default validator (it would be within any relative tolerance
+    // of everything): such a token is compared as text.
+    const double a = numbers && AnswerToken.Length <= KeptBytes && IsFloat(answerText)
+                         ? FloatValue(AnswerToken)
+                         : NAN;
+    if (std::isfinite(a)) {
+      const bool outputIsFloat = OutputToken.Length <= KeptBytes && IsFloat(outputText) &&
+                                 std::isfinite(FloatValue(OutputToken));
       if (!outputIsFloat) {
         Reject(Compose("token ", index, " on line ", OutputToken.Line, " of the output is ",
                        Shown(OutputToken), ", not a number; the answer has ", Shown(AnswerToken)),
                AnswerToken.Offset, OutputToken.Offset);
       }
-      const double a = FloatValue(AnswerToken), o = FloatValue(OutputToken);
+      const double o = FloatValue(OutputToken);
       const double error = std::fabs(o - a);
       const bool within =
           o == a || (flags.HasAbsoluteTolerance && error <= flags.AbsoluteTolerance) ||

@@ -63,6 +63,17 @@ TEST_F(FaultTest, AConsoleWhoseReaderHasGoneDoesNotKillTheRun) {
   EXPECT_EQ(fail.ExitCode, 3);
 }
 
+TEST_F(FaultTest, ANameNoFileCanHaveIsAMissingFile) {
+  // Longer than any system's file name: no such output can be there.
+  const std::string in = dir_.Write("in", ""), ans = dir_.Write("ans", "1");
+  const std::string name = dir_.File(std::string(300, 'o'));
+  const auto output = RunChecker({in, name, ans});
+  EXPECT_EQ(output.ExitCode, 2);
+  EXPECT_EQ(output.Stderr.rfind("Wrong output formatОтсутствует файл ", 0), 0) << output.Stderr;
+  // A missing answer file reads as empty, as it does for any missing one.
+  EXPECT_EQ(RunChecker({in, dir_.Write("out", ""), name}).Stderr, "okOk \n");
+}
+
 TEST_F(FaultTest, EndlessZeroBytesAreOneTooLongToken) {
   const std::string in = dir_.Write("in", ""), ans = dir_.Write("ans", "1");
   const auto output = RunChecker({in, "/dev/zero", ans});

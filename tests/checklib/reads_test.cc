@@ -91,6 +91,11 @@ TEST(ComposeTest, KeepsTheFirst255BytesAndCutsNoValueOrCharacter) {
   EXPECT_EQ(Str(Compose(std::string(253, 'x'), "\xE2\x82\xAC")), std::string(253, 'x'));
   EXPECT_EQ(Str(Compose(std::string(252, 'x'), "ab\xF0\x9F\x98\x80")),
             std::string(252, 'x') + "ab");
+  // A ShortString is code page 866, one byte a character, cut where the room
+  // ends: "рал" is no UTF-8 character to keep whole.
+  ShortString cp866{};
+  cp866.Append(reinterpret_cast<const unsigned char*>("\xE0\xA0\xAB"), 3);
+  EXPECT_EQ(Str(Compose(std::string(254, 'x'), cp866)), std::string(254, 'x') + "\xE0");
   // Bytes that are no UTF-8 character are cut where the room ends.
   EXPECT_EQ(Str(Compose(std::string(254, 'x'), "\x96\x96")), std::string(254, 'x') + "\x96");
   EXPECT_EQ(Str(Compose(std::string(300, 'y'))).size(), 255u);
@@ -114,6 +119,14 @@ TEST(QuoteTextTest, ShowsWhatTheCodePageHoldsAndEscapesTheRest) {
   EXPECT_EQ(shown(std::string(38, 'a') + "жж"), "\"" + std::string(38, 'a') + "ж...\"");
   EXPECT_EQ(shown(std::string(40, 'a')), "\"" + std::string(40, 'a') + "\"");
   EXPECT_EQ(shown("abcdef", 3), "\"abc...\"");
+  // Past the message's 255 bytes the cut falls between escapes, and the
+  // quote closes.
+  const std::string controls = Render(Str(QuoteText(std::string(100, '\x01'), 100)));
+  std::string escapes;
+  for (int i = 0; i < 62; ++i) escapes += "\\x01";
+  EXPECT_EQ(controls, "\"" + escapes + "...\"");
+  EXPECT_EQ(Str(QuoteText(std::string(300, 'q'), 300)), "\"" + std::string(250, 'q') + "...\"");
+  EXPECT_EQ(Str(QuoteText(std::string(253, 'q'), 300)), "\"" + std::string(253, 'q') + "\"");
 }
 
 TEST(TextCompareTest, AsciiCaseOnly) {

@@ -144,6 +144,8 @@ TEST(PassesElsewhereTest, TheOtherFormsRunOnePass) {
            {"finishpass\n", "FinishPass: this judge runs one pass only"},
            {"next x\nfinishpass\n", "NextPassInput: this judge runs one pass only"},
            {"keep x\nfinishpass\n", "NextPassData: this judge runs one pass only"},
+           // Nor does a checker talk with the submission there.
+           {"talk 1\n", "ContestantInput: this program is not an interactor"},
        }) {
     const std::string input = dir.Write("input", commands);
     const auto native = RunProgram(Program, {input, output, answer, dir.File("result")});

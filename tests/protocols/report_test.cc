@@ -113,6 +113,25 @@ const PointsCase PointsCases[] = {
     {"points 5 10\n", "7", 43, std::nullopt, "Extra information in output file", "0.0\n", 2, ""},
 };
 
+TEST(ShownBytesTest, ANulInAShownTokenIsNoBlank) {
+  TempDir dir;
+  const std::string input = dir.Write("input", "read\n"), answer = dir.Write("answer", "1\n");
+  const std::string output = dir.Write("output", std::string("1\0"
+                                                             "2",
+                                                             3));
+  const std::string message = "Вместо \"1␀2\" ожидалось дл. целое";
+  const std::string feedback = dir.File("feedback");
+  ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
+  EXPECT_EQ(RunProgram(Program + "-icpc", {input, answer, feedback + "/"},
+                       testing_support::ErrorSink::Pipe, output)
+                .ExitCode,
+            43);
+  EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), "Wrong output format: " + message + "\n");
+  EXPECT_EQ(RunProgram(Program + "-cms", {input, answer, output}).Stderr,
+            "Wrong output format: " + message + "\n");
+  EXPECT_EQ(RunProgram(Program + "-dmoj", {input, output, answer}).Stdout, message + "\n");
+}
+
 TEST(PointsTest, ScoreTxtInTheIcpcFormAShareElsewhere) {
   for (const PointsCase& c : PointsCases) {
     SCOPED_TRACE(c.Commands);
@@ -260,6 +279,10 @@ TEST_F(JudgeFlagsTest, AnyOtherArgumentIsAJudgeError) {
       {{"mode"}, "an unknown argument: mode"},
       {{"float_tolerance"}, "a missing tolerance for: float_tolerance"},
       {{"float_tolerance", "-1"}, "a missing or malformed tolerance for: float_tolerance"},
+      {{"float_tolerance", "0x10"}, "a missing or malformed tolerance for: float_tolerance"},
+      {{"float_relative_tolerance", "0x1p-4"},
+       "a missing or malformed tolerance for: float_relative_tolerance"},
+      {{"float_tolerance", "infinity"}, "a missing or malformed tolerance for: float_tolerance"},
       {{"float_absolute_tolerance", "1", "float_tolerance", "1"},
        "a tolerance given twice: float_tolerance"},
   };

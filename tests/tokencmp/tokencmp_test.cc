@@ -114,7 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"StringsAmongNumbers", "YES 0.5", "yes 0.5000001", Tol6, true},
         Case{"ThirtyDigits", "123456789012345678901234567890.123456789012345678901234567890",
              "123456789012345678901234567890.123456789012345678901234567891", Tol6, true},
-        Case{"OverflowBoth", "1e400", "2e400", Tol6, true},
+        // Beyond the double range a token is text, as for the judges: no
+        // tolerance makes it equal to everything.
+        Case{"OverflowBoth", "1e400", "2e400", Tol6, false},
+        Case{"OverflowSameText", "1e400", "1E400", Tol6, true},
+        Case{"OverflowAnswer", "1e400", "-5", Rel6, false},
+        Case{"OverflowAnswerAgainstTheLargest", "-1e400", "-1.7976931348623157e308", Tol6, false},
         Case{"OverflowOne", "1e308", "1e400", Tol6, false},
         Case{"ZeroTolerance", "0.1", "0.10000000000000001", {"float_tolerance", "0"}, true},
         Case{"ZeroToleranceOff", "0.1", "0.1000001", {"float_tolerance", "0"}, false}));
@@ -242,8 +247,13 @@ bool Reference(const std::string& answer, const std::string& output, bool caseSe
   if (a.size() != o.size()) return false;
   if (space && as != os) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if ((absolute >= 0 || relative >= 0) && IsFloat(a[i])) {
-      if (!IsFloat(o[i])) return false;
+    // As the judges' default validator reads a float: by the grammar, and
+    // within the double range.
+    const auto isFloat = [](const std::string& t) {
+      return IsFloat(t) && std::isfinite(std::strtod(t.c_str(), nullptr));
+    };
+    if ((absolute >= 0 || relative >= 0) && isFloat(a[i])) {
+      if (!isFloat(o[i])) return false;
       const double x = std::strtod(a[i].c_str(), nullptr), y = std::strtod(o[i].c_str(), nullptr);
       const double error = std::fabs(x - y);
       if (!(x == y || (absolute >= 0 && error <= absolute) ||

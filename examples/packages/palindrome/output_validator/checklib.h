@@ -173,9 +173,9 @@ void AppendUnsigned(ShortString& message, std::uint64_t value);
 // The shortest text that reads back as the same double.
 void AppendReal(ShortString& message, double value);
 
-inline void AppendPiece(ShortString& message, const ShortString& text) {
-  AppendText(message, text.Data, text.Length);
-}
+// A ShortString holds code page 866, one byte a character: cut anywhere.
+// (Read as UTF-8, "ра" would look like a lead byte and its continuation.)
+inline void AppendPiece(ShortString& message, const ShortString& text) { message.Append(text); }
 inline void AppendPiece(ShortString& message, std::string_view text) {
   AppendText(message, reinterpret_cast<const unsigned char*>(text.data()), text.size());
 }
@@ -198,6 +198,13 @@ void AppendPiece(ShortString& message, T value) {
 template <typename T, std::enable_if_t<std::is_floating_point_v<T>, int> = 0>
 void AppendPiece(ShortString& message, T value) {
   AppendReal(message, static_cast<double>(value));
+}
+// A bool would become the byte 1 as a character: it is refused, so that the
+// checker says which word it means.
+template <typename T, std::enable_if_t<std::is_same_v<T, bool>, int> = 0>
+void AppendPiece(ShortString&, T) {
+  static_assert(!std::is_same_v<T, bool>,
+                "a bool is not a piece of a message: write the word, flag ? \"yes\" : \"no\"");
 }
 
 }  // namespace checklib_detail
@@ -1024,6 +1031,12 @@ class OutputStream {
   void WritePiece(const char* text) { WritePiece(std::string_view(text)); }
   void WritePiece(const ShortString& text) { WriteBytes(text.Data, text.Length); }
   void WritePiece(char c) { WriteBytes(&c, 1); }
+  // A bool would be written as the byte 1: refused, as in Compose.
+  template <typename T, std::enable_if_t<std::is_same_v<T, bool>, int> = 0>
+  void WritePiece(T) {
+    static_assert(!std::is_same_v<T, bool>,
+                  "a bool is not a piece to write: write the word, flag ? \"yes\" : \"no\"");
+  }
   template <typename T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, char> &&
                                              !std::is_same_v<T, bool>,
                                          int> = 0>
@@ -1230,7 +1243,8 @@ inline constexpr int StandardOutput = 1;
 inline constexpr int StandardError = 2;
 
 // Files. OpenRead returns a descriptor, NoSuchFile when the file is not
-// there (nor the folder it would be in), or CannotOpen when it is there but
+// there (nor the folder it would be in, or its name is one that no file can
+// have, too long for instance), or CannotOpen when it is there but
 // will not open (no access, held by another program): a file that exists is
 // never taken for a missing one. CreateWrite returns a descriptor or -1.
 inline constexpr int NoSuchFile = -1;
@@ -1346,6 +1360,10 @@ struct ReportLine {
   std::size_t Size;
 };
 ReportLine RenderReport(const Report& report);
+// The text as UTF-8 for a judge's files and lines: each byte as on the
+// console, but NUL, which the console shows as a blank, as U+2400 (a token
+// "1", NUL, "2" must not read as "1 2"). At most 3 bytes a byte.
+std::size_t RenderShown(const unsigned char* text, std::size_t size, char* out);
 // The text and a line end as UTF-8, as RenderReport shows a message.
 ReportLine RenderText(const ShortString& text);
 
@@ -2026,6 +2044,12 @@ int FreeDescriptor() {
 // checker runs.
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+bool NameCannotExist(DWORD error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+         error == ERROR_INVALID_NAME || error == ERROR_BAD_PATHNAME ||
+         error == ERROR_FILENAME_EXCED_RANGE;
+}
+
 int OpenCall(const char* path, int flags, mode_t) {
   const int fd = FreeDescriptor();
   if (fd < 0 || !ToWidePath(path)) {
@@ -2067,8 +2091,10 @@ int OpenCall(const char* path, int flags, mode_t) {
   if (handle == INVALID_HANDLE_VALUE) {
     // Only a file or folder that is not there is a missing file; a file held
     // by another program or out of reach is there and cannot be read.
+    // So is a name that no file can have ("a|b", a path past the system's
+    // limits).
     if (error == ERROR_SUCCESS) error = ::GetLastError();
-    errno = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ENOENT : EACCES;
+    errno = NameCannotExist(error) ? ENOENT : EACCES;
     return -1;
   }
   Handles[fd] = handle;
@@ -2389,7 +2415,7 @@ void Delay(int milliseconds) {
 int OpenRead(const char* path) {
   const int fd = Sys.Open(path, O_RDONLY, 0);
   if (fd >= 0) return fd;
-  return errno == ENOENT ? NoSuchFile : CannotOpen;
+  return errno == ENOENT || errno == ENAMETOOLONG ? NoSuchFile : CannotOpen;
 }
 
 int CreateWrite(const char* path) { return Sys.Open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666); }
@@ -2415,8 +2441,7 @@ ssize_t WriteSome(int fd, const void* data, size_t size) {
 bool RemoveFile(const char* path) {
   if (!ToWidePath(path)) return false;
   if (::DeleteFileW(WidePath)) return true;
-  const DWORD error = ::GetLastError();
-  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+  return NameCannotExist(::GetLastError());
 }
 
 ssize_t Read(int fd, unsigned char* buffer, size_t size) {
@@ -2595,7 +2620,8 @@ int OpenRead(const char* path) {
     fd = Sys.Open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC, 0);
   } while (fd == -1 && errno == EINTR);
   if (fd >= 0) return fd;
-  return errno == ENOENT || errno == ENOTDIR ? NoSuchFile : CannotOpen;
+  // A name too long for the system names no file that can be there.
+  return errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG ? NoSuchFile : CannotOpen;
 }
 
 int CreateWrite(const char* path) {
@@ -3281,10 +3307,13 @@ namespace {
   Finish(Fail, Compose("judge argument: ", what, ": ", flag));
 }
 
-// A tolerance's value: a plain non-negative number, nothing else.
+// A tolerance's value: a plain non-negative decimal number, as the
+// format's grammar writes it (1e-6 too), nothing else: no hexadecimal, which
+// strtod would also take.
 double Tolerance(std::string_view flag, std::string_view text) {
   char copy[64];
-  if (text.empty() || text.size() >= sizeof copy) {
+  if (text.empty() || text.size() >= sizeof copy ||
+      text.find_first_not_of("0123456789.eE+-") != std::string_view::npos) {
     BadFlag("a missing or malformed tolerance for", flag);
   }
   std::memcpy(copy, text.data(), text.size());
@@ -3845,21 +3874,35 @@ std::uint32_t BulkRead(const unsigned char*, std::uint32_t block, std::uint32_t,
 
 // ---- checklib/protocol.cc ----
 
+#include <cstring>
+
+
+std::size_t RenderShown(const unsigned char* text, std::size_t size, char* out) {
+  std::size_t written = 0, start = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (text[i] != 0) continue;
+    written += platform::RenderCp866(text + start, i - start, out + written);
+    std::memcpy(out + written, "\xE2\x90\x80", 3);
+    written += 3;
+    start = i + 1;
+  }
+  return written + platform::RenderCp866(text + start, size - start, out + written);
+}
 
 ReportLine RenderReport(const Report& report) {
   ReportLine line{};
-  line.Size = platform::RenderCp866(report.Name.Data, report.Name.Length, line.Text);
+  line.Size = RenderShown(report.Name.Data, report.Name.Length, line.Text);
   line.Text[line.Size++] = ':';
   line.Text[line.Size++] = ' ';
   line.Size +=
-      platform::RenderCp866(report.Message.Data, report.Message.Length, line.Text + line.Size);
+      RenderShown(report.Message.Data, report.Message.Length, line.Text + line.Size);
   line.Text[line.Size++] = '\n';
   return line;
 }
 
 ReportLine RenderText(const ShortString& text) {
   ReportLine line{};
-  line.Size = platform::RenderCp866(text.Data, text.Length, line.Text);
+  line.Size = RenderShown(text.Data, text.Length, line.Text);
   line.Text[line.Size++] = '\n';
   return line;
 }
@@ -3921,31 +3964,51 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
   return size;
 }
 
+// The character at the text's index: its size in the text, and its byte
+// in the code page, 0 when it is shown as escapes.
+struct Shown {
+  std::size_t Size;
+  unsigned char Glyph;
+};
+Shown CharacterAt(std::string_view text, std::size_t at) {
+  const auto c = static_cast<unsigned char>(text[at]);
+  if (c >= 0x20 && c < 0x7F && c != '\\') return {1, c};
+  if (c < 0x80) return {1, 0};
+  const std::size_t size = SequenceLength(text, at);
+  const unsigned char glyph = size != 0 ? Cp866Byte(text.data() + at, size) : 0;
+  return glyph != 0 ? Shown{size, glyph} : Shown{1, 0};
+}
+
 }  // namespace
 
 ShortString QuoteText(std::string_view text, std::size_t limit) {
   static constexpr char Hex[] = "0123456789ABCDEF";
+  // Whole when the text is within the limit and its escapes within the
+  // message; else cut so that each piece is whole and "...\"" still fits,
+  // an escape taking four bytes of the message for one of the text.
+  bool whole = text.size() <= limit;
+  for (std::size_t at = 0, bytes = 2; whole && at < text.size();) {
+    const Shown c = CharacterAt(text, at);
+    bytes += c.Glyph != 0 ? 1 : 4;
+    whole = bytes <= ShortString::Capacity;
+    at += c.Size;
+  }
   ShortString shown = Compose("\"");
   std::size_t at = 0;
   while (at < text.size()) {
-    const auto c = static_cast<unsigned char>(text[at]);
-    std::size_t size = 1;
-    unsigned char glyph = 0;
-    if (c >= 0x20 && c < 0x7F && c != '\\') {
-      glyph = c;
-    } else if (c >= 0x80) {
-      size = SequenceLength(text, at);
-      glyph = size != 0 ? Cp866Byte(text.data() + at, size) : 0;
-      if (glyph == 0) size = 1;
+    const Shown c = CharacterAt(text, at);
+    if (!whole && (at + c.Size > limit ||
+                   shown.Length + std::size_t{c.Glyph != 0 ? 1u : 4u} + 4 > ShortString::Capacity)) {
+      break;
     }
-    if (at + size > limit) break;
-    if (glyph != 0) {
-      shown = Compose(shown, static_cast<char>(glyph));
+    if (c.Glyph != 0) {
+      shown = Compose(shown, static_cast<char>(c.Glyph));
     } else {
-      const char escape[4] = {'\\', 'x', Hex[c >> 4], Hex[c & 15]};
+      const auto b = static_cast<unsigned char>(text[at]);
+      const char escape[4] = {'\\', 'x', Hex[b >> 4], Hex[b & 15]};
       shown = Compose(shown, std::string_view(escape, 4));
     }
-    at += size;
+    at += c.Size;
   }
   return Compose(shown, at < text.size() ? "...\"" : "\"");
 }
@@ -4394,7 +4457,7 @@ void PutSafe(CmsLines& lines, const ShortString& text) {
   static constexpr char Hex[] = "0123456789ABCDEF";
   for (std::size_t i = 0; i < text.Length; ++i) {
     char glyph[3];
-    const std::size_t size = platform::RenderCp866(text.Data + i, 1, glyph);
+    const std::size_t size = RenderShown(text.Data + i, 1, glyph);
     if (CmsRefuses(glyph, size)) {
       const char escape[4] = {'\\', 'x', Hex[text.Data[i] >> 4], Hex[text.Data[i] & 15]};
       std::memcpy(lines.Text + lines.Size, escape, sizeof escape);
@@ -4539,7 +4602,6 @@ constexpr int InternalError = 3;
 
 constexpr int Partial = 7;
 
-
 // The score as X/Y in lowest terms, to a billionth of the test's points.
 void WritePartial(double score) {
   std::uint64_t points = static_cast<std::uint64_t>(std::llround(score * 1e9));
@@ -4562,7 +4624,7 @@ void ReportDmoj(const Report& report) {
   const ShortString& shown =
       report.TeamMessage != nullptr && report.Code != Fail ? *report.TeamMessage : report.Message;
   char feedback[3 * ShortString::Capacity + 1];
-  std::size_t size = platform::RenderCp866(shown.Data, shown.Length, feedback);
+  std::size_t size = RenderShown(shown.Data, shown.Length, feedback);
   feedback[size++] = '\n';
   // Feedback that the judge could not read whole must not pass for a verdict.
   if (!platform::WriteAll(platform::StandardOutput, feedback, size)) {
@@ -4904,7 +4966,7 @@ void ReportIcpc(const Report& report) {
   if (report.Code != Ok && diff.Set) {
     // "answer-offset output-offset", as the judges' own validators write it.
     const ReportLine position = RenderText(Compose(diff.Answer, ' ', diff.Output));
-    if (!WriteFeedback("diffposition.txt", position)) FeedbackFailed("diffposition.txt", position);
+    if (!WriteFeedback("diffposition.txt", position)) FeedbackFailed("diffposition.txt", line);
   }
   if (report.NextPass) RequestNextPass(line);
   platform::Exit(report.Code == Ok ? Accepted : Rejected);
