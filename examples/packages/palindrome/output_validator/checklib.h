@@ -3894,8 +3894,7 @@ ReportLine RenderReport(const Report& report) {
   line.Size = RenderShown(report.Name.Data, report.Name.Length, line.Text);
   line.Text[line.Size++] = ':';
   line.Text[line.Size++] = ' ';
-  line.Size +=
-      RenderShown(report.Message.Data, report.Message.Length, line.Text + line.Size);
+  line.Size += RenderShown(report.Message.Data, report.Message.Length, line.Text + line.Size);
   line.Text[line.Size++] = '\n';
   return line;
 }
@@ -3997,8 +3996,8 @@ ShortString QuoteText(std::string_view text, std::size_t limit) {
   std::size_t at = 0;
   while (at < text.size()) {
     const Shown c = CharacterAt(text, at);
-    if (!whole && (at + c.Size > limit ||
-                   shown.Length + std::size_t{c.Glyph != 0 ? 1u : 4u} + 4 > ShortString::Capacity)) {
+    if (!whole && (at + c.Size > limit || shown.Length + std::size_t{c.Glyph != 0 ? 1u : 4u} + 4 >
+                                              ShortString::Capacity)) {
       break;
     }
     if (c.Glyph != 0) {
