@@ -100,32 +100,40 @@ TEST_F(FaultTest, RandomBytesEndInAVerdict) {
   }
 }
 
-// Feeds a FIFO from a thread of its own. Its open waits for a reader only
-// until the run is over: a run that never opened the FIFO (Wine failing to
-// start the program at all) cannot leave it waiting for ever, however late
-// the thread reaches its open. A reader that goes makes its writes fail.
+// Feeds a FIFO from a thread of its own, whose open waits for the reader (as
+// Wine, which reads at once what is there, needs). When the run is over the
+// thread may still wait in that open, or not have reached it yet (Wine
+// failing to start the program at all): readers come and go until it has
+// ended, so no timing leaves it waiting for ever. A reader that goes makes
+// its writes fail.
 class FifoWriter {
  public:
   FifoWriter(const std::string& fifo, std::function<void(int fd)> write)
-      : thread_([this, fifo, write = std::move(write)] {
+      : fifo_(fifo), thread_([this, write = std::move(write)] {
           int fd;
-          while ((fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK)) < 0) {
-            if (errno != ENXIO || over_) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          do {
+            fd = ::open(fifo_.c_str(), O_WRONLY);
+          } while (fd < 0 && errno == EINTR);
+          if (fd >= 0) {
+            write(fd);
+            ::close(fd);
           }
-          ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-          write(fd);
-          ::close(fd);
+          done_ = true;
         }) {}
   FifoWriter(const FifoWriter&) = delete;
   FifoWriter& operator=(const FifoWriter&) = delete;
   ~FifoWriter() {
-    over_ = true;
+    while (!done_) {
+      const int fd = ::open(fifo_.c_str(), O_RDONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     thread_.join();
   }
 
  private:
-  std::atomic<bool> over_{false};
+  const std::string fifo_;
+  std::atomic<bool> done_{false};
   std::thread thread_;
 };
 
