@@ -124,6 +124,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ZeroTolerance", "0.1", "0.10000000000000001", {"float_tolerance", "0"}, true},
         Case{"ZeroToleranceOff", "0.1", "0.1000001", {"float_tolerance", "0"}, false}));
 
+TEST(TokencmpTest, AFailedDiffPositionNamesTheVerdict) {
+  // A folder where the file would go: the write fails, and the judge error
+  // tells the verdict it lost, not the offsets.
+  TempDir dir;
+  const std::string feedback = dir.Path() + "/fb";
+  ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir((feedback + "/diffposition.txt").c_str(), 0755), 0);
+  const auto r = RunProgram(Icpc, {dir.Write("in", ""), dir.Write("ans", "a b"), feedback + "/"},
+                            testing_support::ErrorSink::Pipe, dir.Write("out", "a c"));
+  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_NE(r.Stderr.find("cannot write " + feedback +
+                          "/diffposition.txt; the verdict was Wrong "
+                          "Answer: token 2"),
+            std::string::npos)
+      << r.Stderr;
+}
+
 TEST(TokencmpTest, ArgumentErrorsAreJudgeErrors) {
   TempDir dir;
   const std::vector<std::vector<std::string>> bad = {
