@@ -62,8 +62,13 @@ bool Accepted(const std::string& answer, const std::string& output, bool caseSen
   const auto a = Split(answer, as), o = Split(output, os);
   if (a.size() != o.size() || (space && as != os)) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if ((absolute >= 0 || relative >= 0) && a[i].size() <= MaxRealLength && IsFloat(a[i])) {
-      if (o[i].size() > MaxRealLength || !IsFloat(o[i])) return false;
+    // A number is one within the double range: beyond it a token is text.
+    const auto isNumber = [](const std::string& t) {
+      return t.size() <= MaxRealLength && IsFloat(t) &&
+             std::isfinite(std::strtod(t.c_str(), nullptr));
+    };
+    if ((absolute >= 0 || relative >= 0) && isNumber(a[i])) {
+      if (!isNumber(o[i])) return false;
       const double x = std::strtod(a[i].c_str(), nullptr), y = std::strtod(o[i].c_str(), nullptr);
       const double error = std::fabs(x - y);
       if (!(x == y || (absolute >= 0 && error <= absolute) ||
