@@ -55,15 +55,19 @@ bool SendWhileReading(const checklib_detail::OutputState& s, const unsigned char
   return true;
 }
 
+// Waits, once, for process n to open its output's FIFO.
+void AwaitFirstWriter(int n) {
+  if (!AwaitFirst[n]) return;
+  AwaitFirst[n] = false;
+  platform::AwaitWriter(checklib_detail::DescriptorOf(OutputOf(n)));
+}
+
 // Before the interactor waits for any process, each one has all that was
 // written to it.
 void BeforeReading(InputStream& from) {
   for (int n = 0; n < Processes; ++n) InputOf(n).Flush();
   for (int n = 0; n < Processes; ++n) {
-    if (&OutputOf(n) == &from && AwaitFirst[n]) {
-      AwaitFirst[n] = false;
-      platform::AwaitWriter(checklib_detail::DescriptorOf(from));
-    }
+    if (&OutputOf(n) == &from) AwaitFirstWriter(n);
   }
 }
 
@@ -80,11 +84,7 @@ void EndTalk() {
     s.Dropping = true;
     (void)platform::Close(s.Fd);
   }
-  for (int n = 0; n < Processes; ++n) {
-    if (!AwaitFirst[n]) continue;
-    AwaitFirst[n] = false;
-    platform::AwaitWriter(checklib_detail::DescriptorOf(OutputOf(n)));
-  }
+  for (int n = 0; n < Processes; ++n) AwaitFirstWriter(n);
 }
 
 void Bind(int n, int toContestant) {

@@ -1,12 +1,7 @@
-// What one pass keeps for the next, apart from the rest so that a checker
-// judged in one pass links none of it.
+// What the pass before kept, apart from the rest so that a checker that
+// never reads it links none of it.
 #include "checklib/judge_arguments.h"
 #include "checklib/output_stream.h"
-#include "platform/platform.h"
-
-namespace checklib_detail {
-FeedbackFolderState FeedbackFolder = {nullptr, 0};
-}  // namespace checklib_detail
 
 InputStream& PassData() {
   // Constant-initialized: nothing of it is touched before the first call.
@@ -23,13 +18,4 @@ InputStream& PassData() {
     }
   }
   return stream;
-}
-
-std::string FeedbackFile(std::string_view name) {
-  const checklib_detail::FeedbackFolderState& folder = checklib_detail::FeedbackFolder;
-  if (folder.Path == nullptr) return {};
-  std::string path(folder.Path, folder.Length);
-  path += platform::PathSeparator;
-  path += name;
-  return path;
 }

@@ -298,14 +298,13 @@ void RunChecker() {
                          ? FloatValue(AnswerToken)
                          : NAN;
     if (std::isfinite(a)) {
-      const bool outputIsFloat = OutputToken.Length <= KeptBytes && IsFloat(outputText) &&
-                                 std::isfinite(FloatValue(OutputToken));
-      if (!outputIsFloat) {
+      const double o =
+          OutputToken.Length <= KeptBytes && IsFloat(outputText) ? FloatValue(OutputToken) : NAN;
+      if (!std::isfinite(o)) {
         Reject(Compose("token ", index, " on line ", OutputToken.Line, " of the output is ",
                        Shown(OutputToken), ", not a number; the answer has ", Shown(AnswerToken)),
                AnswerToken.Offset, OutputToken.Offset);
       }
-      const double o = FloatValue(OutputToken);
       const double error = std::fabs(o - a);
       const bool within =
           o == a || (flags.HasAbsoluteTolerance && error <= flags.AbsoluteTolerance) ||

@@ -3264,6 +3264,7 @@ bool ArgumentsAreFlags = false;
 namespace checklib_detail {
 
 DiffPositionState DiffPosition = {false, 0, 0};
+FeedbackFolderState FeedbackFolder = {nullptr, 0};
 
 void SetJudgeArguments(int first, int count, bool flags) {
   FirstJudgeArgument = first;
@@ -3292,6 +3293,15 @@ int PassNumber() {
   checklib_detail::PassState& passes = checklib_detail::Passes;
   if (passes.Number == 0) passes.Number = passes.Read != nullptr ? passes.Read() : 1;
   return passes.Number;
+}
+
+std::string FeedbackFile(std::string_view name) {
+  const checklib_detail::FeedbackFolderState& folder = checklib_detail::FeedbackFolder;
+  if (folder.Path == nullptr) return {};
+  std::string path(folder.Path, folder.Length);
+  path += platform::PathSeparator;
+  path += name;
+  return path;
 }
 
 // ---- checklib/judge_flags.cc ----
@@ -3447,12 +3457,8 @@ void OutputStream::Flush() {
 }
 
 // ---- checklib/pass_data.cc ----
-// What one pass keeps for the next, apart from the rest so that a checker
-// judged in one pass links none of it.
-
-namespace checklib_detail {
-FeedbackFolderState FeedbackFolder = {nullptr, 0};
-}  // namespace checklib_detail
+// What the pass before kept, apart from the rest so that a checker that
+// never reads it links none of it.
 
 InputStream& PassData() {
   // Constant-initialized: nothing of it is touched before the first call.
@@ -3469,15 +3475,6 @@ InputStream& PassData() {
     }
   }
   return stream;
-}
-
-std::string FeedbackFile(std::string_view name) {
-  const checklib_detail::FeedbackFolderState& folder = checklib_detail::FeedbackFolder;
-  if (folder.Path == nullptr) return {};
-  std::string path(folder.Path, folder.Length);
-  path += platform::PathSeparator;
-  path += name;
-  return path;
 }
 
 // ---- checklib/interaction.cc ----
@@ -3531,15 +3528,19 @@ bool SendWhileReading(const checklib_detail::OutputState& s, const unsigned char
   return true;
 }
 
+// Waits, once, for process n to open its output's FIFO.
+void AwaitFirstWriter(int n) {
+  if (!AwaitFirst[n]) return;
+  AwaitFirst[n] = false;
+  platform::AwaitWriter(checklib_detail::DescriptorOf(OutputOf(n)));
+}
+
 // Before the interactor waits for any process, each one has all that was
 // written to it.
 void BeforeReading(InputStream& from) {
   for (int n = 0; n < Processes; ++n) InputOf(n).Flush();
   for (int n = 0; n < Processes; ++n) {
-    if (&OutputOf(n) == &from && AwaitFirst[n]) {
-      AwaitFirst[n] = false;
-      platform::AwaitWriter(checklib_detail::DescriptorOf(from));
-    }
+    if (&OutputOf(n) == &from) AwaitFirstWriter(n);
   }
 }
 
@@ -3556,11 +3557,7 @@ void EndTalk() {
     s.Dropping = true;
     (void)platform::Close(s.Fd);
   }
-  for (int n = 0; n < Processes; ++n) {
-    if (!AwaitFirst[n]) continue;
-    AwaitFirst[n] = false;
-    platform::AwaitWriter(checklib_detail::DescriptorOf(OutputOf(n)));
-  }
+  for (int n = 0; n < Processes; ++n) AwaitFirstWriter(n);
 }
 
 void Bind(int n, int toContestant) {
@@ -4718,11 +4715,12 @@ constexpr int Accepted = 42;
 constexpr int Rejected = 43;
 constexpr int JudgeError = 1;
 
-const char* FeedbackDir = "";
-// The folder's length without trailing separators, so that a folder given
+// The feedback folder, the library's record of it, which FeedbackFile also
+// reads: its length is without trailing separators, so that a folder given
 // as "feedback/" gives "feedback/judgemessage.txt" ("fb\\" gives
 // "fb\\judgemessage.txt" on Windows).
-std::size_t FeedbackDirLength = 0;
+checklib_detail::FeedbackFolderState& Folder = checklib_detail::FeedbackFolder;
+std::string_view FolderText() { return {Folder.Path, Folder.Length}; }
 
 void Say(const char* text, std::size_t size) {
   platform::ConsoleText(reinterpret_cast<const unsigned char*>(text), size);
@@ -4741,9 +4739,9 @@ const char* Name() { return ProgramNameOr("checker-icpc"); }
 
 // The named file of the feedback folder; false when the path does not fit.
 bool FeedbackPath(const char* fileName, char (&path)[4096]) {
-  const std::size_t dir = FeedbackDirLength, name = std::strlen(fileName);
+  const std::size_t dir = Folder.Length, name = std::strlen(fileName);
   if (dir + 1 + name + 1 > sizeof path) return false;
-  std::memcpy(path, FeedbackDir, dir);
+  std::memcpy(path, Folder.Path, dir);
   path[dir] = platform::PathSeparator;
   std::memcpy(path + dir + 1, fileName, name + 1);
   return true;
@@ -4764,7 +4762,7 @@ bool WriteFeedback(const char* fileName, const ReportLine& line, bool append = f
 [[noreturn]] void FeedbackFailed(const char* fileName, const ReportLine& line) {
   Say(Name());
   Say(": judge error: cannot write ");
-  Say(FeedbackDir, FeedbackDirLength);
+  Say(Folder.Path, Folder.Length);
   const char separator[1] = {platform::PathSeparator};
   Say(separator, 1);
   Say(fileName);
@@ -4794,31 +4792,45 @@ FileName PassDataName(int pass) {
   return name;
 }
 
-int OpenNextPass() {
+// Creates the named file of the feedback folder: its descriptor, or -1.
+int CreateFeedback(const char* fileName) {
   char path[4096];
-  return FeedbackPath(NextPassFile, path) ? platform::CreateWrite(path) : -1;
+  return FeedbackPath(fileName, path) ? platform::CreateWrite(path) : -1;
 }
 
-[[noreturn]] void CannotWrite(const char* fileName) {
-  Finish(Fail, Compose("cannot write ", std::string_view(FeedbackDir, FeedbackDirLength),
-                       platform::PathSeparator, fileName));
+// Fail, "cannot write folder/file" (or read).
+[[noreturn]] void FeedbackFault(const char* what, const char* fileName) {
+  Finish(Fail, Compose(what, FolderText(), platform::PathSeparator, fileName));
 }
-[[noreturn]] void NextPassFailed() { CannotWrite(NextPassFile); }
 
-int OpenNextPassData() {
-  char path[4096];
-  return FeedbackPath(PassDataName(PassNumber() + 1).Text, path) ? platform::CreateWrite(path) : -1;
+int OpenNextPass() { return CreateFeedback(NextPassFile); }
+[[noreturn]] void NextPassFailed() { FeedbackFault("cannot write ", NextPassFile); }
+
+int OpenNextPassData() { return CreateFeedback(PassDataName(PassNumber() + 1).Text); }
+[[noreturn]] void NextPassDataFailed() {
+  FeedbackFault("cannot write ", PassDataName(PassNumber() + 1).Text);
 }
-[[noreturn]] void NextPassDataFailed() { CannotWrite(PassDataName(PassNumber() + 1).Text); }
 
 void OpenPassData(InputStream& stream) {
   char path[4096];
   const FileName kept = PassDataName(PassNumber());
-  if (!FeedbackPath(kept.Text, path)) {
-    Finish(Fail, Compose("cannot read ", std::string_view(FeedbackDir, FeedbackDirLength),
-                         platform::PathSeparator, kept.Text));
-  }
+  if (!FeedbackPath(kept.Text, path)) FeedbackFault("cannot read ", kept.Text);
   stream.Open(path, Answer);
+}
+
+// Writes what the stream holds and closes its file; false on a failure.
+bool CloseWritten(OutputStream& stream) {
+  checklib_detail::OutputState& s = checklib_detail::StateOf(stream);
+  const bool written = platform::WriteAll(s.Fd, s.Buffer, s.Size);
+  s.Size = 0;
+  return platform::Close(s.Fd) && written;
+}
+
+// Closes an opened stream that the verdict makes void, without writing the
+// rest.
+void CloseVoid(OutputStream& stream) {
+  const int fd = checklib_detail::StateOf(stream).Fd;
+  if (fd >= 0) (void)platform::Close(fd);
 }
 
 // Removes the named file of the feedback folder, if it is there.
@@ -4849,18 +4861,11 @@ int ReadPassNumber() {
 // Ends this pass asking for another: the next pass's input complete in
 // nextpass.in, and the pass's number recorded for it.
 void RequestNextPass(const ReportLine& line) {
-  OutputStream& next = NextPassInput;
-  if (!next.Opened()) next.WriteBytes("", 0);
-  checklib_detail::OutputState& s = checklib_detail::StateOf(next);
-  const bool written = platform::WriteAll(s.Fd, s.Buffer, s.Size);
-  s.Size = 0;
-  if (!platform::Close(s.Fd) || !written) FeedbackFailed(NextPassFile, line);
+  if (!NextPassInput.Opened()) NextPassInput.WriteBytes("", 0);
+  if (!CloseWritten(NextPassInput)) FeedbackFailed(NextPassFile, line);
   const FileName kept = PassDataName(PassNumber() + 1);
   if (NextPassData.Opened()) {
-    checklib_detail::OutputState& d = checklib_detail::StateOf(NextPassData);
-    const bool dataWritten = platform::WriteAll(d.Fd, d.Buffer, d.Size);
-    d.Size = 0;
-    if (!platform::Close(d.Fd) || !dataWritten) FeedbackFailed(kept.Text, line);
+    if (!CloseWritten(NextPassData)) FeedbackFailed(kept.Text, line);
   } else {
     // A stale one from an earlier run in the same folder is not this pass's.
     RemoveFeedback(kept.Text);
@@ -4875,22 +4880,20 @@ void RequestNextPass(const ReportLine& line) {
 // but a request would be the judge's error, and a stale pass record would
 // misnumber a later run in the same folder.
 void EndPasses(const ReportLine& line) {
-  char path[4096];
   if (NextPassInput.Opened()) {
-    const int fd = checklib_detail::StateOf(NextPassInput).Fd;
-    if (fd >= 0) (void)platform::Close(fd);
+    CloseVoid(NextPassInput);
+    char path[4096];
     if (FeedbackPath(NextPassFile, path) && !platform::RemoveFile(path)) {
       FeedbackFailed(NextPassFile, line);
     }
   }
   if (NextPassData.Opened()) {
-    const int fd = checklib_detail::StateOf(NextPassData).Fd;
-    if (fd >= 0) (void)platform::Close(fd);
+    CloseVoid(NextPassData);
     RemoveFeedback(PassDataName(PassNumber() + 1).Text);
   }
   if (PassNumber() > 1) {
     RemoveFeedback(PassDataName(PassNumber()).Text);
-    if (FeedbackPath(PassFile, path)) (void)platform::RemoveFile(path);
+    RemoveFeedback(PassFile);
   }
 }
 
@@ -4979,18 +4982,17 @@ int main(int argc, char** argv) {
     Say("usage: ");
     JudgeErrorLine(" judge_input judge_answer feedback_dir [flags ...] < team_output");
   }
-  FeedbackDir = platform::Argument(3);
+  Folder.Path = platform::Argument(3);
   // An empty folder would put the feedback files in the root folder.
-  if (*FeedbackDir == '\0') JudgeErrorLine(": judge error: the feedback folder is empty");
-  FeedbackDirLength = std::strlen(FeedbackDir);
-  while (FeedbackDirLength > 0 && platform::IsPathSeparator(FeedbackDir[FeedbackDirLength - 1])) {
-    --FeedbackDirLength;
+  if (*Folder.Path == '\0') JudgeErrorLine(": judge error: the feedback folder is empty");
+  Folder.Length = std::strlen(Folder.Path);
+  while (Folder.Length > 0 && platform::IsPathSeparator(Folder.Path[Folder.Length - 1])) {
+    --Folder.Length;
   }
   SetReporter(ReportIcpc);
   // The pass is read from the feedback folder only when asked, so that a
   // run judged in one pass spends nothing on it.
   checklib_detail::Passes = {true, ReadPassNumber, 0, false, OpenPassData};
-  checklib_detail::FeedbackFolder = {FeedbackDir, FeedbackDirLength};
   checklib_detail::StateOf(NextPassInput).Open = OpenNextPass;
   checklib_detail::StateOf(NextPassInput).Failed = NextPassFailed;
   checklib_detail::StateOf(NextPassData).Open = OpenNextPassData;
