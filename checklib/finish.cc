@@ -103,19 +103,16 @@ void Finish(Verdict verdict, const ShortString& message) {
   if (verdict > ExtraData) Finish(Fail, text::UndefinedVerdict);
 
   const checklib_detail::ScoreState& score = checklib_detail::Score;
-  const bool scored = verdict == Ok && score.Pending;
-  const bool partial = scored && score.Value < 1;
+  const bool partial = verdict == Ok && score.Pending;
   if (ProtocolReporter != nullptr) {
     const bool extra = verdict == ExtraData;
     const ShortString* team =
         checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
     const double value = partial ? score.Value : verdict == Ok ? 1.0 : 0.0;
     const bool nextPass = verdict == Ok && checklib_detail::Passes.Requested;
-    const bool points = scored && score.HasPoints;
     ProtocolReporter({extra ? WrongFormat : verdict,
                       partial ? score.Name : VerdictTable[verdict].Name,
-                      extra ? text::ExtraInformation : comment, partial, value, team, nextPass,
-                      points, points ? score.Points : 0.0});
+                      extra ? text::ExtraInformation : comment, partial, value, team, nextPass});
     platform::Exit(Fail);
   }
   if (partial) {

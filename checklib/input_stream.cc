@@ -85,23 +85,6 @@ void InputStream::Bind(int fd) {
   }
 }
 
-void InputStream::LoadPending() {
-  State.Pending = false;
-  // What was read ahead while the checker wrote is there already.
-  if (State.DataFile.Pos < State.DataFile.End) {
-    State.CurrentChar = State.DataFile.Buffer[State.DataFile.Pos];
-  } else {
-    State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
-  }
-  if (State.DataFile.SkipLf) {
-    State.DataFile.SkipLf = false;
-    if (State.CurrentChar == '\n') {
-      StepLazily();
-      if (State.Pending) LoadPending();
-    }
-  }
-}
-
 bool InputStream::SeekEndPending() {
   LoadPending();
   if (IsBlank(State.CurrentChar)) SkipBlanks();
@@ -121,12 +104,12 @@ void InputStream::StepLazily() {
 
 bool InputStream::Refill() {
   if (!State.DataFile.IsOpen) return false;
-  if (State.DataFile.BeforeRead != nullptr) {
-    State.DataFile.BeforeRead(*this);
-    // What the hook read ahead, while it sent the checker's last words, is
-    // the next data: it stands at the buffer's start.
-    if (State.DataFile.Pos < State.DataFile.End) return true;
-  }
+  return RefillOpen();
+}
+
+// Out of line, so that the readers that inline Refill carry only its test.
+[[gnu::noinline]] bool InputStream::RefillOpen() {
+  if (State.DataFile.BeforeRead != nullptr && State.DataFile.BeforeRead(*this)) return true;
   const auto got =
       platform::Read(State.DataFile.Fd, State.DataFile.Buffer, State.DataFile.ReadSize);
   if (got < 0) Finish(Fail, text::ReadError + State.FileName);

@@ -39,13 +39,17 @@ namespace checklib_detail {
 
 // Makes the stream one that talks with a running submission: each
 // look-ahead is loaded only when it is needed, and beforeRead is called with
-// the stream before each read. Meant before Attach or Open, which then load
-// nothing.
-void MakeInteractive(InputStream& stream, void (*beforeRead)(InputStream&));
+// the stream before each read; it returns true when it has read ahead what
+// the read would have (see ReadAhead), which then stands instead. Meant
+// before Attach or Open, which then load nothing.
+void MakeInteractive(InputStream& stream, bool (*beforeRead)(InputStream&));
 // Reads what the stream's file holds now into the free end of its buffer,
 // for the reader to come: 1 when it took some, 0 at the file's end, -1 when
-// the buffer has no room.
+// the buffer has no room. What was read already is let go first, so the
+// bytes not yet read stand at the buffer's start.
 int ReadAhead(InputStream& stream);
+// Whether the stream's buffer holds bytes not yet read.
+bool HasUnread(const InputStream& stream);
 // The descriptor the stream reads, -1 when none is open.
 int DescriptorOf(const InputStream& stream);
 
@@ -71,8 +75,14 @@ struct StreamFile {
   // message, the next byte does not exist until the checker has answered.
   bool Interactive;
   // Called before each read of the file: what the checker wrote to the
-  // submission must reach it before the checker waits for its reply.
-  void (*BeforeRead)(InputStream& stream);
+  // submission must reach it before the checker waits for its reply. True
+  // when, while it wrote, it read ahead the next data, which stands at the
+  // buffer's start.
+  bool (*BeforeRead)(InputStream& stream);
+  // Loads a pending look-ahead, which only a stream that talks has: set
+  // with Interactive, so that a program that talks with none carries none
+  // of it.
+  void (*LoadPending)(InputStream& stream);
   // A line ended in CR with nothing more at hand: an LF that comes next is
   // that line end's, skipped when it is loaded.
   bool SkipLf;
@@ -232,7 +242,8 @@ class alignas(checklib_detail::PageSize) InputStream {
   friend void ResetStream(InputStream& stream);
   friend InputStream& PassData();
   friend void checklib_detail::MakeInteractive(InputStream& stream,
-                                               void (*beforeRead)(InputStream&));
+                                               bool (*beforeRead)(InputStream&));
+  friend bool checklib_detail::HasUnread(const InputStream& stream);
   friend int checklib_detail::ReadAhead(InputStream& stream);
   friend int checklib_detail::DescriptorOf(const InputStream& stream);
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
@@ -242,6 +253,8 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Fills the buffer from the file; false at the end of the file. A read
   // failure ends the run.
   bool Refill();
+  // Refill once the file is known to be open.
+  bool RefillOpen();
   // Loads the look-ahead that an interactive stream left pending. The
   // streams are never const objects, so the const readers may load it.
   // A pending look-ahead reads as EndMarker until it is loaded, so that a
@@ -251,7 +264,9 @@ class alignas(checklib_detail::PageSize) InputStream {
       const_cast<InputStream*>(this)->LoadPending();
     }
   }
-  void LoadPending();
+  void LoadPending() { State.DataFile.LoadPending(*this); }
+  // LoadPending's work, in the part of the stream that talks.
+  static void LoadInteractive(InputStream& stream);
   // SeekEnd for a pending look-ahead: loads it, then skips on.
   bool SeekEndPending();
   // Consumes the current character as Step does, but leaves the next one

@@ -63,12 +63,15 @@ void AwaitFirstWriter(int n) {
 }
 
 // Before the interactor waits for any process, each one has all that was
-// written to it.
-void BeforeReading(InputStream& from) {
+// written to it. What the process wrote meanwhile, read ahead, is what the
+// read would have brought.
+bool BeforeReading(InputStream& from) {
   for (int n = 0; n < Processes; ++n) InputOf(n).Flush();
+  if (checklib_detail::HasUnread(from)) return true;
   for (int n = 0; n < Processes; ++n) {
     if (&OutputOf(n) == &from) AwaitFirstWriter(n);
   }
+  return false;
 }
 
 // At the verdict each process gets the rest and the end of its input, so

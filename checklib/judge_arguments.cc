@@ -13,7 +13,7 @@ bool ArgumentsAreFlags = false;
 namespace checklib_detail {
 
 DiffPositionState DiffPosition = {false, 0, 0};
-FeedbackFolderState FeedbackFolder = {nullptr, 0};
+FeedbackFolderState FeedbackFolder = {nullptr, 0, '/'};
 
 void SetJudgeArguments(int first, int count, bool flags) {
   FirstJudgeArgument = first;
@@ -42,13 +42,4 @@ int PassNumber() {
   checklib_detail::PassState& passes = checklib_detail::Passes;
   if (passes.Number == 0) passes.Number = passes.Read != nullptr ? passes.Read() : 1;
   return passes.Number;
-}
-
-std::string FeedbackFile(std::string_view name) {
-  const checklib_detail::FeedbackFolderState& folder = checklib_detail::FeedbackFolder;
-  if (folder.Path == nullptr) return {};
-  std::string path(folder.Path, folder.Length);
-  path += platform::PathSeparator;
-  path += name;
-  return path;
 }

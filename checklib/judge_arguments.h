@@ -60,12 +60,6 @@ void SetTeamMessage(const ShortString& message);
 // passes.
 int PassNumber();
 
-// The path of the named file in the ICPC form's feedback folder, for a
-// checker that writes feedback files of its own (judgeimage.png, ...) or
-// keeps files from pass to pass; "" in the other forms, which have no such
-// folder.
-std::string FeedbackFile(std::string_view name);
-
 namespace checklib_detail {
 
 // Set by the entry before RunChecker: the first judge argument's number
@@ -87,9 +81,10 @@ struct TeamMessageState {
 };
 extern TeamMessageState TeamMessage;
 
-// The partial score that FinishScore hands to Finish with its Ok, and its
-// name as the reports show it ("Partial score 0.5"); with FinishPoints, the
-// points too, and Value may then be 1.
+// The partial score that FinishScore hands to Finish with its Ok (Pending),
+// and its name as the reports show it ("Partial score 0.5"); with
+// FinishPoints, the points too, which a reporter reads here for an Ok, and
+// all of them are no partial score.
 struct ScoreState {
   bool Pending;
   double Value;
@@ -112,14 +107,28 @@ struct PassState {
 };
 extern PassState Passes;
 
-// The ICPC form's feedback folder without its trailing separators; null in
-// the other forms.
+// The ICPC form's feedback folder without its trailing separators, and the
+// separator that joins it with a name; null in the other forms.
 struct FeedbackFolderState {
   const char* Path;
   std::size_t Length;
+  char Separator;
 };
 extern FeedbackFolderState FeedbackFolder;
 
 }  // namespace checklib_detail
+
+// The path of the named file in the ICPC form's feedback folder, for a
+// checker that writes feedback files of its own (judgeimage.png, ...) or
+// keeps files from pass to pass; "" in the other forms, which have no such
+// folder. Inline, so that a program that never asks builds no string.
+inline std::string FeedbackFile(std::string_view name) {
+  const checklib_detail::FeedbackFolderState& folder = checklib_detail::FeedbackFolder;
+  if (folder.Path == nullptr) return {};
+  std::string path(folder.Path, folder.Length);
+  path += folder.Separator;
+  path += name;
+  return path;
+}
 
 #endif  // CHECKLIB_JUDGE_ARGUMENTS_H_

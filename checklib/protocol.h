@@ -23,10 +23,6 @@ struct Report {
   double Score;
   const ShortString* TeamMessage;  // null when none was set
   bool NextPass;                   // an Ok that asks for another pass
-  // An Ok from FinishPoints, with its points; Score is then their share of
-  // the maximum, and the Ok is Partial only below the maximum.
-  bool HasPoints;
-  double Points;
 };
 // Reports an outcome in another judge's protocol and ends the process; it
 // must not return. Installed by a program that speaks such a protocol, in

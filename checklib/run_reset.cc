@@ -13,6 +13,7 @@ void ResetStream(InputStream& stream) {
   state.DataFile.BytesRead = 0;
   state.DataFile.Interactive = state.Pending = false;
   state.DataFile.BeforeRead = nullptr;
+  state.DataFile.LoadPending = nullptr;
   state.DataFile.SkipLf = false;
   state.FileName = ShortString{};
   state.Role = Input;

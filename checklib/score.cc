@@ -18,8 +18,9 @@ void FinishPoints(double points, double maximum, const ShortString& message) {
     Finish(Fail, Compose(text::PointsOutOfRange, points, text::PointsOf, maximum));
   }
   if (points == 0) Finish(WrongAnswer, message);
+  // All the points are a whole Ok, which still tells them.
   const double share = points / maximum;
-  checklib_detail::Score = {true, share, Compose(text::PartialScore, share), true, points};
+  checklib_detail::Score = {share < 1, share, Compose(text::PartialScore, share), true, points};
   Finish(Ok, message);
 }
 

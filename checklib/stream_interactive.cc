@@ -9,9 +9,32 @@
 using checklib_detail::StreamBufferSize;
 using checklib_detail::StreamFile;
 
-void checklib_detail::MakeInteractive(InputStream& stream, void (*beforeRead)(InputStream&)) {
+void checklib_detail::MakeInteractive(InputStream& stream, bool (*beforeRead)(InputStream&)) {
   stream.State.DataFile.Interactive = true;
   stream.State.DataFile.BeforeRead = beforeRead;
+  stream.State.DataFile.LoadPending = InputStream::LoadInteractive;
+}
+
+void InputStream::LoadInteractive(InputStream& stream) {
+  StreamFile& f = stream.State.DataFile;
+  stream.State.Pending = false;
+  // What was read ahead while the checker wrote is there already.
+  if (f.Pos < f.End) {
+    stream.State.CurrentChar = f.Buffer[f.Pos];
+  } else {
+    stream.State.CurrentChar = stream.Refill() ? f.Buffer[0] : EndMarker;
+  }
+  if (f.SkipLf) {
+    f.SkipLf = false;
+    if (stream.State.CurrentChar == '\n') {
+      stream.StepLazily();
+      if (stream.State.Pending) LoadInteractive(stream);
+    }
+  }
+}
+
+bool checklib_detail::HasUnread(const InputStream& stream) {
+  return stream.State.DataFile.Pos < stream.State.DataFile.End;
 }
 
 int checklib_detail::DescriptorOf(const InputStream& stream) {

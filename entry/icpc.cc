@@ -262,10 +262,11 @@ void ReportIcpc(const Report& report) {
     const ReportLine team = RenderText(*report.TeamMessage);
     if (!WriteFeedback("teammessage.txt", team, append)) FeedbackFailed("teammessage.txt", line);
   }
-  if (report.HasPoints) {
+  const checklib_detail::ScoreState& scored = checklib_detail::Score;
+  if (report.Code == Ok && scored.HasPoints) {
     // Points, which every judge of the format reads (problemtools and
     // DOMjudge read nothing else); never beside a multiplier.
-    if (!WriteFeedback("score.txt", RenderText(PlainNumber(report.Points)))) {
+    if (!WriteFeedback("score.txt", RenderText(PlainNumber(scored.Points)))) {
       FeedbackFailed("score.txt", line);
     }
   } else if (report.Partial) {
@@ -293,6 +294,7 @@ int main(int argc, char** argv) {
     JudgeErrorLine(" judge_input judge_answer feedback_dir [flags ...] < team_output");
   }
   Folder.Path = platform::Argument(3);
+  Folder.Separator = platform::PathSeparator;
   // An empty folder would put the feedback files in the root folder.
   if (*Folder.Path == '\0') JudgeErrorLine(": judge error: the feedback folder is empty");
   Folder.Length = std::strlen(Folder.Path);

@@ -528,13 +528,17 @@ namespace checklib_detail {
 
 // Makes the stream one that talks with a running submission: each
 // look-ahead is loaded only when it is needed, and beforeRead is called with
-// the stream before each read. Meant before Attach or Open, which then load
-// nothing.
-void MakeInteractive(InputStream& stream, void (*beforeRead)(InputStream&));
+// the stream before each read; it returns true when it has read ahead what
+// the read would have (see ReadAhead), which then stands instead. Meant
+// before Attach or Open, which then load nothing.
+void MakeInteractive(InputStream& stream, bool (*beforeRead)(InputStream&));
 // Reads what the stream's file holds now into the free end of its buffer,
 // for the reader to come: 1 when it took some, 0 at the file's end, -1 when
-// the buffer has no room.
+// the buffer has no room. What was read already is let go first, so the
+// bytes not yet read stand at the buffer's start.
 int ReadAhead(InputStream& stream);
+// Whether the stream's buffer holds bytes not yet read.
+bool HasUnread(const InputStream& stream);
 // The descriptor the stream reads, -1 when none is open.
 int DescriptorOf(const InputStream& stream);
 
@@ -560,8 +564,14 @@ struct StreamFile {
   // message, the next byte does not exist until the checker has answered.
   bool Interactive;
   // Called before each read of the file: what the checker wrote to the
-  // submission must reach it before the checker waits for its reply.
-  void (*BeforeRead)(InputStream& stream);
+  // submission must reach it before the checker waits for its reply. True
+  // when, while it wrote, it read ahead the next data, which stands at the
+  // buffer's start.
+  bool (*BeforeRead)(InputStream& stream);
+  // Loads a pending look-ahead, which only a stream that talks has: set
+  // with Interactive, so that a program that talks with none carries none
+  // of it.
+  void (*LoadPending)(InputStream& stream);
   // A line ended in CR with nothing more at hand: an LF that comes next is
   // that line end's, skipped when it is loaded.
   bool SkipLf;
@@ -721,7 +731,8 @@ class alignas(checklib_detail::PageSize) InputStream {
   friend void ResetStream(InputStream& stream);
   friend InputStream& PassData();
   friend void checklib_detail::MakeInteractive(InputStream& stream,
-                                               void (*beforeRead)(InputStream&));
+                                               bool (*beforeRead)(InputStream&));
+  friend bool checklib_detail::HasUnread(const InputStream& stream);
   friend int checklib_detail::ReadAhead(InputStream& stream);
   friend int checklib_detail::DescriptorOf(const InputStream& stream);
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
@@ -731,6 +742,8 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Fills the buffer from the file; false at the end of the file. A read
   // failure ends the run.
   bool Refill();
+  // Refill once the file is known to be open.
+  bool RefillOpen();
   // Loads the look-ahead that an interactive stream left pending. The
   // streams are never const objects, so the const readers may load it.
   // A pending look-ahead reads as EndMarker until it is loaded, so that a
@@ -740,7 +753,9 @@ class alignas(checklib_detail::PageSize) InputStream {
       const_cast<InputStream*>(this)->LoadPending();
     }
   }
-  void LoadPending();
+  void LoadPending() { State.DataFile.LoadPending(*this); }
+  // LoadPending's work, in the part of the stream that talks.
+  static void LoadInteractive(InputStream& stream);
   // SeekEnd for a pending look-ahead: loads it, then skips on.
   bool SeekEndPending();
   // Consumes the current character as Step does, but leaves the next one
@@ -868,12 +883,6 @@ void SetTeamMessage(const ShortString& message);
 // passes.
 int PassNumber();
 
-// The path of the named file in the ICPC form's feedback folder, for a
-// checker that writes feedback files of its own (judgeimage.png, ...) or
-// keeps files from pass to pass; "" in the other forms, which have no such
-// folder.
-std::string FeedbackFile(std::string_view name);
-
 namespace checklib_detail {
 
 // Set by the entry before RunChecker: the first judge argument's number
@@ -895,9 +904,10 @@ struct TeamMessageState {
 };
 extern TeamMessageState TeamMessage;
 
-// The partial score that FinishScore hands to Finish with its Ok, and its
-// name as the reports show it ("Partial score 0.5"); with FinishPoints, the
-// points too, and Value may then be 1.
+// The partial score that FinishScore hands to Finish with its Ok (Pending),
+// and its name as the reports show it ("Partial score 0.5"); with
+// FinishPoints, the points too, which a reporter reads here for an Ok, and
+// all of them are no partial score.
 struct ScoreState {
   bool Pending;
   double Value;
@@ -920,15 +930,29 @@ struct PassState {
 };
 extern PassState Passes;
 
-// The ICPC form's feedback folder without its trailing separators; null in
-// the other forms.
+// The ICPC form's feedback folder without its trailing separators, and the
+// separator that joins it with a name; null in the other forms.
 struct FeedbackFolderState {
   const char* Path;
   std::size_t Length;
+  char Separator;
 };
 extern FeedbackFolderState FeedbackFolder;
 
 }  // namespace checklib_detail
+
+// The path of the named file in the ICPC form's feedback folder, for a
+// checker that writes feedback files of its own (judgeimage.png, ...) or
+// keeps files from pass to pass; "" in the other forms, which have no such
+// folder. Inline, so that a program that never asks builds no string.
+inline std::string FeedbackFile(std::string_view name) {
+  const checklib_detail::FeedbackFolderState& folder = checklib_detail::FeedbackFolder;
+  if (folder.Path == nullptr) return {};
+  std::string path(folder.Path, folder.Length);
+  path += folder.Separator;
+  path += name;
+  return path;
+}
 
 #endif  // CHECKLIB_JUDGE_ARGUMENTS_H_
 
@@ -1340,10 +1364,6 @@ struct Report {
   double Score;
   const ShortString* TeamMessage;  // null when none was set
   bool NextPass;                   // an Ok that asks for another pass
-  // An Ok from FinishPoints, with its points; Score is then their share of
-  // the maximum, and the Ok is Partial only below the maximum.
-  bool HasPoints;
-  double Points;
 };
 // Reports an outcome in another judge's protocol and ends the process; it
 // must not return. Installed by a program that speaks such a protocol, in
@@ -2896,19 +2916,16 @@ void Finish(Verdict verdict, const ShortString& message) {
   if (verdict > ExtraData) Finish(Fail, text::UndefinedVerdict);
 
   const checklib_detail::ScoreState& score = checklib_detail::Score;
-  const bool scored = verdict == Ok && score.Pending;
-  const bool partial = scored && score.Value < 1;
+  const bool partial = verdict == Ok && score.Pending;
   if (ProtocolReporter != nullptr) {
     const bool extra = verdict == ExtraData;
     const ShortString* team =
         checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
     const double value = partial ? score.Value : verdict == Ok ? 1.0 : 0.0;
     const bool nextPass = verdict == Ok && checklib_detail::Passes.Requested;
-    const bool points = scored && score.HasPoints;
     ProtocolReporter({extra ? WrongFormat : verdict,
                       partial ? score.Name : VerdictTable[verdict].Name,
-                      extra ? text::ExtraInformation : comment, partial, value, team, nextPass,
-                      points, points ? score.Points : 0.0});
+                      extra ? text::ExtraInformation : comment, partial, value, team, nextPass});
     platform::Exit(Fail);
   }
   if (partial) {
@@ -3034,23 +3051,6 @@ void InputStream::Bind(int fd) {
   }
 }
 
-void InputStream::LoadPending() {
-  State.Pending = false;
-  // What was read ahead while the checker wrote is there already.
-  if (State.DataFile.Pos < State.DataFile.End) {
-    State.CurrentChar = State.DataFile.Buffer[State.DataFile.Pos];
-  } else {
-    State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
-  }
-  if (State.DataFile.SkipLf) {
-    State.DataFile.SkipLf = false;
-    if (State.CurrentChar == '\n') {
-      StepLazily();
-      if (State.Pending) LoadPending();
-    }
-  }
-}
-
 bool InputStream::SeekEndPending() {
   LoadPending();
   if (IsBlank(State.CurrentChar)) SkipBlanks();
@@ -3070,12 +3070,12 @@ void InputStream::StepLazily() {
 
 bool InputStream::Refill() {
   if (!State.DataFile.IsOpen) return false;
-  if (State.DataFile.BeforeRead != nullptr) {
-    State.DataFile.BeforeRead(*this);
-    // What the hook read ahead, while it sent the checker's last words, is
-    // the next data: it stands at the buffer's start.
-    if (State.DataFile.Pos < State.DataFile.End) return true;
-  }
+  return RefillOpen();
+}
+
+// Out of line, so that the readers that inline Refill carry only its test.
+[[gnu::noinline]] bool InputStream::RefillOpen() {
+  if (State.DataFile.BeforeRead != nullptr && State.DataFile.BeforeRead(*this)) return true;
   const auto got =
       platform::Read(State.DataFile.Fd, State.DataFile.Buffer, State.DataFile.ReadSize);
   if (got < 0) Finish(Fail, text::ReadError + State.FileName);
@@ -3264,7 +3264,7 @@ bool ArgumentsAreFlags = false;
 namespace checklib_detail {
 
 DiffPositionState DiffPosition = {false, 0, 0};
-FeedbackFolderState FeedbackFolder = {nullptr, 0};
+FeedbackFolderState FeedbackFolder = {nullptr, 0, '/'};
 
 void SetJudgeArguments(int first, int count, bool flags) {
   FirstJudgeArgument = first;
@@ -3293,15 +3293,6 @@ int PassNumber() {
   checklib_detail::PassState& passes = checklib_detail::Passes;
   if (passes.Number == 0) passes.Number = passes.Read != nullptr ? passes.Read() : 1;
   return passes.Number;
-}
-
-std::string FeedbackFile(std::string_view name) {
-  const checklib_detail::FeedbackFolderState& folder = checklib_detail::FeedbackFolder;
-  if (folder.Path == nullptr) return {};
-  std::string path(folder.Path, folder.Length);
-  path += platform::PathSeparator;
-  path += name;
-  return path;
 }
 
 // ---- checklib/judge_flags.cc ----
@@ -3536,12 +3527,15 @@ void AwaitFirstWriter(int n) {
 }
 
 // Before the interactor waits for any process, each one has all that was
-// written to it.
-void BeforeReading(InputStream& from) {
+// written to it. What the process wrote meanwhile, read ahead, is what the
+// read would have brought.
+bool BeforeReading(InputStream& from) {
   for (int n = 0; n < Processes; ++n) InputOf(n).Flush();
+  if (checklib_detail::HasUnread(from)) return true;
   for (int n = 0; n < Processes; ++n) {
     if (&OutputOf(n) == &from) AwaitFirstWriter(n);
   }
+  return false;
 }
 
 // At the verdict each process gets the rest and the end of its input, so
@@ -3920,8 +3914,9 @@ void FinishPoints(double points, double maximum, const ShortString& message) {
     Finish(Fail, Compose(text::PointsOutOfRange, points, text::PointsOf, maximum));
   }
   if (points == 0) Finish(WrongAnswer, message);
+  // All the points are a whole Ok, which still tells them.
   const double share = points / maximum;
-  checklib_detail::Score = {true, share, Compose(text::PartialScore, share), true, points};
+  checklib_detail::Score = {share < 1, share, Compose(text::PartialScore, share), true, points};
   Finish(Ok, message);
 }
 
@@ -4227,9 +4222,32 @@ std::int32_t InputStream::ReadStrictLong(std::int32_t min, std::int32_t max, con
 using checklib_detail::StreamBufferSize;
 using checklib_detail::StreamFile;
 
-void checklib_detail::MakeInteractive(InputStream& stream, void (*beforeRead)(InputStream&)) {
+void checklib_detail::MakeInteractive(InputStream& stream, bool (*beforeRead)(InputStream&)) {
   stream.State.DataFile.Interactive = true;
   stream.State.DataFile.BeforeRead = beforeRead;
+  stream.State.DataFile.LoadPending = InputStream::LoadInteractive;
+}
+
+void InputStream::LoadInteractive(InputStream& stream) {
+  StreamFile& f = stream.State.DataFile;
+  stream.State.Pending = false;
+  // What was read ahead while the checker wrote is there already.
+  if (f.Pos < f.End) {
+    stream.State.CurrentChar = f.Buffer[f.Pos];
+  } else {
+    stream.State.CurrentChar = stream.Refill() ? f.Buffer[0] : EndMarker;
+  }
+  if (f.SkipLf) {
+    f.SkipLf = false;
+    if (stream.State.CurrentChar == '\n') {
+      stream.StepLazily();
+      if (stream.State.Pending) LoadInteractive(stream);
+    }
+  }
+}
+
+bool checklib_detail::HasUnread(const InputStream& stream) {
+  return stream.State.DataFile.Pos < stream.State.DataFile.End;
 }
 
 int checklib_detail::DescriptorOf(const InputStream& stream) {
@@ -4952,10 +4970,11 @@ void ReportIcpc(const Report& report) {
     const ReportLine team = RenderText(*report.TeamMessage);
     if (!WriteFeedback("teammessage.txt", team, append)) FeedbackFailed("teammessage.txt", line);
   }
-  if (report.HasPoints) {
+  const checklib_detail::ScoreState& scored = checklib_detail::Score;
+  if (report.Code == Ok && scored.HasPoints) {
     // Points, which every judge of the format reads (problemtools and
     // DOMjudge read nothing else); never beside a multiplier.
-    if (!WriteFeedback("score.txt", RenderText(PlainNumber(report.Points)))) {
+    if (!WriteFeedback("score.txt", RenderText(PlainNumber(scored.Points)))) {
       FeedbackFailed("score.txt", line);
     }
   } else if (report.Partial) {
@@ -4983,6 +5002,7 @@ int main(int argc, char** argv) {
     JudgeErrorLine(" judge_input judge_answer feedback_dir [flags ...] < team_output");
   }
   Folder.Path = platform::Argument(3);
+  Folder.Separator = platform::PathSeparator;
   // An empty folder would put the feedback files in the root folder.
   if (*Folder.Path == '\0') JudgeErrorLine(": judge error: the feedback folder is empty");
   Folder.Length = std::strlen(Folder.Path);
