@@ -15,6 +15,12 @@ struct CharSet {
     for (unsigned char c : members) set.Words[c >> 6] |= std::uint64_t{1} << (c & 63);
     return set;
   }
+  // The bytes from first to last, both included: Range('a', 'z').
+  static constexpr CharSet Range(unsigned char first, unsigned char last) {
+    CharSet set{};
+    for (unsigned c = first; c <= last; ++c) set.Words[c >> 6] |= std::uint64_t{1} << (c & 63);
+    return set;
+  }
   constexpr bool Contains(unsigned char c) const { return ((Words[c >> 6] >> (c & 63)) & 1) != 0; }
   constexpr CharSet operator|(const CharSet& other) const {
     return {{Words[0] | other.Words[0], Words[1] | other.Words[1], Words[2] | other.Words[2],

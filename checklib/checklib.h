@@ -29,4 +29,11 @@
 // open. Meant to end the run; if it returns, the run ends as Fail.
 void RunChecker();
 
+// An input or answer validator, defined by its author instead of
+// RunChecker: called once the streams are open, with the data to judge on
+// standard input (InputFile for an input validator, AnswerFile for an answer
+// validator). It ends the run in Finish, or returns when it found nothing
+// wrong, which is Finish(Ok): valid once the data has ended.
+void RunValidator();
+
 #endif  // CHECKLIB_CHECKLIB_H_

@@ -14,6 +14,7 @@ ResultFileState ResultFile = {{}, "", false};
 TeamMessageState TeamMessage = {false, {}};
 ScoreState Score = {false, 0, {}, false, 0};
 PassState Passes = {false, nullptr, 0, false, nullptr};
+void (*JudgedEnd)() = nullptr;
 }  // namespace checklib_detail
 
 const ShortString& ResultFileName = checklib_detail::ResultFile.Name;
@@ -94,7 +95,9 @@ void Finish(Verdict verdict, const ShortString& message) {
     hook();
   }
   ShortString comment = message;
-  if (verdict == Ok) {
+  if (verdict == Ok && checklib_detail::JudgedEnd != nullptr) {
+    checklib_detail::JudgedEnd();
+  } else if (verdict == Ok) {
     OutputFile.Skip(Blanks);
     // Leftover data: this call is abandoned for the ExtraData report.
     if (!OutputFile.AtEnd()) Finish(ExtraData, comment);

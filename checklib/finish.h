@@ -18,6 +18,11 @@ struct ResultFileState {
 };
 extern ResultFileState ResultFile;
 
+// Set by a validator's entry, whose verdict is about another stream than
+// OutputFile: an Ok then asks that stream for its end by its rules, where a
+// checker's Ok asks the output for no data left. Null in a checker.
+extern void (*JudgedEnd)();
+
 }  // namespace checklib_detail
 
 // The fourth argument as shown in messages, to read only; empty when no

@@ -1,6 +1,8 @@
 #include "checklib/input_stream.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -77,6 +79,7 @@ void InputStream::Bind(int fd) {
   State.DataFile.Pos = State.DataFile.End = 0;
   State.DataFile.ReadSize = SmallReadSize();
   State.DataFile.BytesRead = 0;
+  State.DataFile.Offset = State.DataFile.LinesBefore = State.DataFile.LineStart = 0;
   if (State.DataFile.Interactive) {
     State.Pending = true;
     State.CurrentChar = EndMarker;
@@ -110,6 +113,7 @@ bool InputStream::Refill() {
 // Out of line, so that the readers that inline Refill carry only its test.
 [[gnu::noinline]] bool InputStream::RefillOpen() {
   if (State.DataFile.BeforeRead != nullptr && State.DataFile.BeforeRead(*this)) return true;
+  LetGo(State.DataFile.End);
   const auto got =
       platform::Read(State.DataFile.Fd, State.DataFile.Buffer, State.DataFile.ReadSize);
   if (got < 0) Finish(Fail, text::ReadError + State.FileName);
@@ -172,7 +176,25 @@ ShortString InputStream::ReadToken(CharSet skipSet, CharSet stopSet) {
   return token;
 }
 
+void InputStream::LetGo(std::uint32_t count) {
+  checklib_detail::StreamFile& f = State.DataFile;
+  if (f.CountsLines) {
+    const unsigned char* const end = f.Buffer + count;
+    for (const unsigned char* p = f.Buffer;
+         (p = static_cast<const unsigned char*>(
+              std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr;
+         ++p) {
+      ++f.LinesBefore;
+      f.LineStart = f.Offset + static_cast<std::uint64_t>(p - f.Buffer) + 1;
+    }
+  }
+  f.Offset += count;
+}
+
 std::int32_t InputStream::ReadLong() {
+  if (State.Rules != nullptr) {
+    return static_cast<std::int32_t>(State.Rules->Integer(*this, INT32_MIN, INT32_MAX, false));
+  }
   SeekEnd();
   if (!AtEnd()) {
     std::int32_t value;
@@ -205,8 +227,9 @@ std::int32_t InputStream::ReadLongToken() {
 }
 
 void InputStream::Finish(Verdict verdict, const ShortString& message) {
-  if (State.Role == Output) ::Finish(verdict, message);
-  ::Finish(Fail, message + text::OpenParenthesis + State.FileName + text::CloseParenthesis);
+  const ShortString said = State.Rules == nullptr ? message : State.Rules->Placed(*this, message);
+  if (State.Role == Output) ::Finish(verdict, said);
+  ::Finish(Fail, said + text::OpenParenthesis + State.FileName + text::CloseParenthesis);
 }
 
 void InputStream::CloseFile() {

@@ -32,6 +32,19 @@ struct LongRun {
   }
 };
 
+// What ReadLongs and ReadInt64s ask of the values beyond their bounds, in
+// the order read. A permutation's values are min, min + 1, ..., max, each
+// once, so its count must be max - min + 1.
+enum class Sequence : std::uint8_t {
+  Any,
+  Distinct,
+  Increasing,
+  NonDecreasing,
+  Decreasing,
+  NonIncreasing,
+  Permutation,
+};
+
 // The library's own: a stream's file, its buffer and its read policy.
 class InputStream;
 
@@ -86,8 +99,40 @@ struct StreamFile {
   // A line ended in CR with nothing more at hand: an LF that comes next is
   // that line end's, skipped when it is loaded.
   bool SkipLf;
+  // Lines are counted as the buffer moves on only for a stream read by
+  // rules, whose messages name the line and column.
+  bool CountsLines;
+  std::uint64_t Offset;       // where Buffer[0] stands in the file
+  std::uint64_t LinesBefore;  // the line ends before Buffer[0]
+  std::uint64_t LineStart;    // where the line holding Buffer[0] starts
   unsigned char Buffer[StreamBufferSize];
 };
+
+// The readers of a stream read by Exact or Format rules, in place of the
+// classic ones: a program that never sets rules links none of them.
+struct RuleTable {
+  ReadRules Rules;
+  // A token as an integer in [min, max], the type's range; strict asks for
+  // the canonical form under Format rules too.
+  std::int64_t (*Integer)(InputStream& stream, std::int64_t min, std::int64_t max, bool strict);
+  double (*Real)(InputStream& stream);
+  std::string_view (*Word)(InputStream& stream);
+  std::string_view (*Line)(InputStream& stream);
+  void (*LineEnd)(InputStream& stream);
+  // The message with the place of the token it is about before it.
+  ShortString (*Placed)(const InputStream& stream, const ShortString& message);
+};
+
+// Set while the values of bounded reads are recorded for a constraints
+// file; null otherwise, so that a run without one pays a test per read.
+struct ConstraintRecorder {
+  void (*Integer)(const char* name, std::int64_t value, std::int64_t min, std::int64_t max);
+  void (*Real)(const char* name, double value, double min, double max);
+};
+extern const ConstraintRecorder* Constraints;
+
+// The readers' friend for the rules, which live apart from the stream.
+struct Ruled;
 
 // A stream's state, its fields in the system's order but the buffer last.
 struct StreamState {
@@ -97,6 +142,10 @@ struct StreamState {
   bool Pending;
   FileRole Role;
   ShortString FileName;
+  // Null for the classic rules.
+  const RuleTable* Rules;
+  // Where the token being read by rules starts, which its message names.
+  std::uint64_t Place;
   StreamFile DataFile;
 };
 
@@ -128,9 +177,11 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Consumes the current character and returns it; at the end returns
   // EndMarker and changes nothing.
   unsigned char Advance();
+  // At the end of the data: past the file's last byte, or at a byte 0x1A
+  // under the classic rules.
   bool AtEnd() const {
     Prime();
-    return State.CurrentChar == EndMarker;
+    return State.CurrentChar == EndMarker && (State.Rules == nullptr || AtFileEnd());
   }
   // Consumes characters of the set, never past the end.
   void Skip(CharSet set);
@@ -141,7 +192,7 @@ class alignas(checklib_detail::PageSize) InputStream {
     } else if (State.CurrentChar == EndMarker && State.Pending) {
       return SeekEndPending();
     }
-    return State.CurrentChar == EndMarker;
+    return AtEnd();
   }
   // True when the current character is LF, CR or EndMarker.
   bool AtLineEnd() const {
@@ -197,6 +248,47 @@ class alignas(checklib_detail::PageSize) InputStream {
   // by the rule; any other ends the run as WrongFormat, naming the words.
   std::size_t ReadOneOf(std::initializer_list<std::string_view> words,
                         LetterCase match = ExactCase);
+  // The rules by which the readers take the stream's data (see ReadRules);
+  // Classic until set. A stream read by Exact or Format rules names the
+  // place of each problem in its message, "line 3, column 5: ...", counting
+  // lines from where the rules were set. Skip, SeekEnd, SeekLineEnd,
+  // ReadToken, PeekBytes and SkipBytes keep their classic meaning whatever
+  // the rules.
+  void SetRules(ReadRules rules);
+  ReadRules Rules() const {
+    return State.Rules == nullptr ? ReadRules::Classic : State.Rules->Rules;
+  }
+  // Exact: consumes one space, and anything else ends the run as
+  // WrongFormat, "expected a space, found ...". Classic and Format: skips
+  // the blanks that stand within a line (none needed).
+  void ReadSpace();
+  // Exact: the data must end here, with no byte left ("expected the end of
+  // the file, found ..."). Classic and Format: blanks, then the end.
+  void ReadEnd();
+  // A real in plain decimal, with minDecimals to maxDecimals digits after
+  // the point ("3", "3.25", "-0.5"; no exponent, no bare point), in [min,
+  // max]. Under Exact rules also no "+", no leading zero and no "-0".
+  double ReadFixed(double min, double max, int minDecimals, int maxDecimals, const char* name);
+  // A real in the package format's grammar, exponents included ("1e-3",
+  // ".5", "5.", "+2"), under any rules' blanks, in [min, max]: what Exact
+  // rules' ReadReal refuses for its exponent, allowed.
+  double ReadFloat(double min, double max, const char* name);
+  // ReadWord and ReadLine with bounds: a length in [minLength, maxLength]
+  // bytes and every byte in allowed (CharSet::Range builds the usual sets),
+  // else WrongAnswer naming the name.
+  std::string_view ReadWord(std::size_t minLength, std::size_t maxLength, const CharSet& allowed,
+                            const char* name);
+  std::string_view ReadLine(std::size_t minLength, std::size_t maxLength, const CharSet& allowed,
+                            const char* name);
+  // Reads count integers into items, each in [min, max] and all of them as
+  // the sequence asks; under Exact rules they stand on one line, one space
+  // between each two. The messages name the index: "p[3] = 7 repeats",
+  // "p[2] = 0 is out of [1, 4]".
+  void ReadLongs(std::int32_t* items, std::size_t count, std::int32_t min, std::int32_t max,
+                 const char* name, Sequence sequence = Sequence::Any);
+  void ReadInt64s(std::int64_t* items, std::size_t count, std::int64_t min, std::int64_t max,
+                  const char* name, Sequence sequence = Sequence::Any);
+
   // The bytes from the current one to the end of the stream's buffer, 0x1A
   // included, for a program that reads its files as plain bytes; empty only
   // at the end of the file. Moves nothing; a read failure ends the run.
@@ -247,8 +339,15 @@ class alignas(checklib_detail::PageSize) InputStream {
   friend int checklib_detail::ReadAhead(InputStream& stream);
   friend int checklib_detail::DescriptorOf(const InputStream& stream);
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
+  friend void OpenJudgedStreams(InputStream& judged, const char* input);
+  friend struct checklib_detail::Ruled;
 
   checklib_detail::StreamState State;
+
+  // Past the file's last byte; a byte 0x1A in it is not.
+  bool AtFileEnd() const { return State.DataFile.Pos >= State.DataFile.End; }
+  // Counts the line ends of the buffer's first count bytes, which are let go.
+  void LetGo(std::uint32_t count);
 
   // Fills the buffer from the file; false at the end of the file. A read
   // failure ends the run.
@@ -289,8 +388,10 @@ class alignas(checklib_detail::PageSize) InputStream {
   void Bind(int fd);
   // ReadLong for every other token, exactly by the rules.
   std::int32_t ReadLongToken();
-  // Collects characters up to a stop of the set into the text buffer of the
-  // stream's role; ends the run past MaxTextLength.
+  // ReadLineEnd by the classic rules.
+  void ReadLineEndClassic();
+  // Collects characters up to a stop of the set, or the file's end, into the
+  // text buffer of the stream's role; ends the run past MaxTextLength.
   std::string_view CollectText(const CharSet& stops);
   // Ends the run by the role: "name = value is out of [min, max]".
   [[noreturn]] void OutOfRange(const char* name, const ShortString& value, const ShortString& min,

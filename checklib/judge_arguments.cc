@@ -1,14 +1,20 @@
 #include "checklib/judge_arguments.h"
 
+#include <cstring>
+
+#include "checklib/constraints.h"
 #include "platform/platform.h"
 
-namespace {
+namespace checklib_detail::arguments {
 
 int FirstJudgeArgument = 0;
 int JudgeArguments = 0;
 bool ArgumentsAreFlags = false;
+// Where "--constraints_file PATH" stands among the program's arguments, 0
+// when it is not there; JudgeArgument skips the pair.
+int ConstraintsAt = 0;
 
-}  // namespace
+}  // namespace checklib_detail::arguments
 
 namespace checklib_detail {
 
@@ -16,20 +22,34 @@ DiffPositionState DiffPosition = {false, 0, 0};
 FeedbackFolderState FeedbackFolder = {nullptr, 0, '/'};
 
 void SetJudgeArguments(int first, int count, bool flags) {
+  using namespace arguments;
   FirstJudgeArgument = first;
   JudgeArguments = count > 0 ? count : 0;
   ArgumentsAreFlags = flags;
+  ConstraintsAt = 0;
+  // BAPCtools asks a validator for its constraints among its flags; the
+  // last request counts, and the pair is the library's, not the checker's.
+  for (int i = first; flags && i + 1 < first + JudgeArguments; ++i) {
+    if (std::strcmp(platform::Argument(i), "--constraints_file") == 0) ConstraintsAt = i;
+  }
+  if (ConstraintsAt != 0) JudgeArguments -= 2;
 }
 
-bool JudgeArgumentsAreFlags() { return ArgumentsAreFlags; }
+bool JudgeArgumentsAreFlags() { return arguments::ArgumentsAreFlags; }
+
+const char* ConstraintsPath() {
+  return arguments::ConstraintsAt != 0 ? platform::Argument(arguments::ConstraintsAt + 1) : nullptr;
+}
 
 }  // namespace checklib_detail
 
-int JudgeArgumentCount() { return JudgeArguments; }
+int JudgeArgumentCount() { return checklib_detail::arguments::JudgeArguments; }
 
 const char* JudgeArgument(int n) {
+  using namespace checklib_detail::arguments;
   if (n < 1 || n > JudgeArguments) return "";
-  return platform::Argument(FirstJudgeArgument + n - 1);
+  const int at = FirstJudgeArgument + n - 1;
+  return platform::Argument(ConstraintsAt != 0 && at >= ConstraintsAt ? at + 2 : at);
 }
 
 void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset) {

@@ -15,6 +15,10 @@ void ResetStream(InputStream& stream) {
   state.DataFile.BeforeRead = nullptr;
   state.DataFile.LoadPending = nullptr;
   state.DataFile.SkipLf = false;
+  state.DataFile.CountsLines = false;
+  state.DataFile.Offset = state.DataFile.LinesBefore = state.DataFile.LineStart = 0;
+  state.Rules = nullptr;
+  state.Place = 0;
   state.FileName = ShortString{};
   state.Role = Input;
 }

@@ -2,6 +2,8 @@
 #ifndef CHECKLIB_START_UP_H_
 #define CHECKLIB_START_UP_H_
 
+class InputStream;
+
 // Checks the argument count, records the result file and opens InputFile,
 // OutputFile and AnswerFile in that order. Returns, or ends the run on a
 // wrong argument count or a missing output file.
@@ -19,6 +21,12 @@ void OpenStreams(const char* input, const char* output, const char* answer);
 // broken problem package: the answer is opened before the output, and one
 // that cannot be opened ends the run as Fail with its name.
 void OpenValidatorStreams(const char* input, const char* output, const char* answer);
+
+// A validator's streams: judged reads standard input, as the stream whose
+// problems are the verdict (the role Output) by the Exact rules; InputFile,
+// when it is not judged, opens input, which must be there (an answer
+// validator's); every other stream is empty.
+void OpenJudgedStreams(InputStream& judged, const char* input);
 
 // The program's name as it was called, for usage and judge-error lines, or
 // fallback when the system gave none.

@@ -1,4 +1,6 @@
 // The stream's 64-bit integers, with bounds and in strict decimal.
+#include <climits>
+
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/integer_syntax.h"
@@ -22,6 +24,7 @@ bool IsStrictDecimal(const ShortString& token) {
 }  // namespace
 
 std::int64_t InputStream::ReadInt64() {
+  if (State.Rules != nullptr) return State.Rules->Integer(*this, INT64_MIN, INT64_MAX, false);
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInt64(token.Data, token.Length);
   if (!value) Finish(WrongFormat, text::InsteadOf + token + text::Int64Expected);
@@ -33,17 +36,30 @@ std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, const ch
   if (value < min || value > max) {
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
   }
+  if (checklib_detail::Constraints != nullptr) {
+    checklib_detail::Constraints->Integer(name, value, min, max);
+  }
   return value;
 }
 
 std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, const char* name) {
-  const ShortString token = ReadToken(Blanks, TokenStops);
-  const auto value = IsStrictDecimal(token) ? ParseInt64(token.Data, token.Length) : std::nullopt;
-  if (!value) Finish(WrongFormat, text::InsteadOf + token + text::DecimalExpected);
-  if (*value < min || *value > max) {
-    OutOfRange(name, FormatInt64(*value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
+  std::int64_t value;
+  if (State.Rules != nullptr) {
+    value = State.Rules->Integer(*this, INT64_MIN, INT64_MAX, true);
+  } else {
+    const ShortString token = ReadToken(Blanks, TokenStops);
+    const auto parsed =
+        IsStrictDecimal(token) ? ParseInt64(token.Data, token.Length) : std::nullopt;
+    if (!parsed) Finish(WrongFormat, text::InsteadOf + token + text::DecimalExpected);
+    value = *parsed;
   }
-  return *value;
+  if (value < min || value > max) {
+    OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
+  }
+  if (checklib_detail::Constraints != nullptr) {
+    checklib_detail::Constraints->Integer(name, value, min, max);
+  }
+  return value;
 }
 
 std::int32_t InputStream::ReadStrictLong(std::int32_t min, std::int32_t max, const char* name) {

@@ -47,6 +47,7 @@ int checklib_detail::ReadAhead(InputStream& stream) {
   if (!f.IsOpen || (!stream.State.Pending && stream.State.CurrentChar == EndMarker)) return 0;
   // What the checker has read is done with: the room is what is not yet read.
   if (f.Pos > 0) {
+    stream.LetGo(f.Pos);
     std::memmove(f.Buffer, f.Buffer + f.Pos, f.End - f.Pos);
     f.End -= f.Pos;
     f.Pos = 0;

@@ -8,5 +8,8 @@ std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, const cha
   if (value < min || value > max) {
     OutOfRange(name, FormatInt(value, 0), FormatInt(min, 0), FormatInt(max, 0));
   }
+  if (checklib_detail::Constraints != nullptr) {
+    checklib_detail::Constraints->Integer(name, value, min, max);
+  }
   return value;
 }

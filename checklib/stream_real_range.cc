@@ -10,5 +10,7 @@ double InputStream::ReadReal(double min, double max, const char* name) {
     OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
                FormatReal(max, ShortestReal));
   }
+  if (checklib_detail::Constraints != nullptr)
+    checklib_detail::Constraints->Real(name, value, min, max);
   return value;
 }

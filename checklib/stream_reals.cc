@@ -6,6 +6,7 @@
 #include "checklib/real_syntax.h"
 
 double InputStream::ReadReal() {
+  if (State.Rules != nullptr) return State.Rules->Real(*this);
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseReal(token.Data, token.Length);
   if (!value) Finish(WrongFormat, text::InsteadOf + token + text::RealExpected);

@@ -21,7 +21,8 @@ std::string_view InputStream::CollectText(const CharSet& stops) {
   Prime();
   unsigned char* const text = TextBuffers[State.Role % 3];
   std::size_t length = 0;
-  while (!stops.Contains(State.CurrentChar)) {
+  // Without EndMarker among the stops a byte 0x1A is read like any other.
+  while (!stops.Contains(State.CurrentChar) && !(State.CurrentChar == EndMarker && AtFileEnd())) {
     const std::uint32_t start = State.DataFile.Pos;
     std::uint32_t p = start + 1;
     while (p < State.DataFile.End && !stops.Contains(State.DataFile.Buffer[p])) ++p;
@@ -35,12 +36,14 @@ std::string_view InputStream::CollectText(const CharSet& stops) {
 }
 
 std::string_view InputStream::ReadWord() {
+  if (State.Rules != nullptr) return State.Rules->Word(*this);
   SeekEnd();
   if (AtEnd()) Finish(WrongFormat, text::UnexpectedEnd);
   return CollectText(TokenStops);
 }
 
 std::string_view InputStream::ReadLine() {
+  if (State.Rules != nullptr) return State.Rules->Line(*this);
   if (AtEnd()) Finish(WrongFormat, text::UnexpectedEnd);
   const std::string_view line = CollectText(LineStops);
   ReadLineEnd();
@@ -48,6 +51,11 @@ std::string_view InputStream::ReadLine() {
 }
 
 void InputStream::ReadLineEnd() {
+  if (State.Rules != nullptr) return State.Rules->LineEnd(*this);
+  ReadLineEndClassic();
+}
+
+void InputStream::ReadLineEndClassic() {
   Prime();
   // The byte after the line end may not exist yet in a talk with a
   // submission; it is loaded when it is needed, and an LF after a CR then

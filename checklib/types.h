@@ -23,6 +23,22 @@ enum FileRole : std::uint8_t {
   Answer = 2,
 };
 
+// How a stream's readers take its data:
+//   Classic: the checker's lenient reading, the default: blanks (space, tab,
+//     CR, LF) skipped before each token, any line end, byte 0x1A the end.
+//   Exact: an input validator's: no blank skipped, one space where a space
+//     stands (ReadSpace), one LF where a line ends (ReadLineEnd), integers
+//     and reals in their one canonical form, byte 0x1A an ordinary byte.
+//   Format: the package format's tokens, as its default output validator
+//     reads them: space, tab, LF, CR, VT and FF skipped before each token,
+//     reals in the format's grammar (".5", "5.", exponents), integers in
+//     decimal only, byte 0x1A an ordinary byte.
+enum class ReadRules : std::uint8_t {
+  Classic = 0,
+  Exact = 1,
+  Format = 2,
+};
+
 // A stream's data end at the file's end or its first byte of this value;
 // from then on it is the stream's current character for good.
 inline constexpr unsigned char EndMarker = 0x1A;

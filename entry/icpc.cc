@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "checklib/checklib.h"
+#include "checklib/constraints.h"
 #include "checklib/finish.h"
 #include "checklib/interaction.h"
 #include "checklib/judge_arguments.h"
@@ -282,6 +283,13 @@ void ReportIcpc(const Report& report) {
     if (!WriteFeedback("diffposition.txt", position)) FeedbackFailed("diffposition.txt", line);
   }
   if (report.NextPass) RequestNextPass(line);
+  if (!checklib_detail::WriteConstraints()) {
+    Say(Name());
+    Say(": judge error: cannot write the constraints file ");
+    Say(checklib_detail::ConstraintsPath());
+    platform::ConsoleLineEnd();
+    platform::Exit(JudgeError);
+  }
   platform::Exit(report.Code == Ok ? Accepted : Rejected);
 }
 
@@ -310,6 +318,9 @@ int main(int argc, char** argv) {
   checklib_detail::StateOf(NextPassData).Open = OpenNextPassData;
   checklib_detail::StateOf(NextPassData).Failed = NextPassDataFailed;
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);
+  // BAPCtools' `bt constraints` asks an output validator too, when it reads
+  // the answers.
+  if (checklib_detail::ConstraintsPath() != nullptr) checklib_detail::StartConstraints();
   // An interactive problem's validator talks with the submission: its
   // output comes on standard input, and standard output is its input. For
   // any other problem nothing is written there.

@@ -14,18 +14,19 @@ set(public_headers
   checklib/real_syntax.h checklib/real_compare.h checklib/checklib.h)
 set(internal_headers
   platform/platform.h platform/console_buffer.h checklib/protocol.h checklib/start_up.h
-  checklib/integer_split.h checklib/interaction.h
+  checklib/integer_split.h checklib/interaction.h checklib/constraints.h
   checklib/plain_decimal.h)
 set(sources
   checklib/short_string.cc numfmt/numfmt.cc numfmt/numfmt_int64.cc numfmt/numfmt_real.cc platform/console.cc
   WINDOWS platform/windows.cc POSIX platform/posix.cc END
-  checklib/compose.cc checklib/compose_real.cc checklib/finish.cc checklib/input_stream.cc
+  checklib/compose.cc checklib/compose_real.cc checklib/constraints.cc checklib/finish.cc checklib/input_stream.cc
   checklib/integer_int64.cc checklib/integer_syntax.cc checklib/judge_arguments.cc checklib/judge_flags.cc checklib/output_stream.cc checklib/pass_data.cc checklib/interaction.cc checklib/plain_decimal.cc checklib/protocol.cc
   checklib/score.cc checklib/quote_text.cc
   checklib/real_compare.cc checklib/real_syntax.cc checklib/start_up.cc
   checklib/stream_int64.cc checklib/stream_interactive.cc checklib/stream_long_range.cc checklib/stream_range.cc
-  checklib/stream_real_range.cc checklib/stream_reals.cc checklib/stream_text.cc
-  NATIVE entry/native.cc CMS entry/cms.cc DMOJ entry/dmoj.cc ICPC entry/icpc.cc END)
+  checklib/stream_real_range.cc checklib/stream_reals.cc checklib/stream_rules.cc
+  checklib/stream_sequence.cc checklib/stream_text.cc
+  VALIDATOR entry/validator.cc NATIVE entry/native.cc CMS entry/cms.cc DMOJ entry/dmoj.cc ICPC entry/icpc.cc END)
 
 set(out "// checklib.h: the checker library in one header, for a problem package's
 // output_validator folder beside one source file that includes it once.
@@ -35,6 +36,10 @@ set(out "// checklib.h: the checker library in one header, for a problem package
 //   #define CHECKLIB_NATIVE   checker INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File]
 //   #define CHECKLIB_CMS      a CMS checker
 //   #define CHECKLIB_DMOJ     a DMOJ bridged checker of the coci type
+// A validator of the package's data defines RunValidator() instead, and one
+// of these:
+//   #define CHECKLIB_INPUT_VALIDATOR   validator [arguments] < input
+//   #define CHECKLIB_ANSWER_VALIDATOR  validator input [arguments] < answer
 // An interactor, which talks with the submission through OutputFile and
 // ContestantInput, defines CHECKLIB_INTERACTOR too: the native form is then
 // interactor INPUT-FILE ANSWER-FILE [Result_File] with the solution on
@@ -44,8 +49,9 @@ set(out "// checklib.h: the checker library in one header, for a problem package
 #define CHECKLIB_ONE_HEADER_H_
 
 #if defined(CHECKLIB_NATIVE) + defined(CHECKLIB_CMS) + defined(CHECKLIB_DMOJ) + \\
-        defined(CHECKLIB_ICPC) > 1
-#error \"checklib.h: define at most one of CHECKLIB_NATIVE, CHECKLIB_CMS, CHECKLIB_DMOJ and CHECKLIB_ICPC\"
+        defined(CHECKLIB_ICPC) + defined(CHECKLIB_INPUT_VALIDATOR) + \\
+        defined(CHECKLIB_ANSWER_VALIDATOR) > 1
+#error \"checklib.h: define at most one of CHECKLIB_NATIVE, CHECKLIB_CMS, CHECKLIB_DMOJ, CHECKLIB_ICPC, CHECKLIB_INPUT_VALIDATOR and CHECKLIB_ANSWER_VALIDATOR\"
 #endif
 ")
 
@@ -65,8 +71,10 @@ foreach(item IN LISTS sources)
     set(out "${out}\n#if defined(_WIN32)\n")
   elseif(item STREQUAL "POSIX")
     set(out "${out}\n#else\n")
+  elseif(item STREQUAL "VALIDATOR")
+    set(out "${out}\n#if defined(CHECKLIB_INPUT_VALIDATOR) || defined(CHECKLIB_ANSWER_VALIDATOR)\n")
   elseif(item STREQUAL "NATIVE")
-    set(out "${out}\n#if defined(CHECKLIB_NATIVE)\n")
+    set(out "${out}\n#elif defined(CHECKLIB_NATIVE)\n")
   elseif(item STREQUAL "CMS")
     set(out "${out}\n#elif defined(CHECKLIB_CMS)\n")
   elseif(item STREQUAL "DMOJ")

@@ -1,0 +1,20 @@
+// The constraints file that BAPCtools asks a validator for with
+// --constraints_file PATH: the smallest and largest value each named bounded
+// read saw, and whether each bound was reached, one line a name.
+#ifndef CHECKLIB_CONSTRAINTS_H_
+#define CHECKLIB_CONSTRAINTS_H_
+
+namespace checklib_detail {
+
+// The path that --constraints_file named among the judge's arguments, which
+// JudgeArgument then leaves out; null when none was given.
+const char* ConstraintsPath();
+// Records the values of bounded reads from now on, for WriteConstraints.
+void StartConstraints();
+// Writes what was recorded to ConstraintsPath(), when it names a file and
+// recording was started: true when done or not asked.
+bool WriteConstraints();
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_CONSTRAINTS_H_

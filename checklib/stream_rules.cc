@@ -1,0 +1,389 @@
+// The Exact and Format rules' readers, which a stream takes in place of the
+// classic ones once SetRules names them, and the readers that only rules
+// give a meaning to.
+#include <cstring>
+
+#include "checklib/finish.h"
+#include "checklib/input_stream.h"
+#include "checklib/messages.h"
+#include "checklib/real_syntax.h"
+#include "numfmt/numfmt.h"
+
+namespace checklib_detail::rules {
+
+// The package format's whitespace; the Exact rules' tokens end at it too,
+// so that a tab after a number is named as a tab, not as part of it.
+constexpr CharSet FormatSpaces = CharSet::Of({' ', '\t', '\n', '\v', '\f', '\r'});
+constexpr CharSet FormatLineSpaces = CharSet::Of({' ', '\t', '\v', '\f'});
+
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// "-"? then digits with no leading zero, and not "-0".
+bool IsCanonicalInteger(std::string_view t) {
+  const std::size_t sign = !t.empty() && t[0] == '-' ? 1 : 0;
+  if (t.size() == sign) return false;
+  if (t[sign] == '0' && (t.size() > sign + 1 || sign == 1)) return false;
+  for (std::size_t i = sign; i < t.size(); ++i) {
+    if (!IsDigit(static_cast<unsigned char>(t[i]))) return false;
+  }
+  return true;
+}
+
+// "+" or "-"? then digits.
+bool IsDecimalInteger(std::string_view t) {
+  const std::size_t sign = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  if (t.size() == sign) return false;
+  for (std::size_t i = sign; i < t.size(); ++i) {
+    if (!IsDigit(static_cast<unsigned char>(t[i]))) return false;
+  }
+  return true;
+}
+
+// The value of a decimal integer token, false past [min, max].
+bool IntegerValue(std::string_view t, std::int64_t min, std::int64_t max, std::int64_t& value) {
+  const bool negative = t[0] == '-';
+  std::size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
+  while (i + 1 < t.size() && t[i] == '0') ++i;
+  if (t.size() - i > 19) return false;
+  std::uint64_t magnitude = 0;
+  for (; i < t.size(); ++i) magnitude = magnitude * 10 + static_cast<unsigned>(t[i] - '0');
+  // 19 digits fit in 64 unsigned bits; the bounds then decide.
+  const std::uint64_t limit = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(min)
+                                       : static_cast<std::uint64_t>(max);
+  if (magnitude > limit) return false;
+  value = negative ? static_cast<std::int64_t>(std::uint64_t{0} - magnitude)
+                   : static_cast<std::int64_t>(magnitude);
+  return true;
+}
+
+// "-"? then "0" or digits without a leading zero, then "." and digits or
+// nothing; a value of zero takes no "-". The decimals are counted.
+bool IsCanonicalDecimal(std::string_view t, bool canonical, int& decimals) {
+  std::size_t i = !t.empty() && (t[0] == '-' || (!canonical && t[0] == '+')) ? 1 : 0;
+  const std::size_t whole = i;
+  while (i < t.size() && IsDigit(static_cast<unsigned char>(t[i]))) ++i;
+  if (i == whole) return false;
+  if (canonical && t[whole] == '0' && i > whole + 1) return false;
+  decimals = 0;
+  bool nonzero = false;
+  for (std::size_t k = whole; k < i; ++k) nonzero |= t[k] != '0';
+  if (i < t.size()) {
+    if (t[i] != '.' || i + 1 == t.size()) return false;
+    for (++i; i < t.size(); ++i, ++decimals) {
+      if (!IsDigit(static_cast<unsigned char>(t[i]))) return false;
+      nonzero |= t[i] != '0';
+    }
+  }
+  return !(canonical && t[0] == '-' && !nonzero);
+}
+
+// The package format's float grammar: a sign, digits with a point anywhere
+// among or beside them (at least one digit), then an optional exponent.
+bool IsFormatFloat(std::string_view t) {
+  std::size_t i = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+  std::size_t digits = 0;
+  while (i < t.size() && IsDigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    for (++i; i < t.size() && IsDigit(static_cast<unsigned char>(t[i])); ++i) ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const std::size_t start = i;
+    while (i < t.size() && IsDigit(static_cast<unsigned char>(t[i]))) ++i;
+    if (i == start) return false;
+  }
+  return i == t.size();
+}
+
+// A float of the format's grammar, as ParseReal reads it: a digit put on
+// each side of a bare point.
+std::optional<double> FloatOf(std::string_view t) {
+  if (t.size() > MaxRealLength) return std::nullopt;
+  static unsigned char spelled[MaxRealLength + 2];
+  std::size_t n = 0, i = 0;
+  if (t[0] == '+' || t[0] == '-') spelled[n++] = static_cast<unsigned char>(t[i++]);
+  if (t[i] == '.') spelled[n++] = '0';
+  for (; i < t.size(); ++i) {
+    spelled[n++] = static_cast<unsigned char>(t[i]);
+    if (t[i] == '.' && (i + 1 == t.size() || !IsDigit(static_cast<unsigned char>(t[i + 1])))) {
+      spelled[n++] = '0';
+    }
+  }
+  return ParseReal(spelled, n);
+}
+
+}  // namespace checklib_detail::rules
+
+namespace checklib_detail {
+
+using namespace rules;
+
+struct Ruled {
+  static StreamFile& File(InputStream& s) { return s.State.DataFile; }
+  static bool Exact(const InputStream& s) { return s.State.Rules->Rules == ReadRules::Exact; }
+  static void Mark(InputStream& s) {
+    s.Prime();
+    s.State.Place = s.State.DataFile.Offset + s.State.DataFile.Pos;
+  }
+
+  // What stands at the current byte, for "found ...".
+  static ShortString Found(InputStream& s) {
+    s.Prime();
+    if (s.State.CurrentChar == EndMarker && s.AtFileEnd()) return ShortString::FromC("the end of the file");
+    switch (s.State.CurrentChar) {
+      case ' ': return ShortString::FromC("a space");
+      case '\n': return ShortString::FromC("a line end");
+      case '\r': return ShortString::FromC("a CR");
+      case '\t': return ShortString::FromC("a tab");
+      case '\v': return ShortString::FromC("a VT");
+      case '\f': return ShortString::FromC("an FF");
+      default: {
+        const unsigned char c = s.State.CurrentChar;
+        return QuoteText({reinterpret_cast<const char*>(&c), 1});
+      }
+    }
+  }
+  [[noreturn]] static void Expected(InputStream& s, const char* what) {
+    Mark(s);
+    s.Finish(WrongFormat, Compose("expected ", what, ", found ", Found(s)));
+  }
+  [[noreturn]] static void ExpectedToken(InputStream& s, const char* what, std::string_view token) {
+    s.Finish(WrongFormat, Compose("expected ", what, ", found ", QuoteText(token)));
+  }
+
+  // The Format rules skip the format's whitespace before a token; the
+  // Exact rules skip nothing. Either way the token ends at that whitespace
+  // or at the file's end, and may be empty.
+  static std::string_view Token(InputStream& s) {
+    if (!Exact(s)) s.SkipRun(FormatSpaces);
+    Mark(s);
+    return s.CollectText(FormatSpaces);
+  }
+  static std::string_view NonEmptyToken(InputStream& s, const char* what) {
+    const std::string_view token = Token(s);
+    if (token.empty()) Expected(s, what);
+    return token;
+  }
+
+  static std::int64_t Integer(InputStream& s, std::int64_t min, std::int64_t max, bool strict) {
+    if (Exact(s)) {
+      // The common token straight from the buffer: at most 18 digits, with
+      // the space or line end after it at hand.
+      s.Prime();
+      StreamFile& f = File(s);
+      const unsigned char* const b = f.Buffer;
+      std::uint32_t q = f.Pos;
+      const std::uint32_t end = f.End;
+      const bool negative = q < end && b[q] == '-';
+      q += negative ? 1 : 0;
+      const std::uint32_t digits = q;
+      std::uint64_t magnitude = 0;
+      while (q < end && q - digits < 18 && IsDigit(b[q])) magnitude = magnitude * 10 + (b[q++] - '0');
+      if (q < end && (b[q] == ' ' || b[q] == '\n') && q > digits &&
+          !(b[digits] == '0' && (q > digits + 1 || negative))) {
+        const std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude)
+                                            : static_cast<std::int64_t>(magnitude);
+        if (value >= min && value <= max) {
+          s.State.Place = f.Offset + f.Pos;
+          f.Pos = q;
+          s.State.CurrentChar = b[q];
+          return value;
+        }
+      }
+    }
+    const std::string_view token = NonEmptyToken(s, "an integer");
+    if (!(Exact(s) || strict ? IsCanonicalInteger(token) : IsDecimalInteger(token))) {
+      ExpectedToken(s, Exact(s) || strict ? "an integer in its one form (no \"+\", leading zero or \"-0\")"
+                                          : "a decimal integer",
+                    token);
+    }
+    std::int64_t value = 0;
+    if (!IntegerValue(token, min, max, value)) {
+      s.Finish(WrongFormat, Compose("expected an integer in [", min, ", ", max, "], found ",
+                                    QuoteText(token)));
+    }
+    return value;
+  }
+
+  static double Real(InputStream& s) {
+    const std::string_view token = NonEmptyToken(s, "a real number");
+    int decimals = 0;
+    if (Exact(s) ? !IsCanonicalDecimal(token, true, decimals) : !IsFormatFloat(token)) {
+      ExpectedToken(s, Exact(s) ? "a real number in plain decimal (no exponent, \"+\", leading zero or \"-0\")"
+                                : "a real number",
+                    token);
+    }
+    return Value(s, token);
+  }
+  static double Value(InputStream& s, std::string_view token) {
+    const auto value = FloatOf(token);
+    if (!value) ExpectedToken(s, "a real number within the double range", token);
+    return *value;
+  }
+
+  static std::string_view Word(InputStream& s) { return NonEmptyToken(s, "a word"); }
+
+  // A line, then its end: under Exact rules an LF alone, which a CR before
+  // it makes a CR found; under Format rules any line end, byte 0x1A
+  // included in the line.
+  static std::string_view Line(InputStream& s) {
+    Mark(s);
+    if (s.AtEnd()) Expected(s, "a line");
+    const std::string_view line = s.CollectText(CharSet::Of({'\n', '\r'}));
+    s.ReadLineEnd();
+    return line;
+  }
+  static void ExactLineEnd(InputStream& s) {
+    s.Prime();
+    if (s.State.CurrentChar != '\n') Expected(s, "a line end");
+    s.StepLazily();
+  }
+  static void FormatLineEnd(InputStream& s) {
+    s.Prime();
+    if (s.State.CurrentChar == EndMarker && !s.AtFileEnd()) Expected(s, "a line end");
+    s.ReadLineEndClassic();
+  }
+
+  // "line 3, column 5: " before the message, for the token being read.
+  static ShortString Placed(const InputStream& s, const ShortString& message) {
+    const StreamFile& f = s.State.DataFile;
+    const std::uint64_t place = s.State.Place;
+    std::uint64_t line = f.LinesBefore + 1, start = f.LineStart;
+    if (place >= f.Offset) {
+      const std::uint64_t upTo = place - f.Offset < f.End ? place - f.Offset : f.End;
+      for (std::uint64_t i = 0; i < upTo; ++i) {
+        if (f.Buffer[i] == '\n') {
+          ++line;
+          start = f.Offset + i + 1;
+        }
+      }
+    }
+    return Compose("line ", line, ", column ", place - start + 1, ": ", message);
+  }
+
+  static ShortString ClassicToken(InputStream& s) { return s.ReadToken(Blanks, TokenStops); }
+};
+
+}  // namespace checklib_detail
+
+namespace checklib_detail::rules {
+
+constexpr RuleTable ExactTable = {ReadRules::Exact,  Ruled::Integer, Ruled::Real,        Ruled::Word,
+                                  Ruled::Line,       Ruled::ExactLineEnd, Ruled::Placed};
+constexpr RuleTable FormatTable = {ReadRules::Format, Ruled::Integer, Ruled::Real,         Ruled::Word,
+                                   Ruled::Line,       Ruled::FormatLineEnd, Ruled::Placed};
+
+}  // namespace checklib_detail::rules
+
+
+void InputStream::SetRules(ReadRules rules) {
+  State.Rules = rules == ReadRules::Exact    ? &checklib_detail::rules::ExactTable
+                : rules == ReadRules::Format ? &checklib_detail::rules::FormatTable
+                                             : nullptr;
+  State.DataFile.CountsLines = State.Rules != nullptr;
+}
+
+void InputStream::ReadSpace() {
+  if (State.Rules == nullptr) {
+    Skip(LineBlanks);
+  } else if (checklib_detail::Ruled::Exact(*this)) {
+    Prime();
+    if (State.CurrentChar != ' ') checklib_detail::Ruled::Expected(*this, "a space");
+    StepLazily();
+  } else {
+    SkipRun(checklib_detail::rules::FormatLineSpaces);
+  }
+}
+
+void InputStream::ReadEnd() {
+  if (State.Rules == nullptr) {
+    if (!SeekEnd()) Finish(WrongFormat, Compose("expected the end of the file, found more"));
+    return;
+  }
+  if (!checklib_detail::Ruled::Exact(*this)) SkipRun(checklib_detail::rules::FormatSpaces);
+  Prime();
+  if (!AtEnd()) checklib_detail::Ruled::Expected(*this, "the end of the file");
+}
+
+double InputStream::ReadFixed(double min, double max, int minDecimals, int maxDecimals,
+                              const char* name) {
+  const bool exact = State.Rules != nullptr && checklib_detail::Ruled::Exact(*this);
+  const ShortString classic = State.Rules == nullptr ? checklib_detail::Ruled::ClassicToken(*this) : ShortString{};
+  const std::string_view token =
+      State.Rules == nullptr ? std::string_view(reinterpret_cast<const char*>(classic.Data), classic.Length)
+                             : checklib_detail::Ruled::NonEmptyToken(*this, "a real number");
+  int decimals = 0;
+  if (!checklib_detail::rules::IsCanonicalDecimal(token, exact, decimals)) {
+    checklib_detail::Ruled::ExpectedToken(*this, "a real number in plain decimal", token);
+  }
+  if (decimals < minDecimals || decimals > maxDecimals) {
+    Finish(WrongFormat, minDecimals == maxDecimals
+                            ? Compose("expected ", minDecimals, " decimals, found ", QuoteText(token))
+                            : Compose("expected ", minDecimals, " to ", maxDecimals,
+                                      " decimals, found ", QuoteText(token)));
+  }
+  const double value = checklib_detail::Ruled::Value(*this, token);
+  if (!(value >= min && value <= max)) {
+    OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
+               FormatReal(max, ShortestReal));
+  }
+  if (checklib_detail::Constraints != nullptr) checklib_detail::Constraints->Real(name, value, min, max);
+  return value;
+}
+
+double InputStream::ReadFloat(double min, double max, const char* name) {
+  const ShortString classic = State.Rules == nullptr ? checklib_detail::Ruled::ClassicToken(*this) : ShortString{};
+  const std::string_view token =
+      State.Rules == nullptr ? std::string_view(reinterpret_cast<const char*>(classic.Data), classic.Length)
+                             : checklib_detail::Ruled::NonEmptyToken(*this, "a real number");
+  if (!checklib_detail::rules::IsFormatFloat(token)) checklib_detail::Ruled::ExpectedToken(*this, "a real number", token);
+  const double value = checklib_detail::Ruled::Value(*this, token);
+  if (!(value >= min && value <= max)) {
+    OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
+               FormatReal(max, ShortestReal));
+  }
+  if (checklib_detail::Constraints != nullptr) checklib_detail::Constraints->Real(name, value, min, max);
+  return value;
+}
+
+namespace checklib_detail::rules {
+
+// The text's length in bounds and every byte in the set, or the run ends.
+void CheckText(InputStream& s, std::string_view text, std::size_t minLength, std::size_t maxLength,
+               const CharSet& allowed, const char* name) {
+  if (text.size() < minLength || text.size() > maxLength) {
+    s.Finish(WrongAnswer, Compose("the length of ", name, " = ", QuoteText(text), " is ",
+                                  text.size(), ", out of [", minLength, ", ", maxLength, "]"));
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!allowed.Contains(c)) {
+      s.Finish(WrongAnswer, Compose(name, "[", i, "] = ",
+                                    QuoteText({reinterpret_cast<const char*>(&c), 1}),
+                                    " is not an allowed character"));
+    }
+  }
+  if (checklib_detail::Constraints != nullptr) {
+    checklib_detail::Constraints->Integer(name, static_cast<std::int64_t>(text.size()),
+                                          static_cast<std::int64_t>(minLength),
+                                          static_cast<std::int64_t>(maxLength));
+  }
+}
+
+}  // namespace checklib_detail::rules
+
+std::string_view InputStream::ReadWord(std::size_t minLength, std::size_t maxLength,
+                                       const CharSet& allowed, const char* name) {
+  const std::string_view word = ReadWord();
+  checklib_detail::rules::CheckText(*this, word, minLength, maxLength, allowed, name);
+  return word;
+}
+
+std::string_view InputStream::ReadLine(std::size_t minLength, std::size_t maxLength,
+                                       const CharSet& allowed, const char* name) {
+  const std::string_view line = ReadLine();
+  checklib_detail::rules::CheckText(*this, line, minLength, maxLength, allowed, name);
+  return line;
+}

@@ -1,0 +1,96 @@
+// Many integers in one call, with what the sequence asks of them; apart
+// from the rest, so that only a program that reads sequences links it.
+#include <algorithm>
+#include <vector>
+
+#include "checklib/finish.h"
+#include "checklib/input_stream.h"
+
+namespace checklib_detail::sequence {
+
+// "p[3] = 7 ..." for the item the message is about.
+template <typename T>
+ShortString Item(const char* name, std::size_t i, T value) {
+  return Compose(name, '[', i, "] = ", value);
+}
+
+bool InOrder(Sequence sequence, std::int64_t before, std::int64_t value) {
+  switch (sequence) {
+    case Sequence::Increasing: return before < value;
+    case Sequence::NonDecreasing: return before <= value;
+    case Sequence::Decreasing: return before > value;
+    case Sequence::NonIncreasing: return before >= value;
+    default: return true;
+  }
+}
+
+const char* OrderWord(Sequence sequence) {
+  switch (sequence) {
+    case Sequence::Increasing: return " is not above ";
+    case Sequence::NonDecreasing: return " is below ";
+    case Sequence::Decreasing: return " is not below ";
+    default: return " is above ";
+  }
+}
+
+template <typename T>
+void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max, const char* name,
+                  Sequence sequence) {
+  if (sequence == Sequence::Permutation &&
+      static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - static_cast<std::int64_t>(min)) + 1 != count) {
+    Finish(Fail, Compose("a permutation of [", min, ", ", max, "] has ",
+                         static_cast<std::int64_t>(max) - static_cast<std::int64_t>(min) + 1,
+                         " values, not ", count, " (", name, ")"));
+  }
+  const bool exact = stream.Rules() == ReadRules::Exact;
+  // A permutation's repeat is found where it stands, so that its message
+  // names its place.
+  std::vector<bool> seen(sequence == Sequence::Permutation ? count : 0);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (exact && i > 0) stream.ReadSpace();
+    const T value = sizeof(T) == 8 ? static_cast<T>(stream.ReadInt64()) : static_cast<T>(stream.ReadLong());
+    if (value < min || value > max) {
+      stream.Finish(WrongAnswer, Compose(Item(name, i, value), " is out of [", min, ", ", max, "]"));
+    }
+    if (i > 0 && !InOrder(sequence, items[i - 1], value)) {
+      stream.Finish(WrongAnswer, Compose(Item(name, i, value), OrderWord(sequence),
+                                         Item(name, i - 1, items[i - 1])));
+    }
+    if (sequence == Sequence::Permutation) {
+      const auto at = static_cast<std::size_t>(static_cast<std::int64_t>(value) - min);
+      if (seen[at]) stream.Finish(WrongAnswer, Compose(Item(name, i, value), " repeats"));
+      seen[at] = true;
+    }
+    items[i] = value;
+    if (checklib_detail::Constraints != nullptr) {
+      checklib_detail::Constraints->Integer(name, value, min, max);
+    }
+  }
+  if (sequence == Sequence::Distinct) {
+    // The first item, in the order read, that an earlier one equals.
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [items](std::size_t a, std::size_t b) {
+      return items[a] < items[b] || (items[a] == items[b] && a < b);
+    });
+    std::size_t repeat = count;
+    for (std::size_t k = 1; k < count; ++k) {
+      if (items[order[k]] == items[order[k - 1]] && order[k] < repeat) repeat = order[k];
+    }
+    if (repeat < count) stream.Finish(WrongAnswer, Compose(Item(name, repeat, items[repeat]), " repeats"));
+  }
+}
+
+}  // namespace checklib_detail::sequence
+
+using checklib_detail::sequence::ReadSequence;
+
+void InputStream::ReadLongs(std::int32_t* items, std::size_t count, std::int32_t min,
+                            std::int32_t max, const char* name, Sequence sequence) {
+  ReadSequence(*this, items, count, min, max, name, sequence);
+}
+
+void InputStream::ReadInt64s(std::int64_t* items, std::size_t count, std::int64_t min,
+                             std::int64_t max, const char* name, Sequence sequence) {
+  ReadSequence(*this, items, count, min, max, name, sequence);
+}

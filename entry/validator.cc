@@ -1,0 +1,77 @@
+// The validators' entry, as the package format's judges run them:
+//   input-validator [arguments] < input
+//   answer-validator input [arguments] < answer     (CHECKLIB_ANSWER_VALIDATOR)
+// The data on standard input is read by the Exact rules unless RunValidator
+// sets others. Exit 42 when it is valid: RunValidator called Finish(Ok) or
+// returned, and the data has ended. Exit 43 when it is not, with the reason
+// on standard error. A fault of the validator's own (Fail: a bad argument, a
+// missing input file) exits 1, saying so on standard error.
+#include "checklib/checklib.h"
+#include "checklib/constraints.h"
+#include "checklib/finish.h"
+#include "checklib/judge_arguments.h"
+#include "checklib/protocol.h"
+#include "checklib/short_string.h"
+#include "checklib/start_up.h"
+#include "platform/platform.h"
+
+namespace checklib_detail::validator {
+
+constexpr int Valid = 42;
+constexpr int Invalid = 43;
+constexpr int OwnFault = 1;
+
+#if defined(CHECKLIB_ANSWER_VALIDATOR)
+constexpr bool ForAnswer = true;
+InputStream& Judged = AnswerFile;
+#else
+constexpr bool ForAnswer = false;
+InputStream& Judged = InputFile;
+#endif
+
+const char* Name() { return ProgramNameOr(ForAnswer ? "answer-validator" : "input-validator"); }
+
+void Say(const ShortString& text) {
+  const ReportLine line = RenderText(text);
+  (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
+}
+
+[[noreturn]] void OwnFaultLine(const ShortString& text) {
+  Say(Compose(Name(), ": validator error: ", text));
+  platform::Exit(OwnFault);
+}
+
+void ReportValidator(const ::Report& report) {
+  if (report.Code == Fail) OwnFaultLine(report.Message);
+  // What was recorded is the judge's even for data found invalid: the
+  // values seen up to the fault are seen.
+  if (!WriteConstraints()) {
+    OwnFaultLine(Compose("cannot write the constraints file ", ConstraintsPath()));
+  }
+  if (report.Code == Ok) platform::Exit(Valid);
+  Say(Compose("invalid: ", report.Message));
+  platform::Exit(Invalid);
+}
+
+void JudgedEnd() { Judged.ReadEnd(); }
+
+}  // namespace checklib_detail::validator
+
+int main(int argc, char** argv) {
+  namespace v = checklib_detail::validator;
+  platform::Start(argc, argv);
+  if (v::ForAnswer && platform::ArgumentCount() < 1) {
+    v::Say(Compose("usage: ", v::Name(), " input [arguments] < answer"));
+    platform::Exit(v::OwnFault);
+  }
+  SetReporter(v::ReportValidator);
+  const int first = v::ForAnswer ? 2 : 1;
+  checklib_detail::SetJudgeArguments(first, platform::ArgumentCount() - first + 1, true);
+  if (checklib_detail::ConstraintsPath() != nullptr) checklib_detail::StartConstraints();
+  checklib_detail::JudgedEnd = v::JudgedEnd;
+  OpenJudgedStreams(v::Judged, v::ForAnswer ? platform::Argument(1) : nullptr);
+  RunValidator();
+  // A validator that returns has found nothing wrong; the data must still
+  // have ended.
+  Finish(Ok, ShortString{});
+}

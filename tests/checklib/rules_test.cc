@@ -1,0 +1,259 @@
+// The reading rules a validator or a format-minded checker sets on a
+// stream: Exact (one space, one LF, canonical numbers, the end of the file)
+// and Format (the package format's tokens), the places their messages name,
+// the classic rules left as they were, and sequences with their properties.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "checklib/checklib.h"
+#include "tests/support/support.h"
+
+namespace {
+
+using testing_support::RunInChild;
+using testing_support::RunResult;
+using testing_support::TempDir;
+
+class RulesTest : public ::testing::Test {
+ protected:
+  // Runs body on OutputFile over these bytes by the rules, in a child; the
+  // body returns the values it read, shown as the Ok message.
+  RunResult Run(const std::string& bytes, ReadRules rules,
+                const std::function<ShortString(InputStream&)>& body) {
+    const std::string path = dir_.Write("f" + std::to_string(++files_), bytes);
+    return RunInChild({}, [&] {
+      OutputFile.Open(path.c_str(), Output);
+      OutputFile.SetRules(rules);
+      const ShortString shown = body(OutputFile);
+      if (rules != ReadRules::Classic) OutputFile.ReadEnd();
+      Finish(Ok, shown);
+    });
+  }
+  TempDir dir_;
+  int files_ = 0;
+};
+
+// What the console shows for an Ok with this message, and for a wrong
+// format with this one.
+std::string Shown(const std::string& message) { return "ok" + message + " \n"; }
+std::string Refused(const std::string& message) { return "Wrong output format" + message + " \n"; }
+
+// Two integers on a line and its end, as a validator reads them.
+ShortString TwoOnALine(InputStream& s) {
+  const std::int64_t a = s.ReadInt64();
+  s.ReadSpace();
+  const std::int64_t b = s.ReadInt64();
+  s.ReadLineEnd();
+  return Compose(a, ' ', b);
+}
+
+TEST_F(RulesTest, ExactRulesTakeOneFormOfEachIntegerAndOfTheirWhitespace) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"12 -3\n", Shown("12 -3")},
+      {"0 -9223372036854775808\n", Shown("0 -9223372036854775808")},
+      {"012 3\n", Refused("line 1, column 1: expected an integer in its one form (no \"+\", "
+                          "leading zero or \"-0\"), found \"012\"")},
+      {"1 -0\n", Refused("line 1, column 3: expected an integer in its one form (no \"+\", "
+                         "leading zero or \"-0\"), found \"-0\"")},
+      {"+1 2\n", Refused("line 1, column 1: expected an integer in its one form (no \"+\", "
+                         "leading zero or \"-0\"), found \"+1\"")},
+      {"$F 2\n", Refused("line 1, column 1: expected an integer in its one form (no \"+\", "
+                         "leading zero or \"-0\"), found \"$F\"")},
+      {"1  2\n", Refused("line 1, column 3: expected an integer, found a space")},
+      {" 1 2\n", Refused("line 1, column 1: expected an integer, found a space")},
+      {"1\t2\n", Refused("line 1, column 2: expected a space, found a tab")},
+      {"1 2\r\n", Refused("line 1, column 4: expected a line end, found a CR")},
+      {"1 2 \n", Refused("line 1, column 4: expected a line end, found a space")},
+      {"1 2", Refused("line 1, column 4: expected a line end, found the end of the file")},
+      {"1 2\n\n", Refused("line 2, column 1: expected the end of the file, found a line end")},
+      {"1 2\n\x1A", Refused("line 2, column 1: expected the end of the file, found \"\\x1A\"")},
+      {"1 2\x1A\n", Refused("line 1, column 3: expected an integer in its one form (no \"+\", "
+                            "leading zero or \"-0\"), found \"2\\x1A\"")},
+      {"1 9223372036854775808\n",
+       Refused("line 1, column 3: expected an integer in [-9223372036854775808, "
+               "9223372036854775807], found \"9223372036854775808\"")},
+      {"1\n", Refused("line 1, column 2: expected a space, found a line end")},
+  };
+  for (const auto& [bytes, want] : cases) {
+    EXPECT_EQ(Run(bytes, ReadRules::Exact, TwoOnALine).Stderr, want) << bytes;
+  }
+  // A 32-bit read names its own range.
+  EXPECT_EQ(Run("2147483648\n", ReadRules::Exact,
+                [](InputStream& s) { return Compose(s.ReadLong()); })
+                .Stderr,
+            Refused("line 1, column 1: expected an integer in [-2147483648, 2147483647], found "
+                    "\"2147483648\""));
+}
+
+TEST_F(RulesTest, APlaceIsCountedAcrossEveryBufferOfALongFile) {
+  // 300 000 lines of "7\n" (600 KB, several buffers), then a bad one.
+  std::string bytes;
+  for (int i = 0; i < 300000; ++i) bytes += "7\n";
+  bytes += "7 x\n";
+  const auto body = [](InputStream& s) {
+    for (int i = 0; i < 300000; ++i) {
+      (void)s.ReadLong(7, 7, "a");
+      s.ReadLineEnd();
+    }
+    (void)s.ReadLong();
+    s.ReadSpace();
+    return Compose(s.ReadLong());
+  };
+  EXPECT_EQ(Run(bytes, ReadRules::Exact, body).Stderr,
+            Refused("line 300001, column 3: expected an integer in its one form (no \"+\", leading "
+                    "zero or \"-0\"), found \"x\""));
+}
+
+TEST_F(RulesTest, ExactRealsArePlainDecimalsAndFixedOnesCountTheirDecimals) {
+  const auto real = [](InputStream& s) { return Compose(s.ReadReal()); };
+  const std::pair<std::string, std::string> cases[] = {
+      {"0.5\n", Shown("0.5")},
+      {"-12.25\n", Shown("-12.25")},
+      {"7\n", Shown("7")},
+      {".5\n", "no"},
+      {"5.\n", "no"},
+      {"1e5\n", "no"},
+      {"00.5\n", "no"},
+      {"-0.0\n", "no"},
+      {"+1.5\n", "no"},
+  };
+  for (const auto& [bytes, want] : cases) {
+    const RunResult r = Run(bytes, ReadRules::Exact, [&](InputStream& s) {
+      const ShortString v = real(s);
+      s.ReadLineEnd();
+      return v;
+    });
+    if (want == "no") {
+      EXPECT_NE(r.Stderr.find("expected a real number in plain decimal"), std::string::npos)
+          << bytes << r.Stderr;
+    } else {
+      EXPECT_EQ(r.Stderr, want) << bytes;
+    }
+  }
+  const auto fixed = [](InputStream& s) {
+    return Compose(s.ReadFixed(-1, 1, 2, 3, "x"));
+  };
+  EXPECT_EQ(Run("0.25", ReadRules::Exact, fixed).Stderr, Shown("0.25"));
+  EXPECT_EQ(Run("0.5", ReadRules::Exact, fixed).Stderr,
+            Refused("line 1, column 1: expected 2 to 3 decimals, found \"0.5\""));
+  EXPECT_EQ(Run("1.0001", ReadRules::Exact, fixed).Stderr,
+            Refused("line 1, column 1: expected 2 to 3 decimals, found \"1.0001\""));
+  EXPECT_EQ(Run("1.50", ReadRules::Exact, fixed).Stderr,
+            "Wrong Answerline 1, column 1: x = 1.5 is out of [-1, 1] \n");
+  // Exponents where the reader allows them.
+  const auto flt = [](InputStream& s) { return Compose(s.ReadFloat(-1e9, 1e9, "f")); };
+  EXPECT_EQ(Run("1e3", ReadRules::Exact, flt).Stderr, Shown("1000"));
+  EXPECT_EQ(Run("-.5", ReadRules::Exact, flt).Stderr, Shown("-0.5"));
+  EXPECT_EQ(Run("1e", ReadRules::Exact, flt).Stderr,
+            Refused("line 1, column 1: expected a real number, found \"1e\""));
+}
+
+TEST_F(RulesTest, FormatRulesReadThePackageFormatsTokens) {
+  // Its whitespace, its float grammar, no hexadecimal, 0x1A a byte.
+  const auto body = [](InputStream& s) {
+    const std::int64_t a = s.ReadInt64();
+    const double b = s.ReadReal(), c = s.ReadReal(), d = s.ReadReal();
+    const std::string_view w = s.ReadWord();
+    return Compose(a, ' ', b, ' ', c, ' ', d, ' ', w.size());
+  };
+  EXPECT_EQ(Run("\f+12\v.5 5.\r\n-1E2 a\x1A"
+                "b\n",
+                ReadRules::Format, body)
+                .Stderr,
+            Shown("12 0.5 5 -100 3"));
+  EXPECT_EQ(Run("$FF", ReadRules::Format, [](InputStream& s) { return Compose(s.ReadInt64()); })
+                .Stderr,
+            Refused("line 1, column 1: expected a decimal integer, found \"$FF\""));
+  EXPECT_EQ(Run("1 x", ReadRules::Format, [](InputStream& s) { return Compose(s.ReadInt64()); })
+                .Stderr,
+            Refused("line 1, column 3: expected the end of the file, found \"x\""));
+}
+
+TEST_F(RulesTest, TheClassicRulesStayAsTheyWere) {
+  EXPECT_EQ(Run(" $FF\t.5", ReadRules::Classic,
+                [](InputStream& s) { return Compose(s.ReadInt64()); })
+                .Stderr,
+            "Wrong output formatExtra information in output file \n");
+  EXPECT_EQ(Run("\n.5", ReadRules::Classic, [](InputStream& s) { return Compose(s.ReadReal()); })
+                .ExitCode,
+            2);
+  EXPECT_EQ(Run("3\r\n4 x\x1Ay", ReadRules::Classic,
+                [](InputStream& s) {
+                  const std::int32_t a = s.ReadLong();
+                  s.ReadLineEnd();
+                  const std::int32_t b = s.ReadLong();
+                  s.ReadSpace();
+                  return Compose(a, ' ', b, ' ', s.ReadWord());
+                })
+                .Stderr,
+            Shown("3 4 x"));
+}
+
+TEST_F(RulesTest, BoundedWordsAndLinesCheckTheirLengthAndCharacters) {
+  const CharSet lower = CharSet::Range('a', 'z');
+  const auto word = [&](InputStream& s) {
+    const std::string_view w = s.ReadWord(2, 4, lower, "w");
+    s.ReadLineEnd();
+    return Compose(w);
+  };
+  EXPECT_EQ(Run("abc\n", ReadRules::Exact, word).Stderr, Shown("abc"));
+  EXPECT_EQ(Run("a\n", ReadRules::Exact, word).Stderr,
+            "Wrong Answerline 1, column 1: the length of w = \"a\" is 1, out of [2, 4] \n");
+  EXPECT_EQ(Run("abCd\n", ReadRules::Exact, word).Stderr,
+            "Wrong Answerline 1, column 1: w[2] = \"C\" is not an allowed character \n");
+  const auto line = [&](InputStream& s) {
+    return Compose(s.ReadLine(0, 10, lower | CharSet::Of({' '}), "s"));
+  };
+  EXPECT_EQ(Run("ab cd\n", ReadRules::Exact, line).Stderr, Shown("ab cd"));
+  EXPECT_EQ(Run("\n", ReadRules::Exact, line).Stderr, Shown(""));
+  EXPECT_EQ(Run("ab\r\n", ReadRules::Exact, line).Stderr,
+            Refused("line 1, column 3: expected a line end, found a CR"));
+  EXPECT_EQ(Run("ab", ReadRules::Exact, line).Stderr,
+            Refused("line 1, column 3: expected a line end, found the end of the file"));
+}
+
+TEST_F(RulesTest, SequencesNameTheIndexOfWhatTheyRefuse) {
+  const auto read = [](Sequence sequence, std::int64_t min, std::int64_t max) {
+    return [=](InputStream& s) {
+      std::vector<std::int64_t> p(4);
+      s.ReadInt64s(p.data(), p.size(), min, max, "p", sequence);
+      s.ReadLineEnd();
+      return Compose(p[0], ' ', p[1], ' ', p[2], ' ', p[3]);
+    };
+  };
+  struct Case {
+    std::string Bytes;
+    Sequence Rule;
+    std::string Message;
+    std::int64_t Min = 0, Max = 9;
+  };
+  const Case cases[] = {
+      {"4 2 3 1\n", Sequence::Permutation, "ok4 2 3 1", 1, 4},
+      {"4 2 4 1\n", Sequence::Permutation, "Wrong Answerline 1, column 5: p[2] = 4 repeats", 1, 4},
+      {"4 2 0 1\n", Sequence::Permutation,
+       "Wrong Answerline 1, column 5: p[2] = 0 is out of [1, 4]", 1, 4},
+      {"7 2 9 2\n", Sequence::Distinct, "Wrong Answerline 1, column 7: p[3] = 2 repeats"},
+      {"7 2 9 3\n", Sequence::Distinct, "ok7 2 9 3"},
+      {"1 2 2 3\n", Sequence::Increasing, "Wrong Answerline 1, column 5: p[2] = 2 is not above p[1] = 2"},
+      {"1 2 2 3\n", Sequence::NonDecreasing, "ok1 2 2 3"},
+      {"3 2 2 1\n", Sequence::Decreasing, "Wrong Answerline 1, column 5: p[2] = 2 is not below p[1] = 2"},
+      {"3 2 4 1\n", Sequence::NonIncreasing, "Wrong Answerline 1, column 5: p[2] = 4 is above p[1] = 2"},
+      {"1 2 3\n", Sequence::Any, "Wrong output formatline 1, column 6: expected a space, found a line end"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.Bytes, ReadRules::Exact, read(c.Rule, c.Min, c.Max)).Stderr, c.Message + " \n")
+        << c.Bytes;
+  }
+  // Under the classic rules the items may stand on several lines.
+  EXPECT_EQ(Run("1\n2 3\t4\n", ReadRules::Classic, read(Sequence::Any, 1, 4)).Stderr, Shown("1 2 3 4"));
+  // A permutation needs as many values as its bounds hold: the validator's fault.
+  const RunResult r = Run("1 2 3 4\n", ReadRules::Exact, read(Sequence::Permutation, 1, 5));
+  EXPECT_EQ(r.ExitCode, 3);
+  EXPECT_EQ(r.Stderr, "OBLOMa permutation of [1, 5] has 5 values, not 4 (p) \n");
+}
+
+}  // namespace
