@@ -21,6 +21,9 @@ build: | $(BUILD)/Makefile
 packages: build
 	@for package in examples/packages/*/; do \
 	  cp $(BUILD)/one-header/checklib.h "$$package/output_validator/checklib.h"; \
+	  for folder in "$$package"input_validators/*/ "$$package"answer_validators/*/; do \
+	    if [ -d "$$folder" ]; then cp $(BUILD)/one-header/checklib.h "$$folder/checklib.h"; fi; \
+	  done; \
 	done
 
 # The native build with its tests, as `make test` builds it.
@@ -47,7 +50,7 @@ sanitize:
 	ctest --test-dir build-sanitize -j $(JOBS) --output-on-failure
 
 # The sources, less the one-file header's copies, which are generated.
-FORMATTED = $$(git ls-files '*.cc' '*.h' ':!:examples/packages/*/output_validator/checklib.h')
+FORMATTED = $$(git ls-files '*.cc' '*.h' ':!:examples/packages/*/checklib.h' ':!:examples/packages/*/*/*/checklib.h')
 
 format:
 	clang-format -i $(FORMATTED)

@@ -131,14 +131,21 @@ struct Ruled {
   // What stands at the current byte, for "found ...".
   static ShortString Found(InputStream& s) {
     s.Prime();
-    if (s.State.CurrentChar == EndMarker && s.AtFileEnd()) return ShortString::FromC("the end of the file");
+    if (s.State.CurrentChar == EndMarker && s.AtFileEnd())
+      return ShortString::FromC("the end of the file");
     switch (s.State.CurrentChar) {
-      case ' ': return ShortString::FromC("a space");
-      case '\n': return ShortString::FromC("a line end");
-      case '\r': return ShortString::FromC("a CR");
-      case '\t': return ShortString::FromC("a tab");
-      case '\v': return ShortString::FromC("a VT");
-      case '\f': return ShortString::FromC("an FF");
+      case ' ':
+        return ShortString::FromC("a space");
+      case '\n':
+        return ShortString::FromC("a line end");
+      case '\r':
+        return ShortString::FromC("a CR");
+      case '\t':
+        return ShortString::FromC("a tab");
+      case '\v':
+        return ShortString::FromC("a VT");
+      case '\f':
+        return ShortString::FromC("an FF");
       default: {
         const unsigned char c = s.State.CurrentChar;
         return QuoteText({reinterpret_cast<const char*>(&c), 1});
@@ -180,11 +187,12 @@ struct Ruled {
       q += negative ? 1 : 0;
       const std::uint32_t digits = q;
       std::uint64_t magnitude = 0;
-      while (q < end && q - digits < 18 && IsDigit(b[q])) magnitude = magnitude * 10 + (b[q++] - '0');
+      while (q < end && q - digits < 18 && IsDigit(b[q]))
+        magnitude = magnitude * 10 + (b[q++] - '0');
       if (q < end && (b[q] == ' ' || b[q] == '\n') && q > digits &&
           !(b[digits] == '0' && (q > digits + 1 || negative))) {
-        const std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude)
-                                            : static_cast<std::int64_t>(magnitude);
+        const std::int64_t value =
+            negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
         if (value >= min && value <= max) {
           s.State.Place = f.Offset + f.Pos;
           f.Pos = q;
@@ -195,14 +203,16 @@ struct Ruled {
     }
     const std::string_view token = NonEmptyToken(s, "an integer");
     if (!(Exact(s) || strict ? IsCanonicalInteger(token) : IsDecimalInteger(token))) {
-      ExpectedToken(s, Exact(s) || strict ? "an integer in its one form (no \"+\", leading zero or \"-0\")"
-                                          : "a decimal integer",
+      ExpectedToken(s,
+                    Exact(s) || strict
+                        ? "an integer in its one form (no \"+\", leading zero or \"-0\")"
+                        : "a decimal integer",
                     token);
     }
     std::int64_t value = 0;
     if (!IntegerValue(token, min, max, value)) {
-      s.Finish(WrongFormat, Compose("expected an integer in [", min, ", ", max, "], found ",
-                                    QuoteText(token)));
+      s.Finish(WrongFormat,
+               Compose("expected an integer in [", min, ", ", max, "], found ", QuoteText(token)));
     }
     return value;
   }
@@ -211,9 +221,11 @@ struct Ruled {
     const std::string_view token = NonEmptyToken(s, "a real number");
     int decimals = 0;
     if (Exact(s) ? !IsCanonicalDecimal(token, true, decimals) : !IsFormatFloat(token)) {
-      ExpectedToken(s, Exact(s) ? "a real number in plain decimal (no exponent, \"+\", leading zero or \"-0\")"
-                                : "a real number",
-                    token);
+      ExpectedToken(
+          s,
+          Exact(s) ? "a real number in plain decimal (no exponent, \"+\", leading zero or \"-0\")"
+                   : "a real number",
+          token);
     }
     return Value(s, token);
   }
@@ -270,13 +282,13 @@ struct Ruled {
 
 namespace checklib_detail::rules {
 
-constexpr RuleTable ExactTable = {ReadRules::Exact,  Ruled::Integer, Ruled::Real,        Ruled::Word,
-                                  Ruled::Line,       Ruled::ExactLineEnd, Ruled::Placed};
-constexpr RuleTable FormatTable = {ReadRules::Format, Ruled::Integer, Ruled::Real,         Ruled::Word,
-                                   Ruled::Line,       Ruled::FormatLineEnd, Ruled::Placed};
+constexpr RuleTable ExactTable = {ReadRules::Exact, Ruled::Integer,      Ruled::Real,  Ruled::Word,
+                                  Ruled::Line,      Ruled::ExactLineEnd, Ruled::Placed};
+constexpr RuleTable FormatTable = {ReadRules::Format, Ruled::Integer, Ruled::Real,
+                                   Ruled::Word,       Ruled::Line,    Ruled::FormatLineEnd,
+                                   Ruled::Placed};
 
 }  // namespace checklib_detail::rules
-
 
 void InputStream::SetRules(ReadRules rules) {
   State.Rules = rules == ReadRules::Exact    ? &checklib_detail::rules::ExactTable
@@ -310,41 +322,49 @@ void InputStream::ReadEnd() {
 double InputStream::ReadFixed(double min, double max, int minDecimals, int maxDecimals,
                               const char* name) {
   const bool exact = State.Rules != nullptr && checklib_detail::Ruled::Exact(*this);
-  const ShortString classic = State.Rules == nullptr ? checklib_detail::Ruled::ClassicToken(*this) : ShortString{};
+  const ShortString classic =
+      State.Rules == nullptr ? checklib_detail::Ruled::ClassicToken(*this) : ShortString{};
   const std::string_view token =
-      State.Rules == nullptr ? std::string_view(reinterpret_cast<const char*>(classic.Data), classic.Length)
-                             : checklib_detail::Ruled::NonEmptyToken(*this, "a real number");
+      State.Rules == nullptr
+          ? std::string_view(reinterpret_cast<const char*>(classic.Data), classic.Length)
+          : checklib_detail::Ruled::NonEmptyToken(*this, "a real number");
   int decimals = 0;
   if (!checklib_detail::rules::IsCanonicalDecimal(token, exact, decimals)) {
     checklib_detail::Ruled::ExpectedToken(*this, "a real number in plain decimal", token);
   }
   if (decimals < minDecimals || decimals > maxDecimals) {
-    Finish(WrongFormat, minDecimals == maxDecimals
-                            ? Compose("expected ", minDecimals, " decimals, found ", QuoteText(token))
-                            : Compose("expected ", minDecimals, " to ", maxDecimals,
-                                      " decimals, found ", QuoteText(token)));
+    Finish(WrongFormat,
+           minDecimals == maxDecimals
+               ? Compose("expected ", minDecimals, " decimals, found ", QuoteText(token))
+               : Compose("expected ", minDecimals, " to ", maxDecimals, " decimals, found ",
+                         QuoteText(token)));
   }
   const double value = checklib_detail::Ruled::Value(*this, token);
   if (!(value >= min && value <= max)) {
     OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
                FormatReal(max, ShortestReal));
   }
-  if (checklib_detail::Constraints != nullptr) checklib_detail::Constraints->Real(name, value, min, max);
+  if (checklib_detail::Constraints != nullptr)
+    checklib_detail::Constraints->Real(name, value, min, max);
   return value;
 }
 
 double InputStream::ReadFloat(double min, double max, const char* name) {
-  const ShortString classic = State.Rules == nullptr ? checklib_detail::Ruled::ClassicToken(*this) : ShortString{};
+  const ShortString classic =
+      State.Rules == nullptr ? checklib_detail::Ruled::ClassicToken(*this) : ShortString{};
   const std::string_view token =
-      State.Rules == nullptr ? std::string_view(reinterpret_cast<const char*>(classic.Data), classic.Length)
-                             : checklib_detail::Ruled::NonEmptyToken(*this, "a real number");
-  if (!checklib_detail::rules::IsFormatFloat(token)) checklib_detail::Ruled::ExpectedToken(*this, "a real number", token);
+      State.Rules == nullptr
+          ? std::string_view(reinterpret_cast<const char*>(classic.Data), classic.Length)
+          : checklib_detail::Ruled::NonEmptyToken(*this, "a real number");
+  if (!checklib_detail::rules::IsFormatFloat(token))
+    checklib_detail::Ruled::ExpectedToken(*this, "a real number", token);
   const double value = checklib_detail::Ruled::Value(*this, token);
   if (!(value >= min && value <= max)) {
     OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
                FormatReal(max, ShortestReal));
   }
-  if (checklib_detail::Constraints != nullptr) checklib_detail::Constraints->Real(name, value, min, max);
+  if (checklib_detail::Constraints != nullptr)
+    checklib_detail::Constraints->Real(name, value, min, max);
   return value;
 }
 
@@ -360,9 +380,9 @@ void CheckText(InputStream& s, std::string_view text, std::size_t minLength, std
   for (std::size_t i = 0; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (!allowed.Contains(c)) {
-      s.Finish(WrongAnswer, Compose(name, "[", i, "] = ",
-                                    QuoteText({reinterpret_cast<const char*>(&c), 1}),
-                                    " is not an allowed character"));
+      s.Finish(WrongAnswer,
+               Compose(name, "[", i, "] = ", QuoteText({reinterpret_cast<const char*>(&c), 1}),
+                       " is not an allowed character"));
     }
   }
   if (checklib_detail::Constraints != nullptr) {

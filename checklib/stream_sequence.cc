@@ -16,20 +16,29 @@ ShortString Item(const char* name, std::size_t i, T value) {
 
 bool InOrder(Sequence sequence, std::int64_t before, std::int64_t value) {
   switch (sequence) {
-    case Sequence::Increasing: return before < value;
-    case Sequence::NonDecreasing: return before <= value;
-    case Sequence::Decreasing: return before > value;
-    case Sequence::NonIncreasing: return before >= value;
-    default: return true;
+    case Sequence::Increasing:
+      return before < value;
+    case Sequence::NonDecreasing:
+      return before <= value;
+    case Sequence::Decreasing:
+      return before > value;
+    case Sequence::NonIncreasing:
+      return before >= value;
+    default:
+      return true;
   }
 }
 
 const char* OrderWord(Sequence sequence) {
   switch (sequence) {
-    case Sequence::Increasing: return " is not above ";
-    case Sequence::NonDecreasing: return " is below ";
-    case Sequence::Decreasing: return " is not below ";
-    default: return " is above ";
+    case Sequence::Increasing:
+      return " is not above ";
+    case Sequence::NonDecreasing:
+      return " is below ";
+    case Sequence::Decreasing:
+      return " is not below ";
+    default:
+      return " is above ";
   }
 }
 
@@ -37,7 +46,9 @@ template <typename T>
 void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max, const char* name,
                   Sequence sequence) {
   if (sequence == Sequence::Permutation &&
-      static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - static_cast<std::int64_t>(min)) + 1 != count) {
+      static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - static_cast<std::int64_t>(min)) +
+              1 !=
+          count) {
     Finish(Fail, Compose("a permutation of [", min, ", ", max, "] has ",
                          static_cast<std::int64_t>(max) - static_cast<std::int64_t>(min) + 1,
                          " values, not ", count, " (", name, ")"));
@@ -48,9 +59,11 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
   std::vector<bool> seen(sequence == Sequence::Permutation ? count : 0);
   for (std::size_t i = 0; i < count; ++i) {
     if (exact && i > 0) stream.ReadSpace();
-    const T value = sizeof(T) == 8 ? static_cast<T>(stream.ReadInt64()) : static_cast<T>(stream.ReadLong());
+    const T value =
+        sizeof(T) == 8 ? static_cast<T>(stream.ReadInt64()) : static_cast<T>(stream.ReadLong());
     if (value < min || value > max) {
-      stream.Finish(WrongAnswer, Compose(Item(name, i, value), " is out of [", min, ", ", max, "]"));
+      stream.Finish(WrongAnswer,
+                    Compose(Item(name, i, value), " is out of [", min, ", ", max, "]"));
     }
     if (i > 0 && !InOrder(sequence, items[i - 1], value)) {
       stream.Finish(WrongAnswer, Compose(Item(name, i, value), OrderWord(sequence),
@@ -77,7 +90,8 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
     for (std::size_t k = 1; k < count; ++k) {
       if (items[order[k]] == items[order[k - 1]] && order[k] < repeat) repeat = order[k];
     }
-    if (repeat < count) stream.Finish(WrongAnswer, Compose(Item(name, repeat, items[repeat]), " repeats"));
+    if (repeat < count)
+      stream.Finish(WrongAnswer, Compose(Item(name, repeat, items[repeat]), " repeats"));
   }
 }
 

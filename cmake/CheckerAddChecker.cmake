@@ -19,15 +19,53 @@
 #   <name>-cms   a CMS Communication manager: from_user to_user < input
 #   <name>-dmoj  a DMOJ interactor: input_file answer_file, exit 0 or 1
 #
-# The library and the entries are taken from CHECKER_LIBRARY, CHECKER_ENTRY_<FORM>
-# and CHECKER_INTERACTOR_ENTRY_<FORM> (FORM is NATIVE, ICPC, CMS or DMOJ),
-# which the package (or the source tree) sets before including this file.
+# add_input_validator(<name> [STATIC] <source>...)
+# add_answer_validator(<name> [STATIC] <source>...)
+#
+# Builds one validator of a package's data, written as RunValidator, into
+# the program <name>:
+#   input validator    <name> [arguments] < input
+#   answer validator   <name> input [arguments] < answer
+# exit 42 valid, 43 invalid, 1 for the validator's own fault.
+#
+# The library and the entries are taken from CHECKER_LIBRARY, CHECKER_ENTRY_<FORM>,
+# CHECKER_INTERACTOR_ENTRY_<FORM> (FORM is NATIVE, ICPC, CMS or DMOJ),
+# CHECKER_INPUT_VALIDATOR_ENTRY and CHECKER_ANSWER_VALIDATOR_ENTRY, which the
+# package (or the source tree) sets before including this file.
 function(add_checker name)
   _checker_add_forms(${name} CHECKER_ENTRY ${ARGN})
 endfunction()
 
 function(add_interactor name)
   _checker_add_forms(${name} CHECKER_INTERACTOR_ENTRY ${ARGN})
+endfunction()
+
+function(add_input_validator name)
+  _checker_add_validator(${name} ${CHECKER_INPUT_VALIDATOR_ENTRY} ${ARGN})
+endfunction()
+
+function(add_answer_validator name)
+  _checker_add_validator(${name} ${CHECKER_ANSWER_VALIDATOR_ENTRY} ${ARGN})
+endfunction()
+
+function(_checker_add_validator name entry)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "STATIC" "" "")
+  if(NOT ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "${name}: no sources given")
+  endif()
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  if(NOT CMAKE_BUILD_TYPE AND NOT multi_config)
+    target_compile_options(${name} PRIVATE -O2)
+  endif()
+  # The entry holds main, before the library it needs.
+  target_link_libraries(${name} PRIVATE ${CHECKER_LIBRARY} ${entry} ${CHECKER_LIBRARY})
+  if(ARG_STATIC)
+    target_link_options(${name} PRIVATE -static)
+    if(NOT WIN32)
+      target_link_options(${name} PRIVATE -Wl,--gc-sections)
+    endif()
+  endif()
 endfunction()
 
 function(_checker_add_forms name entries)

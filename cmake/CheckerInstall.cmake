@@ -35,6 +35,7 @@ set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/checker)
 install(TARGETS checklib_package EXPORT checkerTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(TARGETS checker_entry_native checker_entry_icpc checker_entry_cms checker_entry_dmoj
         checker_interactor_entry_native checker_interactor_entry_cms checker_interactor_entry_dmoj
+        checker_entry_input_validator checker_entry_answer_validator
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(EXPORT checkerTargets NAMESPACE checker:: DESTINATION ${package_dir})
 configure_package_config_file(cmake/checkerConfig.cmake.in
@@ -78,6 +79,14 @@ foreach(form native cms dmoj)
   string(TOUPPER ${form} upper)
   set(PC_DESCRIPTION "Checker library, ${upper} interactor entry")
   set(PC_ENTRY interactor-${form})
+  configure_file(cmake/checker.pc.in ${PROJECT_BINARY_DIR}/${PC_NAME}.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/${PC_NAME}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endforeach()
+# The validators': checker-input-validator.pc and checker-answer-validator.pc.
+foreach(kind input answer)
+  set(PC_NAME checker-${kind}-validator)
+  set(PC_DESCRIPTION "Checker library, ${kind} validator entry")
+  set(PC_ENTRY ${kind}-validator)
   configure_file(cmake/checker.pc.in ${PROJECT_BINARY_DIR}/${PC_NAME}.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/${PC_NAME}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endforeach()

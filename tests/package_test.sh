@@ -55,14 +55,80 @@ build "g++ -O0" sh -c "g++ -Wall -Wextra -O0 -std=gnu++17 -o run *.cc"
 build "DOMjudge" g++ -Wall -O2 -std=gnu++20 "$(basename "${sources[0]}")" -o run
 validator=$work/validator/run
 
-g++ -O2 -std=gnu++17 -o "$work/input-validator" "$package"/input_validators/*.cc
+# The data's validators: each one program of its folder, on the library too.
+# build_data_validator FOLDER PROGRAM
+build_data_validator() {
+  cmp -s "$header" "$1/checklib.h" ||
+    fail "$1/checklib.h is not the generated header: run make packages"
+  (cd "$1" && g++ -g -O2 -std=gnu++17 -Wall -Wfatal-errors -o "$2" *.cc) >"$work/log" 2>&1 &&
+    [ ! -s "$work/log" ] || { cat "$work/log" >&2; fail "$1 does not build cleanly"; }
+}
+build_data_validator "$package/input_validators/validate" "$work/input-validator"
+# validate FILE [PROGRAM ARGUMENTS...]: a data validator's exit code on it.
+validate() {
+  local file=$1 code=0
+  shift
+  [ $# -gt 0 ] || set -- "$work/input-validator"
+  "$@" <"$file" 2>"$work/validator-says" || code=$?
+  echo $code
+}
 tests=()
 for input in "$package"/data/sample/*.in "$package"/data/secret/*.in; do
   tests+=("${input%.in}")
-  code=0
-  "$work/input-validator" <"$input" || code=$?
-  [ $code = 42 ] || fail "the input validator says $code to $input"
+  code=$(validate "$input")
+  [ $code = 42 ] || fail "the input validator says $code to $input: $(cat "$work/validator-says")"
+  # What problemtools tries on every input, each of which must be refused:
+  # a space beside whitespace, a space at a line's end, another line end,
+  # a leading zero before an integer.
+  mutants=('1s/ / &/' '1s/$/ /' 's/\(^\| \)\([0-9]\)/\10\2/')
+  for mutation in "${mutants[@]}" newline; do
+    if [ "$mutation" = newline ]; then
+      { cat "$input"; echo; } >"$work/mutant.in"
+    else
+      sed "$mutation" "$input" >"$work/mutant.in"
+    fi
+    cmp -s "$input" "$work/mutant.in" && continue
+    code=$(validate "$work/mutant.in")
+    [ $code = 43 ] || fail "the input validator says $code to $input changed by $mutation"
+  done
 done
+# The cases each validator must refuse or take, as BAPCtools runs them from
+# data/invalid_input, invalid_answer, invalid_output and valid_output; they
+# live beside this test, since problemtools refuses any folder of data/ but
+# sample/ and secret/.
+cases=$(dirname "$0")/packages/$name
+invalid=("$cases"/invalid_input/*.in)
+[ -e "${invalid[0]}" ] || fail "no invalid_input cases"
+for input in "${invalid[@]}"; do
+  code=$(validate "$input")
+  [ $code = 43 ] || fail "the input validator says $code to the invalid $input"
+  grep -q '^invalid: ' "$work/validator-says" ||
+    fail "the input validator names no reason for $input: $(cat "$work/validator-says")"
+done
+if [ -d "$package/answer_validators" ]; then
+  build_data_validator "$package/answer_validators/validate" "$work/answer-validator"
+  for input in "${tests[@]/%/.in}"; do
+    code=$(validate "${input%.in}.ans" "$work/answer-validator" "$input")
+    [ $code = 42 ] || fail "the answer validator says $code to ${input%.in}.ans"
+  done
+  for answer in "$cases"/invalid_answer/*.ans; do
+    code=$(validate "$answer" "$work/answer-validator" "${answer%.ans}.in")
+    [ $code = 43 ] || fail "the answer validator says $code to the invalid $answer"
+  done
+fi
+# check_outputs FOLDER EXIT: the output validator's exit on each case there.
+check_outputs() {
+  local out code
+  for out in "$cases/$1"/*.out; do
+    [ -e "$out" ] || continue
+    rm -rf "$work/feedback" && mkdir -p "$work/feedback"
+    code=0
+    "$validator" "${out%.out}.in" "${out%.out}.ans" "$work/feedback/" <"$out" || code=$?
+    [ $code = "$2" ] || fail "the output validator says $code to $out, not $2"
+  done
+}
+check_outputs invalid_output 43
+check_outputs valid_output 42
 
 # run SUBMISSION: the command that runs it, built first where it needs it.
 program() {

@@ -82,11 +82,11 @@ TEST_F(RulesTest, ExactRulesTakeOneFormOfEachIntegerAndOfTheirWhitespace) {
     EXPECT_EQ(Run(bytes, ReadRules::Exact, TwoOnALine).Stderr, want) << bytes;
   }
   // A 32-bit read names its own range.
-  EXPECT_EQ(Run("2147483648\n", ReadRules::Exact,
-                [](InputStream& s) { return Compose(s.ReadLong()); })
-                .Stderr,
-            Refused("line 1, column 1: expected an integer in [-2147483648, 2147483647], found "
-                    "\"2147483648\""));
+  EXPECT_EQ(
+      Run("2147483648\n", ReadRules::Exact, [](InputStream& s) { return Compose(s.ReadLong()); })
+          .Stderr,
+      Refused("line 1, column 1: expected an integer in [-2147483648, 2147483647], found "
+              "\"2147483648\""));
 }
 
 TEST_F(RulesTest, APlaceIsCountedAcrossEveryBufferOfALongFile) {
@@ -111,14 +111,10 @@ TEST_F(RulesTest, APlaceIsCountedAcrossEveryBufferOfALongFile) {
 TEST_F(RulesTest, ExactRealsArePlainDecimalsAndFixedOnesCountTheirDecimals) {
   const auto real = [](InputStream& s) { return Compose(s.ReadReal()); };
   const std::pair<std::string, std::string> cases[] = {
-      {"0.5\n", Shown("0.5")},
-      {"-12.25\n", Shown("-12.25")},
-      {"7\n", Shown("7")},
-      {".5\n", "no"},
-      {"5.\n", "no"},
-      {"1e5\n", "no"},
-      {"00.5\n", "no"},
-      {"-0.0\n", "no"},
+      {"0.5\n", Shown("0.5")}, {"-12.25\n", Shown("-12.25")},
+      {"7\n", Shown("7")},     {".5\n", "no"},
+      {"5.\n", "no"},          {"1e5\n", "no"},
+      {"00.5\n", "no"},        {"-0.0\n", "no"},
       {"+1.5\n", "no"},
   };
   for (const auto& [bytes, want] : cases) {
@@ -134,9 +130,7 @@ TEST_F(RulesTest, ExactRealsArePlainDecimalsAndFixedOnesCountTheirDecimals) {
       EXPECT_EQ(r.Stderr, want) << bytes;
     }
   }
-  const auto fixed = [](InputStream& s) {
-    return Compose(s.ReadFixed(-1, 1, 2, 3, "x"));
-  };
+  const auto fixed = [](InputStream& s) { return Compose(s.ReadFixed(-1, 1, 2, 3, "x")); };
   EXPECT_EQ(Run("0.25", ReadRules::Exact, fixed).Stderr, Shown("0.25"));
   EXPECT_EQ(Run("0.5", ReadRules::Exact, fixed).Stderr,
             Refused("line 1, column 1: expected 2 to 3 decimals, found \"0.5\""));
@@ -165,19 +159,19 @@ TEST_F(RulesTest, FormatRulesReadThePackageFormatsTokens) {
                 ReadRules::Format, body)
                 .Stderr,
             Shown("12 0.5 5 -100 3"));
-  EXPECT_EQ(Run("$FF", ReadRules::Format, [](InputStream& s) { return Compose(s.ReadInt64()); })
-                .Stderr,
-            Refused("line 1, column 1: expected a decimal integer, found \"$FF\""));
-  EXPECT_EQ(Run("1 x", ReadRules::Format, [](InputStream& s) { return Compose(s.ReadInt64()); })
-                .Stderr,
-            Refused("line 1, column 3: expected the end of the file, found \"x\""));
+  EXPECT_EQ(
+      Run("$FF", ReadRules::Format, [](InputStream& s) { return Compose(s.ReadInt64()); }).Stderr,
+      Refused("line 1, column 1: expected a decimal integer, found \"$FF\""));
+  EXPECT_EQ(
+      Run("1 x", ReadRules::Format, [](InputStream& s) { return Compose(s.ReadInt64()); }).Stderr,
+      Refused("line 1, column 3: expected the end of the file, found \"x\""));
 }
 
 TEST_F(RulesTest, TheClassicRulesStayAsTheyWere) {
-  EXPECT_EQ(Run(" $FF\t.5", ReadRules::Classic,
-                [](InputStream& s) { return Compose(s.ReadInt64()); })
-                .Stderr,
-            "Wrong output formatExtra information in output file \n");
+  EXPECT_EQ(
+      Run(" $FF\t.5", ReadRules::Classic, [](InputStream& s) { return Compose(s.ReadInt64()); })
+          .Stderr,
+      "Wrong output formatExtra information in output file \n");
   EXPECT_EQ(Run("\n.5", ReadRules::Classic, [](InputStream& s) { return Compose(s.ReadReal()); })
                 .ExitCode,
             2);
@@ -238,18 +232,23 @@ TEST_F(RulesTest, SequencesNameTheIndexOfWhatTheyRefuse) {
        "Wrong Answerline 1, column 5: p[2] = 0 is out of [1, 4]", 1, 4},
       {"7 2 9 2\n", Sequence::Distinct, "Wrong Answerline 1, column 7: p[3] = 2 repeats"},
       {"7 2 9 3\n", Sequence::Distinct, "ok7 2 9 3"},
-      {"1 2 2 3\n", Sequence::Increasing, "Wrong Answerline 1, column 5: p[2] = 2 is not above p[1] = 2"},
+      {"1 2 2 3\n", Sequence::Increasing,
+       "Wrong Answerline 1, column 5: p[2] = 2 is not above p[1] = 2"},
       {"1 2 2 3\n", Sequence::NonDecreasing, "ok1 2 2 3"},
-      {"3 2 2 1\n", Sequence::Decreasing, "Wrong Answerline 1, column 5: p[2] = 2 is not below p[1] = 2"},
-      {"3 2 4 1\n", Sequence::NonIncreasing, "Wrong Answerline 1, column 5: p[2] = 4 is above p[1] = 2"},
-      {"1 2 3\n", Sequence::Any, "Wrong output formatline 1, column 6: expected a space, found a line end"},
+      {"3 2 2 1\n", Sequence::Decreasing,
+       "Wrong Answerline 1, column 5: p[2] = 2 is not below p[1] = 2"},
+      {"3 2 4 1\n", Sequence::NonIncreasing,
+       "Wrong Answerline 1, column 5: p[2] = 4 is above p[1] = 2"},
+      {"1 2 3\n", Sequence::Any,
+       "Wrong output formatline 1, column 6: expected a space, found a line end"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.Bytes, ReadRules::Exact, read(c.Rule, c.Min, c.Max)).Stderr, c.Message + " \n")
         << c.Bytes;
   }
   // Under the classic rules the items may stand on several lines.
-  EXPECT_EQ(Run("1\n2 3\t4\n", ReadRules::Classic, read(Sequence::Any, 1, 4)).Stderr, Shown("1 2 3 4"));
+  EXPECT_EQ(Run("1\n2 3\t4\n", ReadRules::Classic, read(Sequence::Any, 1, 4)).Stderr,
+            Shown("1 2 3 4"));
   // A permutation needs as many values as its bounds hold: the validator's fault.
   const RunResult r = Run("1 2 3 4\n", ReadRules::Exact, read(Sequence::Permutation, 1, 5));
   EXPECT_EQ(r.ExitCode, 3);

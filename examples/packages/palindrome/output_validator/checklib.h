@@ -6,6 +6,10 @@
 //   #define CHECKLIB_NATIVE   checker INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File]
 //   #define CHECKLIB_CMS      a CMS checker
 //   #define CHECKLIB_DMOJ     a DMOJ bridged checker of the coci type
+// A validator of the package's data defines RunValidator() instead, and one
+// of these:
+//   #define CHECKLIB_INPUT_VALIDATOR   validator [arguments] < input
+//   #define CHECKLIB_ANSWER_VALIDATOR  validator input [arguments] < answer
 // An interactor, which talks with the submission through OutputFile and
 // ContestantInput, defines CHECKLIB_INTERACTOR too: the native form is then
 // interactor INPUT-FILE ANSWER-FILE [Result_File] with the solution on
@@ -15,8 +19,9 @@
 #define CHECKLIB_ONE_HEADER_H_
 
 #if defined(CHECKLIB_NATIVE) + defined(CHECKLIB_CMS) + defined(CHECKLIB_DMOJ) + \
-        defined(CHECKLIB_ICPC) > 1
-#error "checklib.h: define at most one of CHECKLIB_NATIVE, CHECKLIB_CMS, CHECKLIB_DMOJ and CHECKLIB_ICPC"
+        defined(CHECKLIB_ICPC) + defined(CHECKLIB_INPUT_VALIDATOR) + \
+        defined(CHECKLIB_ANSWER_VALIDATOR) > 1
+#error "checklib.h: define at most one of CHECKLIB_NATIVE, CHECKLIB_CMS, CHECKLIB_DMOJ, CHECKLIB_ICPC, CHECKLIB_INPUT_VALIDATOR and CHECKLIB_ANSWER_VALIDATOR"
 #endif
 
 // ---- checklib/standard.h ----
@@ -56,6 +61,22 @@ enum FileRole : std::uint8_t {
   Input = 0,
   Output = 1,
   Answer = 2,
+};
+
+// How a stream's readers take its data:
+//   Classic: the checker's lenient reading, the default: blanks (space, tab,
+//     CR, LF) skipped before each token, any line end, byte 0x1A the end.
+//   Exact: an input validator's: no blank skipped, one space where a space
+//     stands (ReadSpace), one LF where a line ends (ReadLineEnd), integers
+//     and reals in their one canonical form, byte 0x1A an ordinary byte.
+//   Format: the package format's tokens, as its default output validator
+//     reads them: space, tab, LF, CR, VT and FF skipped before each token,
+//     reals in the format's grammar (".5", "5.", exponents), integers in
+//     decimal only, byte 0x1A an ordinary byte.
+enum class ReadRules : std::uint8_t {
+  Classic = 0,
+  Exact = 1,
+  Format = 2,
 };
 
 // A stream's data end at the file's end or its first byte of this value;
@@ -130,6 +151,12 @@ struct CharSet {
   static constexpr CharSet Of(std::initializer_list<unsigned char> members) {
     CharSet set{};
     for (unsigned char c : members) set.Words[c >> 6] |= std::uint64_t{1} << (c & 63);
+    return set;
+  }
+  // The bytes from first to last, both included: Range('a', 'z').
+  static constexpr CharSet Range(unsigned char first, unsigned char last) {
+    CharSet set{};
+    for (unsigned c = first; c <= last; ++c) set.Words[c >> 6] |= std::uint64_t{1} << (c & 63);
     return set;
   }
   constexpr bool Contains(unsigned char c) const { return ((Words[c >> 6] >> (c & 63)) & 1) != 0; }
@@ -458,6 +485,11 @@ struct ResultFileState {
 };
 extern ResultFileState ResultFile;
 
+// Set by a validator's entry, whose verdict is about another stream than
+// OutputFile: an Ok then asks that stream for its end by its rules, where a
+// checker's Ok asks the output for no data left. Null in a checker.
+extern void (*JudgedEnd)();
+
 }  // namespace checklib_detail
 
 // The fourth argument as shown in messages, to read only; empty when no
@@ -521,6 +553,19 @@ struct LongRun {
   }
 };
 
+// What ReadLongs and ReadInt64s ask of the values beyond their bounds, in
+// the order read. A permutation's values are min, min + 1, ..., max, each
+// once, so its count must be max - min + 1.
+enum class Sequence : std::uint8_t {
+  Any,
+  Distinct,
+  Increasing,
+  NonDecreasing,
+  Decreasing,
+  NonIncreasing,
+  Permutation,
+};
+
 // The library's own: a stream's file, its buffer and its read policy.
 class InputStream;
 
@@ -575,8 +620,40 @@ struct StreamFile {
   // A line ended in CR with nothing more at hand: an LF that comes next is
   // that line end's, skipped when it is loaded.
   bool SkipLf;
+  // Lines are counted as the buffer moves on only for a stream read by
+  // rules, whose messages name the line and column.
+  bool CountsLines;
+  std::uint64_t Offset;       // where Buffer[0] stands in the file
+  std::uint64_t LinesBefore;  // the line ends before Buffer[0]
+  std::uint64_t LineStart;    // where the line holding Buffer[0] starts
   unsigned char Buffer[StreamBufferSize];
 };
+
+// The readers of a stream read by Exact or Format rules, in place of the
+// classic ones: a program that never sets rules links none of them.
+struct RuleTable {
+  ReadRules Rules;
+  // A token as an integer in [min, max], the type's range; strict asks for
+  // the canonical form under Format rules too.
+  std::int64_t (*Integer)(InputStream& stream, std::int64_t min, std::int64_t max, bool strict);
+  double (*Real)(InputStream& stream);
+  std::string_view (*Word)(InputStream& stream);
+  std::string_view (*Line)(InputStream& stream);
+  void (*LineEnd)(InputStream& stream);
+  // The message with the place of the token it is about before it.
+  ShortString (*Placed)(const InputStream& stream, const ShortString& message);
+};
+
+// Set while the values of bounded reads are recorded for a constraints
+// file; null otherwise, so that a run without one pays a test per read.
+struct ConstraintRecorder {
+  void (*Integer)(const char* name, std::int64_t value, std::int64_t min, std::int64_t max);
+  void (*Real)(const char* name, double value, double min, double max);
+};
+extern const ConstraintRecorder* Constraints;
+
+// The readers' friend for the rules, which live apart from the stream.
+struct Ruled;
 
 // A stream's state, its fields in the system's order but the buffer last.
 struct StreamState {
@@ -586,6 +663,10 @@ struct StreamState {
   bool Pending;
   FileRole Role;
   ShortString FileName;
+  // Null for the classic rules.
+  const RuleTable* Rules;
+  // Where the token being read by rules starts, which its message names.
+  std::uint64_t Place;
   StreamFile DataFile;
 };
 
@@ -617,9 +698,11 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Consumes the current character and returns it; at the end returns
   // EndMarker and changes nothing.
   unsigned char Advance();
+  // At the end of the data: past the file's last byte, or at a byte 0x1A
+  // under the classic rules.
   bool AtEnd() const {
     Prime();
-    return State.CurrentChar == EndMarker;
+    return State.CurrentChar == EndMarker && (State.Rules == nullptr || AtFileEnd());
   }
   // Consumes characters of the set, never past the end.
   void Skip(CharSet set);
@@ -630,7 +713,7 @@ class alignas(checklib_detail::PageSize) InputStream {
     } else if (State.CurrentChar == EndMarker && State.Pending) {
       return SeekEndPending();
     }
-    return State.CurrentChar == EndMarker;
+    return AtEnd();
   }
   // True when the current character is LF, CR or EndMarker.
   bool AtLineEnd() const {
@@ -686,6 +769,47 @@ class alignas(checklib_detail::PageSize) InputStream {
   // by the rule; any other ends the run as WrongFormat, naming the words.
   std::size_t ReadOneOf(std::initializer_list<std::string_view> words,
                         LetterCase match = ExactCase);
+  // The rules by which the readers take the stream's data (see ReadRules);
+  // Classic until set. A stream read by Exact or Format rules names the
+  // place of each problem in its message, "line 3, column 5: ...", counting
+  // lines from where the rules were set. Skip, SeekEnd, SeekLineEnd,
+  // ReadToken, PeekBytes and SkipBytes keep their classic meaning whatever
+  // the rules.
+  void SetRules(ReadRules rules);
+  ReadRules Rules() const {
+    return State.Rules == nullptr ? ReadRules::Classic : State.Rules->Rules;
+  }
+  // Exact: consumes one space, and anything else ends the run as
+  // WrongFormat, "expected a space, found ...". Classic and Format: skips
+  // the blanks that stand within a line (none needed).
+  void ReadSpace();
+  // Exact: the data must end here, with no byte left ("expected the end of
+  // the file, found ..."). Classic and Format: blanks, then the end.
+  void ReadEnd();
+  // A real in plain decimal, with minDecimals to maxDecimals digits after
+  // the point ("3", "3.25", "-0.5"; no exponent, no bare point), in [min,
+  // max]. Under Exact rules also no "+", no leading zero and no "-0".
+  double ReadFixed(double min, double max, int minDecimals, int maxDecimals, const char* name);
+  // A real in the package format's grammar, exponents included ("1e-3",
+  // ".5", "5.", "+2"), under any rules' blanks, in [min, max]: what Exact
+  // rules' ReadReal refuses for its exponent, allowed.
+  double ReadFloat(double min, double max, const char* name);
+  // ReadWord and ReadLine with bounds: a length in [minLength, maxLength]
+  // bytes and every byte in allowed (CharSet::Range builds the usual sets),
+  // else WrongAnswer naming the name.
+  std::string_view ReadWord(std::size_t minLength, std::size_t maxLength, const CharSet& allowed,
+                            const char* name);
+  std::string_view ReadLine(std::size_t minLength, std::size_t maxLength, const CharSet& allowed,
+                            const char* name);
+  // Reads count integers into items, each in [min, max] and all of them as
+  // the sequence asks; under Exact rules they stand on one line, one space
+  // between each two. The messages name the index: "p[3] = 7 repeats",
+  // "p[2] = 0 is out of [1, 4]".
+  void ReadLongs(std::int32_t* items, std::size_t count, std::int32_t min, std::int32_t max,
+                 const char* name, Sequence sequence = Sequence::Any);
+  void ReadInt64s(std::int64_t* items, std::size_t count, std::int64_t min, std::int64_t max,
+                  const char* name, Sequence sequence = Sequence::Any);
+
   // The bytes from the current one to the end of the stream's buffer, 0x1A
   // included, for a program that reads its files as plain bytes; empty only
   // at the end of the file. Moves nothing; a read failure ends the run.
@@ -736,8 +860,15 @@ class alignas(checklib_detail::PageSize) InputStream {
   friend int checklib_detail::ReadAhead(InputStream& stream);
   friend int checklib_detail::DescriptorOf(const InputStream& stream);
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
+  friend void OpenJudgedStreams(InputStream& judged, const char* input);
+  friend struct checklib_detail::Ruled;
 
   checklib_detail::StreamState State;
+
+  // Past the file's last byte; a byte 0x1A in it is not.
+  bool AtFileEnd() const { return State.DataFile.Pos >= State.DataFile.End; }
+  // Counts the line ends of the buffer's first count bytes, which are let go.
+  void LetGo(std::uint32_t count);
 
   // Fills the buffer from the file; false at the end of the file. A read
   // failure ends the run.
@@ -778,8 +909,10 @@ class alignas(checklib_detail::PageSize) InputStream {
   void Bind(int fd);
   // ReadLong for every other token, exactly by the rules.
   std::int32_t ReadLongToken();
-  // Collects characters up to a stop of the set into the text buffer of the
-  // stream's role; ends the run past MaxTextLength.
+  // ReadLineEnd by the classic rules.
+  void ReadLineEndClassic();
+  // Collects characters up to a stop of the set, or the file's end, into the
+  // text buffer of the stream's role; ends the run past MaxTextLength.
   std::string_view CollectText(const CharSet& stops);
   // Ends the run by the role: "name = value is out of [min, max]".
   [[noreturn]] void OutOfRange(const char* name, const ShortString& value, const ShortString& min,
@@ -1175,6 +1308,13 @@ ShortString RealMismatch(std::int32_t position, double output, double answer);
 // open. Meant to end the run; if it returns, the run ends as Fail.
 void RunChecker();
 
+// An input or answer validator, defined by its author instead of
+// RunChecker: called once the streams are open, with the data to judge on
+// standard input (InputFile for an input validator, AnswerFile for an answer
+// validator). It ends the run in Finish, or returns when it found nothing
+// wrong, which is Finish(Ok): valid once the data has ended.
+void RunValidator();
+
 #endif  // CHECKLIB_CHECKLIB_H_
 
 // ---- platform/platform.h ----
@@ -1394,6 +1534,8 @@ ReportLine RenderText(const ShortString& text);
 #ifndef CHECKLIB_START_UP_H_
 #define CHECKLIB_START_UP_H_
 
+class InputStream;
+
 // Checks the argument count, records the result file and opens InputFile,
 // OutputFile and AnswerFile in that order. Returns, or ends the run on a
 // wrong argument count or a missing output file.
@@ -1411,6 +1553,12 @@ void OpenStreams(const char* input, const char* output, const char* answer);
 // broken problem package: the answer is opened before the output, and one
 // that cannot be opened ends the run as Fail with its name.
 void OpenValidatorStreams(const char* input, const char* output, const char* answer);
+
+// A validator's streams: judged reads standard input, as the stream whose
+// problems are the verdict (the role Output) by the Exact rules; InputFile,
+// when it is not judged, opens input, which must be there (an answer
+// validator's); every other stream is empty.
+void OpenJudgedStreams(InputStream& judged, const char* input);
 
 // The program's name as it was called, for usage and judge-error lines, or
 // fallback when the system gave none.
@@ -1476,6 +1624,28 @@ void StartTalks(int count, const int* fromFds, const char* const* fromNames, con
 }  // namespace checklib_detail
 
 #endif  // CHECKLIB_INTERACTION_H_
+
+// ---- checklib/constraints.h ----
+// The constraints file that BAPCtools asks a validator for with
+// --constraints_file PATH: the smallest and largest value each named bounded
+// read saw, and whether each bound was reached, one line a name.
+#ifndef CHECKLIB_CONSTRAINTS_H_
+#define CHECKLIB_CONSTRAINTS_H_
+
+namespace checklib_detail {
+
+// The path that --constraints_file named among the judge's arguments, which
+// JudgeArgument then leaves out; null when none was given.
+const char* ConstraintsPath();
+// Records the values of bounded reads from now on, for WriteConstraints.
+void StartConstraints();
+// Writes what was recorded to ConstraintsPath(), when it names a file and
+// recording was started: true when done or not asked.
+bool WriteConstraints();
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_CONSTRAINTS_H_
 
 // ---- checklib/plain_decimal.h ----
 // The fast paths of the integer syntax: the common plain decimal token read
@@ -2817,6 +2987,129 @@ void AppendReal(ShortString& message, double value) {
 
 }  // namespace checklib_detail
 
+// ---- checklib/constraints.cc ----
+// The values of bounded reads, for BAPCtools' `bt constraints`, in its file
+// format: "LOCATION NAME HAS_MIN HAS_MAX MIN MAX LOW HIGH".
+
+#include <cstring>
+
+
+namespace checklib_detail::constraints {
+
+// A name as the file shows it: what fits of it, blanks as "_".
+constexpr std::size_t NameSize = 64;
+
+struct Entry {
+  const char* Given;  // the pointer last seen for it, which is compared first
+  char Name[NameSize];
+  bool Seen, Real;
+  bool HasMin, HasMax;
+  double Min, Max, Low, High;  // as reals when Real
+  std::int64_t IntMin, IntMax, IntLow, IntHigh;
+};
+
+// A validator names a handful of values; past this many the rest go
+// unrecorded rather than cost memory a run without constraints would not.
+constexpr std::size_t Capacity = 256;
+Entry Entries[Capacity];
+std::size_t Count = 0;
+bool Started = false;
+
+Entry* Find(const char* name) {
+  for (std::size_t i = 0; i < Count; ++i) {
+    if (Entries[i].Given == name) return &Entries[i];
+  }
+  char shown[NameSize];
+  std::size_t n = 0;
+  for (; name[n] != '\0' && n + 1 < NameSize; ++n) {
+    const unsigned char c = static_cast<unsigned char>(name[n]);
+    shown[n] = c <= ' ' || c == 0x7F ? '_' : name[n];
+  }
+  shown[n] = '\0';
+  for (std::size_t i = 0; i < Count; ++i) {
+    if (std::strcmp(Entries[i].Name, shown) == 0) {
+      Entries[i].Given = name;
+      return &Entries[i];
+    }
+  }
+  if (Count == Capacity) return nullptr;
+  Entry& entry = Entries[Count++];
+  entry.Given = name;
+  std::memcpy(entry.Name, shown, n + 1);
+  return &entry;
+}
+
+template <typename T>
+void Widen(T value, T min, T max, T& low, T& high, T& least, T& most, bool seen) {
+  least = !seen || value < least ? value : least;
+  most = !seen || value > most ? value : most;
+  low = !seen || min < low ? min : low;
+  high = !seen || max > high ? max : high;
+}
+
+void Integer(const char* name, std::int64_t value, std::int64_t min, std::int64_t max) {
+  Entry* const e = Find(name);
+  if (e == nullptr) return;
+  if (e->Real) {
+    Widen(static_cast<double>(value), static_cast<double>(min), static_cast<double>(max), e->Low,
+          e->High, e->Min, e->Max, true);
+  } else {
+    Widen(value, min, max, e->IntLow, e->IntHigh, e->IntMin, e->IntMax, e->Seen);
+  }
+  e->Seen = true;
+  e->HasMin |= value == min;
+  e->HasMax |= value == max;
+}
+
+void Real(const char* name, double value, double min, double max) {
+  Entry* const e = Find(name);
+  if (e == nullptr) return;
+  if (!e->Real) {
+    // Its first real: what it held as integers, if anything, as reals.
+    e->Real = true;
+    e->Min = static_cast<double>(e->IntMin);
+    e->Max = static_cast<double>(e->IntMax);
+    e->Low = static_cast<double>(e->IntLow);
+    e->High = static_cast<double>(e->IntHigh);
+  }
+  Widen(value, min, max, e->Low, e->High, e->Min, e->Max, e->Seen);
+  e->Seen = true;
+  e->HasMin |= value == min;
+  e->HasMax |= value == max;
+}
+
+constexpr ConstraintRecorder Recorder = {Integer, Real};
+
+}  // namespace checklib_detail::constraints
+
+namespace checklib_detail {
+
+void StartConstraints() {
+  constraints::Started = true;
+  Constraints = &constraints::Recorder;
+}
+
+bool WriteConstraints() {
+  const char* const path = ConstraintsPath();
+  if (path == nullptr || !constraints::Started) return true;
+  const int fd = platform::CreateWrite(path);
+  if (fd < 0) return false;
+  bool written = true;
+  for (std::size_t i = 0; i < constraints::Count; ++i) {
+    const constraints::Entry& e = constraints::Entries[i];
+    const ShortString flags = Compose(' ', e.HasMin ? 1 : 0, ' ', e.HasMax ? 1 : 0, ' ');
+    const ShortString values =
+        e.Real ? Compose(FormatReal(e.Min, ShortestReal), ' ', FormatReal(e.Max, ShortestReal), ' ',
+                         FormatReal(e.Low, ShortestReal), ' ', FormatReal(e.High, ShortestReal))
+               : Compose(e.IntMin, ' ', e.IntMax, ' ', e.IntLow, ' ', e.IntHigh);
+    const ShortString line = Compose("checklib:", e.Name, ' ', e.Name, flags, values, '\n');
+    written = written && platform::WriteAll(fd, line.Data, line.Length);
+  }
+  return platform::Close(fd) && written;
+}
+
+}  // namespace checklib_detail
+
 // ---- checklib/finish.cc ----
 
 
@@ -2827,6 +3120,7 @@ ResultFileState ResultFile = {{}, "", false};
 TeamMessageState TeamMessage = {false, {}};
 ScoreState Score = {false, 0, {}, false, 0};
 PassState Passes = {false, nullptr, 0, false, nullptr};
+void (*JudgedEnd)() = nullptr;
 }  // namespace checklib_detail
 
 const ShortString& ResultFileName = checklib_detail::ResultFile.Name;
@@ -2907,7 +3201,9 @@ void Finish(Verdict verdict, const ShortString& message) {
     hook();
   }
   ShortString comment = message;
-  if (verdict == Ok) {
+  if (verdict == Ok && checklib_detail::JudgedEnd != nullptr) {
+    checklib_detail::JudgedEnd();
+  } else if (verdict == Ok) {
     OutputFile.Skip(Blanks);
     // Leftover data: this call is abandoned for the ExtraData report.
     if (!OutputFile.AtEnd()) Finish(ExtraData, comment);
@@ -2972,6 +3268,8 @@ void SetBeforeVerdict(void (*hook)()) { BeforeVerdict = hook; }
 // ---- checklib/input_stream.cc ----
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -3043,6 +3341,7 @@ void InputStream::Bind(int fd) {
   State.DataFile.Pos = State.DataFile.End = 0;
   State.DataFile.ReadSize = SmallReadSize();
   State.DataFile.BytesRead = 0;
+  State.DataFile.Offset = State.DataFile.LinesBefore = State.DataFile.LineStart = 0;
   if (State.DataFile.Interactive) {
     State.Pending = true;
     State.CurrentChar = EndMarker;
@@ -3076,6 +3375,7 @@ bool InputStream::Refill() {
 // Out of line, so that the readers that inline Refill carry only its test.
 [[gnu::noinline]] bool InputStream::RefillOpen() {
   if (State.DataFile.BeforeRead != nullptr && State.DataFile.BeforeRead(*this)) return true;
+  LetGo(State.DataFile.End);
   const auto got =
       platform::Read(State.DataFile.Fd, State.DataFile.Buffer, State.DataFile.ReadSize);
   if (got < 0) Finish(Fail, text::ReadError + State.FileName);
@@ -3138,7 +3438,25 @@ ShortString InputStream::ReadToken(CharSet skipSet, CharSet stopSet) {
   return token;
 }
 
+void InputStream::LetGo(std::uint32_t count) {
+  checklib_detail::StreamFile& f = State.DataFile;
+  if (f.CountsLines) {
+    const unsigned char* const end = f.Buffer + count;
+    for (const unsigned char* p = f.Buffer;
+         (p = static_cast<const unsigned char*>(
+              std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr;
+         ++p) {
+      ++f.LinesBefore;
+      f.LineStart = f.Offset + static_cast<std::uint64_t>(p - f.Buffer) + 1;
+    }
+  }
+  f.Offset += count;
+}
+
 std::int32_t InputStream::ReadLong() {
+  if (State.Rules != nullptr) {
+    return static_cast<std::int32_t>(State.Rules->Integer(*this, INT32_MIN, INT32_MAX, false));
+  }
   SeekEnd();
   if (!AtEnd()) {
     std::int32_t value;
@@ -3171,8 +3489,9 @@ std::int32_t InputStream::ReadLongToken() {
 }
 
 void InputStream::Finish(Verdict verdict, const ShortString& message) {
-  if (State.Role == Output) ::Finish(verdict, message);
-  ::Finish(Fail, message + text::OpenParenthesis + State.FileName + text::CloseParenthesis);
+  const ShortString said = State.Rules == nullptr ? message : State.Rules->Placed(*this, message);
+  if (State.Role == Output) ::Finish(verdict, said);
+  ::Finish(Fail, said + text::OpenParenthesis + State.FileName + text::CloseParenthesis);
 }
 
 void InputStream::CloseFile() {
@@ -3252,14 +3571,19 @@ std::optional<std::int32_t> ParseInteger(const unsigned char* token, std::size_t
 
 // ---- checklib/judge_arguments.cc ----
 
+#include <cstring>
 
-namespace {
+
+namespace checklib_detail::arguments {
 
 int FirstJudgeArgument = 0;
 int JudgeArguments = 0;
 bool ArgumentsAreFlags = false;
+// Where "--constraints_file PATH" stands among the program's arguments, 0
+// when it is not there; JudgeArgument skips the pair.
+int ConstraintsAt = 0;
 
-}  // namespace
+}  // namespace checklib_detail::arguments
 
 namespace checklib_detail {
 
@@ -3267,20 +3591,34 @@ DiffPositionState DiffPosition = {false, 0, 0};
 FeedbackFolderState FeedbackFolder = {nullptr, 0, '/'};
 
 void SetJudgeArguments(int first, int count, bool flags) {
+  using namespace arguments;
   FirstJudgeArgument = first;
   JudgeArguments = count > 0 ? count : 0;
   ArgumentsAreFlags = flags;
+  ConstraintsAt = 0;
+  // BAPCtools asks a validator for its constraints among its flags; the
+  // last request counts, and the pair is the library's, not the checker's.
+  for (int i = first; flags && i + 1 < first + JudgeArguments; ++i) {
+    if (std::strcmp(platform::Argument(i), "--constraints_file") == 0) ConstraintsAt = i;
+  }
+  if (ConstraintsAt != 0) JudgeArguments -= 2;
 }
 
-bool JudgeArgumentsAreFlags() { return ArgumentsAreFlags; }
+bool JudgeArgumentsAreFlags() { return arguments::ArgumentsAreFlags; }
+
+const char* ConstraintsPath() {
+  return arguments::ConstraintsAt != 0 ? platform::Argument(arguments::ConstraintsAt + 1) : nullptr;
+}
 
 }  // namespace checklib_detail
 
-int JudgeArgumentCount() { return JudgeArguments; }
+int JudgeArgumentCount() { return checklib_detail::arguments::JudgeArguments; }
 
 const char* JudgeArgument(int n) {
+  using namespace checklib_detail::arguments;
   if (n < 1 || n > JudgeArguments) return "";
-  return platform::Argument(FirstJudgeArgument + n - 1);
+  const int at = FirstJudgeArgument + n - 1;
+  return platform::Argument(ConstraintsAt != 0 && at >= ConstraintsAt ? at + 2 : at);
 }
 
 void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset) {
@@ -4158,6 +4496,21 @@ void OpenValidatorStreams(const char* input, const char* output, const char* ans
   OpenOutput(output);
 }
 
+void OpenJudgedStreams(InputStream& judged, const char* input) {
+  for (InputStream* stream : {&InputFile, &OutputFile, &AnswerFile}) {
+    if (stream == &judged) continue;
+    stream->State.Role = Input;
+    stream->State.DataFile.IsOpen = false;
+    stream->State.CurrentChar = EndMarker;
+  }
+  if (&judged != &InputFile) {
+    InputFile.Open(input, Input);
+    if (!InputFile.State.DataFile.IsOpen) Finish(Fail, text::MissingFile + InputFile.FileName());
+  }
+  judged.Attach(platform::StandardInput, "standard input", Output);
+  judged.SetRules(ReadRules::Exact);
+}
+
 void FinishWithoutVerdict() { Finish(Fail, text::NoVerdict); }
 
 const char* ProgramNameOr(const char* fallback) {
@@ -4167,6 +4520,8 @@ const char* ProgramNameOr(const char* fallback) {
 
 // ---- checklib/stream_int64.cc ----
 // The stream's 64-bit integers, with bounds and in strict decimal.
+#include <climits>
+
 
 namespace {
 
@@ -4185,6 +4540,7 @@ bool IsStrictDecimal(const ShortString& token) {
 }  // namespace
 
 std::int64_t InputStream::ReadInt64() {
+  if (State.Rules != nullptr) return State.Rules->Integer(*this, INT64_MIN, INT64_MAX, false);
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInt64(token.Data, token.Length);
   if (!value) Finish(WrongFormat, text::InsteadOf + token + text::Int64Expected);
@@ -4196,17 +4552,30 @@ std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, const ch
   if (value < min || value > max) {
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
   }
+  if (checklib_detail::Constraints != nullptr) {
+    checklib_detail::Constraints->Integer(name, value, min, max);
+  }
   return value;
 }
 
 std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, const char* name) {
-  const ShortString token = ReadToken(Blanks, TokenStops);
-  const auto value = IsStrictDecimal(token) ? ParseInt64(token.Data, token.Length) : std::nullopt;
-  if (!value) Finish(WrongFormat, text::InsteadOf + token + text::DecimalExpected);
-  if (*value < min || *value > max) {
-    OutOfRange(name, FormatInt64(*value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
+  std::int64_t value;
+  if (State.Rules != nullptr) {
+    value = State.Rules->Integer(*this, INT64_MIN, INT64_MAX, true);
+  } else {
+    const ShortString token = ReadToken(Blanks, TokenStops);
+    const auto parsed =
+        IsStrictDecimal(token) ? ParseInt64(token.Data, token.Length) : std::nullopt;
+    if (!parsed) Finish(WrongFormat, text::InsteadOf + token + text::DecimalExpected);
+    value = *parsed;
   }
-  return *value;
+  if (value < min || value > max) {
+    OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
+  }
+  if (checklib_detail::Constraints != nullptr) {
+    checklib_detail::Constraints->Integer(name, value, min, max);
+  }
+  return value;
 }
 
 std::int32_t InputStream::ReadStrictLong(std::int32_t min, std::int32_t max, const char* name) {
@@ -4260,6 +4629,7 @@ int checklib_detail::ReadAhead(InputStream& stream) {
   if (!f.IsOpen || (!stream.State.Pending && stream.State.CurrentChar == EndMarker)) return 0;
   // What the checker has read is done with: the room is what is not yet read.
   if (f.Pos > 0) {
+    stream.LetGo(f.Pos);
     std::memmove(f.Buffer, f.Buffer + f.Pos, f.End - f.Pos);
     f.End -= f.Pos;
     f.Pos = 0;
@@ -4280,6 +4650,9 @@ std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, const cha
   if (value < min || value > max) {
     OutOfRange(name, FormatInt(value, 0), FormatInt(min, 0), FormatInt(max, 0));
   }
+  if (checklib_detail::Constraints != nullptr) {
+    checklib_detail::Constraints->Integer(name, value, min, max);
+  }
   return value;
 }
 
@@ -4287,6 +4660,9 @@ std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, const cha
 // What every bounded read ends the run with, in a file of its own: each
 // bounded read is in its own file too, so that a program links only those it
 // calls.
+
+// Null but while a validator records its values for a constraints file.
+const checklib_detail::ConstraintRecorder* checklib_detail::Constraints = nullptr;
 
 void InputStream::OutOfRange(const char* name, const ShortString& value, const ShortString& min,
                              const ShortString& max) {
@@ -4304,6 +4680,8 @@ double InputStream::ReadReal(double min, double max, const char* name) {
     OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
                FormatReal(max, ShortestReal));
   }
+  if (checklib_detail::Constraints != nullptr)
+    checklib_detail::Constraints->Real(name, value, min, max);
   return value;
 }
 
@@ -4312,10 +4690,527 @@ double InputStream::ReadReal(double min, double max, const char* name) {
 // a checker that reads no real links no real-number code.
 
 double InputStream::ReadReal() {
+  if (State.Rules != nullptr) return State.Rules->Real(*this);
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseReal(token.Data, token.Length);
   if (!value) Finish(WrongFormat, text::InsteadOf + token + text::RealExpected);
   return *value;
+}
+
+// ---- checklib/stream_rules.cc ----
+// The Exact and Format rules' readers, which a stream takes in place of the
+// classic ones once SetRules names them, and the readers that only rules
+// give a meaning to.
+#include <cstring>
+
+
+namespace checklib_detail::rules {
+
+// The package format's whitespace; the Exact rules' tokens end at it too,
+// so that a tab after a number is named as a tab, not as part of it.
+constexpr CharSet FormatSpaces = CharSet::Of({' ', '\t', '\n', '\v', '\f', '\r'});
+constexpr CharSet FormatLineSpaces = CharSet::Of({' ', '\t', '\v', '\f'});
+
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// "-"? then digits with no leading zero, and not "-0".
+bool IsCanonicalInteger(std::string_view t) {
+  const std::size_t sign = !t.empty() && t[0] == '-' ? 1 : 0;
+  if (t.size() == sign) return false;
+  if (t[sign] == '0' && (t.size() > sign + 1 || sign == 1)) return false;
+  for (std::size_t i = sign; i < t.size(); ++i) {
+    if (!IsDigit(static_cast<unsigned char>(t[i]))) return false;
+  }
+  return true;
+}
+
+// "+" or "-"? then digits.
+bool IsDecimalInteger(std::string_view t) {
+  const std::size_t sign = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  if (t.size() == sign) return false;
+  for (std::size_t i = sign; i < t.size(); ++i) {
+    if (!IsDigit(static_cast<unsigned char>(t[i]))) return false;
+  }
+  return true;
+}
+
+// The value of a decimal integer token, false past [min, max].
+bool IntegerValue(std::string_view t, std::int64_t min, std::int64_t max, std::int64_t& value) {
+  const bool negative = t[0] == '-';
+  std::size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
+  while (i + 1 < t.size() && t[i] == '0') ++i;
+  if (t.size() - i > 19) return false;
+  std::uint64_t magnitude = 0;
+  for (; i < t.size(); ++i) magnitude = magnitude * 10 + static_cast<unsigned>(t[i] - '0');
+  // 19 digits fit in 64 unsigned bits; the bounds then decide.
+  const std::uint64_t limit = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(min)
+                                       : static_cast<std::uint64_t>(max);
+  if (magnitude > limit) return false;
+  value = negative ? static_cast<std::int64_t>(std::uint64_t{0} - magnitude)
+                   : static_cast<std::int64_t>(magnitude);
+  return true;
+}
+
+// "-"? then "0" or digits without a leading zero, then "." and digits or
+// nothing; a value of zero takes no "-". The decimals are counted.
+bool IsCanonicalDecimal(std::string_view t, bool canonical, int& decimals) {
+  std::size_t i = !t.empty() && (t[0] == '-' || (!canonical && t[0] == '+')) ? 1 : 0;
+  const std::size_t whole = i;
+  while (i < t.size() && IsDigit(static_cast<unsigned char>(t[i]))) ++i;
+  if (i == whole) return false;
+  if (canonical && t[whole] == '0' && i > whole + 1) return false;
+  decimals = 0;
+  bool nonzero = false;
+  for (std::size_t k = whole; k < i; ++k) nonzero |= t[k] != '0';
+  if (i < t.size()) {
+    if (t[i] != '.' || i + 1 == t.size()) return false;
+    for (++i; i < t.size(); ++i, ++decimals) {
+      if (!IsDigit(static_cast<unsigned char>(t[i]))) return false;
+      nonzero |= t[i] != '0';
+    }
+  }
+  return !(canonical && t[0] == '-' && !nonzero);
+}
+
+// The package format's float grammar: a sign, digits with a point anywhere
+// among or beside them (at least one digit), then an optional exponent.
+bool IsFormatFloat(std::string_view t) {
+  std::size_t i = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+  std::size_t digits = 0;
+  while (i < t.size() && IsDigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    for (++i; i < t.size() && IsDigit(static_cast<unsigned char>(t[i])); ++i) ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const std::size_t start = i;
+    while (i < t.size() && IsDigit(static_cast<unsigned char>(t[i]))) ++i;
+    if (i == start) return false;
+  }
+  return i == t.size();
+}
+
+// A float of the format's grammar, as ParseReal reads it: a digit put on
+// each side of a bare point.
+std::optional<double> FloatOf(std::string_view t) {
+  if (t.size() > MaxRealLength) return std::nullopt;
+  static unsigned char spelled[MaxRealLength + 2];
+  std::size_t n = 0, i = 0;
+  if (t[0] == '+' || t[0] == '-') spelled[n++] = static_cast<unsigned char>(t[i++]);
+  if (t[i] == '.') spelled[n++] = '0';
+  for (; i < t.size(); ++i) {
+    spelled[n++] = static_cast<unsigned char>(t[i]);
+    if (t[i] == '.' && (i + 1 == t.size() || !IsDigit(static_cast<unsigned char>(t[i + 1])))) {
+      spelled[n++] = '0';
+    }
+  }
+  return ParseReal(spelled, n);
+}
+
+}  // namespace checklib_detail::rules
+
+namespace checklib_detail {
+
+using namespace rules;
+
+struct Ruled {
+  static StreamFile& File(InputStream& s) { return s.State.DataFile; }
+  static bool Exact(const InputStream& s) { return s.State.Rules->Rules == ReadRules::Exact; }
+  static void Mark(InputStream& s) {
+    s.Prime();
+    s.State.Place = s.State.DataFile.Offset + s.State.DataFile.Pos;
+  }
+
+  // What stands at the current byte, for "found ...".
+  static ShortString Found(InputStream& s) {
+    s.Prime();
+    if (s.State.CurrentChar == EndMarker && s.AtFileEnd())
+      return ShortString::FromC("the end of the file");
+    switch (s.State.CurrentChar) {
+      case ' ':
+        return ShortString::FromC("a space");
+      case '\n':
+        return ShortString::FromC("a line end");
+      case '\r':
+        return ShortString::FromC("a CR");
+      case '\t':
+        return ShortString::FromC("a tab");
+      case '\v':
+        return ShortString::FromC("a VT");
+      case '\f':
+        return ShortString::FromC("an FF");
+      default: {
+        const unsigned char c = s.State.CurrentChar;
+        return QuoteText({reinterpret_cast<const char*>(&c), 1});
+      }
+    }
+  }
+  [[noreturn]] static void Expected(InputStream& s, const char* what) {
+    Mark(s);
+    s.Finish(WrongFormat, Compose("expected ", what, ", found ", Found(s)));
+  }
+  [[noreturn]] static void ExpectedToken(InputStream& s, const char* what, std::string_view token) {
+    s.Finish(WrongFormat, Compose("expected ", what, ", found ", QuoteText(token)));
+  }
+
+  // The Format rules skip the format's whitespace before a token; the
+  // Exact rules skip nothing. Either way the token ends at that whitespace
+  // or at the file's end, and may be empty.
+  static std::string_view Token(InputStream& s) {
+    if (!Exact(s)) s.SkipRun(FormatSpaces);
+    Mark(s);
+    return s.CollectText(FormatSpaces);
+  }
+  static std::string_view NonEmptyToken(InputStream& s, const char* what) {
+    const std::string_view token = Token(s);
+    if (token.empty()) Expected(s, what);
+    return token;
+  }
+
+  static std::int64_t Integer(InputStream& s, std::int64_t min, std::int64_t max, bool strict) {
+    if (Exact(s)) {
+      // The common token straight from the buffer: at most 18 digits, with
+      // the space or line end after it at hand.
+      s.Prime();
+      StreamFile& f = File(s);
+      const unsigned char* const b = f.Buffer;
+      std::uint32_t q = f.Pos;
+      const std::uint32_t end = f.End;
+      const bool negative = q < end && b[q] == '-';
+      q += negative ? 1 : 0;
+      const std::uint32_t digits = q;
+      std::uint64_t magnitude = 0;
+      while (q < end && q - digits < 18 && IsDigit(b[q]))
+        magnitude = magnitude * 10 + (b[q++] - '0');
+      if (q < end && (b[q] == ' ' || b[q] == '\n') && q > digits &&
+          !(b[digits] == '0' && (q > digits + 1 || negative))) {
+        const std::int64_t value =
+            negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+        if (value >= min && value <= max) {
+          s.State.Place = f.Offset + f.Pos;
+          f.Pos = q;
+          s.State.CurrentChar = b[q];
+          return value;
+        }
+      }
+    }
+    const std::string_view token = NonEmptyToken(s, "an integer");
+    if (!(Exact(s) || strict ? IsCanonicalInteger(token) : IsDecimalInteger(token))) {
+      ExpectedToken(s,
+                    Exact(s) || strict
+                        ? "an integer in its one form (no \"+\", leading zero or \"-0\")"
+                        : "a decimal integer",
+                    token);
+    }
+    std::int64_t value = 0;
+    if (!IntegerValue(token, min, max, value)) {
+      s.Finish(WrongFormat,
+               Compose("expected an integer in [", min, ", ", max, "], found ", QuoteText(token)));
+    }
+    return value;
+  }
+
+  static double Real(InputStream& s) {
+    const std::string_view token = NonEmptyToken(s, "a real number");
+    int decimals = 0;
+    if (Exact(s) ? !IsCanonicalDecimal(token, true, decimals) : !IsFormatFloat(token)) {
+      ExpectedToken(
+          s,
+          Exact(s) ? "a real number in plain decimal (no exponent, \"+\", leading zero or \"-0\")"
+                   : "a real number",
+          token);
+    }
+    return Value(s, token);
+  }
+  static double Value(InputStream& s, std::string_view token) {
+    const auto value = FloatOf(token);
+    if (!value) ExpectedToken(s, "a real number within the double range", token);
+    return *value;
+  }
+
+  static std::string_view Word(InputStream& s) { return NonEmptyToken(s, "a word"); }
+
+  // A line, then its end: under Exact rules an LF alone, which a CR before
+  // it makes a CR found; under Format rules any line end, byte 0x1A
+  // included in the line.
+  static std::string_view Line(InputStream& s) {
+    Mark(s);
+    if (s.AtEnd()) Expected(s, "a line");
+    const std::string_view line = s.CollectText(CharSet::Of({'\n', '\r'}));
+    s.ReadLineEnd();
+    return line;
+  }
+  static void ExactLineEnd(InputStream& s) {
+    s.Prime();
+    if (s.State.CurrentChar != '\n') Expected(s, "a line end");
+    s.StepLazily();
+  }
+  static void FormatLineEnd(InputStream& s) {
+    s.Prime();
+    if (s.State.CurrentChar == EndMarker && !s.AtFileEnd()) Expected(s, "a line end");
+    s.ReadLineEndClassic();
+  }
+
+  // "line 3, column 5: " before the message, for the token being read.
+  static ShortString Placed(const InputStream& s, const ShortString& message) {
+    const StreamFile& f = s.State.DataFile;
+    const std::uint64_t place = s.State.Place;
+    std::uint64_t line = f.LinesBefore + 1, start = f.LineStart;
+    if (place >= f.Offset) {
+      const std::uint64_t upTo = place - f.Offset < f.End ? place - f.Offset : f.End;
+      for (std::uint64_t i = 0; i < upTo; ++i) {
+        if (f.Buffer[i] == '\n') {
+          ++line;
+          start = f.Offset + i + 1;
+        }
+      }
+    }
+    return Compose("line ", line, ", column ", place - start + 1, ": ", message);
+  }
+
+  static ShortString ClassicToken(InputStream& s) { return s.ReadToken(Blanks, TokenStops); }
+};
+
+}  // namespace checklib_detail
+
+namespace checklib_detail::rules {
+
+constexpr RuleTable ExactTable = {ReadRules::Exact, Ruled::Integer,      Ruled::Real,  Ruled::Word,
+                                  Ruled::Line,      Ruled::ExactLineEnd, Ruled::Placed};
+constexpr RuleTable FormatTable = {ReadRules::Format, Ruled::Integer, Ruled::Real,
+                                   Ruled::Word,       Ruled::Line,    Ruled::FormatLineEnd,
+                                   Ruled::Placed};
+
+}  // namespace checklib_detail::rules
+
+void InputStream::SetRules(ReadRules rules) {
+  State.Rules = rules == ReadRules::Exact    ? &checklib_detail::rules::ExactTable
+                : rules == ReadRules::Format ? &checklib_detail::rules::FormatTable
+                                             : nullptr;
+  State.DataFile.CountsLines = State.Rules != nullptr;
+}
+
+void InputStream::ReadSpace() {
+  if (State.Rules == nullptr) {
+    Skip(LineBlanks);
+  } else if (checklib_detail::Ruled::Exact(*this)) {
+    Prime();
+    if (State.CurrentChar != ' ') checklib_detail::Ruled::Expected(*this, "a space");
+    StepLazily();
+  } else {
+    SkipRun(checklib_detail::rules::FormatLineSpaces);
+  }
+}
+
+void InputStream::ReadEnd() {
+  if (State.Rules == nullptr) {
+    if (!SeekEnd()) Finish(WrongFormat, Compose("expected the end of the file, found more"));
+    return;
+  }
+  if (!checklib_detail::Ruled::Exact(*this)) SkipRun(checklib_detail::rules::FormatSpaces);
+  Prime();
+  if (!AtEnd()) checklib_detail::Ruled::Expected(*this, "the end of the file");
+}
+
+double InputStream::ReadFixed(double min, double max, int minDecimals, int maxDecimals,
+                              const char* name) {
+  const bool exact = State.Rules != nullptr && checklib_detail::Ruled::Exact(*this);
+  const ShortString classic =
+      State.Rules == nullptr ? checklib_detail::Ruled::ClassicToken(*this) : ShortString{};
+  const std::string_view token =
+      State.Rules == nullptr
+          ? std::string_view(reinterpret_cast<const char*>(classic.Data), classic.Length)
+          : checklib_detail::Ruled::NonEmptyToken(*this, "a real number");
+  int decimals = 0;
+  if (!checklib_detail::rules::IsCanonicalDecimal(token, exact, decimals)) {
+    checklib_detail::Ruled::ExpectedToken(*this, "a real number in plain decimal", token);
+  }
+  if (decimals < minDecimals || decimals > maxDecimals) {
+    Finish(WrongFormat,
+           minDecimals == maxDecimals
+               ? Compose("expected ", minDecimals, " decimals, found ", QuoteText(token))
+               : Compose("expected ", minDecimals, " to ", maxDecimals, " decimals, found ",
+                         QuoteText(token)));
+  }
+  const double value = checklib_detail::Ruled::Value(*this, token);
+  if (!(value >= min && value <= max)) {
+    OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
+               FormatReal(max, ShortestReal));
+  }
+  if (checklib_detail::Constraints != nullptr)
+    checklib_detail::Constraints->Real(name, value, min, max);
+  return value;
+}
+
+double InputStream::ReadFloat(double min, double max, const char* name) {
+  const ShortString classic =
+      State.Rules == nullptr ? checklib_detail::Ruled::ClassicToken(*this) : ShortString{};
+  const std::string_view token =
+      State.Rules == nullptr
+          ? std::string_view(reinterpret_cast<const char*>(classic.Data), classic.Length)
+          : checklib_detail::Ruled::NonEmptyToken(*this, "a real number");
+  if (!checklib_detail::rules::IsFormatFloat(token))
+    checklib_detail::Ruled::ExpectedToken(*this, "a real number", token);
+  const double value = checklib_detail::Ruled::Value(*this, token);
+  if (!(value >= min && value <= max)) {
+    OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
+               FormatReal(max, ShortestReal));
+  }
+  if (checklib_detail::Constraints != nullptr)
+    checklib_detail::Constraints->Real(name, value, min, max);
+  return value;
+}
+
+namespace checklib_detail::rules {
+
+// The text's length in bounds and every byte in the set, or the run ends.
+void CheckText(InputStream& s, std::string_view text, std::size_t minLength, std::size_t maxLength,
+               const CharSet& allowed, const char* name) {
+  if (text.size() < minLength || text.size() > maxLength) {
+    s.Finish(WrongAnswer, Compose("the length of ", name, " = ", QuoteText(text), " is ",
+                                  text.size(), ", out of [", minLength, ", ", maxLength, "]"));
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!allowed.Contains(c)) {
+      s.Finish(WrongAnswer,
+               Compose(name, "[", i, "] = ", QuoteText({reinterpret_cast<const char*>(&c), 1}),
+                       " is not an allowed character"));
+    }
+  }
+  if (checklib_detail::Constraints != nullptr) {
+    checklib_detail::Constraints->Integer(name, static_cast<std::int64_t>(text.size()),
+                                          static_cast<std::int64_t>(minLength),
+                                          static_cast<std::int64_t>(maxLength));
+  }
+}
+
+}  // namespace checklib_detail::rules
+
+std::string_view InputStream::ReadWord(std::size_t minLength, std::size_t maxLength,
+                                       const CharSet& allowed, const char* name) {
+  const std::string_view word = ReadWord();
+  checklib_detail::rules::CheckText(*this, word, minLength, maxLength, allowed, name);
+  return word;
+}
+
+std::string_view InputStream::ReadLine(std::size_t minLength, std::size_t maxLength,
+                                       const CharSet& allowed, const char* name) {
+  const std::string_view line = ReadLine();
+  checklib_detail::rules::CheckText(*this, line, minLength, maxLength, allowed, name);
+  return line;
+}
+
+// ---- checklib/stream_sequence.cc ----
+// Many integers in one call, with what the sequence asks of them; apart
+// from the rest, so that only a program that reads sequences links it.
+#include <algorithm>
+#include <vector>
+
+
+namespace checklib_detail::sequence {
+
+// "p[3] = 7 ..." for the item the message is about.
+template <typename T>
+ShortString Item(const char* name, std::size_t i, T value) {
+  return Compose(name, '[', i, "] = ", value);
+}
+
+bool InOrder(Sequence sequence, std::int64_t before, std::int64_t value) {
+  switch (sequence) {
+    case Sequence::Increasing:
+      return before < value;
+    case Sequence::NonDecreasing:
+      return before <= value;
+    case Sequence::Decreasing:
+      return before > value;
+    case Sequence::NonIncreasing:
+      return before >= value;
+    default:
+      return true;
+  }
+}
+
+const char* OrderWord(Sequence sequence) {
+  switch (sequence) {
+    case Sequence::Increasing:
+      return " is not above ";
+    case Sequence::NonDecreasing:
+      return " is below ";
+    case Sequence::Decreasing:
+      return " is not below ";
+    default:
+      return " is above ";
+  }
+}
+
+template <typename T>
+void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max, const char* name,
+                  Sequence sequence) {
+  if (sequence == Sequence::Permutation &&
+      static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - static_cast<std::int64_t>(min)) +
+              1 !=
+          count) {
+    Finish(Fail, Compose("a permutation of [", min, ", ", max, "] has ",
+                         static_cast<std::int64_t>(max) - static_cast<std::int64_t>(min) + 1,
+                         " values, not ", count, " (", name, ")"));
+  }
+  const bool exact = stream.Rules() == ReadRules::Exact;
+  // A permutation's repeat is found where it stands, so that its message
+  // names its place.
+  std::vector<bool> seen(sequence == Sequence::Permutation ? count : 0);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (exact && i > 0) stream.ReadSpace();
+    const T value =
+        sizeof(T) == 8 ? static_cast<T>(stream.ReadInt64()) : static_cast<T>(stream.ReadLong());
+    if (value < min || value > max) {
+      stream.Finish(WrongAnswer,
+                    Compose(Item(name, i, value), " is out of [", min, ", ", max, "]"));
+    }
+    if (i > 0 && !InOrder(sequence, items[i - 1], value)) {
+      stream.Finish(WrongAnswer, Compose(Item(name, i, value), OrderWord(sequence),
+                                         Item(name, i - 1, items[i - 1])));
+    }
+    if (sequence == Sequence::Permutation) {
+      const auto at = static_cast<std::size_t>(static_cast<std::int64_t>(value) - min);
+      if (seen[at]) stream.Finish(WrongAnswer, Compose(Item(name, i, value), " repeats"));
+      seen[at] = true;
+    }
+    items[i] = value;
+    if (checklib_detail::Constraints != nullptr) {
+      checklib_detail::Constraints->Integer(name, value, min, max);
+    }
+  }
+  if (sequence == Sequence::Distinct) {
+    // The first item, in the order read, that an earlier one equals.
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [items](std::size_t a, std::size_t b) {
+      return items[a] < items[b] || (items[a] == items[b] && a < b);
+    });
+    std::size_t repeat = count;
+    for (std::size_t k = 1; k < count; ++k) {
+      if (items[order[k]] == items[order[k - 1]] && order[k] < repeat) repeat = order[k];
+    }
+    if (repeat < count)
+      stream.Finish(WrongAnswer, Compose(Item(name, repeat, items[repeat]), " repeats"));
+  }
+}
+
+}  // namespace checklib_detail::sequence
+
+using checklib_detail::sequence::ReadSequence;
+
+void InputStream::ReadLongs(std::int32_t* items, std::size_t count, std::int32_t min,
+                            std::int32_t max, const char* name, Sequence sequence) {
+  ReadSequence(*this, items, count, min, max, name, sequence);
+}
+
+void InputStream::ReadInt64s(std::int64_t* items, std::size_t count, std::int64_t min,
+                             std::int64_t max, const char* name, Sequence sequence) {
+  ReadSequence(*this, items, count, min, max, name, sequence);
 }
 
 // ---- checklib/stream_text.cc ----
@@ -4339,7 +5234,8 @@ std::string_view InputStream::CollectText(const CharSet& stops) {
   Prime();
   unsigned char* const text = TextBuffers[State.Role % 3];
   std::size_t length = 0;
-  while (!stops.Contains(State.CurrentChar)) {
+  // Without EndMarker among the stops a byte 0x1A is read like any other.
+  while (!stops.Contains(State.CurrentChar) && !(State.CurrentChar == EndMarker && AtFileEnd())) {
     const std::uint32_t start = State.DataFile.Pos;
     std::uint32_t p = start + 1;
     while (p < State.DataFile.End && !stops.Contains(State.DataFile.Buffer[p])) ++p;
@@ -4353,12 +5249,14 @@ std::string_view InputStream::CollectText(const CharSet& stops) {
 }
 
 std::string_view InputStream::ReadWord() {
+  if (State.Rules != nullptr) return State.Rules->Word(*this);
   SeekEnd();
   if (AtEnd()) Finish(WrongFormat, text::UnexpectedEnd);
   return CollectText(TokenStops);
 }
 
 std::string_view InputStream::ReadLine() {
+  if (State.Rules != nullptr) return State.Rules->Line(*this);
   if (AtEnd()) Finish(WrongFormat, text::UnexpectedEnd);
   const std::string_view line = CollectText(LineStops);
   ReadLineEnd();
@@ -4366,6 +5264,11 @@ std::string_view InputStream::ReadLine() {
 }
 
 void InputStream::ReadLineEnd() {
+  if (State.Rules != nullptr) return State.Rules->LineEnd(*this);
+  ReadLineEndClassic();
+}
+
+void InputStream::ReadLineEndClassic() {
   Prime();
   // The byte after the line end may not exist yet in a talk with a
   // submission; it is loaded when it is needed, and an LF after a CR then
@@ -4404,7 +5307,80 @@ std::size_t InputStream::ReadOneOf(std::initializer_list<std::string_view> words
   Finish(WrongFormat, message);
 }
 
-#if defined(CHECKLIB_NATIVE)
+#if defined(CHECKLIB_INPUT_VALIDATOR) || defined(CHECKLIB_ANSWER_VALIDATOR)
+
+// ---- entry/validator.cc ----
+// The validators' entry, as the package format's judges run them:
+//   input-validator [arguments] < input
+//   answer-validator input [arguments] < answer     (CHECKLIB_ANSWER_VALIDATOR)
+// The data on standard input is read by the Exact rules unless RunValidator
+// sets others. Exit 42 when it is valid: RunValidator called Finish(Ok) or
+// returned, and the data has ended. Exit 43 when it is not, with the reason
+// on standard error. A fault of the validator's own (Fail: a bad argument, a
+// missing input file) exits 1, saying so on standard error.
+
+namespace checklib_detail::validator {
+
+constexpr int Valid = 42;
+constexpr int Invalid = 43;
+constexpr int OwnFault = 1;
+
+#if defined(CHECKLIB_ANSWER_VALIDATOR)
+constexpr bool ForAnswer = true;
+InputStream& Judged = AnswerFile;
+#else
+constexpr bool ForAnswer = false;
+InputStream& Judged = InputFile;
+#endif
+
+const char* Name() { return ProgramNameOr(ForAnswer ? "answer-validator" : "input-validator"); }
+
+void Say(const ShortString& text) {
+  const ReportLine line = RenderText(text);
+  (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
+}
+
+[[noreturn]] void OwnFaultLine(const ShortString& text) {
+  Say(Compose(Name(), ": validator error: ", text));
+  platform::Exit(OwnFault);
+}
+
+void ReportValidator(const ::Report& report) {
+  if (report.Code == Fail) OwnFaultLine(report.Message);
+  // What was recorded is the judge's even for data found invalid: the
+  // values seen up to the fault are seen.
+  if (!WriteConstraints()) {
+    OwnFaultLine(Compose("cannot write the constraints file ", ConstraintsPath()));
+  }
+  if (report.Code == Ok) platform::Exit(Valid);
+  Say(Compose("invalid: ", report.Message));
+  platform::Exit(Invalid);
+}
+
+void JudgedEnd() { Judged.ReadEnd(); }
+
+}  // namespace checklib_detail::validator
+
+int main(int argc, char** argv) {
+  namespace v = checklib_detail::validator;
+  platform::Start(argc, argv);
+  if (v::ForAnswer && platform::ArgumentCount() < 1) {
+    v::Say(Compose("usage: ", v::Name(), " input [arguments] < answer"));
+    platform::Exit(v::OwnFault);
+  }
+  SetReporter(v::ReportValidator);
+  const int first = v::ForAnswer ? 2 : 1;
+  checklib_detail::SetJudgeArguments(first, platform::ArgumentCount() - first + 1, true);
+  if (checklib_detail::ConstraintsPath() != nullptr) checklib_detail::StartConstraints();
+  checklib_detail::JudgedEnd = v::JudgedEnd;
+  OpenJudgedStreams(v::Judged, v::ForAnswer ? platform::Argument(1) : nullptr);
+  RunValidator();
+  // A validator that returns has found nothing wrong; the data must still
+  // have ended.
+  Finish(Ok, ShortString{});
+}
+
+#elif defined(CHECKLIB_NATIVE)
 
 // ---- entry/native.cc ----
 // The native program: checker INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File],
@@ -4990,6 +5966,13 @@ void ReportIcpc(const Report& report) {
     if (!WriteFeedback("diffposition.txt", position)) FeedbackFailed("diffposition.txt", line);
   }
   if (report.NextPass) RequestNextPass(line);
+  if (!checklib_detail::WriteConstraints()) {
+    Say(Name());
+    Say(": judge error: cannot write the constraints file ");
+    Say(checklib_detail::ConstraintsPath());
+    platform::ConsoleLineEnd();
+    platform::Exit(JudgeError);
+  }
   platform::Exit(report.Code == Ok ? Accepted : Rejected);
 }
 
@@ -5018,6 +6001,9 @@ int main(int argc, char** argv) {
   checklib_detail::StateOf(NextPassData).Open = OpenNextPassData;
   checklib_detail::StateOf(NextPassData).Failed = NextPassDataFailed;
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);
+  // BAPCtools' `bt constraints` asks an output validator too, when it reads
+  // the answers.
+  if (checklib_detail::ConstraintsPath() != nullptr) checklib_detail::StartConstraints();
   // An interactive problem's validator talks with the submission: its
   // output comes on standard input, and standard output is its input. For
   // any other problem nothing is written there.

@@ -1,0 +1,120 @@
+// The input and answer validators as the judges run them: the exit codes,
+// the reason on standard error, the arguments, the constraints file that
+// BAPCtools asks for; the same from the library and from the one-file header.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/support.h"
+
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::RunProgram;
+using testing_support::RunResult;
+using testing_support::TempDir;
+
+struct Built {
+  std::string Folder;
+};
+
+class ValidatorTest : public ::testing::TestWithParam<Built> {
+ protected:
+  std::string Program(const std::string& kind) const {
+    return GetParam().Folder + "/judge-" + kind + "-validator";
+  }
+  // The input validator on these bytes with the arguments.
+  RunResult Input(const std::string& bytes, const std::vector<std::string>& args = {}) {
+    return RunProgram(Program("input"), args, testing_support::ErrorSink::Pipe,
+                      dir_.Write("in" + std::to_string(++files_), bytes));
+  }
+  // The answer validator on the answer's bytes, given the input's.
+  RunResult Answer(const std::string& input, const std::string& answer,
+                   std::vector<std::string> args = {}) {
+    args.insert(args.begin(), dir_.Write("in" + std::to_string(++files_), input));
+    return RunProgram(Program("answer"), args, testing_support::ErrorSink::Pipe,
+                      dir_.Write("ans" + std::to_string(files_), answer));
+  }
+  TempDir dir_;
+  int files_ = 0;
+};
+
+TEST_P(ValidatorTest, ValidIs42AndInvalidIs43WithTheReasonAndItsPlace) {
+  struct Case {
+    std::string Bytes;
+    int Exit;
+    std::string Says;
+  };
+  const Case cases[] = {
+      {"3\n1 2 3\n", 42, ""},
+      {"3\n1 2 2\n", 43, "invalid: line 2, column 5: a[2] = 2 repeats\n"},
+      {"3\n1 2 3\n\n", 43, "invalid: line 3, column 1: expected the end of the file, found a line end\n"},
+      {"3\n1 2 3", 43, "invalid: line 2, column 6: expected a line end, found the end of the file\n"},
+      {"11\n", 43, "invalid: line 1, column 1: n = 11 is out of [1, 10]\n"},
+      {"", 43, "invalid: line 1, column 1: expected an integer, found the end of the file\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = Input(c.Bytes);
+    EXPECT_EQ(r.ExitCode, c.Exit) << c.Bytes;
+    EXPECT_EQ(r.Stderr, c.Says) << c.Bytes;
+    EXPECT_EQ(r.Stdout, "");
+  }
+}
+
+TEST_P(ValidatorTest, ItsArgumentsGoThroughTheFlagReader) {
+  EXPECT_EQ(Input("3\n1 2 3\n", {"max", "2"}).Stderr,
+            "invalid: line 1, column 1: n = 3 is out of [1, 2]\n");
+  EXPECT_EQ(Input("3\r\n1  2\t3\n", {"classic"}).ExitCode, 42);
+  // The flags a judge may give any input validator are taken.
+  EXPECT_EQ(Input("3\n1 2 3\n", {"case_sensitive", "space_change_sensitive"}).ExitCode, 42);
+  // Its own fault is neither valid nor invalid, and says so.
+  RunResult r = Input("3\n1 2 3\n", {"give-up"});
+  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_NE(r.Stderr.find("validator error: given up, as asked"), std::string::npos) << r.Stderr;
+  r = Input("3\n1 2 3\n", {"bogus"});
+  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_NE(r.Stderr.find("validator error: "), std::string::npos) << r.Stderr;
+  EXPECT_NE(r.Stderr.find("bogus"), std::string::npos) << r.Stderr;
+}
+
+TEST_P(ValidatorTest, TheConstraintsFileHoldsWhatEachNamedReadSaw) {
+  const std::string path = dir_.File("constraints");
+  RunResult r = Input("3\n1 7 1000\n", {"max", "5", "--constraints_file", path});
+  ASSERT_EQ(r.ExitCode, 42) << r.Stderr;
+  EXPECT_EQ(ReadFile(path).value_or("none"),
+            "checklib:n n 0 0 3 3 1 5\n"
+            "checklib:a a 1 1 1 1000 1 1000\n");
+  // Without it nothing is written.
+  const std::string unasked = dir_.File("unasked");
+  EXPECT_EQ(Input("3\n1 2 3\n").ExitCode, 42);
+  EXPECT_FALSE(ReadFile(unasked).has_value());
+  // One that cannot be written is the validator's fault, not a verdict.
+  r = Input("3\n1 2 3\n", {"--constraints_file", dir_.File("no/such/folder")});
+  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_NE(r.Stderr.find("cannot write the constraints file"), std::string::npos) << r.Stderr;
+}
+
+TEST_P(ValidatorTest, AnAnswerValidatorReadsTheInputAndJudgesTheAnswer) {
+  EXPECT_EQ(Answer("3\n", "5 6 7\n").ExitCode, 42);
+  RunResult r = Answer("3\n", "5 6\n");
+  EXPECT_EQ(r.ExitCode, 43);
+  EXPECT_EQ(r.Stderr, "invalid: line 1, column 4: expected a space, found a line end\n");
+  // The input is the judge's: a problem in it is the validator's fault.
+  r = Answer("x\n", "5 6 7\n");
+  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_NE(r.Stderr.find("validator error: "), std::string::npos) << r.Stderr;
+  r = RunProgram(Program("answer"), {dir_.File("missing.in")}, testing_support::ErrorSink::Pipe,
+                 dir_.Write("a", "1\n"));
+  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_NE(r.Stderr.find("missing.in"), std::string::npos) << r.Stderr;
+  r = RunProgram(Program("answer"), {});
+  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_NE(r.Stderr.find("usage: "), std::string::npos) << r.Stderr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, ValidatorTest,
+                         ::testing::Values(Built{CHECKER_DIR}, Built{CHECKER_DIR "/one-header"}),
+                         [](const auto& info) { return info.index == 0 ? "Library" : "OneHeader"; });
+
+}  // namespace

@@ -1,0 +1,47 @@
+// A validator for the validators' tests: "n" on a line, then n distinct
+// integers of [1, 1000] on one, by the Exact rules. Its own argument "max M"
+// lowers the bound on n (10 without it); "classic" reads by the classic
+// rules; "give-up" is its own fault. As an answer validator it reads the
+// input's n first and the answer must hold that many.
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "checklib/checklib.h"
+
+namespace {
+
+std::int32_t MaxN = 10;
+bool Classic = false;
+
+int Own(int n) {
+  const char* word = JudgeArgument(n);
+  if (std::strcmp(word, "max") == 0) {
+    MaxN = static_cast<std::int32_t>(std::strtol(JudgeArgument(n + 1), nullptr, 10));
+    return MaxN > 0 ? 2 : 0;
+  }
+  if (std::strcmp(word, "classic") == 0) {
+    Classic = true;
+    return 1;
+  }
+  if (std::strcmp(word, "give-up") == 0) Finish(Fail, Compose("given up, as asked"));
+  return 0;
+}
+
+}  // namespace
+
+void RunValidator() {
+  (void)ReadJudgeFlags(Own);
+  InputStream& data = InputFile.Role() == Output ? InputFile : AnswerFile;
+  if (Classic) data.SetRules(ReadRules::Classic);
+  std::int32_t n;
+  if (&data == &AnswerFile) {
+    n = InputFile.ReadLong(1, MaxN, "n");
+  } else {
+    n = data.ReadLong(1, MaxN, "n");
+    data.ReadLineEnd();
+  }
+  std::vector<std::int32_t> values(static_cast<std::size_t>(n));
+  data.ReadLongs(values.data(), values.size(), 1, 1000, "a", Sequence::Distinct);
+  data.ReadLineEnd();
+}
