@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 
-.PHONY: all build test-build test demo install sanitize fuzz memcheck bench format format-check clean \
+.PHONY: all build test-build test demo install sanitize fuzz memcheck bench bench-validators format format-check clean \
         windows windows-test packages
 
 all: build
@@ -67,6 +67,10 @@ clean:
 
 bench:
 	bench/run.sh
+	bench/validators.sh
+
+bench-validators:
+	bench/validators.sh
 
 # The fuzz targets with libFuzzer, each for FUZZ_SECONDS.
 fuzz:

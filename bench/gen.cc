@@ -2,6 +2,9 @@
 //   gen typical DIR        5000 random int32 on one line in answer and output
 //   gen numbers DIR BYTES  the answer's 5000, then more numbers on the line
 //   gen blanks DIR BYTES   blank lines, then one number
+//   gen validator DIR BYTES  an input file for an exact validator: its line
+//                          count, then lines of ten int32 values
+//   gen int64s DIR         10^6 random int64 values, ten a line, as output
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +41,8 @@ void Write(const std::string& path, const std::string& bytes) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: gen typical|numbers|blanks|integers|reals DIR [BYTES]\n");
+    std::fprintf(stderr,
+                 "usage: gen typical|numbers|blanks|integers|reals|validator|int64s DIR [BYTES]\n");
     return 2;
   }
   const std::string mode = argv[1], dir = argv[2];
@@ -70,6 +74,26 @@ int main(int argc, char** argv) {
       text += column == 9 ? '\n' : ' ';
     }
     Write(dir + "/answer", text);
+    Write(dir + "/output", text);
+  } else if (mode == "validator") {
+    std::string body;
+    body.reserve(bytes + 64);
+    std::size_t lines = 0;
+    while (body.size() < bytes) {
+      body += Line(10) + "\n";
+      ++lines;
+    }
+    Write(dir + "/input", std::to_string(lines) + "\n" + body);
+  } else if (mode == "int64s") {
+    std::string text;
+    for (int i = 0; i < 1000000; ++i) {
+      const std::uint64_t high = static_cast<std::uint32_t>(Random());
+      const auto value =
+          static_cast<std::int64_t>(high << 32 | static_cast<std::uint32_t>(Random()));
+      text += std::to_string(value);
+      text += i % 10 == 9 ? '\n' : ' ';
+    }
+    Write(dir + "/answer", "");
     Write(dir + "/output", text);
   } else if (mode == "blanks") {
     const char* const shapes[] = {"\n", "\r\n", "  \t \n", "\t\t\r\n", "        \n"};

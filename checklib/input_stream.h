@@ -133,6 +133,12 @@ extern const ConstraintRecorder* Constraints;
 
 // The readers' friend for the rules, which live apart from the stream.
 struct Ruled;
+// The next item of a sequence read by the Exact rules, when it is the common
+// token at hand: a space first when space, then an integer in [min, max].
+// False, with nothing consumed, for anything else, which the sequence then
+// reads one call at a time.
+bool NextExactInteger(InputStream& stream, bool space, std::int64_t min, std::int64_t max,
+                      std::int64_t& value);
 
 // A stream's state, its fields in the system's order but the buffer last.
 struct StreamState {
@@ -341,6 +347,8 @@ class alignas(checklib_detail::PageSize) InputStream {
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
   friend void OpenJudgedStreams(InputStream& judged, const char* input);
   friend struct checklib_detail::Ruled;
+  friend bool checklib_detail::NextExactInteger(InputStream& stream, bool space, std::int64_t min,
+                                                std::int64_t max, std::int64_t& value);
 
   checklib_detail::StreamState State;
 

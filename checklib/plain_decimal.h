@@ -34,6 +34,58 @@ constexpr bool IsTokenStop(unsigned char c) {
   return c <= 0x20 && ((Stops >> c) & 1) != 0;
 }
 
+// The bytes a Digits19 call looks at.
+inline constexpr std::uint32_t Digits19Window = 24;
+
+// The decimal digits that start at p, which has Digits19Window bytes to read:
+// how many there are in a row (up to 24), and, when that is 1 to 19, their
+// value, which 64 bits hold.
+inline int Digits19(const unsigned char* p, std::uint64_t& magnitude) {
+  // Each word loaded on its own: a wide copy read back in halves can stall.
+  const auto word = [p](int at) {
+    std::uint64_t w;
+    std::memcpy(&w, p + at, sizeof w);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    w = __builtin_bswap64(w);
+#endif
+    return w ^ 0x3030303030303030u;
+  };
+  const auto stops = [](std::uint64_t digits) {
+    return ((digits + 0x7676767676767676u) | digits) & 0x8080808080808080u;
+  };
+  static constexpr std::uint64_t Scale[9] = {1,      10,      100,      1000,     10000,
+                                             100000, 1000000, 10000000, 100000000};
+  // Shifted up, a part's digits stand behind leading zeros.
+  const std::uint64_t first = word(0);
+  if (const std::uint64_t s0 = stops(first); s0 != 0) {
+    const int count = LowestBit(s0) >> 3;
+    if (count != 0) magnitude = EightDigits(first << (64 - 8 * count));
+    return count;
+  }
+  const std::uint64_t second = word(8);
+  if (const std::uint64_t s1 = stops(second); s1 != 0) {
+    const int rest = LowestBit(s1) >> 3;
+    magnitude =
+        EightDigits(first) * Scale[rest] + (rest != 0 ? EightDigits(second << (64 - 8 * rest)) : 0);
+    return 8 + rest;
+  }
+  const std::uint64_t third = word(16);
+  const int rest = LowestBit(stops(third) | (std::uint64_t{1} << 63)) >> 3;
+  if (rest > 3) return 16 + rest;
+  magnitude = (EightDigits(first) * Scale[8] + EightDigits(second)) * Scale[rest] +
+              (rest != 0 ? EightDigits(third << (64 - 8 * rest)) : 0);
+  return 16 + rest;
+}
+
+// The signed value of a sign and a magnitude, false past the int64 range.
+// Random numbers are as often negative as not, so the sign takes no branch.
+inline bool SignedValue(bool negative, std::uint64_t magnitude, std::int64_t& value) {
+  const std::uint64_t sign = negative ? 1 : 0;
+  if (magnitude > (std::uint64_t{1} << 63) - 1 + sign) return false;
+  value = static_cast<std::int64_t>((magnitude ^ (0 - sign)) + sign);
+  return true;
+}
+
 // The common token, whole in buffer from pos with sixteen bytes to spare
 // before end: an optional sign, 1 to 10 decimal digits with a value in range,
 // then a character of TokenStops. Returns the stop's index and sets value,

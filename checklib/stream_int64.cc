@@ -5,6 +5,7 @@
 #include "checklib/input_stream.h"
 #include "checklib/integer_syntax.h"
 #include "checklib/messages.h"
+#include "checklib/plain_decimal.h"
 #include "numfmt/numfmt.h"
 
 namespace {
@@ -23,8 +24,41 @@ bool IsStrictDecimal(const ShortString& token) {
 
 }  // namespace
 
+namespace checklib_detail::int64_reads {
+
+// The common token straight from the buffer, with the window to spare: a
+// sign when sign allows one ("+" too when plus does), 1 to 19 digits, a
+// stop of TokenStops after them, and with strict no leading zero and no
+// "-0". Returns the stop's index, or 0 for any other token.
+std::uint32_t Fast(const unsigned char* buffer, std::uint32_t pos, std::uint32_t end, bool strict,
+                   std::int64_t& value) {
+  const unsigned char* p = buffer + pos;
+  const bool negative = *p == '-';
+  p += negative || (!strict && *p == '+') ? 1 : 0;
+  if (buffer + end - p <= static_cast<std::ptrdiff_t>(plain_decimal::Digits19Window)) return 0;
+  std::uint64_t magnitude = 0;
+  const int count = plain_decimal::Digits19(p, magnitude);
+  if (count == 0 || count > 19 || !plain_decimal::IsTokenStop(p[count])) return 0;
+  if (strict && p[0] == '0' && (count > 1 || negative)) return 0;
+  if (!plain_decimal::SignedValue(negative, magnitude, value)) return 0;
+  return static_cast<std::uint32_t>(p + count - buffer);
+}
+
+}  // namespace checklib_detail::int64_reads
+
 std::int64_t InputStream::ReadInt64() {
   if (State.Rules != nullptr) return State.Rules->Integer(*this, INT64_MIN, INT64_MAX, false);
+  SeekEnd();
+  std::int64_t fast;
+  if (!AtEnd()) {
+    const std::uint32_t stop = checklib_detail::int64_reads::Fast(
+        State.DataFile.Buffer, State.DataFile.Pos, State.DataFile.End, false, fast);
+    if (stop != 0) {
+      State.DataFile.Pos = stop;
+      State.CurrentChar = State.DataFile.Buffer[stop];
+      return fast;
+    }
+  }
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInt64(token.Data, token.Length);
   if (!value) Finish(WrongFormat, text::InsteadOf + token + text::Int64Expected);
@@ -47,11 +81,21 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, co
   if (State.Rules != nullptr) {
     value = State.Rules->Integer(*this, INT64_MIN, INT64_MAX, true);
   } else {
-    const ShortString token = ReadToken(Blanks, TokenStops);
-    const auto parsed =
-        IsStrictDecimal(token) ? ParseInt64(token.Data, token.Length) : std::nullopt;
-    if (!parsed) Finish(WrongFormat, text::InsteadOf + token + text::DecimalExpected);
-    value = *parsed;
+    SeekEnd();
+    const std::uint32_t stop =
+        AtEnd() ? 0
+                : checklib_detail::int64_reads::Fast(State.DataFile.Buffer, State.DataFile.Pos,
+                                                     State.DataFile.End, true, value);
+    if (stop != 0) {
+      State.DataFile.Pos = stop;
+      State.CurrentChar = State.DataFile.Buffer[stop];
+    } else {
+      const ShortString token = ReadToken(Blanks, TokenStops);
+      const auto parsed =
+          IsStrictDecimal(token) ? ParseInt64(token.Data, token.Length) : std::nullopt;
+      if (!parsed) Finish(WrongFormat, text::InsteadOf + token + text::DecimalExpected);
+      value = *parsed;
+    }
   }
   if (value < min || value > max) {
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));

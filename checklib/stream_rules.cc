@@ -6,6 +6,7 @@
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/messages.h"
+#include "checklib/plain_decimal.h"
 #include "checklib/real_syntax.h"
 #include "numfmt/numfmt.h"
 
@@ -174,33 +175,43 @@ struct Ruled {
     return token;
   }
 
-  static std::int64_t Integer(InputStream& s, std::int64_t min, std::int64_t max, bool strict) {
-    if (Exact(s)) {
-      // The common token straight from the buffer: at most 18 digits, with
-      // the space or line end after it at hand.
-      s.Prime();
-      StreamFile& f = File(s);
-      const unsigned char* const b = f.Buffer;
-      std::uint32_t q = f.Pos;
-      const std::uint32_t end = f.End;
-      const bool negative = q < end && b[q] == '-';
-      q += negative ? 1 : 0;
-      const std::uint32_t digits = q;
-      std::uint64_t magnitude = 0;
-      while (q < end && q - digits < 18 && IsDigit(b[q]))
-        magnitude = magnitude * 10 + (b[q++] - '0');
-      if (q < end && (b[q] == ' ' || b[q] == '\n') && q > digits &&
-          !(b[digits] == '0' && (q > digits + 1 || negative))) {
-        const std::int64_t value =
-            negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-        if (value >= min && value <= max) {
-          s.State.Place = f.Offset + f.Pos;
-          f.Pos = q;
-          s.State.CurrentChar = b[q];
-          return value;
-        }
-      }
+  // The common token straight from the buffer: "-"? then 1 to 19 digits
+  // with no leading zero, then a space or a line end; false for any other,
+  // which IntegerToken reads.
+  static bool FastInteger(InputStream& s, std::int64_t min, std::int64_t max, std::int64_t& value) {
+    StreamFile& f = File(s);
+    const unsigned char* p = f.Buffer + f.Pos;
+    const bool negative = *p == '-';
+    p += negative ? 1 : 0;
+    if (f.Buffer + f.End - p <= static_cast<std::ptrdiff_t>(plain_decimal::Digits19Window))
+      return false;
+    std::uint64_t magnitude = 0;
+    const int count = plain_decimal::Digits19(p, magnitude);
+    const unsigned char stop = p[count];
+    if (count == 0 || count > 19 || (stop != ' ' && stop != '\n')) return false;
+    // A leading zero, and "-0", are not the one form.
+    if (p[0] == '0' && (count > 1 || negative)) return false;
+    std::int64_t signedValue = 0;
+    if (!plain_decimal::SignedValue(negative, magnitude, signedValue) || signedValue < min ||
+        signedValue > max) {
+      return false;
     }
+    value = signedValue;
+    s.State.Place = f.Offset + f.Pos;
+    f.Pos = static_cast<std::uint32_t>(p + count - f.Buffer);
+    s.State.CurrentChar = stop;
+    return true;
+  }
+
+  static std::int64_t Integer(InputStream& s, std::int64_t min, std::int64_t max, bool strict) {
+    std::int64_t value;
+    if (Exact(s) && s.State.CurrentChar != EndMarker && FastInteger(s, min, max, value))
+      return value;
+    return IntegerToken(s, min, max, strict);
+  }
+
+  [[gnu::noinline]] static std::int64_t IntegerToken(InputStream& s, std::int64_t min,
+                                                     std::int64_t max, bool strict) {
     const std::string_view token = NonEmptyToken(s, "an integer");
     if (!(Exact(s) || strict ? IsCanonicalInteger(token) : IsDecimalInteger(token))) {
       ExpectedToken(s,
@@ -290,6 +301,25 @@ constexpr RuleTable FormatTable = {ReadRules::Format, Ruled::Integer, Ruled::Rea
 
 }  // namespace checklib_detail::rules
 
+bool checklib_detail::NextExactInteger(InputStream& stream, bool space, std::int64_t min,
+                                       std::int64_t max, std::int64_t& value) {
+  StreamFile& f = stream.State.DataFile;
+  if (stream.State.Rules != &checklib_detail::rules::ExactTable) return false;
+  if (space) {
+    if (stream.State.CurrentChar != ' ' || f.Pos + 1 >= f.End) return false;
+    // The space is taken back when the integer after it is not at hand.
+    ++f.Pos;
+    stream.State.CurrentChar = f.Buffer[f.Pos];
+    if (stream.State.CurrentChar != EndMarker && Ruled::FastInteger(stream, min, max, value)) {
+      return true;
+    }
+    --f.Pos;
+    stream.State.CurrentChar = ' ';
+    return false;
+  }
+  return stream.State.CurrentChar != EndMarker && Ruled::FastInteger(stream, min, max, value);
+}
+
 void InputStream::SetRules(ReadRules rules) {
   State.Rules = rules == ReadRules::Exact    ? &checklib_detail::rules::ExactTable
                 : rules == ReadRules::Format ? &checklib_detail::rules::FormatTable
@@ -298,6 +328,12 @@ void InputStream::SetRules(ReadRules rules) {
 }
 
 void InputStream::ReadSpace() {
+  // The common case first: a space, with the next byte at hand.
+  if (State.CurrentChar == ' ' && State.Rules != nullptr &&
+      State.DataFile.Pos + 1 < State.DataFile.End && checklib_detail::Ruled::Exact(*this)) {
+    State.CurrentChar = State.DataFile.Buffer[++State.DataFile.Pos];
+    return;
+  }
   if (State.Rules == nullptr) {
     Skip(LineBlanks);
   } else if (checklib_detail::Ruled::Exact(*this)) {

@@ -58,9 +58,12 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
   // names its place.
   std::vector<bool> seen(sequence == Sequence::Permutation ? count : 0);
   for (std::size_t i = 0; i < count; ++i) {
-    if (exact && i > 0) stream.ReadSpace();
-    const T value =
-        sizeof(T) == 8 ? static_cast<T>(stream.ReadInt64()) : static_cast<T>(stream.ReadLong());
+    std::int64_t next = 0;
+    if (!checklib_detail::NextExactInteger(stream, i > 0, min, max, next)) {
+      if (exact && i > 0) stream.ReadSpace();
+      next = sizeof(T) == 8 ? stream.ReadInt64() : stream.ReadLong();
+    }
+    const T value = static_cast<T>(next);
     if (value < min || value > max) {
       stream.Finish(WrongAnswer,
                     Compose(Item(name, i, value), " is out of [", min, ", ", max, "]"));

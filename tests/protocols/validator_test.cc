@@ -49,8 +49,10 @@ TEST_P(ValidatorTest, ValidIs42AndInvalidIs43WithTheReasonAndItsPlace) {
   const Case cases[] = {
       {"3\n1 2 3\n", 42, ""},
       {"3\n1 2 2\n", 43, "invalid: line 2, column 5: a[2] = 2 repeats\n"},
-      {"3\n1 2 3\n\n", 43, "invalid: line 3, column 1: expected the end of the file, found a line end\n"},
-      {"3\n1 2 3", 43, "invalid: line 2, column 6: expected a line end, found the end of the file\n"},
+      {"3\n1 2 3\n\n", 43,
+       "invalid: line 3, column 1: expected the end of the file, found a line end\n"},
+      {"3\n1 2 3", 43,
+       "invalid: line 2, column 6: expected a line end, found the end of the file\n"},
       {"11\n", 43, "invalid: line 1, column 1: n = 11 is out of [1, 10]\n"},
       {"", 43, "invalid: line 1, column 1: expected an integer, found the end of the file\n"},
   };
@@ -115,6 +117,8 @@ TEST_P(ValidatorTest, AnAnswerValidatorReadsTheInputAndJudgesTheAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Builds, ValidatorTest,
                          ::testing::Values(Built{CHECKER_DIR}, Built{CHECKER_DIR "/one-header"}),
-                         [](const auto& info) { return info.index == 0 ? "Library" : "OneHeader"; });
+                         [](const auto& info) {
+                           return info.index == 0 ? "Library" : "OneHeader";
+                         });
 
 }  // namespace

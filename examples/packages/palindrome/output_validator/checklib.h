@@ -654,6 +654,12 @@ extern const ConstraintRecorder* Constraints;
 
 // The readers' friend for the rules, which live apart from the stream.
 struct Ruled;
+// The next item of a sequence read by the Exact rules, when it is the common
+// token at hand: a space first when space, then an integer in [min, max].
+// False, with nothing consumed, for anything else, which the sequence then
+// reads one call at a time.
+bool NextExactInteger(InputStream& stream, bool space, std::int64_t min, std::int64_t max,
+                      std::int64_t& value);
 
 // A stream's state, its fields in the system's order but the buffer last.
 struct StreamState {
@@ -862,6 +868,8 @@ class alignas(checklib_detail::PageSize) InputStream {
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
   friend void OpenJudgedStreams(InputStream& judged, const char* input);
   friend struct checklib_detail::Ruled;
+  friend bool checklib_detail::NextExactInteger(InputStream& stream, bool space, std::int64_t min,
+                                                std::int64_t max, std::int64_t& value);
 
   checklib_detail::StreamState State;
 
@@ -1681,6 +1689,58 @@ constexpr bool IsTokenStop(unsigned char c) {
   constexpr std::uint64_t Stops =
       (1ull << 0x09) | (1ull << 0x0A) | (1ull << 0x0D) | (1ull << EndMarker) | (1ull << 0x20);
   return c <= 0x20 && ((Stops >> c) & 1) != 0;
+}
+
+// The bytes a Digits19 call looks at.
+inline constexpr std::uint32_t Digits19Window = 24;
+
+// The decimal digits that start at p, which has Digits19Window bytes to read:
+// how many there are in a row (up to 24), and, when that is 1 to 19, their
+// value, which 64 bits hold.
+inline int Digits19(const unsigned char* p, std::uint64_t& magnitude) {
+  // Each word loaded on its own: a wide copy read back in halves can stall.
+  const auto word = [p](int at) {
+    std::uint64_t w;
+    std::memcpy(&w, p + at, sizeof w);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    w = __builtin_bswap64(w);
+#endif
+    return w ^ 0x3030303030303030u;
+  };
+  const auto stops = [](std::uint64_t digits) {
+    return ((digits + 0x7676767676767676u) | digits) & 0x8080808080808080u;
+  };
+  static constexpr std::uint64_t Scale[9] = {1,      10,      100,      1000,     10000,
+                                             100000, 1000000, 10000000, 100000000};
+  // Shifted up, a part's digits stand behind leading zeros.
+  const std::uint64_t first = word(0);
+  if (const std::uint64_t s0 = stops(first); s0 != 0) {
+    const int count = LowestBit(s0) >> 3;
+    if (count != 0) magnitude = EightDigits(first << (64 - 8 * count));
+    return count;
+  }
+  const std::uint64_t second = word(8);
+  if (const std::uint64_t s1 = stops(second); s1 != 0) {
+    const int rest = LowestBit(s1) >> 3;
+    magnitude =
+        EightDigits(first) * Scale[rest] + (rest != 0 ? EightDigits(second << (64 - 8 * rest)) : 0);
+    return 8 + rest;
+  }
+  const std::uint64_t third = word(16);
+  const int rest = LowestBit(stops(third) | (std::uint64_t{1} << 63)) >> 3;
+  if (rest > 3) return 16 + rest;
+  magnitude = (EightDigits(first) * Scale[8] + EightDigits(second)) * Scale[rest] +
+              (rest != 0 ? EightDigits(third << (64 - 8 * rest)) : 0);
+  return 16 + rest;
+}
+
+// The signed value of a sign and a magnitude, false past the int64 range.
+// Random numbers are as often negative as not, so the sign takes no branch.
+inline bool SignedValue(bool negative, std::uint64_t magnitude, std::int64_t& value) {
+  const std::uint64_t sign = negative ? 1 : 0;
+  if (magnitude > (std::uint64_t{1} << 63) - 1 + sign) return false;
+  value = static_cast<std::int64_t>((magnitude ^ (0 - sign)) + sign);
+  return true;
 }
 
 // The common token, whole in buffer from pos with sixteen bytes to spare
@@ -4539,8 +4599,41 @@ bool IsStrictDecimal(const ShortString& token) {
 
 }  // namespace
 
+namespace checklib_detail::int64_reads {
+
+// The common token straight from the buffer, with the window to spare: a
+// sign when sign allows one ("+" too when plus does), 1 to 19 digits, a
+// stop of TokenStops after them, and with strict no leading zero and no
+// "-0". Returns the stop's index, or 0 for any other token.
+std::uint32_t Fast(const unsigned char* buffer, std::uint32_t pos, std::uint32_t end, bool strict,
+                   std::int64_t& value) {
+  const unsigned char* p = buffer + pos;
+  const bool negative = *p == '-';
+  p += negative || (!strict && *p == '+') ? 1 : 0;
+  if (buffer + end - p <= static_cast<std::ptrdiff_t>(plain_decimal::Digits19Window)) return 0;
+  std::uint64_t magnitude = 0;
+  const int count = plain_decimal::Digits19(p, magnitude);
+  if (count == 0 || count > 19 || !plain_decimal::IsTokenStop(p[count])) return 0;
+  if (strict && p[0] == '0' && (count > 1 || negative)) return 0;
+  if (!plain_decimal::SignedValue(negative, magnitude, value)) return 0;
+  return static_cast<std::uint32_t>(p + count - buffer);
+}
+
+}  // namespace checklib_detail::int64_reads
+
 std::int64_t InputStream::ReadInt64() {
   if (State.Rules != nullptr) return State.Rules->Integer(*this, INT64_MIN, INT64_MAX, false);
+  SeekEnd();
+  std::int64_t fast;
+  if (!AtEnd()) {
+    const std::uint32_t stop = checklib_detail::int64_reads::Fast(
+        State.DataFile.Buffer, State.DataFile.Pos, State.DataFile.End, false, fast);
+    if (stop != 0) {
+      State.DataFile.Pos = stop;
+      State.CurrentChar = State.DataFile.Buffer[stop];
+      return fast;
+    }
+  }
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInt64(token.Data, token.Length);
   if (!value) Finish(WrongFormat, text::InsteadOf + token + text::Int64Expected);
@@ -4563,11 +4656,21 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, co
   if (State.Rules != nullptr) {
     value = State.Rules->Integer(*this, INT64_MIN, INT64_MAX, true);
   } else {
-    const ShortString token = ReadToken(Blanks, TokenStops);
-    const auto parsed =
-        IsStrictDecimal(token) ? ParseInt64(token.Data, token.Length) : std::nullopt;
-    if (!parsed) Finish(WrongFormat, text::InsteadOf + token + text::DecimalExpected);
-    value = *parsed;
+    SeekEnd();
+    const std::uint32_t stop =
+        AtEnd() ? 0
+                : checklib_detail::int64_reads::Fast(State.DataFile.Buffer, State.DataFile.Pos,
+                                                     State.DataFile.End, true, value);
+    if (stop != 0) {
+      State.DataFile.Pos = stop;
+      State.CurrentChar = State.DataFile.Buffer[stop];
+    } else {
+      const ShortString token = ReadToken(Blanks, TokenStops);
+      const auto parsed =
+          IsStrictDecimal(token) ? ParseInt64(token.Data, token.Length) : std::nullopt;
+      if (!parsed) Finish(WrongFormat, text::InsteadOf + token + text::DecimalExpected);
+      value = *parsed;
+    }
   }
   if (value < min || value > max) {
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
@@ -4869,33 +4972,43 @@ struct Ruled {
     return token;
   }
 
-  static std::int64_t Integer(InputStream& s, std::int64_t min, std::int64_t max, bool strict) {
-    if (Exact(s)) {
-      // The common token straight from the buffer: at most 18 digits, with
-      // the space or line end after it at hand.
-      s.Prime();
-      StreamFile& f = File(s);
-      const unsigned char* const b = f.Buffer;
-      std::uint32_t q = f.Pos;
-      const std::uint32_t end = f.End;
-      const bool negative = q < end && b[q] == '-';
-      q += negative ? 1 : 0;
-      const std::uint32_t digits = q;
-      std::uint64_t magnitude = 0;
-      while (q < end && q - digits < 18 && IsDigit(b[q]))
-        magnitude = magnitude * 10 + (b[q++] - '0');
-      if (q < end && (b[q] == ' ' || b[q] == '\n') && q > digits &&
-          !(b[digits] == '0' && (q > digits + 1 || negative))) {
-        const std::int64_t value =
-            negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-        if (value >= min && value <= max) {
-          s.State.Place = f.Offset + f.Pos;
-          f.Pos = q;
-          s.State.CurrentChar = b[q];
-          return value;
-        }
-      }
+  // The common token straight from the buffer: "-"? then 1 to 19 digits
+  // with no leading zero, then a space or a line end; false for any other,
+  // which IntegerToken reads.
+  static bool FastInteger(InputStream& s, std::int64_t min, std::int64_t max, std::int64_t& value) {
+    StreamFile& f = File(s);
+    const unsigned char* p = f.Buffer + f.Pos;
+    const bool negative = *p == '-';
+    p += negative ? 1 : 0;
+    if (f.Buffer + f.End - p <= static_cast<std::ptrdiff_t>(plain_decimal::Digits19Window))
+      return false;
+    std::uint64_t magnitude = 0;
+    const int count = plain_decimal::Digits19(p, magnitude);
+    const unsigned char stop = p[count];
+    if (count == 0 || count > 19 || (stop != ' ' && stop != '\n')) return false;
+    // A leading zero, and "-0", are not the one form.
+    if (p[0] == '0' && (count > 1 || negative)) return false;
+    std::int64_t signedValue = 0;
+    if (!plain_decimal::SignedValue(negative, magnitude, signedValue) || signedValue < min ||
+        signedValue > max) {
+      return false;
     }
+    value = signedValue;
+    s.State.Place = f.Offset + f.Pos;
+    f.Pos = static_cast<std::uint32_t>(p + count - f.Buffer);
+    s.State.CurrentChar = stop;
+    return true;
+  }
+
+  static std::int64_t Integer(InputStream& s, std::int64_t min, std::int64_t max, bool strict) {
+    std::int64_t value;
+    if (Exact(s) && s.State.CurrentChar != EndMarker && FastInteger(s, min, max, value))
+      return value;
+    return IntegerToken(s, min, max, strict);
+  }
+
+  [[gnu::noinline]] static std::int64_t IntegerToken(InputStream& s, std::int64_t min,
+                                                     std::int64_t max, bool strict) {
     const std::string_view token = NonEmptyToken(s, "an integer");
     if (!(Exact(s) || strict ? IsCanonicalInteger(token) : IsDecimalInteger(token))) {
       ExpectedToken(s,
@@ -4985,6 +5098,25 @@ constexpr RuleTable FormatTable = {ReadRules::Format, Ruled::Integer, Ruled::Rea
 
 }  // namespace checklib_detail::rules
 
+bool checklib_detail::NextExactInteger(InputStream& stream, bool space, std::int64_t min,
+                                       std::int64_t max, std::int64_t& value) {
+  StreamFile& f = stream.State.DataFile;
+  if (stream.State.Rules != &checklib_detail::rules::ExactTable) return false;
+  if (space) {
+    if (stream.State.CurrentChar != ' ' || f.Pos + 1 >= f.End) return false;
+    // The space is taken back when the integer after it is not at hand.
+    ++f.Pos;
+    stream.State.CurrentChar = f.Buffer[f.Pos];
+    if (stream.State.CurrentChar != EndMarker && Ruled::FastInteger(stream, min, max, value)) {
+      return true;
+    }
+    --f.Pos;
+    stream.State.CurrentChar = ' ';
+    return false;
+  }
+  return stream.State.CurrentChar != EndMarker && Ruled::FastInteger(stream, min, max, value);
+}
+
 void InputStream::SetRules(ReadRules rules) {
   State.Rules = rules == ReadRules::Exact    ? &checklib_detail::rules::ExactTable
                 : rules == ReadRules::Format ? &checklib_detail::rules::FormatTable
@@ -4993,6 +5125,12 @@ void InputStream::SetRules(ReadRules rules) {
 }
 
 void InputStream::ReadSpace() {
+  // The common case first: a space, with the next byte at hand.
+  if (State.CurrentChar == ' ' && State.Rules != nullptr &&
+      State.DataFile.Pos + 1 < State.DataFile.End && checklib_detail::Ruled::Exact(*this)) {
+    State.CurrentChar = State.DataFile.Buffer[++State.DataFile.Pos];
+    return;
+  }
   if (State.Rules == nullptr) {
     Skip(LineBlanks);
   } else if (checklib_detail::Ruled::Exact(*this)) {
@@ -5162,9 +5300,12 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
   // names its place.
   std::vector<bool> seen(sequence == Sequence::Permutation ? count : 0);
   for (std::size_t i = 0; i < count; ++i) {
-    if (exact && i > 0) stream.ReadSpace();
-    const T value =
-        sizeof(T) == 8 ? static_cast<T>(stream.ReadInt64()) : static_cast<T>(stream.ReadLong());
+    std::int64_t next = 0;
+    if (!checklib_detail::NextExactInteger(stream, i > 0, min, max, next)) {
+      if (exact && i > 0) stream.ReadSpace();
+      next = sizeof(T) == 8 ? stream.ReadInt64() : stream.ReadLong();
+    }
+    const T value = static_cast<T>(next);
     if (value < min || value > max) {
       stream.Finish(WrongAnswer,
                     Compose(Item(name, i, value), " is out of [", min, ", ", max, "]"));

@@ -2,6 +2,4 @@
 #define CHECKLIB_INPUT_VALIDATOR
 #include "checklib.h"
 
-void RunValidator() {
-  InputFile.ReadLine(1, 200000, CharSet::Range('a', 'z'), "s");
-}
+void RunValidator() { InputFile.ReadLine(1, 200000, CharSet::Range('a', 'z'), "s"); }

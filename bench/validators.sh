@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# `make bench-validators` (and the end of `make bench`): an input validator by
+# the Exact rules on 200 MB of ten-a-line integers, against cat and, when
+# the judges' archive is beside the project, the same validator on
+# BAPCtools' validation.h; and 10^6 int64 tokens read one call at a time
+# (ReadInt64, ReadStrictInt64, the Exact form) against a getc_unlocked loop.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BENCH_BUILD:-build-bench}
+size=${BENCH_BYTES:-200000000}
+rounds=${BENCH_ROUNDS:-5}
+
+. tools/require.sh
+need cmake cmake
+need hyperfine hyperfine
+[ -x /usr/bin/time ] || missing+=("/usr/bin/time (Debian package time)")
+need python3 python3
+require_all "make bench-validators"
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCHECKER_BENCH=ON -DCHECKER_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null
+gen="$build/bench/bench_gen"
+data="$build/data"
+for c in validator int64s; do
+  if [ ! -f "$data/$c/done" ]; then
+    mkdir -p "$data/$c"
+    "$gen" $c "$data/$c" "$size"
+    touch "$data/$c/done"
+  fi
+done
+for mode in int64 strict exact; do echo $mode >"$data/int64s/input-$mode"; done
+
+# BAPCtools' header, from the judges' archive when it is there.
+bapc=
+archive=../shared/judges/bapctools.tar.gz
+if [ -f "$archive" ] && command -v g++ >/dev/null; then
+  mkdir -p "$build/bapc"
+  tar -xzf "$archive" -C "$build/bapc" --wildcards '*/resources/headers/validation.h' 2>/dev/null || true
+  header=$(find "$build/bapc" -name validation.h | head -n 1)
+  if [ -n "$header" ] &&
+    g++ -O2 -std=gnu++20 -I"$(dirname "$header")" -o "$build/bapc/validator" bench/bapc_validator.cc; then
+    bapc="$build/bapc/validator"
+  fi
+fi
+
+results="$build/results-validators"
+rm -rf "$results" && mkdir -p "$results"
+v="$data/validator/input" t="$data/int64s"
+for round in $(seq "$rounds"); do
+  # The validators read standard input; hyperfine gives each the file.
+  hyperfine -N -i --warmup 1 --runs 5 --input "$v" --export-json "$results/validator-$round.json" \
+    "cat" "$build/bench/bench_exact_validator" "$build/bench/bench_exact_validator_lines" \
+    ${bapc:+"$bapc"} >/dev/null
+  hyperfine -N -i --warmup 3 --runs 20 --export-json "$results/reads-$round.json" \
+    "$build/bench/bench_int64_floor $t/input $t/output" \
+    "$build/bench_int64_reads $t/input-int64 $t/output $t/answer" \
+    "$build/bench_int64_reads $t/input-strict $t/output $t/answer" \
+    "$build/bench_int64_reads $t/input-exact $t/output $t/answer" >/dev/null
+done
+/usr/bin/time -f %M "$build/bench/bench_exact_validator_lines" <"$v" 2>"$results/peak" >/dev/null || true
+
+python3 - "$results" "$v" "$bapc" <<'PY'
+import json, os, sys
+results, data, bapc = sys.argv[1], sys.argv[2], sys.argv[3]
+def rounds(name):
+    return [json.load(open(os.path.join(results, f)))["results"]
+            for f in sorted(os.listdir(results)) if f.startswith(name + "-")]
+def median(values):
+    values = sorted(values); m = len(values) // 2
+    return values[m] if len(values) % 2 else (values[m - 1] + values[m]) / 2
+size = os.path.getsize(data)
+runs = rounds("validator")
+names = ["cat", "validator, one read a value", "validator, ReadInt64s a line"] + (["validation.h"] if bapc else [])
+print(f"\n200 MB of ten-a-line integers, Exact rules (median of {len(runs)} rounds):")
+print("| program | time | speed | against validation.h |")
+print("|---|---|---|---|")
+for i, name in enumerate(names):
+    t = median([r[i]["mean"] for r in runs])
+    against = ""
+    if bapc and 0 < i < 3:
+        against = f"{median([r[3]['mean'] / r[i]['mean'] for r in runs]):.1f} x as fast (goal 10 x)"
+    goal = "" if i == 0 or i == 3 else (" ok" if size / t >= 1e9 else " (goal 1 GB/s MISSED)")
+    print(f"| {name} | {t*1e3:.0f} ms | {size / t / 1e9:.2f} GB/s{goal} | {against} |")
+peak = open(os.path.join(results, "peak")).read().split()
+print(f"peak memory of the validator: {peak[-1] if peak else '?'} KiB")
+runs = rounds("reads")
+print(f"\n10^6 int64 tokens, one call each, against a getc_unlocked loop (goal 1.3 x):")
+for i, name in ((1, "ReadInt64"), (2, "ReadStrictInt64"), (3, "Exact ReadInt64 with ReadSpace")):
+    ratio = median([r[i]["mean"] / r[0]["mean"] for r in runs])
+    print(f"  {name}: {median([r[i]['mean'] for r in runs])*1e3:.1f} ms, {ratio:.2f} x "
+          f"{'ok' if ratio <= 1.3 else 'MISSED'}")
+print(f"  the loop: {median([r[0]['mean'] for r in runs])*1e3:.1f} ms")
+PY
