@@ -47,10 +47,11 @@ results="$build/results-validators"
 rm -rf "$results" && mkdir -p "$results"
 v="$data/validator/input" t="$data/int64s"
 for round in $(seq "$rounds"); do
-  # The validators read standard input; hyperfine gives each the file.
-  hyperfine -N -i --warmup 1 --runs 5 --input "$v" --export-json "$results/validator-$round.json" \
-    "cat" "$build/bench/bench_exact_validator" "$build/bench/bench_exact_validator_lines" \
-    ${bapc:+"$bapc"} >/dev/null
+  # The validators read standard input: through the shell, whose own start
+  # hyperfine takes off.
+  hyperfine -i --warmup 1 --runs 5 --export-json "$results/validator-$round.json" \
+    "cat $v" "$build/bench/bench_exact_validator < $v" "$build/bench/bench_exact_validator_lines < $v" \
+    ${bapc:+"$bapc < $v"} >/dev/null
   hyperfine -N -i --warmup 3 --runs 20 --export-json "$results/reads-$round.json" \
     "$build/bench/bench_int64_floor $t/input $t/output" \
     "$build/bench_int64_reads $t/input-int64 $t/output $t/answer" \

@@ -23,12 +23,14 @@ for f in include/checker/checklib/checklib.h include/checker/numfmt/numfmt.h \
     "$libdir/libchecker-interactor-native.a" "$libdir/libchecker-interactor-cms.a" \
     "$libdir/libchecker-interactor-dmoj.a" "$libdir/pkgconfig/checker-interactor.pc" \
     "$libdir/pkgconfig/checker-interactor-cms.pc" "$libdir/pkgconfig/checker-interactor-dmoj.pc" \
+    "$libdir/libchecker-input-validator.a" "$libdir/libchecker-answer-validator.a" \
+    "$libdir/pkgconfig/checker-input-validator.pc" "$libdir/pkgconfig/checker-answer-validator.pc" \
     share/man/man1/checker.1 share/man/man3/checklib.3; do
   [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 # The public headers: nothing of the machine, nothing only the adapters or
 # the harnesses use.
-for f in integer_split.h interaction.h plain_decimal.h protocol.h run_reset.h start_up.h; do
+for f in constraints.h integer_split.h interaction.h plain_decimal.h protocol.h run_reset.h start_up.h; do
   [ ! -e "$prefix/include/checker/checklib/$f" ] || { echo "installed, but internal: $f"; exit 1; }
 done
 if grep -rnE 'intrin\.h|cpuid|__builtin|<unistd|<windows|<fcntl|platform/' "$prefix/include"; then
@@ -57,7 +59,7 @@ check_page() {
 check_page "$prefix/share/man/man1/checker.1" NAME SYNOPSIS DESCRIPTION VERDICTS CHECKER-ICPC \
   CHECKER-CMS EXAMPLES "EXIT STATUS" "SEE ALSO"
 check_page "$prefix/share/man/man3/checklib.3" NAME SYNOPSIS DESCRIPTION "READING RULES" \
-  STREAMS READERS VERDICTS PROTOCOLS MESSAGES "REAL NUMBERS" BUILDING EXAMPLES "SEE ALSO"
+  STREAMS "EXACT AND FORMAT RULES" VALIDATORS READERS VERDICTS PROTOCOLS MESSAGES "REAL NUMBERS" BUILDING EXAMPLES "SEE ALSO"
 
 # run_forms DIR PROGRAM CASE EXPECTED-EXIT ICPC-EXIT CMS-OUTCOME
 run_forms() {
@@ -94,12 +96,21 @@ cp "$source/examples/reals/checker.cc" "$project/reals.cc"
 # The guess package's interactor, against the installed headers.
 sed 's|#include "checklib.h"|#include "checklib/checklib.h"|' \
   "$source/examples/packages/guess/output_validator/validator.cc" >"$project/guess.cc"
+# The derangement package's input and answer validators, without their
+# macros, which the installed entries stand for.
+for kind in input answer; do
+  folder=$source/examples/packages/derangement/${kind}_validators/validate
+  grep -v '^#define CHECKLIB_' "$folder/validate.cc" |
+    sed 's|#include "checklib.h"|#include "checklib/checklib.h"|' >"$project/$kind.cc"
+done
 cat >"$project/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.20)
 project(setter LANGUAGES CXX)
 find_package(checker 1.0 CONFIG REQUIRED)
 add_checker(reals @STATIC@ reals.cc)
 add_interactor(guess @STATIC@ guess.cc)
+add_input_validator(validate-input @STATIC@ input.cc)
+add_answer_validator(validate-answer @STATIC@ answer.cc)
 CMAKE
 sed -i "s/@STATIC@/$static/" "$project/CMakeLists.txt"
 cmake -S "$project" -B "$project/build" -DCMAKE_PREFIX_PATH="$prefix" \
@@ -109,6 +120,22 @@ cmake -S "$project" -B "$project/build" -DCMAKE_PREFIX_PATH="$prefix" \
 cmake --build "$project/build" --verbose >"$dest/build.log" 2>&1 || { cat "$dest/build.log"; exit 1; }
 # No build type was set: the checker is optimised all the same.
 grep -q -- '-O2.*reals\.cc' "$dest/build.log" || { echo "add_checker built without -O2"; exit 1; }
+# validate KIND PROGRAM EXPECTED-EXIT DATA [INPUT]: a validator on its data.
+validate() {
+  local code=0
+  printf -- "$4" >"$dest/data"
+  if [ $1 = answer ]; then
+    printf -- "$5" >"$dest/data.in"
+    "$2" "$dest/data.in" <"$dest/data" 2>/dev/null || code=$?
+  else
+    "$2" <"$dest/data" 2>/dev/null || code=$?
+  fi
+  [ $code = "$3" ] || { echo "$2 says $code to $4, not $3"; exit 1; }
+}
+validate input "$project/build/validate-input" 42 '3\n'
+validate input "$project/build/validate-input" 43 '3 \n'
+validate answer "$project/build/validate-answer" 42 '2 3 1\n' '3\n'
+validate answer "$project/build/validate-answer" 43 '1 3 2\n' '3\n'
 run_forms "$project/build" reals reals/accepted 0 42 1.0
 run_forms "$project/build" reals reals/wrong-answer 1 43 0.0
 # The interactor's DMOJ and native forms against a submission that halves
@@ -140,6 +167,14 @@ for form in "" -cms -dmoj; do
     $(pkg-config --cflags --libs "checker-interactor$form") ||
     { echo "the pkg-config build of checker-interactor$form failed"; exit 1; }
 done
+for kind in input answer; do
+  # shellcheck disable=SC2046
+  c++ -O2 "${sanitize[@]}" -o "$dest/validate-pc-$kind" "$project/$kind.cc" \
+    $(pkg-config --cflags --libs "checker-$kind-validator") ||
+    { echo "the pkg-config build of checker-$kind-validator failed"; exit 1; }
+done
+validate input "$dest/validate-pc-input" 43 '03\n'
+validate answer "$dest/validate-pc-answer" 42 '-1\n' '1\n'
 run_forms "$dest" permutation permutation/accepted 0 42 1.0
 run_forms "$dest" permutation permutation/wrong-answer 1 43 0.0
 echo "installed, rendered, and built from outside"
