@@ -133,12 +133,15 @@ extern const ConstraintRecorder* Constraints;
 
 // The readers' friend for the rules, which live apart from the stream.
 struct Ruled;
-// The next item of a sequence read by the Exact rules, when it is the common
-// token at hand: a space first when space, then an integer in [min, max].
-// False, with nothing consumed, for anything else, which the sequence then
-// reads one call at a time.
-bool NextExactInteger(InputStream& stream, bool space, std::int64_t min, std::int64_t max,
-                      std::int64_t& value);
+// A sequence's run of common items read by the Exact rules straight from
+// the buffer: each after a space but when first, an integer in its one form
+// in [min, max], after before (when hasBefore) as the sequence asks, and for
+// a permutation one whose bit in seen (from min) is clear, which it sets.
+// Stops before any other item, which the caller then reads one call at a
+// time; returns how many it put into out, at most room.
+std::size_t ExactIntegerRun(InputStream& stream, bool first, std::int64_t min, std::int64_t max,
+                            Sequence sequence, bool hasBefore, std::int64_t before,
+                            std::uint64_t* seen, std::int64_t* out, std::size_t room);
 
 // A stream's state, its fields in the system's order but the buffer last.
 struct StreamState {
@@ -347,8 +350,11 @@ class alignas(checklib_detail::PageSize) InputStream {
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
   friend void OpenJudgedStreams(InputStream& judged, const char* input);
   friend struct checklib_detail::Ruled;
-  friend bool checklib_detail::NextExactInteger(InputStream& stream, bool space, std::int64_t min,
-                                                std::int64_t max, std::int64_t& value);
+  friend std::size_t checklib_detail::ExactIntegerRun(InputStream& stream, bool first,
+                                                      std::int64_t min, std::int64_t max,
+                                                      Sequence sequence, bool hasBefore,
+                                                      std::int64_t before, std::uint64_t* seen,
+                                                      std::int64_t* out, std::size_t room);
 
   checklib_detail::StreamState State;
 

@@ -73,7 +73,7 @@ inline int Digits19(const unsigned char* p, std::uint64_t& magnitude) {
   const int rest = LowestBit(stops(third) | (std::uint64_t{1} << 63)) >> 3;
   if (rest > 3) return 16 + rest;
   magnitude = (EightDigits(first) * Scale[8] + EightDigits(second)) * Scale[rest] +
-              (rest != 0 ? EightDigits(third << (64 - 8 * rest)) : 0);
+              EightDigits((third << (63 - 8 * rest)) << 1);
   return 16 + rest;
 }
 

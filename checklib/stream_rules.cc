@@ -301,23 +301,107 @@ constexpr RuleTable FormatTable = {ReadRules::Format, Ruled::Integer, Ruled::Rea
 
 }  // namespace checklib_detail::rules
 
-bool checklib_detail::NextExactInteger(InputStream& stream, bool space, std::int64_t min,
-                                       std::int64_t max, std::int64_t& value) {
-  StreamFile& f = stream.State.DataFile;
-  if (stream.State.Rules != &checklib_detail::rules::ExactTable) return false;
-  if (space) {
-    if (stream.State.CurrentChar != ' ' || f.Pos + 1 >= f.End) return false;
-    // The space is taken back when the integer after it is not at hand.
-    ++f.Pos;
-    stream.State.CurrentChar = f.Buffer[f.Pos];
-    if (stream.State.CurrentChar != EndMarker && Ruled::FastInteger(stream, min, max, value)) {
-      return true;
+namespace checklib_detail::rules {
+
+// ExactIntegerRun for one sequence, so that its order test is fixed in the
+// loop.
+template <Sequence Order>
+std::size_t IntegerRun(StreamFile& f, bool first, std::int64_t min, std::int64_t max,
+                       bool hasBefore, std::int64_t before, std::uint64_t* seen, std::int64_t* out,
+                       std::size_t room, std::uint64_t& place) {
+  const unsigned char* const buffer = f.Buffer;
+  // Each item is looked at through the window; near the buffer's end the
+  // caller reads on.
+  const unsigned char* const last = buffer + f.End - plain_decimal::Digits19Window - 2;
+  const unsigned char* p = buffer + f.Pos;
+  const unsigned char* start = p;
+  std::int64_t previous = before;
+  bool ordered = hasBefore;
+  std::size_t n = 0;
+  while (n < room && p < last) {
+    const unsigned char* q = p;
+    if (!first || n > 0) {
+      if (*q != ' ') break;
+      ++q;
     }
-    --f.Pos;
-    stream.State.CurrentChar = ' ';
-    return false;
+    const bool negative = *q == '-';
+    const unsigned char* const digits = q + (negative ? 1 : 0);
+    std::uint64_t magnitude = 0;
+    const int count = plain_decimal::Digits19(digits, magnitude);
+    const unsigned char stop = digits[count];
+    if (count == 0 || count > 19 || (stop != ' ' && stop != '\n')) break;
+    if (digits[0] == '0' && (count > 1 || negative)) break;
+    std::int64_t value = 0;
+    if (!plain_decimal::SignedValue(negative, magnitude, value) || value < min || value > max)
+      break;
+    if constexpr (Order == Sequence::Increasing) {
+      if (ordered && !(previous < value)) break;
+    } else if constexpr (Order == Sequence::NonDecreasing) {
+      if (ordered && !(previous <= value)) break;
+    } else if constexpr (Order == Sequence::Decreasing) {
+      if (ordered && !(previous > value)) break;
+    } else if constexpr (Order == Sequence::NonIncreasing) {
+      if (ordered && !(previous >= value)) break;
+    } else if constexpr (Order == Sequence::Permutation) {
+      const auto at = static_cast<std::uint64_t>(value - min);
+      const std::uint64_t bit = std::uint64_t{1} << (at & 63);
+      if ((seen[at >> 6] & bit) != 0) break;
+      seen[at >> 6] |= bit;
+    }
+    previous = value;
+    ordered = true;
+    out[n++] = value;
+    start = q;
+    p = digits + count;
   }
-  return stream.State.CurrentChar != EndMarker && Ruled::FastInteger(stream, min, max, value);
+  if (n > 0) {
+    place = f.Offset + static_cast<std::uint64_t>(start - buffer);
+    f.Pos = static_cast<std::uint32_t>(p - buffer);
+  }
+  return n;
+}
+
+}  // namespace checklib_detail::rules
+
+std::size_t checklib_detail::ExactIntegerRun(InputStream& stream, bool first, std::int64_t min,
+                                             std::int64_t max, Sequence sequence, bool hasBefore,
+                                             std::int64_t before, std::uint64_t* seen,
+                                             std::int64_t* out, std::size_t room) {
+  using namespace checklib_detail::rules;
+  StreamFile& f = stream.State.DataFile;
+  if (stream.State.Rules != &ExactTable || stream.State.Pending) return 0;
+  std::uint64_t place = 0;
+  std::size_t n = 0;
+  switch (sequence) {
+    case Sequence::Increasing:
+      n = IntegerRun<Sequence::Increasing>(f, first, min, max, hasBefore, before, seen, out, room,
+                                           place);
+      break;
+    case Sequence::NonDecreasing:
+      n = IntegerRun<Sequence::NonDecreasing>(f, first, min, max, hasBefore, before, seen, out,
+                                              room, place);
+      break;
+    case Sequence::Decreasing:
+      n = IntegerRun<Sequence::Decreasing>(f, first, min, max, hasBefore, before, seen, out, room,
+                                           place);
+      break;
+    case Sequence::NonIncreasing:
+      n = IntegerRun<Sequence::NonIncreasing>(f, first, min, max, hasBefore, before, seen, out,
+                                              room, place);
+      break;
+    case Sequence::Permutation:
+      n = IntegerRun<Sequence::Permutation>(f, first, min, max, hasBefore, before, seen, out, room,
+                                            place);
+      break;
+    default:
+      n = IntegerRun<Sequence::Any>(f, first, min, max, hasBefore, before, seen, out, room, place);
+      break;
+  }
+  if (n > 0) {
+    stream.State.Place = place;
+    stream.State.CurrentChar = f.Buffer[f.Pos];
+  }
+  return n;
 }
 
 void InputStream::SetRules(ReadRules rules) {

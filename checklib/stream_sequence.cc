@@ -56,14 +56,39 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
   const bool exact = stream.Rules() == ReadRules::Exact;
   // A permutation's repeat is found where it stands, so that its message
   // names its place.
-  std::vector<bool> seen(sequence == Sequence::Permutation ? count : 0);
-  for (std::size_t i = 0; i < count; ++i) {
-    std::int64_t next = 0;
-    if (!checklib_detail::NextExactInteger(stream, i > 0, min, max, next)) {
-      if (exact && i > 0) stream.ReadSpace();
-      next = sizeof(T) == 8 ? stream.ReadInt64() : stream.ReadLong();
+  std::vector<std::uint64_t> seen(sequence == Sequence::Permutation ? count / 64 + 1 : 0);
+  const auto take = [&](std::size_t i, T value) {
+    if (sequence == Sequence::Permutation) {
+      const auto at = static_cast<std::uint64_t>(static_cast<std::int64_t>(value) - min);
+      const std::uint64_t bit = std::uint64_t{1} << (at & 63);
+      if ((seen[at >> 6] & bit) != 0) {
+        stream.Finish(WrongAnswer, Compose(Item(name, i, value), " repeats"));
+      }
+      seen[at >> 6] |= bit;
     }
-    const T value = static_cast<T>(next);
+    items[i] = value;
+    if (checklib_detail::Constraints != nullptr) {
+      checklib_detail::Constraints->Integer(name, value, min, max);
+    }
+  };
+  constexpr std::size_t Batch = 64;
+  std::int64_t batch[Batch];
+  for (std::size_t i = 0; i < count;) {
+    // The common items many at a time; the run stops before any it does
+    // not take, which is then read, and its fault named, one at a time.
+    if (exact && checklib_detail::Constraints == nullptr) {
+      const std::size_t room = count - i < Batch ? count - i : Batch;
+      const std::size_t got = checklib_detail::ExactIntegerRun(
+          stream, i == 0, min, max, sequence, i > 0, i > 0 ? items[i - 1] : 0,
+          sequence == Sequence::Permutation ? seen.data() : nullptr, batch, room);
+      for (std::size_t k = 0; k < got; ++k) items[i + k] = static_cast<T>(batch[k]);
+      i += got;
+      if (got == room) continue;
+      if (i == count) break;
+    }
+    if (exact && i > 0) stream.ReadSpace();
+    const T value = static_cast<T>(sizeof(T) == 8 ? stream.ReadInt64()
+                                                  : static_cast<std::int64_t>(stream.ReadLong()));
     if (value < min || value > max) {
       stream.Finish(WrongAnswer,
                     Compose(Item(name, i, value), " is out of [", min, ", ", max, "]"));
@@ -72,15 +97,8 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
       stream.Finish(WrongAnswer, Compose(Item(name, i, value), OrderWord(sequence),
                                          Item(name, i - 1, items[i - 1])));
     }
-    if (sequence == Sequence::Permutation) {
-      const auto at = static_cast<std::size_t>(static_cast<std::int64_t>(value) - min);
-      if (seen[at]) stream.Finish(WrongAnswer, Compose(Item(name, i, value), " repeats"));
-      seen[at] = true;
-    }
-    items[i] = value;
-    if (checklib_detail::Constraints != nullptr) {
-      checklib_detail::Constraints->Integer(name, value, min, max);
-    }
+    take(i, value);
+    ++i;
   }
   if (sequence == Sequence::Distinct) {
     // The first item, in the order read, that an earlier one equals.

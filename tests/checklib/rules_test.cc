@@ -4,6 +4,7 @@
 // the classic rules left as they were, and sequences with their properties.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -253,6 +254,82 @@ TEST_F(RulesTest, SequencesNameTheIndexOfWhatTheyRefuse) {
   const RunResult r = Run("1 2 3 4\n", ReadRules::Exact, read(Sequence::Permutation, 1, 5));
   EXPECT_EQ(r.ExitCode, 3);
   EXPECT_EQ(r.Stderr, "OBLOMa permutation of [1, 5] has 5 values, not 4 (p) \n");
+}
+
+TEST_F(RulesTest, TheFastIntegerPathsAgreeWithTheGeneralOnesWhereverATokenStands) {
+  // Each token at the buffer's start, in its middle and across its end, so
+  // that both the word-at-a-time path and the general one read it.
+  const std::string tokens[] = {"9223372036854775807", "-9223372036854775808",
+                                "9223372036854775808", "-9223372036854775809",
+                                "1234567890123456789", "12345678901234567890",
+                                "+5", "-0", "007", "0", "$FF", "12345678", "123456789",
+                                "1234567890123456", "12345678901234567"};
+  for (const std::string& token : tokens) {
+    for (const std::size_t at : {std::size_t{0}, std::size_t{1000}, std::size_t{131060},
+                                 std::size_t{131071}}) {
+      const std::string bytes = std::string(at, ' ') + token + " \n";
+      const auto parsed = ParseInt64(reinterpret_cast<const unsigned char*>(token.data()), token.size());
+      const bool strictForm = parsed && token[0] != '+' && token[0] != '$' && token != "-0" &&
+                              !(token.size() > 1 && token[0] == '0');
+      const RunResult classic = Run(bytes, ReadRules::Classic, [](InputStream& s) {
+        return Compose(s.ReadInt64());
+      });
+      EXPECT_EQ(classic.ExitCode, parsed ? 0 : 2) << token << " at " << at;
+      if (parsed) {
+        EXPECT_EQ(classic.Stderr, Shown(std::to_string(*parsed))) << token;
+      }
+      const RunResult strict = Run(bytes, ReadRules::Classic, [](InputStream& s) {
+        return Compose(s.ReadStrictInt64(INT64_MIN, INT64_MAX, "x"));
+      });
+      EXPECT_EQ(strict.ExitCode, strictForm ? 0 : 2) << token << " at " << at;
+      // By the Exact rules, where the blanks before it are refused, the token
+      // stands first on a line after a long one.
+      const std::string line = std::string(at, 'a') + "\n" + token + "\n";
+      const RunResult exact = Run(line, ReadRules::Exact, [](InputStream& s) {
+        (void)s.ReadWord();
+        s.ReadLineEnd();
+        const std::int64_t v = s.ReadInt64();
+        s.ReadLineEnd();
+        return Compose(v);
+      });
+      EXPECT_EQ(exact.ExitCode, at == 0 ? 2 : strictForm ? 0 : 2) << token << " at " << at;
+      if (at != 0 && strictForm) {
+        EXPECT_EQ(exact.Stderr, Shown(std::to_string(*parsed))) << token;
+      }
+    }
+  }
+}
+
+TEST_F(RulesTest, ALongSequenceIsReadAcrossBuffersAndItsFaultNamedWhereItStands) {
+  // 100000 increasing values on one line, 700 KB, the last one out of order.
+  std::string bytes;
+  for (int i = 0; i < 100000; ++i) bytes += (i ? " " : "") + std::to_string(1000000 + i * 3);
+  const auto body = [](InputStream& s) {
+    std::vector<std::int64_t> v(100000);
+    s.ReadInt64s(v.data(), v.size(), 0, 2000000, "v", Sequence::Increasing);
+    s.ReadLineEnd();
+    return Compose(v[0], ' ', v[99999]);
+  };
+  EXPECT_EQ(Run(bytes + "\n", ReadRules::Exact, body).Stderr, Shown("1000000 1299997"));
+  const std::size_t lastSpace = bytes.rfind(' ');
+  const std::string broken = bytes.substr(0, lastSpace) + " 1299994\n";
+  EXPECT_EQ(Run(broken, ReadRules::Exact, body).Stderr,
+            "Wrong Answerline 1, column " + std::to_string(lastSpace + 2) +
+                ": v[99999] = 1299994 is not above v[99998] = 1299994 \n");
+  // A permutation of 1..100000, the same way.
+  std::string perm;
+  for (int i = 0; i < 100000; ++i) perm += (i ? " " : "") + std::to_string(100000 - i);
+  const auto permutation = [](InputStream& s) {
+    std::vector<std::int32_t> p(100000);
+    s.ReadLongs(p.data(), p.size(), 1, 100000, "p", Sequence::Permutation);
+    s.ReadLineEnd();
+    return Compose(p[0], ' ', p[99999]);
+  };
+  EXPECT_EQ(Run(perm + "\n", ReadRules::Exact, permutation).Stderr, Shown("100000 1"));
+  const std::string repeated = perm.substr(0, perm.rfind(' ')) + " 7\n";
+  EXPECT_EQ(Run(repeated, ReadRules::Exact, permutation).Stderr,
+            "Wrong Answerline 1, column " + std::to_string(perm.rfind(' ') + 2) +
+                ": p[99999] = 7 repeats \n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the reason on standard error, the arguments, the constraints file that
 // BAPCtools asks for; the same from the library and from the one-file header.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -113,6 +114,29 @@ TEST_P(ValidatorTest, AnAnswerValidatorReadsTheInputAndJudgesTheAnswer) {
   r = RunProgram(Program("answer"), {});
   EXPECT_EQ(r.ExitCode, 1);
   EXPECT_NE(r.Stderr.find("usage: "), std::string::npos) << r.Stderr;
+}
+
+// BAPCtools asks an output validator for its constraints too, when it reads
+// the answers as team output.
+TEST(OutputValidatorConstraintsTest, TheIcpcFormTakesTheFileAndHidesItFromTheFlags) {
+  TempDir dir;
+  const std::string feedback = dir.Path() + "/feedback/", path = dir.File("constraints");
+  ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
+  const std::string checker = CHECKER_DIR "/judge-checker-icpc";
+  RunResult r = RunProgram(checker,
+                           {dir.Write("in", "bounded\nbounded\nverdict 0\n"), dir.Write("ans", ""),
+                            feedback, "--constraints_file", path},
+                           testing_support::ErrorSink::Pipe, dir.Write("out", "7 100\n"));
+  EXPECT_EQ(r.ExitCode, 42) << r.Stderr;
+  EXPECT_EQ(ReadFile(path).value_or("none"), "checklib:x x 0 1 7 100 1 100\n");
+  r = RunProgram(checker,
+                 {dir.Write("in2", "flags\n"), dir.Write("ans", ""), feedback, "mode", "m",
+                  "--constraints_file", path},
+                 testing_support::ErrorSink::Pipe, dir.Write("out2", ""));
+  EXPECT_EQ(r.ExitCode, 42) << r.Stderr;
+  const std::string said = ReadFile(feedback + "judgemessage.txt").value_or("");
+  EXPECT_EQ(said.find("constraints_file"), std::string::npos) << said;
+  EXPECT_NE(said.find("mode"), std::string::npos) << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ValidatorTest,

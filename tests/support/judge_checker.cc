@@ -5,6 +5,7 @@
 //   team TEXT      the team's message
 //   read           reads an integer from the output
 //   answer         reads an integer from the answer
+//   bounded        reads an integer x of [1, 100] from the output
 //   score S        FinishScore(S, "the jury's note")
 //   points P M     FinishPoints(P, M, "the jury's note")
 //   verdict N      Finish(N, "the jury's note")
@@ -55,6 +56,8 @@ void RunChecker() {
       (void)OutputFile.ReadLong();
     } else if (command == "answer") {
       (void)AnswerFile.ReadLong();
+    } else if (command == "bounded") {
+      (void)OutputFile.ReadLong(1, 100, "x");
     } else if (command == "score") {
       FinishScore(std::strtod(std::string(InputFile.ReadWord()).c_str(), nullptr), note);
     } else if (command == "points") {

@@ -654,12 +654,15 @@ extern const ConstraintRecorder* Constraints;
 
 // The readers' friend for the rules, which live apart from the stream.
 struct Ruled;
-// The next item of a sequence read by the Exact rules, when it is the common
-// token at hand: a space first when space, then an integer in [min, max].
-// False, with nothing consumed, for anything else, which the sequence then
-// reads one call at a time.
-bool NextExactInteger(InputStream& stream, bool space, std::int64_t min, std::int64_t max,
-                      std::int64_t& value);
+// A sequence's run of common items read by the Exact rules straight from
+// the buffer: each after a space but when first, an integer in its one form
+// in [min, max], after before (when hasBefore) as the sequence asks, and for
+// a permutation one whose bit in seen (from min) is clear, which it sets.
+// Stops before any other item, which the caller then reads one call at a
+// time; returns how many it put into out, at most room.
+std::size_t ExactIntegerRun(InputStream& stream, bool first, std::int64_t min, std::int64_t max,
+                            Sequence sequence, bool hasBefore, std::int64_t before,
+                            std::uint64_t* seen, std::int64_t* out, std::size_t room);
 
 // A stream's state, its fields in the system's order but the buffer last.
 struct StreamState {
@@ -868,8 +871,11 @@ class alignas(checklib_detail::PageSize) InputStream {
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
   friend void OpenJudgedStreams(InputStream& judged, const char* input);
   friend struct checklib_detail::Ruled;
-  friend bool checklib_detail::NextExactInteger(InputStream& stream, bool space, std::int64_t min,
-                                                std::int64_t max, std::int64_t& value);
+  friend std::size_t checklib_detail::ExactIntegerRun(InputStream& stream, bool first,
+                                                      std::int64_t min, std::int64_t max,
+                                                      Sequence sequence, bool hasBefore,
+                                                      std::int64_t before, std::uint64_t* seen,
+                                                      std::int64_t* out, std::size_t room);
 
   checklib_detail::StreamState State;
 
@@ -1730,7 +1736,7 @@ inline int Digits19(const unsigned char* p, std::uint64_t& magnitude) {
   const int rest = LowestBit(stops(third) | (std::uint64_t{1} << 63)) >> 3;
   if (rest > 3) return 16 + rest;
   magnitude = (EightDigits(first) * Scale[8] + EightDigits(second)) * Scale[rest] +
-              (rest != 0 ? EightDigits(third << (64 - 8 * rest)) : 0);
+              EightDigits((third << (63 - 8 * rest)) << 1);
   return 16 + rest;
 }
 
@@ -5098,23 +5104,107 @@ constexpr RuleTable FormatTable = {ReadRules::Format, Ruled::Integer, Ruled::Rea
 
 }  // namespace checklib_detail::rules
 
-bool checklib_detail::NextExactInteger(InputStream& stream, bool space, std::int64_t min,
-                                       std::int64_t max, std::int64_t& value) {
-  StreamFile& f = stream.State.DataFile;
-  if (stream.State.Rules != &checklib_detail::rules::ExactTable) return false;
-  if (space) {
-    if (stream.State.CurrentChar != ' ' || f.Pos + 1 >= f.End) return false;
-    // The space is taken back when the integer after it is not at hand.
-    ++f.Pos;
-    stream.State.CurrentChar = f.Buffer[f.Pos];
-    if (stream.State.CurrentChar != EndMarker && Ruled::FastInteger(stream, min, max, value)) {
-      return true;
+namespace checklib_detail::rules {
+
+// ExactIntegerRun for one sequence, so that its order test is fixed in the
+// loop.
+template <Sequence Order>
+std::size_t IntegerRun(StreamFile& f, bool first, std::int64_t min, std::int64_t max,
+                       bool hasBefore, std::int64_t before, std::uint64_t* seen, std::int64_t* out,
+                       std::size_t room, std::uint64_t& place) {
+  const unsigned char* const buffer = f.Buffer;
+  // Each item is looked at through the window; near the buffer's end the
+  // caller reads on.
+  const unsigned char* const last = buffer + f.End - plain_decimal::Digits19Window - 2;
+  const unsigned char* p = buffer + f.Pos;
+  const unsigned char* start = p;
+  std::int64_t previous = before;
+  bool ordered = hasBefore;
+  std::size_t n = 0;
+  while (n < room && p < last) {
+    const unsigned char* q = p;
+    if (!first || n > 0) {
+      if (*q != ' ') break;
+      ++q;
     }
-    --f.Pos;
-    stream.State.CurrentChar = ' ';
-    return false;
+    const bool negative = *q == '-';
+    const unsigned char* const digits = q + (negative ? 1 : 0);
+    std::uint64_t magnitude = 0;
+    const int count = plain_decimal::Digits19(digits, magnitude);
+    const unsigned char stop = digits[count];
+    if (count == 0 || count > 19 || (stop != ' ' && stop != '\n')) break;
+    if (digits[0] == '0' && (count > 1 || negative)) break;
+    std::int64_t value = 0;
+    if (!plain_decimal::SignedValue(negative, magnitude, value) || value < min || value > max)
+      break;
+    if constexpr (Order == Sequence::Increasing) {
+      if (ordered && !(previous < value)) break;
+    } else if constexpr (Order == Sequence::NonDecreasing) {
+      if (ordered && !(previous <= value)) break;
+    } else if constexpr (Order == Sequence::Decreasing) {
+      if (ordered && !(previous > value)) break;
+    } else if constexpr (Order == Sequence::NonIncreasing) {
+      if (ordered && !(previous >= value)) break;
+    } else if constexpr (Order == Sequence::Permutation) {
+      const auto at = static_cast<std::uint64_t>(value - min);
+      const std::uint64_t bit = std::uint64_t{1} << (at & 63);
+      if ((seen[at >> 6] & bit) != 0) break;
+      seen[at >> 6] |= bit;
+    }
+    previous = value;
+    ordered = true;
+    out[n++] = value;
+    start = q;
+    p = digits + count;
   }
-  return stream.State.CurrentChar != EndMarker && Ruled::FastInteger(stream, min, max, value);
+  if (n > 0) {
+    place = f.Offset + static_cast<std::uint64_t>(start - buffer);
+    f.Pos = static_cast<std::uint32_t>(p - buffer);
+  }
+  return n;
+}
+
+}  // namespace checklib_detail::rules
+
+std::size_t checklib_detail::ExactIntegerRun(InputStream& stream, bool first, std::int64_t min,
+                                             std::int64_t max, Sequence sequence, bool hasBefore,
+                                             std::int64_t before, std::uint64_t* seen,
+                                             std::int64_t* out, std::size_t room) {
+  using namespace checklib_detail::rules;
+  StreamFile& f = stream.State.DataFile;
+  if (stream.State.Rules != &ExactTable || stream.State.Pending) return 0;
+  std::uint64_t place = 0;
+  std::size_t n = 0;
+  switch (sequence) {
+    case Sequence::Increasing:
+      n = IntegerRun<Sequence::Increasing>(f, first, min, max, hasBefore, before, seen, out, room,
+                                           place);
+      break;
+    case Sequence::NonDecreasing:
+      n = IntegerRun<Sequence::NonDecreasing>(f, first, min, max, hasBefore, before, seen, out,
+                                              room, place);
+      break;
+    case Sequence::Decreasing:
+      n = IntegerRun<Sequence::Decreasing>(f, first, min, max, hasBefore, before, seen, out, room,
+                                           place);
+      break;
+    case Sequence::NonIncreasing:
+      n = IntegerRun<Sequence::NonIncreasing>(f, first, min, max, hasBefore, before, seen, out,
+                                              room, place);
+      break;
+    case Sequence::Permutation:
+      n = IntegerRun<Sequence::Permutation>(f, first, min, max, hasBefore, before, seen, out, room,
+                                            place);
+      break;
+    default:
+      n = IntegerRun<Sequence::Any>(f, first, min, max, hasBefore, before, seen, out, room, place);
+      break;
+  }
+  if (n > 0) {
+    stream.State.Place = place;
+    stream.State.CurrentChar = f.Buffer[f.Pos];
+  }
+  return n;
 }
 
 void InputStream::SetRules(ReadRules rules) {
@@ -5298,14 +5388,39 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
   const bool exact = stream.Rules() == ReadRules::Exact;
   // A permutation's repeat is found where it stands, so that its message
   // names its place.
-  std::vector<bool> seen(sequence == Sequence::Permutation ? count : 0);
-  for (std::size_t i = 0; i < count; ++i) {
-    std::int64_t next = 0;
-    if (!checklib_detail::NextExactInteger(stream, i > 0, min, max, next)) {
-      if (exact && i > 0) stream.ReadSpace();
-      next = sizeof(T) == 8 ? stream.ReadInt64() : stream.ReadLong();
+  std::vector<std::uint64_t> seen(sequence == Sequence::Permutation ? count / 64 + 1 : 0);
+  const auto take = [&](std::size_t i, T value) {
+    if (sequence == Sequence::Permutation) {
+      const auto at = static_cast<std::uint64_t>(static_cast<std::int64_t>(value) - min);
+      const std::uint64_t bit = std::uint64_t{1} << (at & 63);
+      if ((seen[at >> 6] & bit) != 0) {
+        stream.Finish(WrongAnswer, Compose(Item(name, i, value), " repeats"));
+      }
+      seen[at >> 6] |= bit;
     }
-    const T value = static_cast<T>(next);
+    items[i] = value;
+    if (checklib_detail::Constraints != nullptr) {
+      checklib_detail::Constraints->Integer(name, value, min, max);
+    }
+  };
+  constexpr std::size_t Batch = 64;
+  std::int64_t batch[Batch];
+  for (std::size_t i = 0; i < count;) {
+    // The common items many at a time; the run stops before any it does
+    // not take, which is then read, and its fault named, one at a time.
+    if (exact && checklib_detail::Constraints == nullptr) {
+      const std::size_t room = count - i < Batch ? count - i : Batch;
+      const std::size_t got = checklib_detail::ExactIntegerRun(
+          stream, i == 0, min, max, sequence, i > 0, i > 0 ? items[i - 1] : 0,
+          sequence == Sequence::Permutation ? seen.data() : nullptr, batch, room);
+      for (std::size_t k = 0; k < got; ++k) items[i + k] = static_cast<T>(batch[k]);
+      i += got;
+      if (got == room) continue;
+      if (i == count) break;
+    }
+    if (exact && i > 0) stream.ReadSpace();
+    const T value = static_cast<T>(sizeof(T) == 8 ? stream.ReadInt64()
+                                                  : static_cast<std::int64_t>(stream.ReadLong()));
     if (value < min || value > max) {
       stream.Finish(WrongAnswer,
                     Compose(Item(name, i, value), " is out of [", min, ", ", max, "]"));
@@ -5314,15 +5429,8 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
       stream.Finish(WrongAnswer, Compose(Item(name, i, value), OrderWord(sequence),
                                          Item(name, i - 1, items[i - 1])));
     }
-    if (sequence == Sequence::Permutation) {
-      const auto at = static_cast<std::size_t>(static_cast<std::int64_t>(value) - min);
-      if (seen[at]) stream.Finish(WrongAnswer, Compose(Item(name, i, value), " repeats"));
-      seen[at] = true;
-    }
-    items[i] = value;
-    if (checklib_detail::Constraints != nullptr) {
-      checklib_detail::Constraints->Integer(name, value, min, max);
-    }
+    take(i, value);
+    ++i;
   }
   if (sequence == Sequence::Distinct) {
     // The first item, in the order read, that an earlier one equals.
