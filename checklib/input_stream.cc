@@ -213,6 +213,9 @@ std::int32_t InputStream::ReadLong() {
 // Right after ReadLong no look-ahead is pending; a pending one reads as
 // EndMarker, and the run is then empty.
 void InputStream::ReadLongRun(LongRun& run) {
+  // Rules other than the classic ones are the readers' to apply: the run
+  // is then empty, and ReadLong reads on.
+  if (State.Rules != nullptr) return;
   if (State.CurrentChar != ' ' && State.CurrentChar != '\t') return;
   State.DataFile.Pos =
       plain_decimal::BulkRead(State.DataFile.Buffer, State.DataFile.Pos, State.DataFile.End, run);

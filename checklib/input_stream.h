@@ -316,7 +316,8 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Meant right after ReadLong: reads the integers that follow on the same
   // line while they are plain decimal tokens with no line end near, adds each
   // to run, and leaves the stream as the last of those ReadLong calls would.
-  // Many numbers on one line then cost a fraction of one call each.
+  // Many numbers on one line then cost a fraction of one call each. Under
+  // other rules than the classic ones it reads nothing.
   void ReadLongRun(LongRun& run);
   // Ends the run: the verdict as given for the output file, Fail with the
   // file name appended for the others.

@@ -188,6 +188,18 @@ TEST_F(RulesTest, TheClassicRulesStayAsTheyWere) {
             Shown("3 4 x"));
 }
 
+TEST_F(RulesTest, TheClassicBulkReadLeavesAStreamWithRulesToItsReaders) {
+  const auto body = [](InputStream& s) {
+    std::int32_t items[4];
+    LongRun run{items, 0, 4, 0};
+    run.Add(s.ReadLong());
+    s.ReadLongRun(run);
+    return Compose(run.Count);
+  };
+  EXPECT_EQ(Run("1 2 3 4", ReadRules::Exact, body).Stderr,
+            Refused("line 1, column 2: expected the end of the file, found a space"));
+}
+
 TEST_F(RulesTest, BoundedWordsAndLinesCheckTheirLengthAndCharacters) {
   const CharSet lower = CharSet::Range('a', 'z');
   const auto word = [&](InputStream& s) {
@@ -259,21 +271,31 @@ TEST_F(RulesTest, SequencesNameTheIndexOfWhatTheyRefuse) {
 TEST_F(RulesTest, TheFastIntegerPathsAgreeWithTheGeneralOnesWhereverATokenStands) {
   // Each token at the buffer's start, in its middle and across its end, so
   // that both the word-at-a-time path and the general one read it.
-  const std::string tokens[] = {"9223372036854775807", "-9223372036854775808",
-                                "9223372036854775808", "-9223372036854775809",
-                                "1234567890123456789", "12345678901234567890",
-                                "+5", "-0", "007", "0", "$FF", "12345678", "123456789",
-                                "1234567890123456", "12345678901234567"};
+  const std::string tokens[] = {"9223372036854775807",
+                                "-9223372036854775808",
+                                "9223372036854775808",
+                                "-9223372036854775809",
+                                "1234567890123456789",
+                                "12345678901234567890",
+                                "+5",
+                                "-0",
+                                "007",
+                                "0",
+                                "$FF",
+                                "12345678",
+                                "123456789",
+                                "1234567890123456",
+                                "12345678901234567"};
   for (const std::string& token : tokens) {
-    for (const std::size_t at : {std::size_t{0}, std::size_t{1000}, std::size_t{131060},
-                                 std::size_t{131071}}) {
+    for (const std::size_t at :
+         {std::size_t{0}, std::size_t{1000}, std::size_t{131060}, std::size_t{131071}}) {
       const std::string bytes = std::string(at, ' ') + token + " \n";
-      const auto parsed = ParseInt64(reinterpret_cast<const unsigned char*>(token.data()), token.size());
+      const auto parsed =
+          ParseInt64(reinterpret_cast<const unsigned char*>(token.data()), token.size());
       const bool strictForm = parsed && token[0] != '+' && token[0] != '$' && token != "-0" &&
                               !(token.size() > 1 && token[0] == '0');
-      const RunResult classic = Run(bytes, ReadRules::Classic, [](InputStream& s) {
-        return Compose(s.ReadInt64());
-      });
+      const RunResult classic =
+          Run(bytes, ReadRules::Classic, [](InputStream& s) { return Compose(s.ReadInt64()); });
       EXPECT_EQ(classic.ExitCode, parsed ? 0 : 2) << token << " at " << at;
       if (parsed) {
         EXPECT_EQ(classic.Stderr, Shown(std::to_string(*parsed))) << token;

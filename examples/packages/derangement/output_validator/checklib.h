@@ -837,7 +837,8 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Meant right after ReadLong: reads the integers that follow on the same
   // line while they are plain decimal tokens with no line end near, adds each
   // to run, and leaves the stream as the last of those ReadLong calls would.
-  // Many numbers on one line then cost a fraction of one call each.
+  // Many numbers on one line then cost a fraction of one call each. Under
+  // other rules than the classic ones it reads nothing.
   void ReadLongRun(LongRun& run);
   // Ends the run: the verdict as given for the output file, Fail with the
   // file name appended for the others.
@@ -3541,6 +3542,9 @@ std::int32_t InputStream::ReadLong() {
 // Right after ReadLong no look-ahead is pending; a pending one reads as
 // EndMarker, and the run is then empty.
 void InputStream::ReadLongRun(LongRun& run) {
+  // Rules other than the classic ones are the readers' to apply: the run
+  // is then empty, and ReadLong reads on.
+  if (State.Rules != nullptr) return;
   if (State.CurrentChar != ' ' && State.CurrentChar != '\t') return;
   State.DataFile.Pos =
       plain_decimal::BulkRead(State.DataFile.Buffer, State.DataFile.Pos, State.DataFile.End, run);
