@@ -45,21 +45,6 @@ void OpenValidatorStreams(const char* input, const char* output, const char* ans
   OpenOutput(output);
 }
 
-void OpenJudgedStreams(InputStream& judged, const char* input) {
-  for (InputStream* stream : {&InputFile, &OutputFile, &AnswerFile}) {
-    if (stream == &judged) continue;
-    stream->State.Role = Input;
-    stream->State.DataFile.IsOpen = false;
-    stream->State.CurrentChar = EndMarker;
-  }
-  if (&judged != &InputFile) {
-    InputFile.Open(input, Input);
-    if (!InputFile.State.DataFile.IsOpen) Finish(Fail, text::MissingFile + InputFile.FileName());
-  }
-  judged.Attach(platform::StandardInput, "standard input", Output);
-  judged.SetRules(ReadRules::Exact);
-}
-
 void FinishWithoutVerdict() { Finish(Fail, text::NoVerdict); }
 
 const char* ProgramNameOr(const char* fallback) {

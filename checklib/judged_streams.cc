@@ -1,0 +1,22 @@
+// A validator's streams, apart from the start-up of the others, so that a
+// checker links none of the rules they are read by.
+#include "checklib/finish.h"
+#include "checklib/input_stream.h"
+#include "checklib/messages.h"
+#include "checklib/start_up.h"
+#include "platform/platform.h"
+
+void OpenJudgedStreams(InputStream& judged, const char* input) {
+  for (InputStream* stream : {&InputFile, &OutputFile, &AnswerFile}) {
+    if (stream == &judged) continue;
+    stream->State.Role = Input;
+    stream->State.DataFile.IsOpen = false;
+    stream->State.CurrentChar = EndMarker;
+  }
+  if (&judged != &InputFile) {
+    InputFile.Open(input, Input);
+    if (!InputFile.State.DataFile.IsOpen) Finish(Fail, text::MissingFile + InputFile.FileName());
+  }
+  judged.Attach(platform::StandardInput, "standard input", Output);
+  judged.SetRules(ReadRules::Exact);
+}
