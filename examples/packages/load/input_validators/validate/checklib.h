@@ -3703,6 +3703,25 @@ int PassNumber() {
   return passes.Number;
 }
 
+// ---- checklib/judged_streams.cc ----
+// A validator's streams, apart from the start-up of the others, so that a
+// checker links none of the rules they are read by.
+
+void OpenJudgedStreams(InputStream& judged, const char* input) {
+  for (InputStream* stream : {&InputFile, &OutputFile, &AnswerFile}) {
+    if (stream == &judged) continue;
+    stream->State.Role = Input;
+    stream->State.DataFile.IsOpen = false;
+    stream->State.CurrentChar = EndMarker;
+  }
+  if (&judged != &InputFile) {
+    InputFile.Open(input, Input);
+    if (!InputFile.State.DataFile.IsOpen) Finish(Fail, text::MissingFile + InputFile.FileName());
+  }
+  judged.Attach(platform::StandardInput, "standard input", Output);
+  judged.SetRules(ReadRules::Exact);
+}
+
 // ---- checklib/judge_flags.cc ----
 
 #include <cmath>
@@ -4564,21 +4583,6 @@ void OpenValidatorStreams(const char* input, const char* output, const char* ans
   AnswerFile.Open(answer, Answer);
   if (!AnswerFile.State.DataFile.IsOpen) Finish(Fail, text::MissingFile + AnswerFile.FileName());
   OpenOutput(output);
-}
-
-void OpenJudgedStreams(InputStream& judged, const char* input) {
-  for (InputStream* stream : {&InputFile, &OutputFile, &AnswerFile}) {
-    if (stream == &judged) continue;
-    stream->State.Role = Input;
-    stream->State.DataFile.IsOpen = false;
-    stream->State.CurrentChar = EndMarker;
-  }
-  if (&judged != &InputFile) {
-    InputFile.Open(input, Input);
-    if (!InputFile.State.DataFile.IsOpen) Finish(Fail, text::MissingFile + InputFile.FileName());
-  }
-  judged.Attach(platform::StandardInput, "standard input", Output);
-  judged.SetRules(ReadRules::Exact);
 }
 
 void FinishWithoutVerdict() { Finish(Fail, text::NoVerdict); }
