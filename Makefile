@@ -21,7 +21,8 @@ build: | $(BUILD)/Makefile
 packages: build
 	@for package in examples/packages/*/; do \
 	  cp $(BUILD)/one-header/checklib.h "$$package/output_validator/checklib.h"; \
-	  for folder in "$$package"input_validators/*/ "$$package"answer_validators/*/; do \
+	  for folder in "$$package"input_validators/*/ "$$package"answer_validators/*/ \
+	      "$$package"generators/*/; do \
 	    if [ -d "$$folder" ]; then cp $(BUILD)/one-header/checklib.h "$$folder/checklib.h"; fi; \
 	  done; \
 	done

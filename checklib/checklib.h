@@ -18,6 +18,7 @@
 #include "checklib/judge_flags.h"
 #include "checklib/messages.h"
 #include "checklib/output_stream.h"
+#include "checklib/random.h"
 #include "checklib/real_compare.h"
 #include "checklib/real_syntax.h"
 #include "checklib/short_string.h"

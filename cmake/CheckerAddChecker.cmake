@@ -28,9 +28,15 @@
 #   answer validator   <name> input [arguments] < answer
 # exit 42 valid, 43 invalid, 1 for the validator's own fault.
 #
+# add_generator(<name> [STATIC] <source>...)
+#
+# Builds a generator of a package's test data, written as RunGenerator, into
+# the program <name>: <name> [seed] [arguments] > testcase.in.
+#
 # The library and the entries are taken from CHECKER_LIBRARY, CHECKER_ENTRY_<FORM>,
 # CHECKER_INTERACTOR_ENTRY_<FORM> (FORM is NATIVE, ICPC, CMS or DMOJ),
-# CHECKER_INPUT_VALIDATOR_ENTRY and CHECKER_ANSWER_VALIDATOR_ENTRY, which the
+# CHECKER_INPUT_VALIDATOR_ENTRY, CHECKER_ANSWER_VALIDATOR_ENTRY and
+# CHECKER_GENERATOR_ENTRY, which the
 # package (or the source tree) sets before including this file.
 function(add_checker name)
   _checker_add_forms(${name} CHECKER_ENTRY ${ARGN})
@@ -46,6 +52,10 @@ endfunction()
 
 function(add_answer_validator name)
   _checker_add_validator(${name} ${CHECKER_ANSWER_VALIDATOR_ENTRY} ${ARGN})
+endfunction()
+
+function(add_generator name)
+  _checker_add_validator(${name} ${CHECKER_GENERATOR_ENTRY} ${ARGN})
 endfunction()
 
 function(_checker_add_validator name entry)

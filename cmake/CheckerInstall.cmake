@@ -25,7 +25,8 @@ install(FILES
   checklib/char_set.h checklib/checklib.h checklib/compose.h checklib/finish.h
   checklib/input_stream.h checklib/standard.h checklib/text_compare.h
   checklib/integer_syntax.h checklib/judge_arguments.h checklib/judge_flags.h checklib/output_stream.h checklib/messages.h checklib/real_compare.h
-  checklib/real_syntax.h checklib/short_string.h checklib/types.h
+  checklib/real_syntax.h checklib/short_string.h checklib/types.h checklib/random.h
+  checklib/generator.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/checker/checklib)
 install(FILES numfmt/numfmt.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/checker/numfmt)
 # The one-file header, to copy into a problem package beside its validator.
@@ -35,7 +36,7 @@ set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/checker)
 install(TARGETS checklib_package EXPORT checkerTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(TARGETS checker_entry_native checker_entry_icpc checker_entry_cms checker_entry_dmoj
         checker_interactor_entry_native checker_interactor_entry_cms checker_interactor_entry_dmoj
-        checker_entry_input_validator checker_entry_answer_validator
+        checker_entry_input_validator checker_entry_answer_validator checker_entry_generator
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(EXPORT checkerTargets NAMESPACE checker:: DESTINATION ${package_dir})
 configure_package_config_file(cmake/checkerConfig.cmake.in
@@ -82,11 +83,13 @@ foreach(form native cms dmoj)
   configure_file(cmake/checker.pc.in ${PROJECT_BINARY_DIR}/${PC_NAME}.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/${PC_NAME}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endforeach()
-# The validators': checker-input-validator.pc and checker-answer-validator.pc.
-foreach(kind input answer)
-  set(PC_NAME checker-${kind}-validator)
-  set(PC_DESCRIPTION "Checker library, ${kind} validator entry")
-  set(PC_ENTRY ${kind}-validator)
+# The validators' and the generator's: checker-input-validator.pc,
+# checker-answer-validator.pc and checker-generator.pc.
+foreach(kind input-validator answer-validator generator)
+  set(PC_NAME checker-${kind})
+  string(REPLACE "-" " " words ${kind})
+  set(PC_DESCRIPTION "Checker library, ${words} entry")
+  set(PC_ENTRY ${kind})
   configure_file(cmake/checker.pc.in ${PROJECT_BINARY_DIR}/${PC_NAME}.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/${PC_NAME}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endforeach()

@@ -116,6 +116,45 @@ if [ -d "$package/answer_validators" ]; then
     [ $code = 43 ] || fail "the answer validator says $code to the invalid $answer"
   done
 fi
+# A generator of the package's data makes each case that generators.yaml
+# names byte for byte, built by g++ and, where it is at hand, by clang++:
+# the same seed gives the same data on every compiler.
+if [ -f "$package/generators/generators.yaml" ]; then
+  compilers=(g++)
+  if command -v clang++ >/dev/null; then compilers+=(clang++); fi
+  for compiler in "${compilers[@]}"; do
+    for folder in "$package"/generators/*/; do
+      generator=$(basename "$folder")
+      cmp -s "$header" "$folder/checklib.h" ||
+        fail "$folder/checklib.h is not the generated header: run make packages"
+      (cd "$folder" && $compiler -O2 -std=gnu++17 -Wall -Wextra -o "$work/gen-$generator" *.cc) \
+        >"$work/log" 2>&1 && [ ! -s "$work/log" ] ||
+        { cat "$work/log" >&2; fail "$folder does not build cleanly with $compiler"; }
+    done
+    made=0
+    # Lines "      'NAME': GENERATOR ARGUMENTS..." of the secret data.
+    while IFS= read -r line; do
+      case_name=$(sed -E "s/^ *'?([A-Za-z0-9_-]+)'?: .*/\1/" <<<"$line")
+      read -r generator arguments <<<"$(sed -E "s/^ *'?[A-Za-z0-9_-]+'?: //" <<<"$line")"
+      rm -rf "$work/run" && mkdir -p "$work/run"
+      # shellcheck disable=SC2086
+      (cd "$work/run" && "$work/gen-$generator" $arguments >testcase.in) ||
+        fail "gen-$generator $arguments failed"
+      cmp -s "$work/run/testcase.in" "$package/data/secret/$case_name.in" ||
+        fail "$compiler: $generator $arguments does not make data/secret/$case_name.in"
+      cmp -s "$work/run/testcase.ans" "$package/data/secret/$case_name.ans" ||
+        fail "$compiler: $generator $arguments does not make data/secret/$case_name.ans"
+      made=$((made + 1))
+    done < <(sed -n '/^  secret:/,$p' "$package/generators/generators.yaml" |
+      grep -E "^ +'?[A-Za-z0-9_-]+'?: [a-z]")
+    [ $made -gt 0 ] || fail "generators.yaml names no generated secret case"
+  done
+  # With the seed alone, its other arguments take their defaults.
+  (cd "$work/run" && "$work/gen-$(basename "$(ls -d "$package"/generators/*/ | head -n 1)")" 99 \
+    >testcase.in) || fail "the generator does not run with a seed alone"
+  [ -s "$work/run/testcase.in" ] || fail "the generator wrote nothing with a seed alone"
+fi
+
 # check_outputs FOLDER EXIT: the output validator's exit on each case there.
 check_outputs() {
   local out code

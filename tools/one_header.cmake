@@ -10,7 +10,7 @@ set(public_headers
   checklib/standard.h checklib/types.h checklib/short_string.h checklib/char_set.h
   checklib/compose.h checklib/text_compare.h checklib/messages.h numfmt/numfmt.h
   checklib/finish.h checklib/input_stream.h checklib/integer_syntax.h checklib/judge_arguments.h
-  checklib/judge_flags.h checklib/output_stream.h
+  checklib/judge_flags.h checklib/output_stream.h checklib/random.h
   checklib/real_syntax.h checklib/real_compare.h checklib/checklib.h)
 set(internal_headers
   platform/platform.h platform/console_buffer.h checklib/protocol.h checklib/start_up.h
@@ -21,12 +21,12 @@ set(sources
   WINDOWS platform/windows.cc POSIX platform/posix.cc END
   checklib/compose.cc checklib/compose_real.cc checklib/constraints.cc checklib/finish.cc checklib/input_stream.cc
   checklib/integer_int64.cc checklib/integer_syntax.cc checklib/judge_arguments.cc checklib/judged_streams.cc checklib/judge_flags.cc checklib/output_stream.cc checklib/pass_data.cc checklib/interaction.cc checklib/plain_decimal.cc checklib/protocol.cc
-  checklib/score.cc checklib/quote_text.cc
+  checklib/score.cc checklib/quote_text.cc checklib/random.cc
   checklib/real_compare.cc checklib/real_syntax.cc checklib/start_up.cc
   checklib/stream_int64.cc checklib/stream_interactive.cc checklib/stream_long_range.cc checklib/stream_range.cc
   checklib/stream_real_range.cc checklib/stream_reals.cc checklib/stream_rules.cc
   checklib/stream_sequence.cc checklib/stream_text.cc
-  VALIDATOR entry/validator.cc NATIVE entry/native.cc CMS entry/cms.cc DMOJ entry/dmoj.cc ICPC entry/icpc.cc END)
+  VALIDATOR entry/validator.cc GENERATOR entry/generator.cc NATIVE entry/native.cc CMS entry/cms.cc DMOJ entry/dmoj.cc ICPC entry/icpc.cc END)
 
 set(out "// checklib.h: the checker library in one header, for a problem package's
 // output_validator folder beside one source file that includes it once.
@@ -40,6 +40,8 @@ set(out "// checklib.h: the checker library in one header, for a problem package
 // of these:
 //   #define CHECKLIB_INPUT_VALIDATOR   validator [arguments] < input
 //   #define CHECKLIB_ANSWER_VALIDATOR  validator input [arguments] < answer
+// A generator of test data defines RunGenerator() and CHECKLIB_GENERATOR:
+//   generator [seed] [arguments] > testcase.in
 // An interactor, which talks with the submission through OutputFile and
 // ContestantInput, defines CHECKLIB_INTERACTOR too: the native form is then
 // interactor INPUT-FILE ANSWER-FILE [Result_File] with the solution on
@@ -50,8 +52,8 @@ set(out "// checklib.h: the checker library in one header, for a problem package
 
 #if defined(CHECKLIB_NATIVE) + defined(CHECKLIB_CMS) + defined(CHECKLIB_DMOJ) + \\
         defined(CHECKLIB_ICPC) + defined(CHECKLIB_INPUT_VALIDATOR) + \\
-        defined(CHECKLIB_ANSWER_VALIDATOR) > 1
-#error \"checklib.h: define at most one of CHECKLIB_NATIVE, CHECKLIB_CMS, CHECKLIB_DMOJ, CHECKLIB_ICPC, CHECKLIB_INPUT_VALIDATOR and CHECKLIB_ANSWER_VALIDATOR\"
+        defined(CHECKLIB_ANSWER_VALIDATOR) + defined(CHECKLIB_GENERATOR) > 1
+#error \"checklib.h: define at most one of CHECKLIB_NATIVE, CHECKLIB_CMS, CHECKLIB_DMOJ, CHECKLIB_ICPC, CHECKLIB_INPUT_VALIDATOR, CHECKLIB_ANSWER_VALIDATOR and CHECKLIB_GENERATOR\"
 #endif
 ")
 
@@ -65,6 +67,10 @@ endfunction()
 foreach(path IN LISTS public_headers internal_headers)
   append_file(${path})
 endforeach()
+# A generator's own names, seen by a generator alone.
+set(out "${out}\n#if defined(CHECKLIB_GENERATOR)\n")
+append_file(checklib/generator.h)
+set(out "${out}\n#endif\n")
 set(out "${out}\n// ---- the sources ----\n")
 foreach(item IN LISTS sources)
   if(item STREQUAL "WINDOWS")
@@ -73,6 +79,8 @@ foreach(item IN LISTS sources)
     set(out "${out}\n#else\n")
   elseif(item STREQUAL "VALIDATOR")
     set(out "${out}\n#if defined(CHECKLIB_INPUT_VALIDATOR) || defined(CHECKLIB_ANSWER_VALIDATOR)\n")
+  elseif(item STREQUAL "GENERATOR")
+    set(out "${out}\n#elif defined(CHECKLIB_GENERATOR)\n")
   elseif(item STREQUAL "NATIVE")
     set(out "${out}\n#elif defined(CHECKLIB_NATIVE)\n")
   elseif(item STREQUAL "CMS")

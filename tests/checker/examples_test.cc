@@ -190,6 +190,42 @@ TEST_P(ExamplesTest, EachCaseGivesItsVerdictInEveryProtocol) {
   }
 }
 
+// The palindrome package's generator makes its secret data byte for byte
+// from the seeds that generators.yaml names: the same data from this build
+// (and, in the Windows suite, from the Windows one) as from any other.
+TEST(GeneratorExampleTest, TheSeedsMakeThePackagesData) {
+  const std::string package = SOURCE_DIR "/examples/packages/palindrome";
+  const std::string yaml = ReadFile(package + "/generators/generators.yaml").value_or("");
+  TempDir dir;
+  int made = 0;
+  for (std::size_t at = yaml.find("      '"); at != std::string::npos;
+       at = yaml.find("      '", at + 1)) {
+    const std::size_t end = yaml.find('\n', at);
+    const std::string line = yaml.substr(at, end - at);
+    const std::size_t colon = line.find("': gen ");
+    if (colon == std::string::npos) continue;
+    const std::string name = line.substr(7, colon - 7), arguments = line.substr(colon + 7);
+    // In a folder of its own, where it writes testcase.ans; its input to a
+    // file, as the judge takes it.
+    const auto r = testing_support::RetryWineExitFault([&] {
+      return testing_support::RunProgramOnce(
+          "/bin/sh",
+          {"-c", "cd '" + dir.Path() + "' && exec " + ProgramCommand("palindrome-generator") + " " +
+                     arguments + " >testcase.in"});
+    });
+    ASSERT_EQ(r.ExitCode, 0) << line << r.Stderr;
+    EXPECT_EQ(r.Stderr, "") << line;
+    EXPECT_TRUE(ReadFile(dir.File("testcase.in")) ==
+                ReadFile(package + "/data/secret/" + name + ".in"))
+        << line;
+    EXPECT_EQ(ReadFile(dir.File("testcase.ans")),
+              ReadFile(package + "/data/secret/" + name + ".ans"))
+        << line;
+    ++made;
+  }
+  EXPECT_EQ(made, 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(Checkers, ExamplesTest,
                          ::testing::Values(Suite{"checker", "examples", 5},
                                            Suite{"reals-checker", "examples/reals", 4},

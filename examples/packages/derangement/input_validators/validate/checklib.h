@@ -10,6 +10,8 @@
 // of these:
 //   #define CHECKLIB_INPUT_VALIDATOR   validator [arguments] < input
 //   #define CHECKLIB_ANSWER_VALIDATOR  validator input [arguments] < answer
+// A generator of test data defines RunGenerator() and CHECKLIB_GENERATOR:
+//   generator [seed] [arguments] > testcase.in
 // An interactor, which talks with the submission through OutputFile and
 // ContestantInput, defines CHECKLIB_INTERACTOR too: the native form is then
 // interactor INPUT-FILE ANSWER-FILE [Result_File] with the solution on
@@ -20,8 +22,8 @@
 
 #if defined(CHECKLIB_NATIVE) + defined(CHECKLIB_CMS) + defined(CHECKLIB_DMOJ) + \
         defined(CHECKLIB_ICPC) + defined(CHECKLIB_INPUT_VALIDATOR) + \
-        defined(CHECKLIB_ANSWER_VALIDATOR) > 1
-#error "checklib.h: define at most one of CHECKLIB_NATIVE, CHECKLIB_CMS, CHECKLIB_DMOJ, CHECKLIB_ICPC, CHECKLIB_INPUT_VALIDATOR and CHECKLIB_ANSWER_VALIDATOR"
+        defined(CHECKLIB_ANSWER_VALIDATOR) + defined(CHECKLIB_GENERATOR) > 1
+#error "checklib.h: define at most one of CHECKLIB_NATIVE, CHECKLIB_CMS, CHECKLIB_DMOJ, CHECKLIB_ICPC, CHECKLIB_INPUT_VALIDATOR, CHECKLIB_ANSWER_VALIDATOR and CHECKLIB_GENERATOR"
 #endif
 
 // ---- checklib/standard.h ----
@@ -1261,6 +1263,110 @@ ContestantStreams Contestant(int n);
 
 #endif  // CHECKLIB_OUTPUT_STREAM_H_
 
+// ---- checklib/random.h ----
+// Random numbers that are the same from the same seed on every compiler,
+// standard library and machine: one engine whose algorithm and output are
+// fixed, and frozen algorithms for everything drawn from it, for a
+// package's generators (and any checker or interactor that needs chance).
+#ifndef CHECKLIB_RANDOM_H_
+#define CHECKLIB_RANDOM_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// xoshiro256** (Blackman and Vigna, 2018), its 256-bit state filled from
+// the seed by SplitMix64: Bits() gives the engine's 64-bit outputs in turn.
+// Every draw below is defined by these outputs alone, so a seed gives the
+// same data everywhere. A range that is empty or reversed (low > high) is
+// the caller's fault: the run ends as Fail.
+class RandomSource {
+ public:
+  // An edge between two vertices, numbered from 1.
+  using Edge = std::pair<std::int32_t, std::int32_t>;
+
+  explicit RandomSource(std::uint64_t seed = 0) { Seed(seed); }
+  // Starts over from the seed.
+  void Seed(std::uint64_t seed);
+  // The engine's next 64 bits.
+  std::uint64_t Bits();
+  // Whether anything was drawn since the seed was set.
+  bool Drawn() const { return Used; }
+  // An integer of [low, high], each value as likely (Lemire's multiply and
+  // reject: 64 bits times the range's size, drawn again while the low half
+  // falls in the biased part).
+  std::int64_t Integer(std::int64_t low, std::int64_t high);
+  // A real of [low, high): low + (high - low) * u, u the top 53 bits of one
+  // output times 2^-53.
+  double Real(double low, double high);
+  // True with probability p: a Real(0, 1) below p.
+  bool Chance(double p);
+  // An index of [0, weights.size()) drawn by the weights (non-negative, not
+  // all 0): a Real(0, total) found among the running sums.
+  std::size_t Weighted(const std::vector<double>& weights);
+  // Fisher-Yates from the back: for i from size - 1 down to 1, items i and
+  // Integer(0, i) swap. Any container with size() and [] (a std::vector, a
+  // std::string).
+  template <typename Container>
+  void Shuffle(Container& items) {
+    for (std::size_t i = items.size(); i > 1; --i) {
+      std::swap(items[i - 1], items[static_cast<std::size_t>(Integer(0, static_cast<std::int64_t>(i - 1)))]);
+    }
+  }
+  // One of the items, Integer(0, size - 1)'s.
+  template <typename T>
+  const T& Choice(const std::vector<T>& items) {
+    return items[static_cast<std::size_t>(Integer(0, static_cast<std::int64_t>(items.size()) - 1))];
+  }
+  // 1, ..., n in an order drawn by Shuffle.
+  std::vector<std::int32_t> Permutation(std::int32_t n);
+  // count distinct integers of [low, high], in increasing order, every such
+  // set as likely (Floyd's algorithm).
+  std::vector<std::int64_t> Distinct(std::size_t count, std::int64_t low, std::int64_t high);
+  // n as the sum of parts integers, each at least least, in order; every such
+  // sequence as likely (the cuts between them a Distinct draw).
+  std::vector<std::int64_t> Partition(std::int64_t n, std::size_t parts, std::int64_t least = 1);
+  // length characters, each one of the alphabet's bytes, as likely.
+  std::string String(std::size_t length, std::string_view alphabet);
+
+  // Trees on the vertices 1..n (n >= 1), as n - 1 edges, their vertices
+  // relabelled by a Permutation and the edges in an order drawn by Shuffle,
+  // each edge's ends in either order:
+  //   Tree: every labelled tree as likely (a random Pruefer sequence).
+  //   PathLikeTree: vertex i's parent drawn from the spread vertices before
+  //     it (spread 1: a path; n: a random recursive tree).
+  //   StarLikeTree: the centres hang on the first of them, every other
+  //     vertex on one of the centres (centres 1: a star).
+  //   Caterpillar: a path of spine vertices, every other hangs on one of
+  //     them.
+  //   TreeOfDepth: a root, a path of depth below it, every other vertex
+  //     hangs on one of depth below depth, so the depth is exactly depth.
+  std::vector<Edge> Tree(std::int32_t n);
+  std::vector<Edge> PathLikeTree(std::int32_t n, std::int32_t spread);
+  std::vector<Edge> StarLikeTree(std::int32_t n, std::int32_t centres);
+  std::vector<Edge> Caterpillar(std::int32_t n, std::int32_t spine);
+  std::vector<Edge> TreeOfDepth(std::int32_t n, std::int32_t depth);
+  // A connected simple graph on 1..n with m edges, n - 1 <= m <= n(n - 1)/2:
+  // a Tree, then m - n + 1 more edges drawn as likely among those not there,
+  // in an order drawn by Shuffle.
+  std::vector<Edge> ConnectedGraph(std::int32_t n, std::int64_t m);
+  // A directed acyclic graph on 1..n with m edges (u, v), m <= n(n - 1)/2:
+  // the vertices in an order drawn by Permutation, m edges drawn as likely
+  // among the pairs from an earlier vertex to a later one.
+  std::vector<Edge> Dag(std::int32_t n, std::int64_t m);
+  // The edges with their vertices 1..n renamed by a Permutation.
+  std::vector<Edge> Relabel(std::vector<Edge> edges, std::int32_t n);
+
+ private:
+  std::uint64_t State[4];
+  bool Used;
+};
+
+#endif  // CHECKLIB_RANDOM_H_
+
 // ---- checklib/real_syntax.h ----
 // The real-number syntax: an optional sign, decimal digits, an optional
 // fraction ("." and digits) and an optional exponent ("e" or "E", an optional
@@ -1819,6 +1925,51 @@ std::uint32_t BulkRead(const unsigned char* buffer, std::uint32_t block, std::ui
 }  // namespace plain_decimal
 
 #endif  // CHECKLIB_PLAIN_DECIMAL_H_
+
+#if defined(CHECKLIB_GENERATOR)
+
+// ---- checklib/generator.h ----
+// A generator of a package's test data, as BAPCtools' generators.yaml runs
+// one: the program writes the test's input to standard output (and, where
+// asked, its answer). Written as RunGenerator; the library brings main.
+#ifndef CHECKLIB_GENERATOR_H_
+#define CHECKLIB_GENERATOR_H_
+
+#include <cstdint>
+#include <string_view>
+
+
+// The generator itself, defined by its author; called once the arguments
+// are read and Random is seeded. It ends by returning; Finish(Fail, ...)
+// (or any verdict but Ok) is its own fault, exit 1.
+void RunGenerator();
+
+// Seeded from the seed argument: the first argument that is no named one's,
+// or seed=S, -seed S or --seed S (0 when none is given, which the generator
+// then says on standard error once it has drawn from it).
+extern RandomSource Random;
+
+// The test's input, on standard output.
+extern OutputStream GeneratedInput;
+// The test's answer, testcase.ans in the working folder (where BAPCtools
+// runs a generator and looks for it), created at the first write.
+extern OutputStream GeneratedAnswer;
+
+// The arguments after the seed that are no named one's, from 1; "" past
+// the last.
+int GeneratorArgumentCount();
+const char* GeneratorArgument(int n);
+// A named argument: name=value, -name value, --name value or --name=value
+// (as BAPCtools' generators.yaml writes them: "gen {seed} -n 10"), the last
+// one given, or the fallback when none is; a value that is no integer (no real) is
+// the generator's fault.
+std::int64_t IntegerArgument(std::string_view name, std::int64_t fallback);
+double RealArgument(std::string_view name, double fallback);
+std::string_view TextArgument(std::string_view name, std::string_view fallback);
+
+#endif  // CHECKLIB_GENERATOR_H_
+
+#endif
 
 // ---- the sources ----
 
@@ -4431,6 +4582,315 @@ ShortString QuoteText(std::string_view text, std::size_t limit) {
   return Compose(shown, at < text.size() ? "...\"" : "\"");
 }
 
+// ---- checklib/random.cc ----
+
+#include <algorithm>
+#include <set>
+
+
+namespace checklib_detail::random {
+
+std::uint64_t SplitMix64(std::uint64_t& x) {
+  std::uint64_t z = (x += 0x9E3779B97F4A7C15u);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+  return z ^ (z >> 31);
+}
+
+constexpr std::uint64_t Rotate(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+// The 128-bit product of two 64-bit values, as its high and low halves, in
+// portable arithmetic.
+void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& high, std::uint64_t& low) {
+  const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32, b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
+  low = (middle << 32) | (p00 & 0xFFFFFFFFu);
+  high = p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
+}
+
+[[noreturn]] void Refuse(const char* what) { Finish(Fail, Compose("RandomSource: ", what)); }
+
+// The tree that a parent array spells, vertex i's parent parent[i] for i
+// from 2 (1 is the root), relabelled and shuffled.
+std::vector<RandomSource::Edge> FromParents(RandomSource& random, const std::vector<std::int32_t>& parent,
+                              std::int32_t n) {
+  std::vector<RandomSource::Edge> edges;
+  edges.reserve(static_cast<std::size_t>(n > 0 ? n - 1 : 0));
+  for (std::int32_t v = 2; v <= n; ++v) edges.emplace_back(parent[static_cast<std::size_t>(v)], v);
+  return random.Relabel(std::move(edges), n);
+}
+
+}  // namespace checklib_detail::random
+
+void RandomSource::Seed(std::uint64_t seed) {
+  std::uint64_t x = seed;
+  for (std::uint64_t& word : State) word = checklib_detail::random::SplitMix64(x);
+  Used = false;
+}
+
+std::uint64_t RandomSource::Bits() {
+  using checklib_detail::random::Rotate;
+  Used = true;
+  const std::uint64_t result = Rotate(State[1] * 5, 7) * 9;
+  const std::uint64_t t = State[1] << 17;
+  State[2] ^= State[0];
+  State[3] ^= State[1];
+  State[1] ^= State[2];
+  State[0] ^= State[3];
+  State[2] ^= t;
+  State[3] = Rotate(State[3], 45);
+  return result;
+}
+
+std::int64_t RandomSource::Integer(std::int64_t low, std::int64_t high) {
+  if (low > high) checklib_detail::random::Refuse("Integer: low > high");
+  // The range's size less one, as 64 bits; the whole range takes any bits.
+  const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+  if (span == UINT64_MAX) return static_cast<std::int64_t>(Bits());
+  const std::uint64_t size = span + 1;
+  std::uint64_t offset = 0, fraction = 0;
+  checklib_detail::random::Multiply(Bits(), size, offset, fraction);
+  if (fraction < size) {
+    const std::uint64_t threshold = (0 - size) % size;
+    while (fraction < threshold) checklib_detail::random::Multiply(Bits(), size, offset, fraction);
+  }
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + offset);
+}
+
+double RandomSource::Real(double low, double high) {
+  if (!(low <= high)) checklib_detail::random::Refuse("Real: low > high");
+  const double unit = static_cast<double>(Bits() >> 11) * 0x1.0p-53;
+  return low + (high - low) * unit;
+}
+
+bool RandomSource::Chance(double p) { return Real(0, 1) < p; }
+
+std::size_t RandomSource::Weighted(const std::vector<double>& weights) {
+  double total = 0;
+  for (const double w : weights) {
+    if (!(w >= 0)) checklib_detail::random::Refuse("Weighted: a weight below 0");
+    total += w;
+  }
+  if (!(total > 0)) checklib_detail::random::Refuse("Weighted: no weight above 0");
+  const double point = Real(0, total);
+  double sum = 0;
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    sum += weights[i];
+    if (point < sum && weights[i] > 0) return i;
+  }
+  // Rounding left the point past the last sum: the last item with weight.
+  std::size_t last = weights.size() - 1;
+  while (weights[last] == 0) --last;
+  return last;
+}
+
+std::vector<std::int32_t> RandomSource::Permutation(std::int32_t n) {
+  if (n < 0) checklib_detail::random::Refuse("Permutation: n < 0");
+  std::vector<std::int32_t> p(static_cast<std::size_t>(n));
+  for (std::int32_t i = 0; i < n; ++i) p[static_cast<std::size_t>(i)] = i + 1;
+  Shuffle(p);
+  return p;
+}
+
+std::vector<std::int64_t> RandomSource::Distinct(std::size_t count, std::int64_t low,
+                                                 std::int64_t high) {
+  if (low > high) checklib_detail::random::Refuse("Distinct: low > high");
+  if (count == 0) return {};
+  const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+  if (span != UINT64_MAX && count > span + 1) {
+    checklib_detail::random::Refuse("Distinct: more values asked than the range holds");
+  }
+  // Floyd: for j from size - count to size - 1, t = Integer(0, j), taken
+  // unless taken already, when j is; the set keeps them in order.
+  std::set<std::uint64_t> taken;
+  const std::uint64_t first = span - (count - 1);
+  for (std::uint64_t j = first, k = 0; k < count; ++j, ++k) {
+    const auto t = static_cast<std::uint64_t>(Integer(0, static_cast<std::int64_t>(j)));
+    if (!taken.insert(t).second) taken.insert(j);
+  }
+  std::vector<std::int64_t> values;
+  values.reserve(count);
+  for (const std::uint64_t t : taken) {
+    values.push_back(static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + t));
+  }
+  return values;
+}
+
+std::vector<std::int64_t> RandomSource::Partition(std::int64_t n, std::size_t parts,
+                                                  std::int64_t least) {
+  if (parts == 0) {
+    if (n != 0) checklib_detail::random::Refuse("Partition: no parts for n > 0");
+    return {};
+  }
+  const std::int64_t spare = n - static_cast<std::int64_t>(parts) * least;
+  if (spare < 0) checklib_detail::random::Refuse("Partition: n is below parts * least");
+  // Stars and bars: parts - 1 cuts among spare + parts - 1 places.
+  const std::vector<std::int64_t> cuts =
+      Distinct(parts - 1, 1, spare + static_cast<std::int64_t>(parts) - 1);
+  std::vector<std::int64_t> result;
+  result.reserve(parts);
+  std::int64_t before = 0;
+  for (const std::int64_t cut : cuts) {
+    result.push_back(cut - before - 1 + least);
+    before = cut;
+  }
+  result.push_back(spare + static_cast<std::int64_t>(parts) - 1 - before + least);
+  return result;
+}
+
+std::string RandomSource::String(std::size_t length, std::string_view alphabet) {
+  if (alphabet.empty()) checklib_detail::random::Refuse("String: an empty alphabet");
+  std::string text(length, ' ');
+  for (char& c : text) {
+    c = alphabet[static_cast<std::size_t>(Integer(0, static_cast<std::int64_t>(alphabet.size()) - 1))];
+  }
+  return text;
+}
+
+std::vector<RandomSource::Edge> RandomSource::Relabel(std::vector<Edge> edges, std::int32_t n) {
+  const std::vector<std::int32_t> name = Permutation(n);
+  for (Edge& e : edges) {
+    e.first = name[static_cast<std::size_t>(e.first - 1)];
+    e.second = name[static_cast<std::size_t>(e.second - 1)];
+    if (Integer(0, 1) == 1) std::swap(e.first, e.second);
+  }
+  Shuffle(edges);
+  return edges;
+}
+
+std::vector<RandomSource::Edge> RandomSource::Tree(std::int32_t n) {
+  if (n < 1) checklib_detail::random::Refuse("Tree: n < 1");
+  std::vector<Edge> edges;
+  if (n == 1) return edges;
+  // A Pruefer sequence of n - 2 vertices, decoded in linear time.
+  std::vector<std::int32_t> code(static_cast<std::size_t>(n - 2));
+  for (std::int32_t& v : code) v = static_cast<std::int32_t>(Integer(1, n));
+  std::vector<std::int32_t> degree(static_cast<std::size_t>(n) + 1, 1);
+  for (const std::int32_t v : code) ++degree[static_cast<std::size_t>(v)];
+  std::int32_t pointer = 1;
+  while (degree[static_cast<std::size_t>(pointer)] != 1) ++pointer;
+  std::int32_t leaf = pointer;
+  for (const std::int32_t v : code) {
+    edges.emplace_back(leaf, v);
+    if (--degree[static_cast<std::size_t>(v)] == 1 && v < pointer) {
+      leaf = v;
+    } else {
+      ++pointer;
+      while (degree[static_cast<std::size_t>(pointer)] != 1) ++pointer;
+      leaf = pointer;
+    }
+  }
+  edges.emplace_back(leaf, n);
+  // Each labelled tree is as likely already; the order of the edges and of
+  // their ends is drawn as for the other trees.
+  for (Edge& e : edges) {
+    if (Integer(0, 1) == 1) std::swap(e.first, e.second);
+  }
+  Shuffle(edges);
+  return edges;
+}
+
+std::vector<RandomSource::Edge> RandomSource::PathLikeTree(std::int32_t n, std::int32_t spread) {
+  if (n < 1 || spread < 1) checklib_detail::random::Refuse("PathLikeTree: n or spread below 1");
+  std::vector<std::int32_t> parent(static_cast<std::size_t>(n) + 1, 0);
+  for (std::int32_t v = 2; v <= n; ++v) {
+    parent[static_cast<std::size_t>(v)] =
+        static_cast<std::int32_t>(Integer(std::max(1, v - spread), v - 1));
+  }
+  return checklib_detail::random::FromParents(*this, parent, n);
+}
+
+std::vector<RandomSource::Edge> RandomSource::StarLikeTree(std::int32_t n, std::int32_t centres) {
+  if (n < 1 || centres < 1 || centres > n) {
+    checklib_detail::random::Refuse("StarLikeTree: centres not in [1, n]");
+  }
+  std::vector<std::int32_t> parent(static_cast<std::size_t>(n) + 1, 0);
+  for (std::int32_t v = 2; v <= n; ++v) {
+    parent[static_cast<std::size_t>(v)] =
+        v <= centres ? 1 : static_cast<std::int32_t>(Integer(1, centres));
+  }
+  return checklib_detail::random::FromParents(*this, parent, n);
+}
+
+std::vector<RandomSource::Edge> RandomSource::Caterpillar(std::int32_t n, std::int32_t spine) {
+  if (n < 1 || spine < 1 || spine > n) checklib_detail::random::Refuse("Caterpillar: spine not in [1, n]");
+  std::vector<std::int32_t> parent(static_cast<std::size_t>(n) + 1, 0);
+  for (std::int32_t v = 2; v <= n; ++v) {
+    parent[static_cast<std::size_t>(v)] =
+        v <= spine ? v - 1 : static_cast<std::int32_t>(Integer(1, spine));
+  }
+  return checklib_detail::random::FromParents(*this, parent, n);
+}
+
+std::vector<RandomSource::Edge> RandomSource::TreeOfDepth(std::int32_t n, std::int32_t depth) {
+  if (n < 1 || depth < 0 || depth > n - 1 || (depth == 0 && n > 1)) {
+    checklib_detail::random::Refuse("TreeOfDepth: no tree of n vertices has that depth");
+  }
+  std::vector<std::int32_t> parent(static_cast<std::size_t>(n) + 1, 0);
+  // Vertices 1..depth+1 are the path from the root; any other hangs on one
+  // of the vertices of depth below depth, which those are the first of.
+  std::vector<std::int32_t> shallow;
+  for (std::int32_t v = 1; v <= depth; ++v) shallow.push_back(v);
+  std::vector<std::int32_t> level(static_cast<std::size_t>(n) + 1, 0);
+  for (std::int32_t v = 2; v <= n; ++v) {
+    const std::int32_t p = v <= depth + 1 ? v - 1 : Choice(shallow);
+    parent[static_cast<std::size_t>(v)] = p;
+    level[static_cast<std::size_t>(v)] = level[static_cast<std::size_t>(p)] + 1;
+    if (v > depth + 1 && level[static_cast<std::size_t>(v)] < depth) shallow.push_back(v);
+  }
+  return checklib_detail::random::FromParents(*this, parent, n);
+}
+
+std::vector<RandomSource::Edge> RandomSource::ConnectedGraph(std::int32_t n, std::int64_t m) {
+  const std::int64_t most = static_cast<std::int64_t>(n) * (n - 1) / 2;
+  if (n < 1 || m < n - 1 || m > most) {
+    checklib_detail::random::Refuse("ConnectedGraph: m not in [n - 1, n(n - 1)/2]");
+  }
+  std::vector<Edge> edges = Tree(n);
+  std::set<std::pair<std::int32_t, std::int32_t>> present;
+  for (const Edge& e : edges) present.insert(std::minmax(e.first, e.second));
+  std::vector<Edge> extra;
+  if (2 * m > most) {
+    // Dense: every missing pair, then the first of them in a drawn order.
+    for (std::int32_t u = 1; u <= n; ++u) {
+      for (std::int32_t v = u + 1; v <= n; ++v) {
+        if (present.count({u, v}) == 0) extra.emplace_back(u, v);
+      }
+    }
+    Shuffle(extra);
+    extra.resize(static_cast<std::size_t>(m - (n - 1)));
+  } else {
+    while (static_cast<std::int64_t>(present.size()) < m) {
+      const auto u = static_cast<std::int32_t>(Integer(1, n));
+      const auto v = static_cast<std::int32_t>(Integer(1, n));
+      if (u != v && present.insert(std::minmax(u, v)).second) extra.emplace_back(u, v);
+    }
+  }
+  edges.insert(edges.end(), extra.begin(), extra.end());
+  Shuffle(edges);
+  return edges;
+}
+
+std::vector<RandomSource::Edge> RandomSource::Dag(std::int32_t n, std::int64_t m) {
+  const std::int64_t most = static_cast<std::int64_t>(n) * (n - 1) / 2;
+  if (n < 1 || m < 0 || m > most) checklib_detail::random::Refuse("Dag: m not in [0, n(n - 1)/2]");
+  const std::vector<std::int32_t> order = Permutation(n);
+  // The pairs (i, j), i < j, of the order, numbered from 0; m of them drawn.
+  std::vector<Edge> edges;
+  edges.reserve(static_cast<std::size_t>(m));
+  // The ks come in increasing order, so the row of each is found from the
+  // row of the one before.
+  std::int64_t i = 0, rowStart = 0;
+  for (const std::int64_t k : Distinct(static_cast<std::size_t>(m), 0, most - 1)) {
+    while (k >= rowStart + (n - 1 - i)) rowStart += n - 1 - i++;
+    const std::int64_t j = i + 1 + (k - rowStart);
+    edges.emplace_back(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
+  }
+  Shuffle(edges);
+  return edges;
+}
+
 // ---- checklib/real_compare.cc ----
 
 #include <cmath>
@@ -5634,6 +6094,185 @@ int main(int argc, char** argv) {
   RunValidator();
   // A validator that returns has found nothing wrong; the data must still
   // have ended.
+  Finish(Ok, ShortString{});
+}
+
+#elif defined(CHECKLIB_GENERATOR)
+
+// ---- entry/generator.cc ----
+// The generators' entry, as BAPCtools' generators.yaml runs a generator:
+//   generator [seed] [arguments ...] > testcase.in
+// A generator that finishes writes its streams and exits 0; one that ends in
+// any verdict but Ok (its own fault) exits 1 with the message on standard
+// error. A seed given but never drawn from, or drawing with none given, is
+// said on standard error: a generator that ignores its seed gives every
+// test case the same data.
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+
+RandomSource Random;
+OutputStream GeneratedInput;
+OutputStream GeneratedAnswer;
+
+namespace checklib_detail::generator {
+
+constexpr int OwnFault = 1;
+
+// The seed's argument, 0 when none; the positional arguments after it.
+int SeedAt = 0;
+bool SeedGiven = false;
+std::uint64_t SeedValue = 0;
+int Positional[256];
+int PositionalCount = 0;
+
+const char* Name() { return ProgramNameOr("generator"); }
+
+void Say(const ShortString& text) {
+  const ReportLine line = RenderText(text);
+  (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
+}
+
+[[noreturn]] void Fault(const ShortString& text) {
+  Say(Compose(Name(), ": generator error: ", text));
+  platform::Exit(OwnFault);
+}
+
+// A name's argument: name=value, --name=value, or --name or -name (a letter
+// after the dash, so that -5 stays a number) with the value after it.
+bool IsDashed(std::string_view a) {
+  const std::size_t dashes = a.substr(0, 2) == "--" ? 2 : a.substr(0, 1) == "-" ? 1 : 0;
+  if (dashes == 0 || a.size() == dashes) return false;
+  const char c = a[dashes];
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+bool IsNamed(const char* a) { return std::strchr(a, '=') != nullptr || IsDashed(a); }
+
+// The value of the named argument, or null; the last one given counts.
+const char* Named(std::string_view name) {
+  const int count = platform::ArgumentCount();
+  const char* found = nullptr;
+  for (int i = 1; i <= count; ++i) {
+    const std::string_view a = platform::Argument(i);
+    const std::size_t dashes = IsDashed(a) ? (a[1] == '-' ? 2 : 1) : 0;
+    const std::string_view bare = a.substr(dashes);
+    if (bare.substr(0, name.size()) != name) continue;
+    if (bare.size() > name.size() && bare[name.size()] == '=') {
+      found = platform::Argument(i) + dashes + name.size() + 1;
+    } else if (bare.size() == name.size() && dashes > 0) {
+      if (i == count) Fault(Compose(a, " has no value"));
+      found = platform::Argument(i + 1);
+    }
+  }
+  return found;
+}
+
+bool ParseSeed(const char* text, std::uint64_t& seed) {
+  if (*text < '0' || *text > '9') return false;
+  char* end = nullptr;
+  errno = 0;
+  seed = std::strtoull(text, &end, 10);
+  return errno == 0 && *end == '\0';
+}
+
+void ReadArguments() {
+  const int count = platform::ArgumentCount();
+  const char* seedText = Named("seed");
+  for (int i = 1; i <= count; ++i) {
+    const char* a = platform::Argument(i);
+    if (IsNamed(a)) {
+      // The value after -name is the name's, not a positional one.
+      if (std::strchr(a, '=') == nullptr) ++i;
+      continue;
+    }
+    if (seedText == nullptr && !SeedGiven && SeedAt == 0) {
+      SeedAt = i;
+      seedText = a;
+      continue;
+    }
+    if (PositionalCount == 256) Fault(Compose("more than 256 arguments"));
+    Positional[PositionalCount++] = i;
+  }
+  if (seedText != nullptr) {
+    if (!ParseSeed(seedText, SeedValue)) {
+      Fault(Compose("the seed must be a non-negative integer, not \"", seedText, "\""));
+    }
+    SeedGiven = true;
+  }
+}
+
+int OpenStandardOutput() { return platform::StandardOutput; }
+int OpenAnswer() { return platform::CreateWrite("testcase.ans"); }
+[[noreturn]] void InputFailed() { Fault(Compose("cannot write the input to standard output")); }
+[[noreturn]] void AnswerFailed() { Fault(Compose("cannot write testcase.ans")); }
+
+void Flush(OutputStream& stream) {
+  stream.Flush();
+  const checklib_detail::OutputState& state = checklib_detail::StateOf(stream);
+  if (state.Opened && state.Fd != platform::StandardOutput && state.Fd >= 0) {
+    (void)platform::Close(state.Fd);
+  }
+}
+
+void ReportGenerator(const ::Report& report) {
+  if (report.Code != Ok) Fault(report.Message);
+  Flush(GeneratedInput);
+  Flush(GeneratedAnswer);
+  if (SeedGiven && !Random.Drawn()) {
+    Say(Compose(Name(), ": the seed ", SeedValue, " was given but never drawn from: every seed gives the same data"));
+  } else if (!SeedGiven && Random.Drawn()) {
+    Say(Compose(Name(), ": no seed was given: the data are those of seed 0"));
+  }
+  platform::Exit(0);
+}
+
+void NoEnd() {}
+
+}  // namespace checklib_detail::generator
+
+int GeneratorArgumentCount() { return checklib_detail::generator::PositionalCount; }
+
+const char* GeneratorArgument(int n) {
+  using namespace checklib_detail::generator;
+  return n >= 1 && n <= PositionalCount ? platform::Argument(Positional[n - 1]) : "";
+}
+
+std::int64_t IntegerArgument(std::string_view name, std::int64_t fallback) {
+  const char* text = checklib_detail::generator::Named(name);
+  if (text == nullptr) return fallback;
+  const auto value = ParseInt64(reinterpret_cast<const unsigned char*>(text), std::strlen(text));
+  if (!value || *text == '$') {
+    checklib_detail::generator::Fault(Compose(name, " must be an integer, not \"", text, "\""));
+  }
+  return *value;
+}
+
+double RealArgument(std::string_view name, double fallback) {
+  const char* text = checklib_detail::generator::Named(name);
+  if (text == nullptr) return fallback;
+  const auto value = ParseReal(reinterpret_cast<const unsigned char*>(text), std::strlen(text));
+  if (!value) checklib_detail::generator::Fault(Compose(name, " must be a real number, not \"", text, "\""));
+  return *value;
+}
+
+std::string_view TextArgument(std::string_view name, std::string_view fallback) {
+  const char* text = checklib_detail::generator::Named(name);
+  return text == nullptr ? fallback : std::string_view(text);
+}
+
+int main(int argc, char** argv) {
+  namespace g = checklib_detail::generator;
+  platform::Start(argc, argv);
+  SetReporter(g::ReportGenerator);
+  checklib_detail::JudgedEnd = g::NoEnd;
+  checklib_detail::StateOf(GeneratedInput).Open = g::OpenStandardOutput;
+  checklib_detail::StateOf(GeneratedInput).Failed = g::InputFailed;
+  checklib_detail::StateOf(GeneratedAnswer).Open = g::OpenAnswer;
+  checklib_detail::StateOf(GeneratedAnswer).Failed = g::AnswerFailed;
+  g::ReadArguments();
+  Random.Seed(g::SeedValue);
+  RunGenerator();
   Finish(Ok, ShortString{});
 }
 

@@ -1,0 +1,309 @@
+#include "checklib/random.h"
+
+#include <algorithm>
+#include <set>
+
+#include "checklib/finish.h"
+
+namespace checklib_detail::random {
+
+std::uint64_t SplitMix64(std::uint64_t& x) {
+  std::uint64_t z = (x += 0x9E3779B97F4A7C15u);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+  return z ^ (z >> 31);
+}
+
+constexpr std::uint64_t Rotate(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+// The 128-bit product of two 64-bit values, as its high and low halves, in
+// portable arithmetic.
+void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& high, std::uint64_t& low) {
+  const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32, b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
+  low = (middle << 32) | (p00 & 0xFFFFFFFFu);
+  high = p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
+}
+
+[[noreturn]] void Refuse(const char* what) { Finish(Fail, Compose("RandomSource: ", what)); }
+
+// The tree that a parent array spells, vertex i's parent parent[i] for i
+// from 2 (1 is the root), relabelled and shuffled.
+std::vector<RandomSource::Edge> FromParents(RandomSource& random, const std::vector<std::int32_t>& parent,
+                              std::int32_t n) {
+  std::vector<RandomSource::Edge> edges;
+  edges.reserve(static_cast<std::size_t>(n > 0 ? n - 1 : 0));
+  for (std::int32_t v = 2; v <= n; ++v) edges.emplace_back(parent[static_cast<std::size_t>(v)], v);
+  return random.Relabel(std::move(edges), n);
+}
+
+}  // namespace checklib_detail::random
+
+void RandomSource::Seed(std::uint64_t seed) {
+  std::uint64_t x = seed;
+  for (std::uint64_t& word : State) word = checklib_detail::random::SplitMix64(x);
+  Used = false;
+}
+
+std::uint64_t RandomSource::Bits() {
+  using checklib_detail::random::Rotate;
+  Used = true;
+  const std::uint64_t result = Rotate(State[1] * 5, 7) * 9;
+  const std::uint64_t t = State[1] << 17;
+  State[2] ^= State[0];
+  State[3] ^= State[1];
+  State[1] ^= State[2];
+  State[0] ^= State[3];
+  State[2] ^= t;
+  State[3] = Rotate(State[3], 45);
+  return result;
+}
+
+std::int64_t RandomSource::Integer(std::int64_t low, std::int64_t high) {
+  if (low > high) checklib_detail::random::Refuse("Integer: low > high");
+  // The range's size less one, as 64 bits; the whole range takes any bits.
+  const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+  if (span == UINT64_MAX) return static_cast<std::int64_t>(Bits());
+  const std::uint64_t size = span + 1;
+  std::uint64_t offset = 0, fraction = 0;
+  checklib_detail::random::Multiply(Bits(), size, offset, fraction);
+  if (fraction < size) {
+    const std::uint64_t threshold = (0 - size) % size;
+    while (fraction < threshold) checklib_detail::random::Multiply(Bits(), size, offset, fraction);
+  }
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + offset);
+}
+
+double RandomSource::Real(double low, double high) {
+  if (!(low <= high)) checklib_detail::random::Refuse("Real: low > high");
+  const double unit = static_cast<double>(Bits() >> 11) * 0x1.0p-53;
+  return low + (high - low) * unit;
+}
+
+bool RandomSource::Chance(double p) { return Real(0, 1) < p; }
+
+std::size_t RandomSource::Weighted(const std::vector<double>& weights) {
+  double total = 0;
+  for (const double w : weights) {
+    if (!(w >= 0)) checklib_detail::random::Refuse("Weighted: a weight below 0");
+    total += w;
+  }
+  if (!(total > 0)) checklib_detail::random::Refuse("Weighted: no weight above 0");
+  const double point = Real(0, total);
+  double sum = 0;
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    sum += weights[i];
+    if (point < sum && weights[i] > 0) return i;
+  }
+  // Rounding left the point past the last sum: the last item with weight.
+  std::size_t last = weights.size() - 1;
+  while (weights[last] == 0) --last;
+  return last;
+}
+
+std::vector<std::int32_t> RandomSource::Permutation(std::int32_t n) {
+  if (n < 0) checklib_detail::random::Refuse("Permutation: n < 0");
+  std::vector<std::int32_t> p(static_cast<std::size_t>(n));
+  for (std::int32_t i = 0; i < n; ++i) p[static_cast<std::size_t>(i)] = i + 1;
+  Shuffle(p);
+  return p;
+}
+
+std::vector<std::int64_t> RandomSource::Distinct(std::size_t count, std::int64_t low,
+                                                 std::int64_t high) {
+  if (low > high) checklib_detail::random::Refuse("Distinct: low > high");
+  if (count == 0) return {};
+  const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+  if (span != UINT64_MAX && count > span + 1) {
+    checklib_detail::random::Refuse("Distinct: more values asked than the range holds");
+  }
+  // Floyd: for j from size - count to size - 1, t = Integer(0, j), taken
+  // unless taken already, when j is; the set keeps them in order.
+  std::set<std::uint64_t> taken;
+  const std::uint64_t first = span - (count - 1);
+  for (std::uint64_t j = first, k = 0; k < count; ++j, ++k) {
+    const auto t = static_cast<std::uint64_t>(Integer(0, static_cast<std::int64_t>(j)));
+    if (!taken.insert(t).second) taken.insert(j);
+  }
+  std::vector<std::int64_t> values;
+  values.reserve(count);
+  for (const std::uint64_t t : taken) {
+    values.push_back(static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + t));
+  }
+  return values;
+}
+
+std::vector<std::int64_t> RandomSource::Partition(std::int64_t n, std::size_t parts,
+                                                  std::int64_t least) {
+  if (parts == 0) {
+    if (n != 0) checklib_detail::random::Refuse("Partition: no parts for n > 0");
+    return {};
+  }
+  const std::int64_t spare = n - static_cast<std::int64_t>(parts) * least;
+  if (spare < 0) checklib_detail::random::Refuse("Partition: n is below parts * least");
+  // Stars and bars: parts - 1 cuts among spare + parts - 1 places.
+  const std::vector<std::int64_t> cuts =
+      Distinct(parts - 1, 1, spare + static_cast<std::int64_t>(parts) - 1);
+  std::vector<std::int64_t> result;
+  result.reserve(parts);
+  std::int64_t before = 0;
+  for (const std::int64_t cut : cuts) {
+    result.push_back(cut - before - 1 + least);
+    before = cut;
+  }
+  result.push_back(spare + static_cast<std::int64_t>(parts) - 1 - before + least);
+  return result;
+}
+
+std::string RandomSource::String(std::size_t length, std::string_view alphabet) {
+  if (alphabet.empty()) checklib_detail::random::Refuse("String: an empty alphabet");
+  std::string text(length, ' ');
+  for (char& c : text) {
+    c = alphabet[static_cast<std::size_t>(Integer(0, static_cast<std::int64_t>(alphabet.size()) - 1))];
+  }
+  return text;
+}
+
+std::vector<RandomSource::Edge> RandomSource::Relabel(std::vector<Edge> edges, std::int32_t n) {
+  const std::vector<std::int32_t> name = Permutation(n);
+  for (Edge& e : edges) {
+    e.first = name[static_cast<std::size_t>(e.first - 1)];
+    e.second = name[static_cast<std::size_t>(e.second - 1)];
+    if (Integer(0, 1) == 1) std::swap(e.first, e.second);
+  }
+  Shuffle(edges);
+  return edges;
+}
+
+std::vector<RandomSource::Edge> RandomSource::Tree(std::int32_t n) {
+  if (n < 1) checklib_detail::random::Refuse("Tree: n < 1");
+  std::vector<Edge> edges;
+  if (n == 1) return edges;
+  // A Pruefer sequence of n - 2 vertices, decoded in linear time.
+  std::vector<std::int32_t> code(static_cast<std::size_t>(n - 2));
+  for (std::int32_t& v : code) v = static_cast<std::int32_t>(Integer(1, n));
+  std::vector<std::int32_t> degree(static_cast<std::size_t>(n) + 1, 1);
+  for (const std::int32_t v : code) ++degree[static_cast<std::size_t>(v)];
+  std::int32_t pointer = 1;
+  while (degree[static_cast<std::size_t>(pointer)] != 1) ++pointer;
+  std::int32_t leaf = pointer;
+  for (const std::int32_t v : code) {
+    edges.emplace_back(leaf, v);
+    if (--degree[static_cast<std::size_t>(v)] == 1 && v < pointer) {
+      leaf = v;
+    } else {
+      ++pointer;
+      while (degree[static_cast<std::size_t>(pointer)] != 1) ++pointer;
+      leaf = pointer;
+    }
+  }
+  edges.emplace_back(leaf, n);
+  // Each labelled tree is as likely already; the order of the edges and of
+  // their ends is drawn as for the other trees.
+  for (Edge& e : edges) {
+    if (Integer(0, 1) == 1) std::swap(e.first, e.second);
+  }
+  Shuffle(edges);
+  return edges;
+}
+
+std::vector<RandomSource::Edge> RandomSource::PathLikeTree(std::int32_t n, std::int32_t spread) {
+  if (n < 1 || spread < 1) checklib_detail::random::Refuse("PathLikeTree: n or spread below 1");
+  std::vector<std::int32_t> parent(static_cast<std::size_t>(n) + 1, 0);
+  for (std::int32_t v = 2; v <= n; ++v) {
+    parent[static_cast<std::size_t>(v)] =
+        static_cast<std::int32_t>(Integer(std::max(1, v - spread), v - 1));
+  }
+  return checklib_detail::random::FromParents(*this, parent, n);
+}
+
+std::vector<RandomSource::Edge> RandomSource::StarLikeTree(std::int32_t n, std::int32_t centres) {
+  if (n < 1 || centres < 1 || centres > n) {
+    checklib_detail::random::Refuse("StarLikeTree: centres not in [1, n]");
+  }
+  std::vector<std::int32_t> parent(static_cast<std::size_t>(n) + 1, 0);
+  for (std::int32_t v = 2; v <= n; ++v) {
+    parent[static_cast<std::size_t>(v)] =
+        v <= centres ? 1 : static_cast<std::int32_t>(Integer(1, centres));
+  }
+  return checklib_detail::random::FromParents(*this, parent, n);
+}
+
+std::vector<RandomSource::Edge> RandomSource::Caterpillar(std::int32_t n, std::int32_t spine) {
+  if (n < 1 || spine < 1 || spine > n) checklib_detail::random::Refuse("Caterpillar: spine not in [1, n]");
+  std::vector<std::int32_t> parent(static_cast<std::size_t>(n) + 1, 0);
+  for (std::int32_t v = 2; v <= n; ++v) {
+    parent[static_cast<std::size_t>(v)] =
+        v <= spine ? v - 1 : static_cast<std::int32_t>(Integer(1, spine));
+  }
+  return checklib_detail::random::FromParents(*this, parent, n);
+}
+
+std::vector<RandomSource::Edge> RandomSource::TreeOfDepth(std::int32_t n, std::int32_t depth) {
+  if (n < 1 || depth < 0 || depth > n - 1 || (depth == 0 && n > 1)) {
+    checklib_detail::random::Refuse("TreeOfDepth: no tree of n vertices has that depth");
+  }
+  std::vector<std::int32_t> parent(static_cast<std::size_t>(n) + 1, 0);
+  // Vertices 1..depth+1 are the path from the root; any other hangs on one
+  // of the vertices of depth below depth, which those are the first of.
+  std::vector<std::int32_t> shallow;
+  for (std::int32_t v = 1; v <= depth; ++v) shallow.push_back(v);
+  std::vector<std::int32_t> level(static_cast<std::size_t>(n) + 1, 0);
+  for (std::int32_t v = 2; v <= n; ++v) {
+    const std::int32_t p = v <= depth + 1 ? v - 1 : Choice(shallow);
+    parent[static_cast<std::size_t>(v)] = p;
+    level[static_cast<std::size_t>(v)] = level[static_cast<std::size_t>(p)] + 1;
+    if (v > depth + 1 && level[static_cast<std::size_t>(v)] < depth) shallow.push_back(v);
+  }
+  return checklib_detail::random::FromParents(*this, parent, n);
+}
+
+std::vector<RandomSource::Edge> RandomSource::ConnectedGraph(std::int32_t n, std::int64_t m) {
+  const std::int64_t most = static_cast<std::int64_t>(n) * (n - 1) / 2;
+  if (n < 1 || m < n - 1 || m > most) {
+    checklib_detail::random::Refuse("ConnectedGraph: m not in [n - 1, n(n - 1)/2]");
+  }
+  std::vector<Edge> edges = Tree(n);
+  std::set<std::pair<std::int32_t, std::int32_t>> present;
+  for (const Edge& e : edges) present.insert(std::minmax(e.first, e.second));
+  std::vector<Edge> extra;
+  if (2 * m > most) {
+    // Dense: every missing pair, then the first of them in a drawn order.
+    for (std::int32_t u = 1; u <= n; ++u) {
+      for (std::int32_t v = u + 1; v <= n; ++v) {
+        if (present.count({u, v}) == 0) extra.emplace_back(u, v);
+      }
+    }
+    Shuffle(extra);
+    extra.resize(static_cast<std::size_t>(m - (n - 1)));
+  } else {
+    while (static_cast<std::int64_t>(present.size()) < m) {
+      const auto u = static_cast<std::int32_t>(Integer(1, n));
+      const auto v = static_cast<std::int32_t>(Integer(1, n));
+      if (u != v && present.insert(std::minmax(u, v)).second) extra.emplace_back(u, v);
+    }
+  }
+  edges.insert(edges.end(), extra.begin(), extra.end());
+  Shuffle(edges);
+  return edges;
+}
+
+std::vector<RandomSource::Edge> RandomSource::Dag(std::int32_t n, std::int64_t m) {
+  const std::int64_t most = static_cast<std::int64_t>(n) * (n - 1) / 2;
+  if (n < 1 || m < 0 || m > most) checklib_detail::random::Refuse("Dag: m not in [0, n(n - 1)/2]");
+  const std::vector<std::int32_t> order = Permutation(n);
+  // The pairs (i, j), i < j, of the order, numbered from 0; m of them drawn.
+  std::vector<Edge> edges;
+  edges.reserve(static_cast<std::size_t>(m));
+  // The ks come in increasing order, so the row of each is found from the
+  // row of the one before.
+  std::int64_t i = 0, rowStart = 0;
+  for (const std::int64_t k : Distinct(static_cast<std::size_t>(m), 0, most - 1)) {
+    while (k >= rowStart + (n - 1 - i)) rowStart += n - 1 - i++;
+    const std::int64_t j = i + 1 + (k - rowStart);
+    edges.emplace_back(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
+  }
+  Shuffle(edges);
+  return edges;
+}

@@ -1,0 +1,183 @@
+// The generators' entry, as BAPCtools' generators.yaml runs a generator:
+//   generator [seed] [arguments ...] > testcase.in
+// A generator that finishes writes its streams and exits 0; one that ends in
+// any verdict but Ok (its own fault) exits 1 with the message on standard
+// error. A seed given but never drawn from, or drawing with none given, is
+// said on standard error: a generator that ignores its seed gives every
+// test case the same data.
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "checklib/checklib.h"
+#include "checklib/finish.h"
+#include "checklib/generator.h"
+#include "checklib/judge_arguments.h"
+#include "checklib/output_stream.h"
+#include "checklib/protocol.h"
+#include "checklib/start_up.h"
+#include "platform/platform.h"
+
+RandomSource Random;
+OutputStream GeneratedInput;
+OutputStream GeneratedAnswer;
+
+namespace checklib_detail::generator {
+
+constexpr int OwnFault = 1;
+
+// The seed's argument, 0 when none; the positional arguments after it.
+int SeedAt = 0;
+bool SeedGiven = false;
+std::uint64_t SeedValue = 0;
+int Positional[256];
+int PositionalCount = 0;
+
+const char* Name() { return ProgramNameOr("generator"); }
+
+void Say(const ShortString& text) {
+  const ReportLine line = RenderText(text);
+  (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
+}
+
+[[noreturn]] void Fault(const ShortString& text) {
+  Say(Compose(Name(), ": generator error: ", text));
+  platform::Exit(OwnFault);
+}
+
+// A name's argument: name=value, --name=value, or --name or -name (a letter
+// after the dash, so that -5 stays a number) with the value after it.
+bool IsDashed(std::string_view a) {
+  const std::size_t dashes = a.substr(0, 2) == "--" ? 2 : a.substr(0, 1) == "-" ? 1 : 0;
+  if (dashes == 0 || a.size() == dashes) return false;
+  const char c = a[dashes];
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+bool IsNamed(const char* a) { return std::strchr(a, '=') != nullptr || IsDashed(a); }
+
+// The value of the named argument, or null; the last one given counts.
+const char* Named(std::string_view name) {
+  const int count = platform::ArgumentCount();
+  const char* found = nullptr;
+  for (int i = 1; i <= count; ++i) {
+    const std::string_view a = platform::Argument(i);
+    const std::size_t dashes = IsDashed(a) ? (a[1] == '-' ? 2 : 1) : 0;
+    const std::string_view bare = a.substr(dashes);
+    if (bare.substr(0, name.size()) != name) continue;
+    if (bare.size() > name.size() && bare[name.size()] == '=') {
+      found = platform::Argument(i) + dashes + name.size() + 1;
+    } else if (bare.size() == name.size() && dashes > 0) {
+      if (i == count) Fault(Compose(a, " has no value"));
+      found = platform::Argument(i + 1);
+    }
+  }
+  return found;
+}
+
+bool ParseSeed(const char* text, std::uint64_t& seed) {
+  if (*text < '0' || *text > '9') return false;
+  char* end = nullptr;
+  errno = 0;
+  seed = std::strtoull(text, &end, 10);
+  return errno == 0 && *end == '\0';
+}
+
+void ReadArguments() {
+  const int count = platform::ArgumentCount();
+  const char* seedText = Named("seed");
+  for (int i = 1; i <= count; ++i) {
+    const char* a = platform::Argument(i);
+    if (IsNamed(a)) {
+      // The value after -name is the name's, not a positional one.
+      if (std::strchr(a, '=') == nullptr) ++i;
+      continue;
+    }
+    if (seedText == nullptr && !SeedGiven && SeedAt == 0) {
+      SeedAt = i;
+      seedText = a;
+      continue;
+    }
+    if (PositionalCount == 256) Fault(Compose("more than 256 arguments"));
+    Positional[PositionalCount++] = i;
+  }
+  if (seedText != nullptr) {
+    if (!ParseSeed(seedText, SeedValue)) {
+      Fault(Compose("the seed must be a non-negative integer, not \"", seedText, "\""));
+    }
+    SeedGiven = true;
+  }
+}
+
+int OpenStandardOutput() { return platform::StandardOutput; }
+int OpenAnswer() { return platform::CreateWrite("testcase.ans"); }
+[[noreturn]] void InputFailed() { Fault(Compose("cannot write the input to standard output")); }
+[[noreturn]] void AnswerFailed() { Fault(Compose("cannot write testcase.ans")); }
+
+void Flush(OutputStream& stream) {
+  stream.Flush();
+  const checklib_detail::OutputState& state = checklib_detail::StateOf(stream);
+  if (state.Opened && state.Fd != platform::StandardOutput && state.Fd >= 0) {
+    (void)platform::Close(state.Fd);
+  }
+}
+
+void ReportGenerator(const ::Report& report) {
+  if (report.Code != Ok) Fault(report.Message);
+  Flush(GeneratedInput);
+  Flush(GeneratedAnswer);
+  if (SeedGiven && !Random.Drawn()) {
+    Say(Compose(Name(), ": the seed ", SeedValue, " was given but never drawn from: every seed gives the same data"));
+  } else if (!SeedGiven && Random.Drawn()) {
+    Say(Compose(Name(), ": no seed was given: the data are those of seed 0"));
+  }
+  platform::Exit(0);
+}
+
+void NoEnd() {}
+
+}  // namespace checklib_detail::generator
+
+int GeneratorArgumentCount() { return checklib_detail::generator::PositionalCount; }
+
+const char* GeneratorArgument(int n) {
+  using namespace checklib_detail::generator;
+  return n >= 1 && n <= PositionalCount ? platform::Argument(Positional[n - 1]) : "";
+}
+
+std::int64_t IntegerArgument(std::string_view name, std::int64_t fallback) {
+  const char* text = checklib_detail::generator::Named(name);
+  if (text == nullptr) return fallback;
+  const auto value = ParseInt64(reinterpret_cast<const unsigned char*>(text), std::strlen(text));
+  if (!value || *text == '$') {
+    checklib_detail::generator::Fault(Compose(name, " must be an integer, not \"", text, "\""));
+  }
+  return *value;
+}
+
+double RealArgument(std::string_view name, double fallback) {
+  const char* text = checklib_detail::generator::Named(name);
+  if (text == nullptr) return fallback;
+  const auto value = ParseReal(reinterpret_cast<const unsigned char*>(text), std::strlen(text));
+  if (!value) checklib_detail::generator::Fault(Compose(name, " must be a real number, not \"", text, "\""));
+  return *value;
+}
+
+std::string_view TextArgument(std::string_view name, std::string_view fallback) {
+  const char* text = checklib_detail::generator::Named(name);
+  return text == nullptr ? fallback : std::string_view(text);
+}
+
+int main(int argc, char** argv) {
+  namespace g = checklib_detail::generator;
+  platform::Start(argc, argv);
+  SetReporter(g::ReportGenerator);
+  checklib_detail::JudgedEnd = g::NoEnd;
+  checklib_detail::StateOf(GeneratedInput).Open = g::OpenStandardOutput;
+  checklib_detail::StateOf(GeneratedInput).Failed = g::InputFailed;
+  checklib_detail::StateOf(GeneratedAnswer).Open = g::OpenAnswer;
+  checklib_detail::StateOf(GeneratedAnswer).Failed = g::AnswerFailed;
+  g::ReadArguments();
+  Random.Seed(g::SeedValue);
+  RunGenerator();
+  Finish(Ok, ShortString{});
+}

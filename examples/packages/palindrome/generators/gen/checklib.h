@@ -1,0 +1,6914 @@
+// checklib.h: the checker library in one header, for a problem package's
+// output_validator folder beside one source file that includes it once.
+// Generated from the library's sources; do not edit. The source file
+// defines RunChecker(); the program speaks the ICPC output validator
+// protocol, or another when one of these is defined before the include:
+//   #define CHECKLIB_NATIVE   checker INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File]
+//   #define CHECKLIB_CMS      a CMS checker
+//   #define CHECKLIB_DMOJ     a DMOJ bridged checker of the coci type
+// A validator of the package's data defines RunValidator() instead, and one
+// of these:
+//   #define CHECKLIB_INPUT_VALIDATOR   validator [arguments] < input
+//   #define CHECKLIB_ANSWER_VALIDATOR  validator input [arguments] < answer
+// A generator of test data defines RunGenerator() and CHECKLIB_GENERATOR:
+//   generator [seed] [arguments] > testcase.in
+// An interactor, which talks with the submission through OutputFile and
+// ContestantInput, defines CHECKLIB_INTERACTOR too: the native form is then
+// interactor INPUT-FILE ANSWER-FILE [Result_File] with the solution on
+// standard input and output, the CMS form a Communication manager, the DMOJ
+// form DMOJ's interactor; the ICPC form is the same as a checker's.
+#ifndef CHECKLIB_ONE_HEADER_H_
+#define CHECKLIB_ONE_HEADER_H_
+
+#if defined(CHECKLIB_NATIVE) + defined(CHECKLIB_CMS) + defined(CHECKLIB_DMOJ) + \
+        defined(CHECKLIB_ICPC) + defined(CHECKLIB_INPUT_VALIDATOR) + \
+        defined(CHECKLIB_ANSWER_VALIDATOR) + defined(CHECKLIB_GENERATOR) > 1
+#error "checklib.h: define at most one of CHECKLIB_NATIVE, CHECKLIB_CMS, CHECKLIB_DMOJ, CHECKLIB_ICPC, CHECKLIB_INPUT_VALIDATOR, CHECKLIB_ANSWER_VALIDATOR and CHECKLIB_GENERATOR"
+#endif
+
+// ---- checklib/standard.h ----
+// The library is C++17: an older standard stops the build here, at once and
+// with the reason, before anything else can fail less clearly.
+#ifndef CHECKLIB_STANDARD_H_
+#define CHECKLIB_STANDARD_H_
+
+#if !defined(__cplusplus) || __cplusplus < 201703L
+#error "checklib needs C++17 or later: compile with -std=c++17 (or gnu++17, c++20, ...)"
+// A missing header ends the compilation, so no error follows the one above.
+#include "checklib: C++17 or later needed"
+#endif
+
+#endif  // CHECKLIB_STANDARD_H_
+
+// ---- checklib/types.h ----
+// The values every part of a run shares: verdicts, file roles, the end marker.
+#ifndef CHECKLIB_TYPES_H_
+#define CHECKLIB_TYPES_H_
+
+#include <cstdint>
+
+
+// A run's outcome. ExtraData is reported as WrongFormat; any other byte value
+// is an undefined code that Finish turns into Fail.
+enum Verdict : std::uint8_t {
+  Ok = 0,
+  WrongAnswer = 1,
+  WrongFormat = 2,
+  Fail = 3,
+  ExtraData = 4,
+};
+
+// Decides how a stream's problems become verdicts.
+enum FileRole : std::uint8_t {
+  Input = 0,
+  Output = 1,
+  Answer = 2,
+};
+
+// How a stream's readers take its data:
+//   Classic: the checker's lenient reading, the default: blanks (space, tab,
+//     CR, LF) skipped before each token, any line end, byte 0x1A the end.
+//   Exact: an input validator's: no blank skipped, one space where a space
+//     stands (ReadSpace), one LF where a line ends (ReadLineEnd), integers
+//     and reals in their one canonical form, byte 0x1A an ordinary byte.
+//   Format: the package format's tokens, as its default output validator
+//     reads them: space, tab, LF, CR, VT and FF skipped before each token,
+//     reals in the format's grammar (".5", "5.", exponents), integers in
+//     decimal only, byte 0x1A an ordinary byte.
+enum class ReadRules : std::uint8_t {
+  Classic = 0,
+  Exact = 1,
+  Format = 2,
+};
+
+// A stream's data end at the file's end or its first byte of this value;
+// from then on it is the stream's current character for good.
+inline constexpr unsigned char EndMarker = 0x1A;
+
+#endif  // CHECKLIB_TYPES_H_
+
+// ---- checklib/short_string.h ----
+// A length-prefixed byte string of at most 255 bytes: file names, tokens,
+// verdict names and messages.
+#ifndef CHECKLIB_SHORT_STRING_H_
+#define CHECKLIB_SHORT_STRING_H_
+
+#include <cstddef>
+#include <cstdint>
+
+
+struct ShortString {
+  static constexpr std::size_t Capacity = 255;
+
+  // Starts empty and zeroed, so that a default one is a constant, too.
+  std::uint8_t Length = 0;
+  unsigned char Data[Capacity] = {};
+
+  // The first 255 bytes of a NUL-terminated text.
+  static ShortString FromC(const char* text);
+
+  // Appends as much of the bytes as fits; everything past 255 bytes is lost.
+  constexpr void Append(const unsigned char* bytes, std::size_t size) {
+    const std::size_t room = Capacity - Length;
+    const std::size_t take = size < room ? size : room;
+    for (std::size_t i = 0; i < take; ++i) Data[Length + i] = bytes[i];
+    Length = static_cast<std::uint8_t>(Length + take);
+  }
+  constexpr void Append(const ShortString& other) { Append(other.Data, other.Length); }
+  constexpr void Append(unsigned char c) { Append(&c, 1); }
+
+  constexpr bool Empty() const { return Length == 0; }
+  const char* Chars() const { return reinterpret_cast<const char*>(Data); }
+};
+
+// Concatenation that keeps the first 255 bytes: all of the left part and as
+// much of the right part as fits.
+constexpr ShortString operator+(ShortString left, const ShortString& right) {
+  left.Append(right);
+  return left;
+}
+
+constexpr bool operator==(const ShortString& a, const ShortString& b) {
+  if (a.Length != b.Length) return false;
+  for (std::size_t i = 0; i < a.Length; ++i) {
+    if (a.Data[i] != b.Data[i]) return false;
+  }
+  return true;
+}
+
+#endif  // CHECKLIB_SHORT_STRING_H_
+
+// ---- checklib/char_set.h ----
+// A set of byte values with a membership test, built at compile time.
+#ifndef CHECKLIB_CHAR_SET_H_
+#define CHECKLIB_CHAR_SET_H_
+
+#include <cstdint>
+#include <initializer_list>
+
+
+struct CharSet {
+  std::uint64_t Words[4];
+
+  static constexpr CharSet Of(std::initializer_list<unsigned char> members) {
+    CharSet set{};
+    for (unsigned char c : members) set.Words[c >> 6] |= std::uint64_t{1} << (c & 63);
+    return set;
+  }
+  // The bytes from first to last, both included: Range('a', 'z').
+  static constexpr CharSet Range(unsigned char first, unsigned char last) {
+    CharSet set{};
+    for (unsigned c = first; c <= last; ++c) set.Words[c >> 6] |= std::uint64_t{1} << (c & 63);
+    return set;
+  }
+  constexpr bool Contains(unsigned char c) const { return ((Words[c >> 6] >> (c & 63)) & 1) != 0; }
+  constexpr CharSet operator|(const CharSet& other) const {
+    return {{Words[0] | other.Words[0], Words[1] | other.Words[1], Words[2] | other.Words[2],
+             Words[3] | other.Words[3]}};
+  }
+  constexpr CharSet Without(unsigned char c) const {
+    CharSet set = *this;
+    set.Words[c >> 6] &= ~(std::uint64_t{1} << (c & 63));
+    return set;
+  }
+};
+
+inline constexpr CharSet Blanks = CharSet::Of({0x09, 0x0A, 0x0D, 0x20});
+inline constexpr CharSet TokenStops = CharSet::Of({0x09, 0x0A, 0x0D, EndMarker, 0x20});
+inline constexpr CharSet LineBlanks = CharSet::Of({0x09, 0x20});
+inline constexpr CharSet LineEnds = CharSet::Of({0x0A, 0x0D, EndMarker});
+
+#endif  // CHECKLIB_CHAR_SET_H_
+
+// ---- checklib/compose.h ----
+// Messages composed from text and values, within the 255 bytes of a
+// ShortString: Compose("edge ", i, " of ", m, " is ", w).
+#ifndef CHECKLIB_COMPOSE_H_
+#define CHECKLIB_COMPOSE_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+
+namespace checklib_detail {
+
+// Text: as much as fits, never cutting a UTF-8 character in two.
+void AppendText(ShortString& message, const unsigned char* bytes, std::size_t size);
+// Numbers, whole or not at all, so that a cut never shows another value.
+void AppendSigned(ShortString& message, std::int64_t value);
+void AppendUnsigned(ShortString& message, std::uint64_t value);
+// The shortest text that reads back as the same double.
+void AppendReal(ShortString& message, double value);
+
+// A ShortString holds code page 866, one byte a character: cut anywhere.
+// (Read as UTF-8, "ра" would look like a lead byte and its continuation.)
+inline void AppendPiece(ShortString& message, const ShortString& text) { message.Append(text); }
+inline void AppendPiece(ShortString& message, std::string_view text) {
+  AppendText(message, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+}
+inline void AppendPiece(ShortString& message, const char* text) {
+  AppendPiece(message, std::string_view(text));
+}
+inline void AppendPiece(ShortString& message, char c) {
+  AppendText(message, reinterpret_cast<const unsigned char*>(&c), 1);
+}
+template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, char> &&
+                                           !std::is_same_v<T, bool>,
+                                       int> = 0>
+void AppendPiece(ShortString& message, T value) {
+  if constexpr (std::is_signed_v<T>) {
+    AppendSigned(message, value);
+  } else {
+    AppendUnsigned(message, value);
+  }
+}
+template <typename T, std::enable_if_t<std::is_floating_point_v<T>, int> = 0>
+void AppendPiece(ShortString& message, T value) {
+  AppendReal(message, static_cast<double>(value));
+}
+// A bool would become the byte 1 as a character: it is refused, so that the
+// checker says which word it means.
+template <typename T, std::enable_if_t<std::is_same_v<T, bool>, int> = 0>
+void AppendPiece(ShortString&, T) {
+  static_assert(!std::is_same_v<T, bool>,
+                "a bool is not a piece of a message: write the word, flag ? \"yes\" : \"no\"");
+}
+
+}  // namespace checklib_detail
+
+// The pieces one after another: ShortStrings, texts (C strings, string
+// views, strings, characters) as their bytes, integers in decimal and reals
+// in their shortest exact form. Past 255 bytes the rest is lost; a number is
+// never cut, and a text is cut before a UTF-8 character it cannot hold whole.
+template <typename... Pieces>
+ShortString Compose(const Pieces&... pieces) {
+  ShortString message{};
+  (checklib_detail::AppendPiece(message, pieces), ...);
+  return message;
+}
+
+// Up to limit bytes of a text from a file, quoted, as a judge can read them
+// in a message: printable ASCII as it is; a UTF-8 character that the
+// system's code page holds (the Russian letters, box drawing and the other
+// signs of code page 866) as that character; every other byte (NUL and the
+// control bytes, a backslash, a broken sequence, a character the code page
+// lacks) as \xHH. A longer text is cut before the first character that would
+// pass limit and ends in "...": "\"abc...\"".
+ShortString QuoteText(std::string_view text, std::size_t limit = 40);
+
+#endif  // CHECKLIB_COMPOSE_H_
+
+// ---- checklib/text_compare.h ----
+// Words compared as judges compare them: byte for byte, or with ASCII case
+// ignored (A to Z equal a to z, no other folding).
+#ifndef CHECKLIB_TEXT_COMPARE_H_
+#define CHECKLIB_TEXT_COMPARE_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+
+enum LetterCase : std::uint8_t {
+  ExactCase = 0,
+  AnyCase = 1,
+};
+
+// True when the texts are equal with ASCII case ignored.
+constexpr bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    const auto lowerX = static_cast<unsigned char>(x >= 'A' && x <= 'Z' ? x + 32 : x);
+    const auto lowerY = static_cast<unsigned char>(y >= 'A' && y <= 'Z' ? y + 32 : y);
+    if (lowerX != lowerY) return false;
+  }
+  return true;
+}
+
+// True when the texts are equal by the rule.
+constexpr bool SameText(std::string_view a, std::string_view b, LetterCase match) {
+  return match == AnyCase ? EqualIgnoringCase(a, b) : a == b;
+}
+
+#endif  // CHECKLIB_TEXT_COMPARE_H_
+
+// ---- checklib/messages.h ----
+// Every text the system writes, in code page 866. The texts stand here in
+// UTF-8 and are converted at compile time; a character that code page 866
+// cannot hold stops the build.
+#ifndef CHECKLIB_MESSAGES_H_
+#define CHECKLIB_MESSAGES_H_
+
+#include <cstddef>
+
+
+namespace cp866 {
+
+// Never defined: reaching a call while a constant is initialised stops the
+// build, since a constant cannot call them.
+void CharacterNotInCodePage866();
+void TextLongerThan255Bytes();
+
+// Only the characters our texts use: printable ASCII and the Russian letters.
+constexpr unsigned char FromCodePoint(char32_t point) {
+  if (point >= 0x20 && point <= 0x7E) return static_cast<unsigned char>(point);
+  if (point >= 0x410 && point <= 0x43F) return static_cast<unsigned char>(point - 0x410 + 0x80);
+  if (point >= 0x440 && point <= 0x44F) return static_cast<unsigned char>(point - 0x440 + 0xE0);
+  if (point == 0x401) return 0xF0;
+  if (point == 0x451) return 0xF1;
+  CharacterNotInCodePage866();
+  return 0;
+}
+
+// A u8 literal is of char8_t from C++20 on and of char before: either works.
+// Meant for constexpr constants only, where a bad text stops the build.
+template <typename Unit, std::size_t N>
+constexpr ShortString Encode(const Unit (&utf8)[N]) {
+  ShortString s{};
+  const auto unit = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(utf8[i]));
+  };
+  for (std::size_t i = 0; i + 1 < N;) {
+    const char32_t lead = unit(i);
+    char32_t point = 0;
+    if (lead < 0x80) {
+      point = lead;
+      i += 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+      point = ((lead & 0x1F) << 6) | (unit(i + 1) & 0x3F);
+      i += 2;
+    } else if ((lead & 0xF0) == 0xE0) {
+      point = ((lead & 0x0F) << 12) | ((unit(i + 1) & 0x3F) << 6) | (unit(i + 2) & 0x3F);
+      i += 3;
+    } else {
+      CharacterNotInCodePage866();
+      return s;
+    }
+    if (s.Length == ShortString::Capacity) TextLongerThan255Bytes();
+    s.Data[s.Length++] = FromCodePoint(point);
+  }
+  return s;
+}
+
+}  // namespace cp866
+
+namespace text {
+
+inline constexpr ShortString UsageMessage = cp866::Encode(
+    u8"Прорамма должна запускаться с параметрами: <INPUT-FILE> <OUTPUT-FILE> "
+    u8"<ANSWER-FILE> [<Result_File>]");
+static_assert(UsageMessage.Length == 99);
+
+// Verdict names.
+inline constexpr ShortString OkName = cp866::Encode(u8"ok");
+inline constexpr ShortString WrongAnswerName = cp866::Encode(u8"Wrong Answer");
+inline constexpr ShortString WrongFormatName = cp866::Encode(u8"Wrong output format");
+inline constexpr ShortString FailName = cp866::Encode(u8"OBLOM");
+
+// Result file keys.
+inline constexpr ShortString ResultNumberKey = cp866::Encode(u8".Calvore Result Number = ");
+inline constexpr ShortString ResultNameKey = cp866::Encode(u8".Result name (optinal) = ");
+inline constexpr ShortString CommentsKey = cp866::Encode(u8".Check Comments = ");
+static_assert(ResultNumberKey.Length == 25 && ResultNameKey.Length == 25);
+static_assert(CommentsKey.Length == 18);
+
+// Raised by Finish itself.
+inline constexpr ShortString ResultFileFailure = cp866::Encode(u8"Can not write to Result file");
+inline constexpr ShortString UndefinedVerdict = cp866::Encode(u8"What is the code ???");
+inline constexpr ShortString NoVerdict = cp866::Encode(u8"RunChecker returned without a verdict");
+inline constexpr ShortString PartialScore = cp866::Encode(u8"Partial score ");
+inline constexpr ShortString NameSeparator = cp866::Encode(u8": ");
+inline constexpr ShortString ScoreOutOfRange =
+    cp866::Encode(u8"FinishScore: the score is not in [0, 1]: ");
+inline constexpr ShortString PointsOutOfRange =
+    cp866::Encode(u8"FinishPoints: the points are not in [0, maximum]: ");
+inline constexpr ShortString PointsOf = cp866::Encode(u8" of ");
+inline constexpr ShortString NoFurtherPasses =
+    cp866::Encode(u8"NextPassInput: this judge runs one pass only");
+inline constexpr ShortString NoPassData =
+    cp866::Encode(u8"NextPassData: this judge runs one pass only");
+inline constexpr ShortString NotAnInteractor =
+    cp866::Encode(u8"ContestantInput: this program is not an interactor");
+inline constexpr ShortString OnePassOnly =
+    cp866::Encode(u8"FinishPass: this judge runs one pass only");
+inline constexpr ShortString WroteWithoutReading =
+    cp866::Encode(u8"the submission wrote on without reading its input");
+inline constexpr ShortString ExtraInformation = cp866::Encode(u8"Extra information in output file");
+
+// Raised by the input streams.
+inline constexpr ShortString MissingFile = cp866::Encode(u8"Отсутствует файл ");
+inline constexpr ShortString ReadError = cp866::Encode(u8"Ошибка чтения ");
+inline constexpr ShortString UnexpectedEnd = cp866::Encode(u8"Unexpected end-of-file");
+inline constexpr ShortString LineTooLong = cp866::Encode(u8"Line too long");
+inline constexpr ShortString InsteadOf = cp866::Encode(u8"Вместо \"");
+inline constexpr ShortString LongExpected = cp866::Encode(u8"\" ожидалось дл. целое");
+inline constexpr ShortString RealExpected = cp866::Encode(u8"\" ожидалось вещ. число");
+inline constexpr ShortString Int64Expected = cp866::Encode(u8"\" ожидалось 64-битное целое");
+inline constexpr ShortString DecimalExpected = cp866::Encode(u8"\" ожидалось десятичное целое");
+inline constexpr ShortString OneOfExpected = cp866::Encode(u8"\" ожидалось одно из: ");
+inline constexpr ShortString Equals = cp866::Encode(u8" = ");
+inline constexpr ShortString IsOutOf = cp866::Encode(u8" is out of [");
+inline constexpr ShortString ListSeparator = cp866::Encode(u8", ");
+inline constexpr ShortString CloseBracket = cp866::Encode(u8"]");
+inline constexpr ShortString LineEndExpected = cp866::Encode(u8"Line end expected");
+inline constexpr ShortString OpenParenthesis = cp866::Encode(u8" (");
+inline constexpr ShortString CloseParenthesis = cp866::Encode(u8")");
+
+// Raised by the checker run.
+inline constexpr ShortString MoreThanOneLine = cp866::Encode(u8"More than one line the file");
+inline constexpr ShortString TooManyNumbers = cp866::Encode(u8"Too many numbers in file");
+inline constexpr ShortString WrongCount = cp866::Encode(u8"Wrong count: ");
+inline constexpr ShortString Versus = cp866::Encode(u8" <> ");
+inline constexpr ShortString WrongNumber = cp866::Encode(u8"Wrong number [");
+inline constexpr ShortString WrongNumberTail = cp866::Encode(u8"]: ");
+inline constexpr ShortString OkMessage = cp866::Encode(u8"Ok");
+inline constexpr ShortString Blank = cp866::Encode(u8" ");
+
+}  // namespace text
+
+#endif  // CHECKLIB_MESSAGES_H_
+
+// ---- numfmt/numfmt.h ----
+// Numbers as text for messages: signed 32-bit integers with a width, a base
+// and a fill character, 64-bit integers, and real numbers with a precision.
+#ifndef NUMFMT_NUMFMT_H_
+#define NUMFMT_NUMFMT_H_
+
+#include <cstdint>
+
+
+// Width 0 gives all digits and no fill; a width above the digit count pads
+// with fill in front of the sign; a smaller width keeps only the lowest
+// digits. Base 2 to 16 with upper-case digits (others are taken as 10). The
+// text is cut at 255 bytes.
+ShortString FormatNumber(std::int32_t value, std::int16_t width, std::int16_t base, char fill);
+
+// FormatNumber in base 10 with blanks as fill.
+ShortString FormatInt(std::int32_t value, std::int16_t width);
+
+// A signed 64-bit integer in base 10, padded with blanks in front up to the
+// width; a smaller width keeps all digits.
+ShortString FormatInt64(std::int64_t value, std::int16_t width);
+
+// Precision for FormatReal: the shortest text that reads back as the same
+// double.
+inline constexpr std::int16_t ShortestReal = -1;
+// The most digits FormatReal writes after the point; more are taken as this.
+inline constexpr std::int16_t MaxRealPrecision = 150;
+
+// The value with precision digits after the point, correctly rounded; or,
+// with ShortestReal, the fewest digits that read back as the same double, in
+// plain notation for magnitudes from 1e-5 up to 1e16 ("1000000", "0.25") and
+// in exponent notation beyond ("1e+16", "2.5e-07"). "-" before a negative
+// value, "-0" for minus zero; an infinity is "inf" and a NaN "nan", each
+// with "-" when its sign is set. The text is cut at 255 bytes.
+ShortString FormatReal(double value, std::int16_t precision);
+
+#endif  // NUMFMT_NUMFMT_H_
+
+// ---- checklib/finish.h ----
+// Verdicts and termination: the one place where a run ends.
+#ifndef CHECKLIB_FINISH_H_
+#define CHECKLIB_FINISH_H_
+
+#include <cstddef>
+
+
+namespace checklib_detail {
+
+// The result file of the run, set by start-up.
+struct ResultFileState {
+  ShortString Name;  // as shown in messages; empty when none is named
+  const char* Path;  // the fourth argument whole: the path that is created
+  bool Failed;       // writing it has failed; it is then left alone
+};
+extern ResultFileState ResultFile;
+
+// Set by a validator's entry, whose verdict is about another stream than
+// OutputFile: an Ok then asks that stream for its end by its rules, where a
+// checker's Ok asks the output for no data left. Null in a checker.
+extern void (*JudgedEnd)();
+
+}  // namespace checklib_detail
+
+// The fourth argument as shown in messages, to read only; empty when no
+// result file is named.
+extern const ShortString& ResultFileName;
+
+// Reports the verdict on the console, in the result file and as the exit code,
+// closes the streams' files and ends the process. Never returns.
+[[noreturn]] void Finish(Verdict verdict, const ShortString& message);
+
+// Unless the condition holds, ends the run as Finish does, with the message
+// composed of the pieces (see Compose).
+template <typename... Pieces>
+void Expect(bool condition, Verdict verdict, const Pieces&... pieces) {
+  if (!condition) Finish(verdict, Compose(pieces...));
+}
+
+// Writes text at the cursor in the colour, then returns to colour 7; does
+// nothing at all when a result file is named.
+void ConsoleWrite(int colour, const ShortString& text);
+
+// The result file's exact bytes: three CR LF lines, of which the keys take 68
+// bytes, the digit one, the line ends six, the name and the message up to 255
+// each.
+struct ResultText {
+  static constexpr std::size_t Capacity = 68 + 1 + 6 + 2 * ShortString::Capacity;
+  unsigned char Bytes[Capacity];
+  std::size_t Size;
+};
+ResultText BuildResultText(Verdict verdict, const ShortString& name, const ShortString& message);
+
+#endif  // CHECKLIB_FINISH_H_
+
+// ---- checklib/input_stream.h ----
+// A character stream over one file with one character of look-ahead, and the
+// rule that turns every problem met in the file into a verdict by its role.
+#ifndef CHECKLIB_INPUT_STREAM_H_
+#define CHECKLIB_INPUT_STREAM_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+
+// Where InputStream::ReadLongRun puts its integers: Items[Count] onward
+// while Count is below Capacity. Past Capacity they are still read, and
+// counted in Dropped, so a list that is too long is seen whole.
+struct LongRun {
+  std::int32_t* Items;
+  std::size_t Count;
+  std::size_t Capacity;
+  std::size_t Dropped;
+
+  void Add(std::int32_t value) {
+    if (Count < Capacity) {
+      Items[Count++] = value;
+    } else {
+      ++Dropped;
+    }
+  }
+};
+
+// What ReadLongs and ReadInt64s ask of the values beyond their bounds, in
+// the order read. A permutation's values are min, min + 1, ..., max, each
+// once, so its count must be max - min + 1.
+enum class Sequence : std::uint8_t {
+  Any,
+  Distinct,
+  Increasing,
+  NonDecreasing,
+  Decreasing,
+  NonIncreasing,
+  Permutation,
+};
+
+// The library's own: a stream's file, its buffer and its read policy.
+class InputStream;
+
+namespace checklib_detail {
+
+// Makes the stream one that talks with a running submission: each
+// look-ahead is loaded only when it is needed, and beforeRead is called with
+// the stream before each read; it returns true when it has read ahead what
+// the read would have (see ReadAhead), which then stands instead. Meant
+// before Attach or Open, which then load nothing.
+void MakeInteractive(InputStream& stream, bool (*beforeRead)(InputStream&));
+// Reads what the stream's file holds now into the free end of its buffer,
+// for the reader to come: 1 when it took some, 0 at the file's end, -1 when
+// the buffer has no room. What was read already is let go first, so the
+// bytes not yet read stand at the buffer's start.
+int ReadAhead(InputStream& stream);
+// Whether the stream's buffer holds bytes not yet read.
+bool HasUnread(const InputStream& stream);
+// The descriptor the stream reads, -1 when none is open.
+int DescriptorOf(const InputStream& stream);
+
+inline constexpr std::uint32_t StreamBufferSize = 1u << 17;
+inline constexpr std::uint32_t PageSize = 1u << 12;
+// Reads stay small until a stream has read this much.
+inline constexpr std::uint32_t SmallFileSize = 1u << 16;
+
+// The stream's file and its fixed read buffer; the zeroed value is no file.
+struct StreamFile {
+  int Fd;
+  bool IsOpen;
+  std::uint32_t Pos;  // index of the current character in Buffer
+  std::uint32_t End;  // bytes in Buffer
+  // Reads stay small for a small file, so that it touches only the stream's
+  // first two pages (each first touch of a page is a fault, some
+  // microseconds on a virtual machine); past SmallFileSize they double up to
+  // the buffer.
+  std::uint32_t ReadSize;
+  std::uint32_t BytesRead;  // up to SmallFileSize
+  // A stream that talks with a running submission loads its look-ahead only
+  // when it is needed: after the line end that ends the submission's
+  // message, the next byte does not exist until the checker has answered.
+  bool Interactive;
+  // Called before each read of the file: what the checker wrote to the
+  // submission must reach it before the checker waits for its reply. True
+  // when, while it wrote, it read ahead the next data, which stands at the
+  // buffer's start.
+  bool (*BeforeRead)(InputStream& stream);
+  // Loads a pending look-ahead, which only a stream that talks has: set
+  // with Interactive, so that a program that talks with none carries none
+  // of it.
+  void (*LoadPending)(InputStream& stream);
+  // A line ended in CR with nothing more at hand: an LF that comes next is
+  // that line end's, skipped when it is loaded.
+  bool SkipLf;
+  // Lines are counted as the buffer moves on only for a stream read by
+  // rules, whose messages name the line and column.
+  bool CountsLines;
+  std::uint64_t Offset;       // where Buffer[0] stands in the file
+  std::uint64_t LinesBefore;  // the line ends before Buffer[0]
+  std::uint64_t LineStart;    // where the line holding Buffer[0] starts
+  unsigned char Buffer[StreamBufferSize];
+};
+
+// The readers of a stream read by Exact or Format rules, in place of the
+// classic ones: a program that never sets rules links none of them.
+struct RuleTable {
+  ReadRules Rules;
+  // A token as an integer in [min, max], the type's range; strict asks for
+  // the canonical form under Format rules too.
+  std::int64_t (*Integer)(InputStream& stream, std::int64_t min, std::int64_t max, bool strict);
+  double (*Real)(InputStream& stream);
+  std::string_view (*Word)(InputStream& stream);
+  std::string_view (*Line)(InputStream& stream);
+  void (*LineEnd)(InputStream& stream);
+  // The message with the place of the token it is about before it.
+  ShortString (*Placed)(const InputStream& stream, const ShortString& message);
+};
+
+// Set while the values of bounded reads are recorded for a constraints
+// file; null otherwise, so that a run without one pays a test per read.
+struct ConstraintRecorder {
+  void (*Integer)(const char* name, std::int64_t value, std::int64_t min, std::int64_t max);
+  void (*Real)(const char* name, double value, double min, double max);
+};
+extern const ConstraintRecorder* Constraints;
+
+// The readers' friend for the rules, which live apart from the stream.
+struct Ruled;
+// A sequence's run of common items read by the Exact rules straight from
+// the buffer: each after a space but when first, an integer in its one form
+// in [min, max], after before (when hasBefore) as the sequence asks, and for
+// a permutation one whose bit in seen (from min) is clear, which it sets.
+// Stops before any other item, which the caller then reads one call at a
+// time; returns how many it put into out, at most room.
+std::size_t ExactIntegerRun(InputStream& stream, bool first, std::int64_t min, std::int64_t max,
+                            Sequence sequence, bool hasBefore, std::int64_t before,
+                            std::uint64_t* seen, std::int64_t* out, std::size_t room);
+
+// A stream's state, its fields in the system's order but the buffer last.
+struct StreamState {
+  unsigned char CurrentChar;
+  // The look-ahead is still to be loaded (an interactive stream's), and
+  // CurrentChar is EndMarker meanwhile.
+  bool Pending;
+  FileRole Role;
+  ShortString FileName;
+  // Null for the classic rules.
+  const RuleTable* Rules;
+  // Where the token being read by rules starts, which its message names.
+  std::uint64_t Place;
+  StreamFile DataFile;
+};
+
+}  // namespace checklib_detail
+
+// The longest word or line that InputStream::ReadWord and ReadLine take.
+inline constexpr std::size_t MaxTextLength = std::size_t{1} << 22;
+
+// Page-aligned, with the buffer last, so that a small file's stream lives
+// in two pages: its fields and the buffer's start, then one more.
+class alignas(checklib_detail::PageSize) InputStream {
+ public:
+  constexpr InputStream() : State{} {}
+  InputStream(const InputStream&) = delete;
+  InputStream& operator=(const InputStream&) = delete;
+
+  // Binds the stream to the file and role and loads the first character. A
+  // missing output file ends the run; a missing input or answer file reads as
+  // empty.
+  void Open(const char* fileName, FileRole role);
+  // Binds the stream to a descriptor that is already open (standard input),
+  // shown in messages as fileName, and loads the first character.
+  void Attach(int fd, const char* fileName, FileRole role);
+  // The current character; moves nothing.
+  unsigned char Current() const {
+    Prime();
+    return State.CurrentChar;
+  }
+  // Consumes the current character and returns it; at the end returns
+  // EndMarker and changes nothing.
+  unsigned char Advance();
+  // At the end of the data: past the file's last byte, or at a byte 0x1A
+  // under the classic rules.
+  bool AtEnd() const {
+    Prime();
+    return State.CurrentChar == EndMarker && (State.Rules == nullptr || AtFileEnd());
+  }
+  // Consumes characters of the set, never past the end.
+  void Skip(CharSet set);
+  // Consumes Blanks; true when the data has then ended.
+  bool SeekEnd() {
+    if (IsBlank(State.CurrentChar)) {
+      SkipBlanks();
+    } else if (State.CurrentChar == EndMarker && State.Pending) {
+      return SeekEndPending();
+    }
+    return AtEnd();
+  }
+  // True when the current character is LF, CR or EndMarker.
+  bool AtLineEnd() const {
+    Prime();
+    return State.CurrentChar == '\n' || State.CurrentChar == '\r' || State.CurrentChar == EndMarker;
+  }
+  // Consumes LineBlanks, then AtLineEnd; the line end stays current.
+  bool SeekLineEnd() {
+    Prime();
+    while (State.CurrentChar == ' ' || State.CurrentChar == '\t') Step();
+    return AtLineEnd();
+  }
+  // Skips the skip set, then collects up to a stop character or the end,
+  // which stays current. Ends the run at the end when the stop set lacks
+  // EndMarker, and for a token longer than 255 characters.
+  ShortString ReadToken(CharSet skipSet, CharSet stopSet);
+  // Reads one blank-separated token as an integer; a token that is not one
+  // ends the run.
+  std::int32_t ReadLong();
+  // Reads one blank-separated token as a real number (see ParseReal); a
+  // token that is not one ends the run.
+  double ReadReal();
+  // Reads one blank-separated token as a 64-bit integer: an optional sign,
+  // then decimal digits within the int64 range or "$" and hexadecimal digits
+  // below 2^64 (taken as two's complement). Any other token ends the run.
+  std::int64_t ReadInt64();
+  // ReadLong, ReadInt64 and ReadReal with bounds: a value outside [min, max]
+  // ends the run by the role as WrongAnswer, "name = value is out of [min,
+  // max]".
+  std::int32_t ReadLong(std::int32_t min, std::int32_t max, const char* name);
+  std::int64_t ReadInt64(std::int64_t min, std::int64_t max, const char* name);
+  double ReadReal(double min, double max, const char* name);
+  // Strict decimal integers, then the bounds as above: an optional "-" and
+  // digits with no leading zero, no "+", no "-0" and no "$"; any other token
+  // ends the run as WrongFormat.
+  std::int32_t ReadStrictLong(std::int32_t min, std::int32_t max, const char* name);
+  std::int64_t ReadStrictInt64(std::int64_t min, std::int64_t max, const char* name);
+  // Skips Blanks, then reads a word up to TokenStops, which stays current.
+  // Ends the run at the end of the data ("Unexpected end-of-file") and for a
+  // word longer than MaxTextLength ("Line too long"). The view holds until
+  // the next ReadWord or ReadLine of a stream of the same role.
+  std::string_view ReadWord();
+  // Reads the rest of the current line and consumes its end (CR LF, LF or
+  // CR; none at the end of the data); returns the line without its end.
+  // Ends the run when the data has already ended and for a line longer than
+  // MaxTextLength. The view holds as ReadWord's does.
+  std::string_view ReadLine();
+  // Consumes exactly one line end: CR LF, LF or CR; at the end of the data,
+  // nothing. Any other current character ends the run as WrongFormat, "Line
+  // end expected".
+  void ReadLineEnd();
+  // Reads a word and returns the index of the first of the words it equals
+  // by the rule; any other ends the run as WrongFormat, naming the words.
+  std::size_t ReadOneOf(std::initializer_list<std::string_view> words,
+                        LetterCase match = ExactCase);
+  // The rules by which the readers take the stream's data (see ReadRules);
+  // Classic until set. A stream read by Exact or Format rules names the
+  // place of each problem in its message, "line 3, column 5: ...", counting
+  // lines from where the rules were set. Skip, SeekEnd, SeekLineEnd,
+  // ReadToken, PeekBytes and SkipBytes keep their classic meaning whatever
+  // the rules.
+  void SetRules(ReadRules rules);
+  ReadRules Rules() const {
+    return State.Rules == nullptr ? ReadRules::Classic : State.Rules->Rules;
+  }
+  // Exact: consumes one space, and anything else ends the run as
+  // WrongFormat, "expected a space, found ...". Classic and Format: skips
+  // the blanks that stand within a line (none needed).
+  void ReadSpace();
+  // Exact: the data must end here, with no byte left ("expected the end of
+  // the file, found ..."). Classic and Format: blanks, then the end.
+  void ReadEnd();
+  // A real in plain decimal, with minDecimals to maxDecimals digits after
+  // the point ("3", "3.25", "-0.5"; no exponent, no bare point), in [min,
+  // max]. Under Exact rules also no "+", no leading zero and no "-0".
+  double ReadFixed(double min, double max, int minDecimals, int maxDecimals, const char* name);
+  // A real in the package format's grammar, exponents included ("1e-3",
+  // ".5", "5.", "+2"), under any rules' blanks, in [min, max]: what Exact
+  // rules' ReadReal refuses for its exponent, allowed.
+  double ReadFloat(double min, double max, const char* name);
+  // ReadWord and ReadLine with bounds: a length in [minLength, maxLength]
+  // bytes and every byte in allowed (CharSet::Range builds the usual sets),
+  // else WrongAnswer naming the name.
+  std::string_view ReadWord(std::size_t minLength, std::size_t maxLength, const CharSet& allowed,
+                            const char* name);
+  std::string_view ReadLine(std::size_t minLength, std::size_t maxLength, const CharSet& allowed,
+                            const char* name);
+  // Reads count integers into items, each in [min, max] and all of them as
+  // the sequence asks; under Exact rules they stand on one line, one space
+  // between each two. The messages name the index: "p[3] = 7 repeats",
+  // "p[2] = 0 is out of [1, 4]".
+  void ReadLongs(std::int32_t* items, std::size_t count, std::int32_t min, std::int32_t max,
+                 const char* name, Sequence sequence = Sequence::Any);
+  void ReadInt64s(std::int64_t* items, std::size_t count, std::int64_t min, std::int64_t max,
+                  const char* name, Sequence sequence = Sequence::Any);
+
+  // The bytes from the current one to the end of the stream's buffer, 0x1A
+  // included, for a program that reads its files as plain bytes; empty only
+  // at the end of the file. Moves nothing; a read failure ends the run.
+  std::string_view PeekBytes() const {
+    Prime();
+    return {reinterpret_cast<const char*>(State.DataFile.Buffer + State.DataFile.Pos),
+            State.DataFile.End - State.DataFile.Pos};
+  }
+  // Consumes count of the bytes PeekBytes shows, at most all of them, and
+  // loads the next buffer when they are used up.
+  void SkipBytes(std::size_t count) {
+    Prime();
+    const std::size_t left = State.DataFile.End - State.DataFile.Pos;
+    MoveTo(State.DataFile.Pos + static_cast<std::uint32_t>(count < left ? count : left));
+  }
+  // Meant right after ReadLong: reads the integers that follow on the same
+  // line while they are plain decimal tokens with no line end near, adds each
+  // to run, and leaves the stream as the last of those ReadLong calls would.
+  // Many numbers on one line then cost a fraction of one call each. Under
+  // other rules than the classic ones it reads nothing.
+  void ReadLongRun(LongRun& run);
+  // Ends the run: the verdict as given for the output file, Fail with the
+  // file name appended for the others.
+  [[noreturn]] void Finish(Verdict verdict, const ShortString& message);
+  // Unless the condition holds, ends the run by the role as Finish does,
+  // with the message composed of the pieces (see Compose).
+  template <typename... Pieces>
+  void Expect(bool condition, Verdict verdict, const Pieces&... pieces) {
+    if (!condition) Finish(verdict, Compose(pieces...));
+  }
+
+  // Closes the file if it is open; errors are ignored.
+  void CloseFile();
+
+  // The look-ahead, the role and the name shown in messages, to read only.
+  unsigned char CurrentChar() const {
+    Prime();
+    return State.CurrentChar;
+  }
+  FileRole Role() const { return State.Role; }
+  const ShortString& FileName() const { return State.FileName; }
+
+ private:
+  friend void ResetStream(InputStream& stream);
+  friend InputStream& PassData();
+  friend void checklib_detail::MakeInteractive(InputStream& stream,
+                                               bool (*beforeRead)(InputStream&));
+  friend bool checklib_detail::HasUnread(const InputStream& stream);
+  friend int checklib_detail::ReadAhead(InputStream& stream);
+  friend int checklib_detail::DescriptorOf(const InputStream& stream);
+  friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
+  friend void OpenJudgedStreams(InputStream& judged, const char* input);
+  friend struct checklib_detail::Ruled;
+  friend std::size_t checklib_detail::ExactIntegerRun(InputStream& stream, bool first,
+                                                      std::int64_t min, std::int64_t max,
+                                                      Sequence sequence, bool hasBefore,
+                                                      std::int64_t before, std::uint64_t* seen,
+                                                      std::int64_t* out, std::size_t room);
+
+  checklib_detail::StreamState State;
+
+  // Past the file's last byte; a byte 0x1A in it is not.
+  bool AtFileEnd() const { return State.DataFile.Pos >= State.DataFile.End; }
+  // Counts the line ends of the buffer's first count bytes, which are let go.
+  void LetGo(std::uint32_t count);
+
+  // Fills the buffer from the file; false at the end of the file. A read
+  // failure ends the run.
+  bool Refill();
+  // Refill once the file is known to be open.
+  bool RefillOpen();
+  // Loads the look-ahead that an interactive stream left pending. The
+  // streams are never const objects, so the const readers may load it.
+  // A pending look-ahead reads as EndMarker until it is loaded, so that a
+  // stream that is not at its end pays one comparison it makes anyway.
+  void Prime() const {
+    if (State.CurrentChar == EndMarker && State.Pending) {
+      const_cast<InputStream*>(this)->LoadPending();
+    }
+  }
+  void LoadPending() { State.DataFile.LoadPending(*this); }
+  // LoadPending's work, in the part of the stream that talks.
+  static void LoadInteractive(InputStream& stream);
+  // SeekEnd for a pending look-ahead: loads it, then skips on.
+  bool SeekEndPending();
+  // Consumes the current character as Step does, but leaves the next one
+  // pending when an interactive stream has no more bytes at hand.
+  void StepLazily();
+  // The small read: up to the end of the page after the buffer's first.
+  std::uint32_t SmallReadSize() const {
+    return 2 * checklib_detail::PageSize -
+           static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(State.DataFile.Buffer) %
+                                      checklib_detail::PageSize);
+  }
+  // Consumes characters while they are in the set, which must lack EndMarker.
+  void SkipRun(const CharSet& set);
+  // SkipRun(Blanks), many bytes at a time.
+  void SkipBlanks();
+  static bool IsBlank(unsigned char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+  // Consumes the current character, which is not EndMarker.
+  void Step() { MoveTo(State.DataFile.Pos + 1); }
+  // Binds the open descriptor and loads the first character.
+  void Bind(int fd);
+  // ReadLong for every other token, exactly by the rules.
+  std::int32_t ReadLongToken();
+  // ReadLineEnd by the classic rules.
+  void ReadLineEndClassic();
+  // Collects characters up to a stop of the set, or the file's end, into the
+  // text buffer of the stream's role; ends the run past MaxTextLength.
+  std::string_view CollectText(const CharSet& stops);
+  // Ends the run by the role: "name = value is out of [min, max]".
+  [[noreturn]] void OutOfRange(const char* name, const ShortString& value, const ShortString& min,
+                               const ShortString& max);
+  // Moves to the buffer index p, refilling when it is the buffer's end.
+  void MoveTo(std::uint32_t p) {
+    State.DataFile.Pos = p;
+    if (p < State.DataFile.End) {
+      State.CurrentChar = State.DataFile.Buffer[p];
+    } else {
+      State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
+    }
+  }
+};
+
+extern InputStream InputFile;
+extern InputStream OutputFile;
+extern InputStream AnswerFile;
+
+#endif  // CHECKLIB_INPUT_STREAM_H_
+
+// ---- checklib/integer_syntax.h ----
+// The integer syntax of the number files: an optional sign, then decimal
+// digits within the int32 range or "$" and hexadecimal digits below 2^32;
+// and the same at 64 bits.
+#ifndef CHECKLIB_INTEGER_SYNTAX_H_
+#define CHECKLIB_INTEGER_SYNTAX_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+// The token's value, or nothing when the token is not an integer.
+std::optional<std::int32_t> ParseInteger(const unsigned char* token, std::size_t size);
+
+// The same syntax at 64 bits: decimal digits within the int64 range, or "$"
+// and hexadecimal digits below 2^64, taken as two's complement.
+std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t size);
+
+#endif  // CHECKLIB_INTEGER_SYNTAX_H_
+
+// ---- checklib/judge_arguments.h ----
+// What a judge passes after the usual arguments, and what a checker tells a
+// judge beyond its verdict.
+#ifndef CHECKLIB_JUDGE_ARGUMENTS_H_
+#define CHECKLIB_JUDGE_ARGUMENTS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+
+class InputStream;
+
+// The arguments after the usual ones: an ICPC validator's flags after the
+// feedback folder, the task type that CMS may add (batch, outputonly); none
+// in the native and DMOJ forms. JudgeArgument(1) to
+// JudgeArgument(JudgeArgumentCount()); "" out of range.
+int JudgeArgumentCount();
+const char* JudgeArgument(int n);
+
+// The byte offsets of the first difference, in the answer and in the output,
+// for a judge that shows them: the ICPC form writes them to
+// diffposition.txt with its verdict; the other forms ignore them.
+void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset);
+
+// A message for the team beside the verdict's message, which is the jury's:
+// the ICPC form writes it to teammessage.txt, the CMS form makes it the line
+// the contestant sees (the jury's then follows as an ADMIN_MESSAGE line), the
+// DMOJ form shows it as the feedback in place of the jury's; the native form
+// has no such reader and leaves it out. A judge error never shows it. The
+// last one set is the one reported.
+void SetTeamMessage(const ShortString& message);
+
+// Ends the run with a score, the fraction of the test's points in [0, 1]
+// that the output earns, and the message. 1 is Finish(Ok, message) and 0 is
+// Finish(WrongAnswer, message). Between them: ICPC accepts and writes the
+// score to score_multiplier.txt; CMS writes it as the outcome with
+// "translate:partial"; DMOJ exits 7 with "partial X/Y"; the native form,
+// which knows only whole verdicts, reports WrongAnswer with "Partial score
+// S: message". A score outside [0, 1] is the checker's fault: Fail. As with
+// Ok, data left in the output after a score above 0 is ExtraData.
+[[noreturn]] void FinishScore(double score, const ShortString& message);
+// Ends the run with points out of a maximum, for a judge that reads points
+// rather than a share: the ICPC form accepts and writes the points to
+// score.txt (at every number of points above 0, the maximum included); the
+// other forms report the share points / maximum as FinishScore does. 0
+// points is Finish(WrongAnswer, message). Points outside [0, maximum], or a
+// maximum that is not above 0, are the checker's fault: Fail.
+[[noreturn]] void FinishPoints(double points, double maximum, const ShortString& message);
+
+// Several passes (ICPC's multi-pass problems): FinishPass ends this pass
+// accepted, with the message, and asks the judge for another, whose input is
+// what was written to NextPassInput (feedback_dir/nextpass.in, empty when
+// nothing was). Data left in the output makes it ExtraData instead, with no
+// next pass. The messages of all passes are kept, one after another. In the
+// other forms, whose judges run one pass, it is Fail.
+[[noreturn]] void FinishPass(const ShortString& message);
+// The pass being judged: 1 for the first, and always 1 in the forms without
+// passes.
+int PassNumber();
+
+namespace checklib_detail {
+
+// Set by the entry before RunChecker: the first judge argument's number
+// among the program's arguments, how many there are, and whether they are
+// validator flags (ICPC) rather than the judge's own words (CMS).
+void SetJudgeArguments(int first, int count, bool flags);
+bool JudgeArgumentsAreFlags();
+
+struct DiffPositionState {
+  bool Set;
+  std::uint64_t Answer;
+  std::uint64_t Output;
+};
+extern DiffPositionState DiffPosition;
+
+struct TeamMessageState {
+  bool Set;
+  ShortString Text;
+};
+extern TeamMessageState TeamMessage;
+
+// The partial score that FinishScore hands to Finish with its Ok (Pending),
+// and its name as the reports show it ("Partial score 0.5"); with
+// FinishPoints, the points too, which a reporter reads here for an Ok, and
+// all of them are no partial score.
+struct ScoreState {
+  bool Pending;
+  double Value;
+  ShortString Name;
+  bool HasPoints;
+  double Points;
+};
+extern ScoreState Score;
+
+// Set by the ICPC entry: whether the judge runs passes, how to read the pass
+// being judged (asked only when needed; 1 without it), that pass once read
+// (0 before), whether this run asks for another, and how to open what the
+// pass before kept (asked in a later pass only).
+struct PassState {
+  bool Spoken;
+  int (*Read)();
+  int Number;
+  bool Requested;
+  void (*OpenData)(InputStream& stream);
+};
+extern PassState Passes;
+
+// The ICPC form's feedback folder without its trailing separators, and the
+// separator that joins it with a name; null in the other forms.
+struct FeedbackFolderState {
+  const char* Path;
+  std::size_t Length;
+  char Separator;
+};
+extern FeedbackFolderState FeedbackFolder;
+
+}  // namespace checklib_detail
+
+// The path of the named file in the ICPC form's feedback folder, for a
+// checker that writes feedback files of its own (judgeimage.png, ...) or
+// keeps files from pass to pass; "" in the other forms, which have no such
+// folder. Inline, so that a program that never asks builds no string.
+inline std::string FeedbackFile(std::string_view name) {
+  const checklib_detail::FeedbackFolderState& folder = checklib_detail::FeedbackFolder;
+  if (folder.Path == nullptr) return {};
+  std::string path(folder.Path, folder.Length);
+  path += folder.Separator;
+  path += name;
+  return path;
+}
+
+#endif  // CHECKLIB_JUDGE_ARGUMENTS_H_
+
+// ---- checklib/judge_flags.h ----
+// The standard flags of an ICPC validator (those the judges' default output
+// validator takes), parsed for any checker by that validator's rules.
+#ifndef CHECKLIB_JUDGE_FLAGS_H_
+#define CHECKLIB_JUDGE_FLAGS_H_
+
+#include <string_view>
+
+struct JudgeFlags {
+  bool CaseSensitive = false;         // case_sensitive
+  bool SpaceChangeSensitive = false;  // space_change_sensitive
+  // float_absolute_tolerance ε, float_relative_tolerance ε, or both at once
+  // by float_tolerance ε.
+  bool HasAbsoluteTolerance = false, HasRelativeTolerance = false;
+  double AbsoluteTolerance = 0, RelativeTolerance = 0;
+};
+
+// A checker's own arguments: how many of the judge's arguments, from the nth
+// on, it takes (a word and its values); 0 when the nth is not its own.
+using ArgumentReader = int (*)(int n);
+
+// Reads the judge's arguments (JudgeArgument) in the ICPC form, where they
+// are the validator's flags: the standard flags, the checker's own through
+// own, and nothing else (the other forms' judges pass no flags). Anything else, a tolerance
+// given twice, float_tolerance beside another tolerance, and a missing or
+// malformed ε (a plain non-negative finite number) end the run as Fail
+// naming it, for a validator must never judge with flags it cannot honour.
+// builtIn, blank-separated words read before the judge's, fixes flags for
+// the forms whose judges pass none.
+JudgeFlags ReadJudgeFlags(ArgumentReader own = nullptr, std::string_view builtIn = {});
+
+#endif  // CHECKLIB_JUDGE_FLAGS_H_
+
+// ---- checklib/output_stream.h ----
+// A stream that a checker writes: NextPassInput, the input of the next pass
+// of a problem judged in several passes, and ContestantInput, what an
+// interactor says to the submission.
+#ifndef CHECKLIB_OUTPUT_STREAM_H_
+#define CHECKLIB_OUTPUT_STREAM_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+
+namespace checklib_detail {
+
+// Where a stream's bytes go, set by the program's entry: Open gives the
+// descriptor at the first write (-1 when it cannot); Failed, when opening or
+// writing fails, ends the run or returns, and the stream then drops what it
+// is given. FlushLines sends each line as it ends. All zero at start, so
+// that the stream costs no start-up.
+struct OutputState {
+  int Fd;
+  bool Opened;
+  bool Dropping;
+  bool FlushLines;
+  std::uint32_t Size;
+  int (*Open)();
+  void (*Failed)();
+  // Writes the bytes whole, false on failure; the descriptor's plain write
+  // when null. Replies is the stream of the process written to.
+  bool (*Send)(const OutputState& state, const unsigned char* data, std::size_t size);
+  InputStream* Replies;
+  unsigned char Buffer[1 << 16];
+};
+
+}  // namespace checklib_detail
+
+class OutputStream;
+namespace checklib_detail {
+// The stream's state, for the entries that bind it.
+OutputState& StateOf(OutputStream& stream);
+}  // namespace checklib_detail
+
+class OutputStream {
+ public:
+  // The pieces one after another, as Compose joins them but with no limit on
+  // length: texts as their bytes, integers in decimal, reals in their
+  // shortest exact form. Write(n, ' ', m, '\n').
+  template <typename... Pieces>
+  void Write(const Pieces&... pieces) {
+    (WritePiece(pieces), ...);
+  }
+  void WriteBytes(const void* data, std::size_t size);
+  // Hands what is buffered to the file; Finish does it too.
+  void Flush();
+  // Whether anything was ever written (the file was opened).
+  bool Opened() const { return State.Opened; }
+
+ private:
+  friend checklib_detail::OutputState& checklib_detail::StateOf(OutputStream& stream);
+  checklib_detail::OutputState State;
+
+  void WritePiece(std::string_view text) { WriteBytes(text.data(), text.size()); }
+  void WritePiece(const char* text) { WritePiece(std::string_view(text)); }
+  void WritePiece(const ShortString& text) { WriteBytes(text.Data, text.Length); }
+  void WritePiece(char c) { WriteBytes(&c, 1); }
+  // A bool would be written as the byte 1: refused, as in Compose.
+  template <typename T, std::enable_if_t<std::is_same_v<T, bool>, int> = 0>
+  void WritePiece(T) {
+    static_assert(!std::is_same_v<T, bool>,
+                  "a bool is not a piece to write: write the word, flag ? \"yes\" : \"no\"");
+  }
+  template <typename T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, char> &&
+                                             !std::is_same_v<T, bool>,
+                                         int> = 0>
+  void WritePiece(T value) {
+    WritePiece(Compose(value));
+  }
+};
+
+// The next pass's input, in a problem judged in several passes (the ICPC
+// form's feedback_dir/nextpass.in): written before FinishPass. In the other
+// forms, whose judges run one pass, the first write ends the run as Fail.
+extern OutputStream NextPassInput;
+
+// What a pass keeps for the checker's next pass, in a problem judged in
+// several passes: the judge gives that pass nextpass.in as its input, so
+// whatever of the test it still needs must be kept here. Written before
+// FinishPass; the submission never sees it (the ICPC form keeps it in the
+// feedback folder, which persists between passes). Only the next pass reads
+// it: a pass that needs it again keeps it again. In the other forms, the
+// first write ends the run as Fail.
+extern OutputStream NextPassData;
+// What the pass before kept in NextPassData, read as the answer file is (a
+// problem in it is Fail); empty in the first pass, when the pass before kept
+// nothing, and in the forms with one pass. Opened at the first call.
+InputStream& PassData();
+
+// What an interactor writes to the submission it talks with: its standard
+// input. Each line goes as it ends, and whatever is left goes before the
+// interactor waits for the submission's reply on OutputFile, so neither
+// side waits for what the other has not sent. A submission that stops
+// reading or exits early is its own fault: what cannot reach it is dropped,
+// and the verdict comes from what it wrote (its output's end, read as
+// usual). The run's end sends the rest and closes the stream, so that a
+// submission still reading sees the end of its input.
+extern OutputStream ContestantInput;
+
+// A CMS Communication task runs several processes of the submission, each
+// with its own output and input; every other judge, one.
+inline constexpr int MaxContestants = 16;
+struct ContestantStreams {
+  InputStream& Output;  // what the process writes
+  OutputStream& Input;  // what it reads
+};
+// How many processes the interactor talks with: 1 but in such a task.
+int ContestantCount();
+// Process n, from 0 to ContestantCount() - 1: process 0 is OutputFile and
+// ContestantInput. Another n ends the run as Fail. The interactor's writes
+// to every process go before it waits for any of them.
+ContestantStreams Contestant(int n);
+
+#endif  // CHECKLIB_OUTPUT_STREAM_H_
+
+// ---- checklib/random.h ----
+// Random numbers that are the same from the same seed on every compiler,
+// standard library and machine: one engine whose algorithm and output are
+// fixed, and frozen algorithms for everything drawn from it, for a
+// package's generators (and any checker or interactor that needs chance).
+#ifndef CHECKLIB_RANDOM_H_
+#define CHECKLIB_RANDOM_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// xoshiro256** (Blackman and Vigna, 2018), its 256-bit state filled from
+// the seed by SplitMix64: Bits() gives the engine's 64-bit outputs in turn.
+// Every draw below is defined by these outputs alone, so a seed gives the
+// same data everywhere. A range that is empty or reversed (low > high) is
+// the caller's fault: the run ends as Fail.
+class RandomSource {
+ public:
+  // An edge between two vertices, numbered from 1.
+  using Edge = std::pair<std::int32_t, std::int32_t>;
+
+  explicit RandomSource(std::uint64_t seed = 0) { Seed(seed); }
+  // Starts over from the seed.
+  void Seed(std::uint64_t seed);
+  // The engine's next 64 bits.
+  std::uint64_t Bits();
+  // Whether anything was drawn since the seed was set.
+  bool Drawn() const { return Used; }
+  // An integer of [low, high], each value as likely (Lemire's multiply and
+  // reject: 64 bits times the range's size, drawn again while the low half
+  // falls in the biased part).
+  std::int64_t Integer(std::int64_t low, std::int64_t high);
+  // A real of [low, high): low + (high - low) * u, u the top 53 bits of one
+  // output times 2^-53.
+  double Real(double low, double high);
+  // True with probability p: a Real(0, 1) below p.
+  bool Chance(double p);
+  // An index of [0, weights.size()) drawn by the weights (non-negative, not
+  // all 0): a Real(0, total) found among the running sums.
+  std::size_t Weighted(const std::vector<double>& weights);
+  // Fisher-Yates from the back: for i from size - 1 down to 1, items i and
+  // Integer(0, i) swap. Any container with size() and [] (a std::vector, a
+  // std::string).
+  template <typename Container>
+  void Shuffle(Container& items) {
+    for (std::size_t i = items.size(); i > 1; --i) {
+      std::swap(items[i - 1], items[static_cast<std::size_t>(Integer(0, static_cast<std::int64_t>(i - 1)))]);
+    }
+  }
+  // One of the items, Integer(0, size - 1)'s.
+  template <typename T>
+  const T& Choice(const std::vector<T>& items) {
+    return items[static_cast<std::size_t>(Integer(0, static_cast<std::int64_t>(items.size()) - 1))];
+  }
+  // 1, ..., n in an order drawn by Shuffle.
+  std::vector<std::int32_t> Permutation(std::int32_t n);
+  // count distinct integers of [low, high], in increasing order, every such
+  // set as likely (Floyd's algorithm).
+  std::vector<std::int64_t> Distinct(std::size_t count, std::int64_t low, std::int64_t high);
+  // n as the sum of parts integers, each at least least, in order; every such
+  // sequence as likely (the cuts between them a Distinct draw).
+  std::vector<std::int64_t> Partition(std::int64_t n, std::size_t parts, std::int64_t least = 1);
+  // length characters, each one of the alphabet's bytes, as likely.
+  std::string String(std::size_t length, std::string_view alphabet);
+
+  // Trees on the vertices 1..n (n >= 1), as n - 1 edges, their vertices
+  // relabelled by a Permutation and the edges in an order drawn by Shuffle,
+  // each edge's ends in either order:
+  //   Tree: every labelled tree as likely (a random Pruefer sequence).
+  //   PathLikeTree: vertex i's parent drawn from the spread vertices before
+  //     it (spread 1: a path; n: a random recursive tree).
+  //   StarLikeTree: the centres hang on the first of them, every other
+  //     vertex on one of the centres (centres 1: a star).
+  //   Caterpillar: a path of spine vertices, every other hangs on one of
+  //     them.
+  //   TreeOfDepth: a root, a path of depth below it, every other vertex
+  //     hangs on one of depth below depth, so the depth is exactly depth.
+  std::vector<Edge> Tree(std::int32_t n);
+  std::vector<Edge> PathLikeTree(std::int32_t n, std::int32_t spread);
+  std::vector<Edge> StarLikeTree(std::int32_t n, std::int32_t centres);
+  std::vector<Edge> Caterpillar(std::int32_t n, std::int32_t spine);
+  std::vector<Edge> TreeOfDepth(std::int32_t n, std::int32_t depth);
+  // A connected simple graph on 1..n with m edges, n - 1 <= m <= n(n - 1)/2:
+  // a Tree, then m - n + 1 more edges drawn as likely among those not there,
+  // in an order drawn by Shuffle.
+  std::vector<Edge> ConnectedGraph(std::int32_t n, std::int64_t m);
+  // A directed acyclic graph on 1..n with m edges (u, v), m <= n(n - 1)/2:
+  // the vertices in an order drawn by Permutation, m edges drawn as likely
+  // among the pairs from an earlier vertex to a later one.
+  std::vector<Edge> Dag(std::int32_t n, std::int64_t m);
+  // The edges with their vertices 1..n renamed by a Permutation.
+  std::vector<Edge> Relabel(std::vector<Edge> edges, std::int32_t n);
+
+ private:
+  std::uint64_t State[4];
+  bool Used;
+};
+
+#endif  // CHECKLIB_RANDOM_H_
+
+// ---- checklib/real_syntax.h ----
+// The real-number syntax: an optional sign, decimal digits, an optional
+// fraction ("." and digits) and an optional exponent ("e" or "E", an optional
+// sign and digits). No "inf", "nan", hexadecimal form, bare dot or digits
+// missing on either side of the dot.
+#ifndef CHECKLIB_REAL_SYNTAX_H_
+#define CHECKLIB_REAL_SYNTAX_H_
+
+#include <cstddef>
+#include <optional>
+
+// The longest token ParseReal reads; a longer one is refused.
+inline constexpr std::size_t MaxRealLength = 100000;
+
+// The token's value correctly rounded to a double, or nothing when the token
+// is not a real number, is longer than MaxRealLength, or its magnitude is
+// beyond the largest double. A value below the smallest double becomes 0
+// with the token's sign.
+std::optional<double> ParseReal(const unsigned char* token, std::size_t size);
+
+#endif  // CHECKLIB_REAL_SYNTAX_H_
+
+// ---- checklib/real_compare.h ----
+// Real numbers compared within an error bound, as judges define it.
+#ifndef CHECKLIB_REAL_COMPARE_H_
+#define CHECKLIB_REAL_COMPARE_H_
+
+#include <cstdint>
+
+
+// True when output is within epsilon of answer: |output - answer| <= epsilon
+// (absolute error) or |output - answer| <= epsilon * |answer| (relative
+// error). Both bounds are inclusive and allow for the rounding of decimal
+// values to doubles, so that a difference of exactly epsilon as the numbers
+// were written passes (and so does one below the doubles' resolution). With
+// epsilon 0 or below, or a NaN, only equal values pass; 0 and -0 are equal.
+// An infinity equals only itself.
+bool RealsWithin(double output, double answer, double epsilon);
+
+// "Wrong number [position]: output <> answer", the values in their shortest
+// exact form, the output's first.
+ShortString RealMismatch(std::int32_t position, double output, double answer);
+
+#endif  // CHECKLIB_REAL_COMPARE_H_
+
+// ---- checklib/checklib.h ----
+// Everything a checker is written with: the three streams and their readers,
+// Finish and the verdicts, the messages and their code page, numbers as text.
+//
+// A checker is one function, RunChecker, that its author writes once. The
+// program's entry (native, ICPC or CMS: chosen when it is linked) opens
+// InputFile, OutputFile and AnswerFile and calls it; it reads them and ends
+// the run in Finish or in a stream's Finish. A RunChecker that returns ends
+// the run as Fail, "RunChecker returned without a verdict".
+#ifndef CHECKLIB_CHECKLIB_H_
+#define CHECKLIB_CHECKLIB_H_
+
+
+// The checker itself, defined by its author; called once the streams are
+// open. Meant to end the run; if it returns, the run ends as Fail.
+void RunChecker();
+
+// An input or answer validator, defined by its author instead of
+// RunChecker: called once the streams are open, with the data to judge on
+// standard input (InputFile for an input validator, AnswerFile for an answer
+// validator). It ends the run in Finish, or returns when it found nothing
+// wrong, which is Finish(Ok): valid once the data has ended.
+void RunValidator();
+
+#endif  // CHECKLIB_CHECKLIB_H_
+
+// ---- platform/platform.h ----
+// The only code that makes system calls: console, tone, files, arguments, exit.
+// Calls return a status and never print or end the process on their own.
+#ifndef PLATFORM_PLATFORM_H_
+#define PLATFORM_PLATFORM_H_
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <ctime>
+
+namespace platform {
+
+// The system calls behind files, the console and the tone's wait, swappable so
+// tests can inject EINTR, short writes and failures, and fuzzers can run
+// whole checks in memory.
+struct SysCalls {
+  int (*Open)(const char* path, int flags, mode_t mode);
+  ssize_t (*Read)(int fd, void* buffer, size_t size);
+  ssize_t (*Write)(int fd, const void* buffer, size_t size);
+  int (*Close)(int fd);
+  int (*IsTerminal)(int fd);
+  int (*Sleep)(const timespec* duration, timespec* left);
+};
+extern SysCalls Sys;
+// The real calls, for restoring Sys after a test.
+extern const SysCalls RealSysCalls;
+
+#if defined(_WIN32)
+// The console API behind a console on standard error, swappable so that a
+// test can watch what no pipe shows: the attribute changes and the tone.
+struct ConsoleCalls {
+  // The screen buffer's attribute; false when standard error is no console.
+  bool (*GetAttribute)(unsigned short* attribute);
+  bool (*SetAttribute)(unsigned short attribute);
+  bool (*WriteText)(const wchar_t* text, size_t size);
+  bool (*Beep)(unsigned hertz, unsigned milliseconds);
+};
+extern ConsoleCalls Console;
+extern const ConsoleCalls RealConsoleCalls;
+#endif
+
+// Prepares the process: descriptors 0 to 2 occupied, SIGPIPE ignored, the
+// console's terminal state detected, the arguments recorded. On Windows the
+// arguments come from the wide command line, split by the Windows rules, as
+// UTF-8; argc and argv are not used there.
+void Start(int argc, char** argv);
+
+// Arguments after the program's name: Argument(1) to Argument(ArgumentCount()).
+int ArgumentCount();
+const char* Argument(int n);
+// The program's name as it was called, without its folder; empty when the
+// system gave none.
+const char* ProgramName();
+
+// Console on standard error. Text is code page 866, rendered as UTF-8 with the
+// screen glyphs for control bytes. A line goes out whole at its end, before a
+// tone and at the exit. Write errors are ignored.
+void SetColour(int colour);
+void ConsoleText(const unsigned char* text, size_t size);
+// Bytes that are already UTF-8, in line with the text around them.
+void ConsoleBytes(const char* data, size_t size);
+void ConsoleLineEnd();
+// True when standard error is a terminal (a console on Windows), where a
+// person reads what is written.
+bool ConsoleOnTerminal();
+// Renders code page 866 bytes as UTF-8 into out (room for 3 bytes per input
+// byte); returns the bytes written.
+size_t RenderCp866(const unsigned char* text, size_t size, char* out);
+
+// Speaker: a tone on a virtual console, a BEL on another terminal, else nothing.
+void ToneOn(int hertz);
+void ToneOff();
+void Delay(int milliseconds);
+
+// The separator that joins a folder and a file name; either '/' or '\\' ends
+// a folder on Windows.
+#if defined(_WIN32)
+inline constexpr char PathSeparator = '\\';
+constexpr bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }
+#else
+inline constexpr char PathSeparator = '/';
+constexpr bool IsPathSeparator(char c) { return c == '/'; }
+#endif
+
+inline constexpr int StandardInput = 0;
+inline constexpr int StandardOutput = 1;
+inline constexpr int StandardError = 2;
+
+// Files. OpenRead returns a descriptor, NoSuchFile when the file is not
+// there (nor the folder it would be in, or its name is one that no file can
+// have, too long for instance), or CannotOpen when it is there but
+// will not open (no access, held by another program): a file that exists is
+// never taken for a missing one. CreateWrite returns a descriptor or -1.
+inline constexpr int NoSuchFile = -1;
+inline constexpr int CannotOpen = -2;
+int OpenRead(const char* path);
+int CreateWrite(const char* path);
+// Opens a file for writing at its end, creating it when missing; a
+// descriptor or -1.
+int OpenAppend(const char* path);
+// Opens the two FIFOs of a talk with another process, from it for reading
+// and to it for writing, in whichever order that process opens its ends;
+// false when either cannot be opened. Until AwaitWriter, the reading end
+// may not have its writer yet, and would read as ended.
+bool OpenTalk(const char* fromPath, const char* toPath, int& readFd, int& writeFd);
+// Waits until the FIFO read by readFd has data, or its writer has come and
+// gone: meant once, before the first read.
+void AwaitWriter(int readFd);
+// For a talk with another process: waits until writeFd takes a write of
+// TalkChunk bytes without blocking, or readFd (when not -1) has data or its
+// end. Returns TalkWritable, TalkReadable or both.
+inline constexpr size_t TalkChunk = 4096;
+inline constexpr int TalkWritable = 1;
+inline constexpr int TalkReadable = 2;
+int AwaitTalk(int writeFd, int readFd);
+// One write of up to size bytes: how many were taken, or -1 on failure.
+ssize_t WriteSome(int fd, const void* data, size_t size);
+// Removes the file; true when it is gone, also when it was never there.
+bool RemoveFile(const char* path);
+// Bytes read (0 at the end of the file), or -1 on failure; retries EINTR.
+ssize_t Read(int fd, unsigned char* buffer, size_t size);
+// Writes all bytes, continuing short writes; false on failure.
+bool WriteAll(int fd, const void* data, size_t size);
+// False when the close reported a failure.
+bool Close(int fd);
+
+// Ends the process with the code, leaving a terminal in its default colour.
+// A harness may install a handler that is called first and does not return
+// (a fuzzer jumps back to its loop).
+using ExitHandler = void (*)(int code);
+void SetExitHandler(ExitHandler handler);
+[[noreturn]] void Exit(int code);
+
+}  // namespace platform
+
+#endif  // PLATFORM_PLATFORM_H_
+
+// ---- platform/console_buffer.h ----
+// The console's line buffer, the same on every platform: a console line
+// goes out in one write, with fewer system calls, and stays whole when the
+// console is shared. Only the way bytes leave differs, in WriteConsoleOut.
+#ifndef PLATFORM_CONSOLE_BUFFER_H_
+#define PLATFORM_CONSOLE_BUFFER_H_
+
+#include <cstddef>
+
+namespace platform {
+
+inline constexpr size_t ConsoleBufferSize = 1024;
+
+// Writes the bytes to the console at once, ignoring errors: a closed or
+// full console never fails the run. Each platform's own.
+void WriteConsoleOut(const char* data, size_t size);
+// Writes out what is buffered.
+void FlushConsole();
+// Drops what is buffered, for a process that starts over.
+void ClearConsole();
+
+}  // namespace platform
+
+#endif  // PLATFORM_CONSOLE_BUFFER_H_
+
+// ---- checklib/protocol.h ----
+// The hook through which a program speaks another judge's protocol: Finish
+// hands the settled outcome to a reporter instead of the console, the result
+// file and the exit codes. The entries of checker-icpc and checker-cms use
+// it; a checker itself never needs it.
+#ifndef CHECKLIB_PROTOCOL_H_
+#define CHECKLIB_PROTOCOL_H_
+
+#include <cstddef>
+
+
+// A run's outcome once Finish has settled it: Ok, WrongAnswer, WrongFormat
+// (ExtraData included) or Fail, with the verdict's name and the message (the
+// jury's). An Ok may be Partial, with the Score in (0, 1) that FinishScore
+// gave and the Name "Partial score S"; the team's message, when the checker set one, is never shown
+// on Fail.
+struct Report {
+  Verdict Code;
+  ShortString Name;
+  ShortString Message;
+  bool Partial;
+  double Score;
+  const ShortString* TeamMessage;  // null when none was set
+  bool NextPass;                   // an Ok that asks for another pass
+};
+// Reports an outcome in another judge's protocol and ends the process; it
+// must not return. Installed by a program that speaks such a protocol, in
+// place of the console, the result file and the exit codes.
+using Reporter = void (*)(const Report& report);
+void SetReporter(Reporter reporter);
+// Called once when Finish starts to settle a verdict, before it looks at
+// the output again (an interactor's end of the talk).
+void SetBeforeVerdict(void (*hook)());
+
+// "name: message" and a line end as UTF-8, each byte shown as on the console.
+struct ReportLine {
+  char Text[3 * (2 * ShortString::Capacity + 2) + 1];
+  std::size_t Size;
+};
+ReportLine RenderReport(const Report& report);
+// The text as UTF-8 for a judge's files and lines: each byte as on the
+// console, but NUL, which the console shows as a blank, as U+2400 (a token
+// "1", NUL, "2" must not read as "1 2"). At most 3 bytes a byte.
+std::size_t RenderShown(const unsigned char* text, std::size_t size, char* out);
+// The text and a line end as UTF-8, as RenderReport shows a message.
+ReportLine RenderText(const ShortString& text);
+
+#endif  // CHECKLIB_PROTOCOL_H_
+
+// ---- checklib/start_up.h ----
+// Start-up from the command line.
+#ifndef CHECKLIB_START_UP_H_
+#define CHECKLIB_START_UP_H_
+
+class InputStream;
+
+// Checks the argument count, records the result file and opens InputFile,
+// OutputFile and AnswerFile in that order. Returns, or ends the run on a
+// wrong argument count or a missing output file.
+void StartUp();
+
+// Records the result file's path; "" names none.
+void SetResultFile(const char* path);
+
+// Opens InputFile, OutputFile and AnswerFile in that order, for programs that
+// take their file names another way; a null output name reads the output
+// from standard input. Returns, or ends the run on a missing output file.
+void OpenStreams(const char* input, const char* output, const char* answer);
+
+// OpenStreams for a judge's validator, where a missing answer file is a
+// broken problem package: the answer is opened before the output, and one
+// that cannot be opened ends the run as Fail with its name.
+void OpenValidatorStreams(const char* input, const char* output, const char* answer);
+
+// A validator's streams: judged reads standard input, as the stream whose
+// problems are the verdict (the role Output) by the Exact rules; InputFile,
+// when it is not judged, opens input, which must be there (an answer
+// validator's); every other stream is empty.
+void OpenJudgedStreams(InputStream& judged, const char* input);
+
+// The program's name as it was called, for usage and judge-error lines, or
+// fallback when the system gave none.
+const char* ProgramNameOr(const char* fallback);
+
+// After a RunChecker that returned: a checker that forgot its verdict must
+// never pass, so the run ends as Fail saying so. Never returns.
+[[noreturn]] void FinishWithoutVerdict();
+
+#endif  // CHECKLIB_START_UP_H_
+
+// ---- checklib/integer_split.h ----
+// The integer syntax's common part, for the parsers of each width. Internal
+// to the library.
+#ifndef CHECKLIB_INTEGER_SPLIT_H_
+#define CHECKLIB_INTEGER_SPLIT_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace checklib_detail {
+
+// An integer token split into its sign, its form and its magnitude, for any
+// width: Over is set once the magnitude would pass the form's limit, so that
+// leading zeros of any count never overflow and a long token stays out of
+// range.
+struct IntegerToken {
+  bool Negative;
+  bool Hex;
+  bool Over;
+  std::uint64_t Magnitude;
+};
+
+// Nothing when the token is not an integer by the syntax.
+std::optional<IntegerToken> SplitInteger(const unsigned char* token, std::size_t size,
+                                         std::uint64_t hexLimit, std::uint64_t decimalLimit);
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_INTEGER_SPLIT_H_
+
+// ---- checklib/interaction.h ----
+// The talk with a running submission, for the entries of interactors: the
+// submission's output is OutputFile, its input ContestantInput.
+#ifndef CHECKLIB_INTERACTION_H_
+#define CHECKLIB_INTERACTION_H_
+
+namespace checklib_detail {
+
+// Before the streams are opened: OutputFile loads each byte only when it is
+// needed and sends what ContestantInput holds before it waits, and
+// ContestantInput writes to the descriptor, line by line; the run's end
+// sends the rest and closes it. OutputFile is then opened as usual.
+void StartInteraction(int toContestant);
+
+// A talk with count processes over FIFOs, already open (platform::OpenTalk):
+// process n's output, fromFds[n] named fromNames[n], becomes Contestant(n)'s
+// Output, attached here, and toFds[n] its Input. A FIFO's first read waits
+// for its writer (platform::AwaitWriter).
+void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds);
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_INTERACTION_H_
+
+// ---- checklib/constraints.h ----
+// The constraints file that BAPCtools asks a validator for with
+// --constraints_file PATH: the smallest and largest value each named bounded
+// read saw, and whether each bound was reached, one line a name.
+#ifndef CHECKLIB_CONSTRAINTS_H_
+#define CHECKLIB_CONSTRAINTS_H_
+
+namespace checklib_detail {
+
+// The path that --constraints_file named among the judge's arguments, which
+// JudgeArgument then leaves out; null when none was given.
+const char* ConstraintsPath();
+// Records the values of bounded reads from now on, for WriteConstraints.
+void StartConstraints();
+// Writes what was recorded to ConstraintsPath(), when it names a file and
+// recording was started: true when done or not asked.
+bool WriteConstraints();
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_CONSTRAINTS_H_
+
+// ---- checklib/plain_decimal.h ----
+// The fast paths of the integer syntax: the common plain decimal token read
+// straight from a stream's buffer, one at a time or many on a line in bulk.
+// Each accepts only what the integer syntax accepts and leaves everything
+// else to the general path. Internal to the library: the vector loops and the
+// processor query stay in its source file.
+#ifndef CHECKLIB_PLAIN_DECIMAL_H_
+#define CHECKLIB_PLAIN_DECIMAL_H_
+
+#include <cstdint>
+#include <cstring>
+
+
+struct LongRun;
+
+namespace plain_decimal {
+
+// The index of the lowest set bit; bits is not 0.
+constexpr int LowestBit(std::uint64_t bits) { return __builtin_ctzll(bits); }
+
+// Eight decimal digits, the first in the lowest byte, each as 0 to 9: the
+// value they spell, by three multiplications instead of eight.
+constexpr std::uint64_t EightDigits(std::uint64_t digits) {
+  digits = digits * 10 + (digits >> 8);
+  return (((digits & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+          (((digits >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
+         32;
+}
+
+// TokenStops as one word, for the hot paths.
+constexpr bool IsTokenStop(unsigned char c) {
+  constexpr std::uint64_t Stops =
+      (1ull << 0x09) | (1ull << 0x0A) | (1ull << 0x0D) | (1ull << EndMarker) | (1ull << 0x20);
+  return c <= 0x20 && ((Stops >> c) & 1) != 0;
+}
+
+// The bytes a Digits19 call looks at.
+inline constexpr std::uint32_t Digits19Window = 24;
+
+// The decimal digits that start at p, which has Digits19Window bytes to read:
+// how many there are in a row (up to 24), and, when that is 1 to 19, their
+// value, which 64 bits hold.
+inline int Digits19(const unsigned char* p, std::uint64_t& magnitude) {
+  // Each word loaded on its own: a wide copy read back in halves can stall.
+  const auto word = [p](int at) {
+    std::uint64_t w;
+    std::memcpy(&w, p + at, sizeof w);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    w = __builtin_bswap64(w);
+#endif
+    return w ^ 0x3030303030303030u;
+  };
+  const auto stops = [](std::uint64_t digits) {
+    return ((digits + 0x7676767676767676u) | digits) & 0x8080808080808080u;
+  };
+  static constexpr std::uint64_t Scale[9] = {1,      10,      100,      1000,     10000,
+                                             100000, 1000000, 10000000, 100000000};
+  // Shifted up, a part's digits stand behind leading zeros.
+  const std::uint64_t first = word(0);
+  if (const std::uint64_t s0 = stops(first); s0 != 0) {
+    const int count = LowestBit(s0) >> 3;
+    if (count != 0) magnitude = EightDigits(first << (64 - 8 * count));
+    return count;
+  }
+  const std::uint64_t second = word(8);
+  if (const std::uint64_t s1 = stops(second); s1 != 0) {
+    const int rest = LowestBit(s1) >> 3;
+    magnitude =
+        EightDigits(first) * Scale[rest] + (rest != 0 ? EightDigits(second << (64 - 8 * rest)) : 0);
+    return 8 + rest;
+  }
+  const std::uint64_t third = word(16);
+  const int rest = LowestBit(stops(third) | (std::uint64_t{1} << 63)) >> 3;
+  if (rest > 3) return 16 + rest;
+  magnitude = (EightDigits(first) * Scale[8] + EightDigits(second)) * Scale[rest] +
+              EightDigits((third << (63 - 8 * rest)) << 1);
+  return 16 + rest;
+}
+
+// The signed value of a sign and a magnitude, false past the int64 range.
+// Random numbers are as often negative as not, so the sign takes no branch.
+inline bool SignedValue(bool negative, std::uint64_t magnitude, std::int64_t& value) {
+  const std::uint64_t sign = negative ? 1 : 0;
+  if (magnitude > (std::uint64_t{1} << 63) - 1 + sign) return false;
+  value = static_cast<std::int64_t>((magnitude ^ (0 - sign)) + sign);
+  return true;
+}
+
+// The common token, whole in buffer from pos with sixteen bytes to spare
+// before end: an optional sign, 1 to 10 decimal digits with a value in range,
+// then a character of TokenStops. Returns the stop's index and sets value,
+// or 0 for any other token, which the general path then reads.
+inline std::uint32_t Parse(const unsigned char* buffer, std::uint32_t pos, std::uint32_t end,
+                           std::int32_t& value) {
+  const unsigned char* p = buffer + pos;
+  const std::uint32_t negative = *p == '-';
+  p += negative | (*p == '+');
+  // Sixteen bytes past the sign are looked at; near the buffer's end the
+  // general path reads the token.
+  if (buffer + end - p < 16) return 0;
+  std::uint64_t chunks[2];
+  std::memcpy(chunks, p, sizeof chunks);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  chunks[0] = __builtin_bswap64(chunks[0]);
+  chunks[1] = __builtin_bswap64(chunks[1]);
+#endif
+  // Each byte as its digit value; a byte is a digit when that is 0 to 9. A
+  // carry out of a non-digit byte can spoil only the bytes after it.
+  const std::uint64_t high = chunks[0] ^ 0x3030303030303030u;
+  const std::uint64_t low = chunks[1] ^ 0x3030303030303030u;
+  constexpr std::uint64_t Bias = 0x7676767676767676u, Tops = 0x8080808080808080u;
+  const std::uint64_t highStops = ((high + Bias) | high) & Tops;
+  const std::uint64_t lowStops = ((low + Bias) | low) & Tops;
+  // Random numbers vary in sign and length, so nothing below branches on them.
+  const int count =
+      highStops != 0 ? LowestBit(highStops) >> 3 : 8 + (LowestBit(lowStops | (1ull << 63)) >> 3);
+  if (static_cast<unsigned>(count - 1) > 9 || !IsTokenStop(p[count])) return 0;
+  const int highCount = count < 8 ? count : 8;
+  const int lowCount = count - highCount;
+  // Up to two digits after the first eight, picked by a mask: nothing, the
+  // ninth digit, or the ninth times ten plus the tenth.
+  static constexpr std::uint64_t LowMask[3] = {0, 0xFF, 0xFFFF};
+  static constexpr std::uint64_t LowScale[3] = {0, 1, 10};
+  static constexpr std::uint64_t HighScale[3] = {1, 10, 100};
+  const std::uint64_t lowDigits = low & LowMask[lowCount];
+  // Shifted up, the digits stand behind leading zeros.
+  const std::uint64_t magnitude = EightDigits(high << (64 - 8 * highCount)) * HighScale[lowCount] +
+                                  (lowDigits & 0xFF) * LowScale[lowCount] + (lowDigits >> 8);
+  const std::uint64_t limit = 2147483647u + negative;
+  if (magnitude > limit) return 0;
+  value = static_cast<std::int32_t>((static_cast<std::uint32_t>(magnitude) ^ (0u - negative)) +
+                                    negative);
+  return static_cast<std::uint32_t>(p + count - buffer);
+}
+
+// Which bulk loop runs: -1 until the processor is asked, then 2 for AVX2,
+// 1 for SSSE3 and 0 for the portable parser. Tests and fuzzers set it to run each of them.
+extern int BulkParser;
+
+// The fastest bulk loop this processor can run, asked of the processor only
+// when it is first needed.
+int BestBulkParser();
+
+// Parse by SSSE3, as the bulk loop runs it: on bytes that hold no control
+// byte but tab and none from 0x80 up. Only where BestBulkParser() >= 1.
+std::uint32_t ParseSsse3(const unsigned char* buffer, std::uint32_t pos, std::uint32_t end,
+                         std::int32_t& value);
+
+// The bulk read over 64-byte blocks from block, which holds a blank, with the
+// chosen loop: adds each number to run and returns where the last one ended,
+// or block when none was read.
+std::uint32_t BulkRead(const unsigned char* buffer, std::uint32_t block, std::uint32_t end,
+                       LongRun& run);
+
+}  // namespace plain_decimal
+
+#endif  // CHECKLIB_PLAIN_DECIMAL_H_
+
+#if defined(CHECKLIB_GENERATOR)
+
+// ---- checklib/generator.h ----
+// A generator of a package's test data, as BAPCtools' generators.yaml runs
+// one: the program writes the test's input to standard output (and, where
+// asked, its answer). Written as RunGenerator; the library brings main.
+#ifndef CHECKLIB_GENERATOR_H_
+#define CHECKLIB_GENERATOR_H_
+
+#include <cstdint>
+#include <string_view>
+
+
+// The generator itself, defined by its author; called once the arguments
+// are read and Random is seeded. It ends by returning; Finish(Fail, ...)
+// (or any verdict but Ok) is its own fault, exit 1.
+void RunGenerator();
+
+// Seeded from the seed argument: the first argument that is no named one's,
+// or seed=S, -seed S or --seed S (0 when none is given, which the generator
+// then says on standard error once it has drawn from it).
+extern RandomSource Random;
+
+// The test's input, on standard output.
+extern OutputStream GeneratedInput;
+// The test's answer, testcase.ans in the working folder (where BAPCtools
+// runs a generator and looks for it), created at the first write.
+extern OutputStream GeneratedAnswer;
+
+// The arguments after the seed that are no named one's, from 1; "" past
+// the last.
+int GeneratorArgumentCount();
+const char* GeneratorArgument(int n);
+// A named argument: name=value, -name value, --name value or --name=value
+// (as BAPCtools' generators.yaml writes them: "gen {seed} -n 10"), the last
+// one given, or the fallback when none is; a value that is no integer (no real) is
+// the generator's fault.
+std::int64_t IntegerArgument(std::string_view name, std::int64_t fallback);
+double RealArgument(std::string_view name, double fallback);
+std::string_view TextArgument(std::string_view name, std::string_view fallback);
+
+#endif  // CHECKLIB_GENERATOR_H_
+
+#endif
+
+// ---- the sources ----
+
+// ---- checklib/short_string.cc ----
+
+ShortString ShortString::FromC(const char* text) {
+  ShortString s{};
+  while (s.Length < Capacity && text[s.Length] != '\0') {
+    s.Data[s.Length] = static_cast<unsigned char>(text[s.Length]);
+    ++s.Length;
+  }
+  return s;
+}
+
+// ---- numfmt/numfmt.cc ----
+
+namespace {
+
+constexpr char DigitChars[] = "0123456789ABCDEF";
+
+}  // namespace
+
+ShortString FormatNumber(std::int32_t value, std::int16_t width, std::int16_t base, char fill) {
+  // Outside 2 to 16 a base would divide by zero or never end.
+  const unsigned radix = base >= 2 && base <= 16 ? static_cast<unsigned>(base) : 10;
+  const bool negative = value < 0;
+  // The magnitude is taken as unsigned, so -2147483648 has one too.
+  std::uint32_t magnitude =
+      negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+
+  // Digits come out lowest first; the counter stops them at the width.
+  char digits[32];
+  int digitCount = 0;
+  int counter = width;
+  do {
+    digits[digitCount++] = DigitChars[magnitude % radix];
+    magnitude /= radix;
+    --counter;
+  } while (magnitude != 0 && counter != 0);
+
+  // Putting characters in front and keeping the first 255 each time leaves
+  // the first 255 characters of the whole padded text.
+  ShortString text{};
+  for (int fillCount = counter - (negative ? 1 : 0);
+       fillCount > 0 && text.Length < ShortString::Capacity; --fillCount) {
+    text.Append(static_cast<unsigned char>(fill));
+  }
+  if (negative) text.Append('-');
+  while (digitCount > 0) text.Append(static_cast<unsigned char>(digits[--digitCount]));
+  return text;
+}
+
+ShortString FormatInt(std::int32_t value, std::int16_t width) {
+  return FormatNumber(value, width, 10, ' ');
+}
+
+// ---- numfmt/numfmt_int64.cc ----
+// Apart from the 32-bit integers, so that a program that shows no 64-bit
+// integer links none of this.
+
+ShortString FormatInt64(std::int64_t value, std::int16_t width) {
+  const bool negative = value < 0;
+  // As unsigned, so that the smallest value has a magnitude too.
+  std::uint64_t magnitude =
+      negative ? 0u - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  char digits[20];
+  int digitCount = 0;
+  do {
+    digits[digitCount++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  ShortString text{};
+  for (int fill = width - digitCount - (negative ? 1 : 0);
+       fill > 0 && text.Length < ShortString::Capacity; --fill) {
+    text.Append(' ');
+  }
+  if (negative) text.Append('-');
+  while (digitCount > 0) text.Append(static_cast<unsigned char>(digits[--digitCount]));
+  return text;
+}
+
+// ---- numfmt/numfmt_real.cc ----
+// Apart from the integers, so that a program that shows no real number links
+// none of the real-number conversion. Built on the C library's correctly
+// rounded printf and strtod, which every program links anyway, rather than
+// on the C++ library's to_chars, whose tables would double a checker's size.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+
+namespace {
+
+// A decimal m * 10^e with m of Digits digits (no more than 17).
+struct Decimal {
+  std::uint64_t M;
+  int E;
+  int Digits;
+};
+
+int CountDigits(std::uint64_t m) {
+  int digits = 1;
+  while (m >= 10) m /= 10, ++digits;
+  return digits;
+}
+
+// The decimal's value, read as strtod reads it: the nearest double.
+double ValueOf(const Decimal& d) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%llue%d", static_cast<unsigned long long>(d.M), d.E);
+  return std::strtod(text, nullptr);
+}
+
+// The fewest significant digits that read back as the value (finite, not
+// zero, positive), and among those the nearest: printf's correctly rounded
+// digits, or, where the value's neighbours lie nearer on one side (at a
+// power of two), the decimal one step beside them.
+Decimal Shortest(double value) {
+  for (int precision = 0;; ++precision) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*e", precision, value);
+    // "d.ddde±x": the digits without the point, and the exponent.
+    std::uint64_t m = 0;
+    const char* p = text;
+    for (; *p != 'e'; ++p) {
+      if (*p != '.') m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    const Decimal rounded = {m, std::atoi(p + 1) - precision, precision + 1};
+    if (precision == 16 || ValueOf(rounded) == value) return rounded;
+    Decimal best{};
+    double bestDistance = INFINITY;
+    for (const std::uint64_t step : {m - 1, m + 1}) {
+      Decimal candidate = {step, rounded.E, CountDigits(step)};
+      if (candidate.Digits > precision + 1) {
+        candidate = {step / 10, rounded.E + 1, precision + 1};  // 99..9 + 1
+      }
+      if (ValueOf(candidate) != value) continue;
+      const double distance =
+          std::fabs(static_cast<double>(candidate.M) * std::pow(10.0, candidate.E) - value);
+      if (distance < bestDistance) best = candidate, bestDistance = distance;
+    }
+    if (bestDistance != INFINITY) return best;
+  }
+}
+
+// The decimal in plain notation: digits, with the point where the exponent
+// puts it.
+std::size_t Plain(const Decimal& d, char* out) {
+  char digits[24];
+  const int n = std::snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(d.M));
+  std::size_t size = 0;
+  const int point = n + d.E;  // digits before the point
+  if (point <= 0) {
+    out[size++] = '0';
+    out[size++] = '.';
+    for (int i = 0; i < -point; ++i) out[size++] = '0';
+    std::memcpy(out + size, digits, static_cast<std::size_t>(n));
+    size += static_cast<std::size_t>(n);
+  } else if (point >= n) {
+    std::memcpy(out + size, digits, static_cast<std::size_t>(n));
+    size += static_cast<std::size_t>(n);
+    for (int i = n; i < point; ++i) out[size++] = '0';
+  } else {
+    std::memcpy(out + size, digits, static_cast<std::size_t>(point));
+    size += static_cast<std::size_t>(point);
+    out[size++] = '.';
+    std::memcpy(out + size, digits + point, static_cast<std::size_t>(n - point));
+    size += static_cast<std::size_t>(n - point);
+  }
+  return size;
+}
+
+// The decimal in exponent notation as printf writes it: "d.ddde-07".
+std::size_t Exponent(const Decimal& d, char* out) {
+  char digits[24];
+  const int n = std::snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(d.M));
+  std::size_t size = 0;
+  out[size++] = digits[0];
+  if (n > 1) {
+    out[size++] = '.';
+    std::memcpy(out + size, digits + 1, static_cast<std::size_t>(n - 1));
+    size += static_cast<std::size_t>(n - 1);
+  }
+  const int exponent = d.E + n - 1;
+  return size +
+         static_cast<std::size_t>(std::snprintf(out + size, 16, "e%c%02d", exponent < 0 ? '-' : '+',
+                                                exponent < 0 ? -exponent : exponent));
+}
+
+}  // namespace
+
+ShortString FormatReal(double value, std::int16_t precision) {
+  // Room for the widest plain form: a sign, 309 digits, the point and 150.
+  char text[512];
+  std::size_t size = 0;
+  if (precision >= 0 || !std::isfinite(value)) {
+    const int digits = precision < 0                  ? 0
+                       : precision < MaxRealPrecision ? precision
+                                                      : MaxRealPrecision;
+    size = static_cast<std::size_t>(std::snprintf(text, sizeof text, "%.*f", digits, value));
+  } else {
+    if (std::signbit(value)) text[size++] = '-';
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0) {
+      text[size++] = '0';
+    } else {
+      // Plain where a reader takes it in at a glance, as 1000000 rather than 1e+06.
+      const Decimal d = Shortest(magnitude);
+      size +=
+          magnitude >= 1e-5 && magnitude < 1e16 ? Plain(d, text + size) : Exponent(d, text + size);
+    }
+  }
+  ShortString out{};
+  out.Append(reinterpret_cast<const unsigned char*>(text), size);
+  return out;
+}
+
+// ---- platform/console.cc ----
+// What both platforms share: the console's line buffer and the DOS screen's
+// glyphs for code page 866 text.
+#include <cstring>
+
+
+namespace platform {
+
+namespace {
+
+// What a DOS screen shows for each code page 866 byte: the screen glyphs for
+// the control bytes, ASCII, then the Cyrillic letters, box drawing and signs.
+// clang-format off
+constexpr char16_t ScreenGlyph[256] = {
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+    0x0020, 0x0021, 0x0022, 0x0023, 0x0024, 0x0025, 0x0026, 0x0027,
+    0x0028, 0x0029, 0x002A, 0x002B, 0x002C, 0x002D, 0x002E, 0x002F,
+    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037,
+    0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,
+    0x0040, 0x0041, 0x0042, 0x0043, 0x0044, 0x0045, 0x0046, 0x0047,
+    0x0048, 0x0049, 0x004A, 0x004B, 0x004C, 0x004D, 0x004E, 0x004F,
+    0x0050, 0x0051, 0x0052, 0x0053, 0x0054, 0x0055, 0x0056, 0x0057,
+    0x0058, 0x0059, 0x005A, 0x005B, 0x005C, 0x005D, 0x005E, 0x005F,
+    0x0060, 0x0061, 0x0062, 0x0063, 0x0064, 0x0065, 0x0066, 0x0067,
+    0x0068, 0x0069, 0x006A, 0x006B, 0x006C, 0x006D, 0x006E, 0x006F,
+    0x0070, 0x0071, 0x0072, 0x0073, 0x0074, 0x0075, 0x0076, 0x0077,
+    0x0078, 0x0079, 0x007A, 0x007B, 0x007C, 0x007D, 0x007E, 0x2302,
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
+    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+    0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E,
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,
+};
+// clang-format on
+
+char Pending[ConsoleBufferSize];
+size_t PendingSize = 0;
+
+}  // namespace
+
+void FlushConsole() {
+  if (PendingSize > 0) WriteConsoleOut(Pending, PendingSize);
+  PendingSize = 0;
+}
+
+void ClearConsole() { PendingSize = 0; }
+
+void ConsoleBytes(const char* data, size_t size) {
+  if (size > sizeof Pending - PendingSize) {
+    FlushConsole();
+    if (size > sizeof Pending) {
+      WriteConsoleOut(data, size);
+      return;
+    }
+  }
+  std::memcpy(Pending + PendingSize, data, size);
+  PendingSize += size;
+}
+
+size_t RenderCp866(const unsigned char* text, size_t size, char* out) {
+  size_t n = 0;
+  for (size_t i = 0; i < size; ++i) {
+    const unsigned point = ScreenGlyph[text[i]];
+    if (point < 0x80) {
+      out[n++] = static_cast<char>(point);
+    } else if (point < 0x800) {
+      out[n++] = static_cast<char>(0xC0 | (point >> 6));
+      out[n++] = static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+      out[n++] = static_cast<char>(0xE0 | (point >> 12));
+      out[n++] = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+      out[n++] = static_cast<char>(0x80 | (point & 0x3F));
+    }
+  }
+  return n;
+}
+
+void ConsoleText(const unsigned char* text, size_t size) {
+  char rendered[3 * 256];
+  while (size > 0) {
+    const size_t chunk = size < 256 ? size : 256;
+    ConsoleBytes(rendered, RenderCp866(text, chunk, rendered));
+    text += chunk;
+    size -= chunk;
+  }
+}
+
+}  // namespace platform
+
+#if defined(_WIN32)
+
+// ---- platform/windows.cc ----
+// The platform layer on Windows: the same contract as on POSIX, over the
+// Win32 API. Descriptors are small integers into a table of handles, 0 to 2
+// being the standard handles, so that the rest of the system is unchanged.
+#include <fcntl.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <cstring>
+#include <cwchar>
+
+
+namespace platform {
+
+namespace {
+
+constexpr int DefaultColour = 7;
+constexpr int ConsoleFd = StandardError;
+constexpr int MaxDescriptors = 16;
+
+HANDLE Handles[MaxDescriptors];
+// Whether each descriptor is a pipe, asked of the system at its first read:
+// -1 not yet known.
+signed char IsPipe[MaxDescriptors];
+
+HANDLE HandleOf(int fd) {
+  if (fd < 0 || fd >= MaxDescriptors) return nullptr;
+  return Handles[fd];
+}
+
+// --- Text conversion. Paths and arguments travel as UTF-8 inside the
+// system; a lone surrogate in a wide name is kept as its three-byte form
+// (WTF-8), so that any name Windows hands over opens again unchanged.
+
+// The longest command line, and the longest path, in UTF-16 units.
+constexpr size_t MaxWide = 32768;
+
+size_t WideToUtf8(const wchar_t* text, size_t size, char* out, size_t room) {
+  size_t n = 0;
+  for (size_t i = 0; i < size; ++i) {
+    unsigned point = static_cast<unsigned>(text[i]);
+    if (point >= 0xD800 && point < 0xDC00 && i + 1 < size) {
+      const unsigned low = static_cast<unsigned>(text[i + 1]);
+      if (low >= 0xDC00 && low < 0xE000) {
+        point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
+        ++i;
+      }
+    }
+    if (n + 4 > room) break;
+    if (point < 0x80) {
+      out[n++] = static_cast<char>(point);
+    } else if (point < 0x800) {
+      out[n++] = static_cast<char>(0xC0 | (point >> 6));
+      out[n++] = static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+      out[n++] = static_cast<char>(0xE0 | (point >> 12));
+      out[n++] = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+      out[n++] = static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+      out[n++] = static_cast<char>(0xF0 | (point >> 18));
+      out[n++] = static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+      out[n++] = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+      out[n++] = static_cast<char>(0x80 | (point & 0x3F));
+    }
+  }
+  return n;
+}
+
+// UTF-8 (and WTF-8) back to UTF-16; a byte that starts no whole sequence
+// becomes the code point of its value. Returns the units written, without a
+// terminator; at most room units.
+size_t Utf8ToWide(const unsigned char* text, size_t size, wchar_t* out, size_t room) {
+  size_t n = 0;
+  for (size_t i = 0; i < size && n + 2 <= room;) {
+    const unsigned lead = text[i];
+    unsigned point = lead;
+    size_t length = 1;
+    if (lead >= 0xC0 && lead < 0xE0) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+      length = 3;
+    } else if (lead >= 0xF0 && lead < 0xF8) {
+      length = 4;
+    }
+    if (length > 1) {
+      bool whole = i + length <= size;
+      for (size_t k = 1; whole && k < length; ++k) whole = (text[i + k] & 0xC0) == 0x80;
+      if (whole) {
+        point = lead & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k) point = (point << 6) | (text[i + k] & 0x3F);
+      } else {
+        length = 1;
+      }
+    }
+    i += length;
+    if (point >= 0x10000) {
+      point -= 0x10000;
+      out[n++] = static_cast<wchar_t>(0xD800 + (point >> 10));
+      out[n++] = static_cast<wchar_t>(0xDC00 + (point & 0x3FF));
+    } else {
+      out[n++] = static_cast<wchar_t>(point);
+    }
+  }
+  return n;
+}
+
+// Past this length a plain path fails on a default Windows (MAX_PATH, less
+// the room a folder keeps for a file name); such a path is made whole and
+// given the \\?\ prefix, which lifts the limit.
+constexpr size_t ShortPathLimit = 248;
+
+bool StartsWith(const wchar_t* text, const wchar_t* start) {
+  for (; *start != L'\0'; ++text, ++start) {
+    if (*text != *start) return false;
+  }
+  return true;
+}
+
+// The path as a terminated wide string in a static buffer; false when it
+// does not fit.
+wchar_t WidePath[MaxWide + 1];
+bool ToWidePath(const char* path) {
+  const size_t size = std::strlen(path);
+  if (size > MaxWide) return false;
+  const size_t n =
+      Utf8ToWide(reinterpret_cast<const unsigned char*>(path), size, WidePath, MaxWide);
+  WidePath[n] = L'\0';
+  if (n < ShortPathLimit || StartsWith(WidePath, L"\\\\?\\") || StartsWith(WidePath, L"\\\\.\\")) {
+    return true;
+  }
+  // The whole path (which also turns / into \ and resolves . and ..), then
+  // \\?\C:\... or, for a share, \\?\UNC\server\share\....
+  static wchar_t full[MaxWide + 1];
+  const DWORD length = ::GetFullPathNameW(WidePath, MaxWide + 1, full, nullptr);
+  if (length == 0 || length > MaxWide - 8) return false;
+  const bool share = StartsWith(full, L"\\\\");
+  const wchar_t* prefix = share ? L"\\\\?\\UNC" : L"\\\\?\\";
+  const size_t prefixLength = share ? 7 : 4;
+  std::memcpy(WidePath, prefix, prefixLength * sizeof(wchar_t));
+  const wchar_t* rest = share ? full + 1 : full;
+  std::memcpy(WidePath + prefixLength, rest, (std::wcslen(rest) + 1) * sizeof(wchar_t));
+  return true;
+}
+
+// --- The system calls behind the seam.
+
+int FreeDescriptor() {
+  for (int fd = 3; fd < MaxDescriptors; ++fd) {
+    if (Handles[fd] == nullptr) return fd;
+  }
+  return -1;
+}
+
+// Sharing that lets the judge read, write or remove the files while the
+// checker runs.
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+bool NameCannotExist(DWORD error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+         error == ERROR_INVALID_NAME || error == ERROR_BAD_PATHNAME ||
+         error == ERROR_FILENAME_EXCED_RANGE;
+}
+
+int OpenCall(const char* path, int flags, mode_t) {
+  const int fd = FreeDescriptor();
+  if (fd < 0 || !ToWidePath(path)) {
+    errno = fd < 0 ? EMFILE : ENAMETOOLONG;
+    return -1;
+  }
+  HANDLE handle;
+  DWORD error = ERROR_SUCCESS;
+  if ((flags & O_WRONLY) != 0) {
+    // CREATE_ALWAYS creates the file or truncates the one that is there; over
+    // a hidden or system file it refuses unless those attributes are given
+    // again, so the file keeps them.
+    const DWORD existing = ::GetFileAttributesW(WidePath);
+    const DWORD kept = existing == INVALID_FILE_ATTRIBUTES
+                           ? 0
+                           : existing & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    // Appending opens the file that is there, or creates one, and writes
+    // only at its end.
+    const bool append = (flags & O_APPEND) != 0;
+    handle = ::CreateFileW(WidePath, append ? FILE_APPEND_DATA : GENERIC_WRITE, ShareAll, nullptr,
+                           append ? OPEN_ALWAYS : CREATE_ALWAYS,
+                           kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL, nullptr);
+  } else {
+    handle = ::CreateFileW(WidePath, GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    // The first open's reason, before the calls below can change it.
+    if (handle == INVALID_HANDLE_VALUE) error = ::GetLastError();
+    // A folder opens only with backup semantics; opened so, its first read
+    // fails, which makes it the same read failure as on POSIX rather than a
+    // missing file.
+    if (handle == INVALID_HANDLE_VALUE) {
+      const DWORD attributes = ::GetFileAttributesW(WidePath);
+      if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        handle = ::CreateFileW(WidePath, GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+      }
+    }
+  }
+  if (handle == INVALID_HANDLE_VALUE) {
+    // Only a file or folder that is not there is a missing file; a file held
+    // by another program or out of reach is there and cannot be read.
+    // So is a name that no file can have ("a|b", a path past the system's
+    // limits).
+    if (error == ERROR_SUCCESS) error = ::GetLastError();
+    errno = NameCannotExist(error) ? ENOENT : EACCES;
+    return -1;
+  }
+  Handles[fd] = handle;
+  IsPipe[fd] = -1;
+  return fd;
+}
+
+ssize_t ReadCall(int fd, void* buffer, size_t size) {
+  const HANDLE handle = HandleOf(fd);
+  DWORD got = 0;
+  const DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+    errno = EBADF;
+    return -1;
+  }
+  // On a pipe a read of no bytes that succeeds is a writer's empty write,
+  // not the end, while the pipe is still connected: the end comes as an
+  // error. Some pipes (a POSIX FIFO under Wine) say their end only by such
+  // reads, so a pipe that no longer answers a peek, or keeps giving nothing,
+  // has ended.
+  if (IsPipe[fd] < 0) IsPipe[fd] = ::GetFileType(handle) == FILE_TYPE_PIPE ? 1 : 0;
+  const bool pipe = IsPipe[fd] == 1;
+  for (int empty = 0;; ++empty) {
+    if (!::ReadFile(handle, buffer, want, &got, nullptr)) break;
+    if (got > 0 || !pipe || want == 0) return static_cast<ssize_t>(got);
+    DWORD waiting = 0;
+    if (!::PeekNamedPipe(handle, nullptr, 0, nullptr, &waiting, nullptr) || empty == 64) return 0;
+  }
+  // The writer of a pipe has gone, or a named pipe's server has disconnected
+  // after flushing: that is the pipe's end, not a failure.
+  const DWORD error = ::GetLastError();
+  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF ||
+      error == ERROR_PIPE_NOT_CONNECTED) {
+    return 0;
+  }
+  errno = EIO;
+  return -1;
+}
+
+ssize_t WriteCall(int fd, const void* buffer, size_t size) {
+  const HANDLE handle = HandleOf(fd);
+  DWORD done = 0;
+  const DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+      !::WriteFile(handle, buffer, want, &done, nullptr)) {
+    errno = EIO;
+    return -1;
+  }
+  return static_cast<ssize_t>(done);
+}
+
+int CloseCall(int fd) {
+  const HANDLE handle = HandleOf(fd);
+  if (fd < 3 || handle == nullptr) {
+    errno = EBADF;
+    return -1;
+  }
+  Handles[fd] = nullptr;
+  return ::CloseHandle(handle) ? 0 : (errno = EIO, -1);
+}
+
+int IsConsoleCall(int fd) {
+  DWORD mode = 0;
+  const HANDLE handle = HandleOf(fd);
+  return handle != nullptr && ::GetConsoleMode(handle, &mode) ? 1 : 0;
+}
+
+int SleepCall(const timespec* duration, timespec* left) {
+  ::Sleep(static_cast<DWORD>(duration->tv_sec * 1000 + duration->tv_nsec / 1000000));
+  if (left != nullptr) *left = timespec{};
+  return 0;
+}
+
+bool GetAttributeCall(unsigned short* attribute) {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  const HANDLE handle = HandleOf(ConsoleFd);
+  if (handle == nullptr || !::GetConsoleScreenBufferInfo(handle, &info)) return false;
+  *attribute = info.wAttributes;
+  return true;
+}
+
+bool SetAttributeCall(unsigned short attribute) {
+  return ::SetConsoleTextAttribute(HandleOf(ConsoleFd), attribute) != 0;
+}
+
+bool WriteTextCall(const wchar_t* text, size_t size) {
+  DWORD done = 0;
+  return ::WriteConsoleW(HandleOf(ConsoleFd), text, static_cast<DWORD>(size), &done, nullptr) != 0;
+}
+
+bool BeepCall(unsigned hertz, unsigned milliseconds) { return ::Beep(hertz, milliseconds) != 0; }
+
+// --- The command line.
+
+int ArgCount = 0;
+// The arguments after the program's name as UTF-8, each terminated.
+char ArgText[4 * MaxWide + MaxWide];
+const char* ArgPointers[MaxWide / 2 + 2];
+// The program's name as called, as UTF-8.
+char ProgramText[4 * 260 + 1];
+
+bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+
+// Splits the command line by the C runtime's rules, which are what a C
+// program on the judge sees, since Windows judges quote paths that hold
+// blanks: 2n backslashes and a quote give n backslashes and toggle quoting,
+// 2n+1 give n and a literal quote, backslashes before anything else are
+// literal, and "" inside quotes is a literal quote that keeps the quoting.
+void SplitCommandLine(const wchar_t* line) {
+  static wchar_t arg[MaxWide + 1];
+  size_t at = 0;
+  ArgCount = 0;
+  const wchar_t* p = line;
+  // The program's name as the C runtime takes it: quotes toggle and are
+  // dropped, and a blank outside them ends it, so "prog"in is one word.
+  static wchar_t name[261];
+  size_t nameLength = 0;
+  for (bool quoted = false; *p != L'\0' && (quoted || !IsBlank(*p)); ++p) {
+    if (*p == L'"') {
+      quoted = !quoted;
+    } else if (nameLength < 260) {
+      name[nameLength++] = *p;
+    }
+  }
+  const size_t nameBytes = WideToUtf8(name, nameLength, ProgramText, sizeof ProgramText - 1);
+  ProgramText[nameBytes] = '\0';
+  for (;;) {
+    while (IsBlank(*p)) ++p;
+    if (*p == L'\0') break;
+    size_t length = 0;
+    bool quoted = false;
+    while (*p != L'\0' && (quoted || !IsBlank(*p))) {
+      if (*p == L'\\') {
+        size_t slashes = 0;
+        while (*p == L'\\') {
+          ++slashes;
+          ++p;
+        }
+        if (*p == L'"') {
+          for (size_t k = 0; k < slashes / 2 && length < MaxWide; ++k) arg[length++] = L'\\';
+          if (slashes % 2 == 1) {
+            if (length < MaxWide) arg[length++] = L'"';
+            ++p;
+          }
+        } else {
+          for (size_t k = 0; k < slashes && length < MaxWide; ++k) arg[length++] = L'\\';
+        }
+      } else if (*p == L'"') {
+        if (quoted && p[1] == L'"') {
+          if (length < MaxWide) arg[length++] = L'"';
+          p += 2;
+        } else {
+          quoted = !quoted;
+          ++p;
+        }
+      } else {
+        if (length < MaxWide) arg[length++] = *p;
+        ++p;
+      }
+    }
+    const size_t room = sizeof ArgText - at;
+    if (room < 1 || static_cast<size_t>(ArgCount) + 1 >= sizeof ArgPointers / sizeof *ArgPointers) {
+      break;
+    }
+    const size_t n = WideToUtf8(arg, length, ArgText + at, room - 1);
+    ArgText[at + n] = '\0';
+    ArgPointers[++ArgCount] = ArgText + at;
+    at += n + 1;
+  }
+}
+
+// --- The console.
+
+bool ConsoleIsTerminal = false;
+unsigned short StartAttribute = 0x07;
+int CurrentColour = DefaultColour;
+bool ToneIsSounding = false;
+int ToneHertz = 0;
+ExitHandler OnExit = nullptr;
+
+}  // namespace
+
+void WriteConsoleOut(const char* data, size_t size) {
+  if (!ConsoleIsTerminal) {
+    (void)WriteAll(ConsoleFd, data, size);
+    return;
+  }
+  // A console takes text in UTF-16 through the console API; the bytes
+  // would go through its code page otherwise.
+  static wchar_t wide[ConsoleBufferSize + 2];
+  while (size > 0) {
+    size_t chunk = size < ConsoleBufferSize ? size : ConsoleBufferSize;
+    // A chunk ends before a continuation byte, never inside a character.
+    while (chunk < size && chunk > 1 && (static_cast<unsigned char>(data[chunk]) & 0xC0) == 0x80) {
+      --chunk;
+    }
+    const size_t n = Utf8ToWide(reinterpret_cast<const unsigned char*>(data), chunk, wide,
+                                sizeof wide / sizeof *wide);
+    (void)Console.WriteText(wide, n);
+    data += chunk;
+    size -= chunk;
+  }
+}
+
+namespace {
+
+// Colour 7 is the attribute found at start, the user's own normal text;
+// any other keeps its background and sets the foreground.
+unsigned short AttributeOf(int colour) {
+  if (colour == DefaultColour) return StartAttribute;
+  return static_cast<unsigned short>((StartAttribute & ~0x0F) | colour);
+}
+
+}  // namespace
+
+const SysCalls RealSysCalls = {OpenCall, ReadCall, WriteCall, CloseCall, IsConsoleCall, SleepCall};
+SysCalls Sys = RealSysCalls;
+const ConsoleCalls RealConsoleCalls = {GetAttributeCall, SetAttributeCall, WriteTextCall, BeepCall};
+ConsoleCalls Console = RealConsoleCalls;
+
+void Start(int argc, char** argv) {
+  (void)argc;
+  (void)argv;
+  const DWORD standard[3] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+  for (int fd = 0; fd < MaxDescriptors; ++fd) {
+    Handles[fd] = nullptr;
+    IsPipe[fd] = -1;
+  }
+  for (int fd = 0; fd <= 2; ++fd) {
+    const HANDLE handle = ::GetStdHandle(standard[fd]);
+    Handles[fd] = handle == INVALID_HANDLE_VALUE ? nullptr : handle;
+  }
+  // A missing standard handle is the NUL device, as a missing descriptor is
+  // /dev/null on POSIX: input reads as empty, output goes nowhere and is
+  // written all the same.
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (Handles[fd] != nullptr) continue;
+    const DWORD access = fd == StandardInput ? GENERIC_READ : GENERIC_WRITE;
+    Handles[fd] = ::CreateFileW(L"NUL", access, ShareAll, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (Handles[fd] == INVALID_HANDLE_VALUE) Handles[fd] = nullptr;
+  }
+  // Windows hands the command line over whole; argv would have passed it
+  // through the ANSI code page.
+  SplitCommandLine(::GetCommandLineW());
+
+  ClearConsole();
+  unsigned short attribute = 0;
+  ConsoleIsTerminal = Sys.IsTerminal(ConsoleFd) == 1 && Console.GetAttribute(&attribute);
+  StartAttribute = ConsoleIsTerminal ? attribute : 0x07;
+  CurrentColour = DefaultColour;
+  ToneIsSounding = false;
+}
+
+int ArgumentCount() { return ArgCount; }
+
+bool ConsoleOnTerminal() { return ConsoleIsTerminal; }
+
+const char* Argument(int n) { return n >= 1 && n <= ArgCount ? ArgPointers[n] : ""; }
+
+const char* ProgramName() {
+  const char* name = ProgramText;
+  for (const char* p = name; *p != '\0'; ++p) {
+    if (*p == '/' || *p == '\\' || *p == ':') name = p + 1;
+  }
+  // The program as a judge names it: "sp-icpc" for sp-icpc.exe.
+  static char bare[sizeof ProgramText];
+  size_t length = std::strlen(name);
+  std::memcpy(bare, name, length + 1);
+  if (length > 4 && bare[length - 4] == '.' && (bare[length - 3] | 0x20) == 'e' &&
+      (bare[length - 2] | 0x20) == 'x' && (bare[length - 1] | 0x20) == 'e') {
+    bare[length - 4] = '\0';
+  }
+  return bare;
+}
+
+void SetColour(int colour) {
+  colour &= 15;
+  if (!ConsoleIsTerminal || colour == CurrentColour) return;
+  // The attribute applies to what is written after it.
+  FlushConsole();
+  (void)Console.SetAttribute(AttributeOf(colour));
+  CurrentColour = colour;
+}
+
+void ConsoleLineEnd() {
+  // Windows text ends its lines in CR LF, on the console and in a file.
+  ConsoleBytes("\r\n", 2);
+  FlushConsole();
+}
+
+void ToneOn(int hertz) {
+  FlushConsole();
+  ToneHertz = hertz;
+  ToneIsSounding = ConsoleIsTerminal;
+}
+
+void ToneOff() { ToneIsSounding = false; }
+
+void Delay(int milliseconds) {
+  LARGE_INTEGER frequency, start, now;
+  ::QueryPerformanceFrequency(&frequency);
+  ::QueryPerformanceCounter(&start);
+  // Beep sounds for the wait's length and returns after it, where a tone
+  // can sound; where none can it may return at once, so the rest is slept.
+  if (ToneIsSounding) {
+    (void)Console.Beep(static_cast<unsigned>(ToneHertz), static_cast<unsigned>(milliseconds));
+  }
+  ::QueryPerformanceCounter(&now);
+  const long long elapsed = (now.QuadPart - start.QuadPart) * 1000 / frequency.QuadPart;
+  if (elapsed < milliseconds) {
+    const long long rest = milliseconds - elapsed;
+    timespec wait = {static_cast<time_t>(rest / 1000), static_cast<long>(rest % 1000) * 1000000L};
+    (void)Sys.Sleep(&wait, &wait);
+  }
+}
+
+int OpenRead(const char* path) {
+  const int fd = Sys.Open(path, O_RDONLY, 0);
+  if (fd >= 0) return fd;
+  return errno == ENOENT || errno == ENAMETOOLONG ? NoSuchFile : CannotOpen;
+}
+
+int CreateWrite(const char* path) { return Sys.Open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666); }
+
+int OpenAppend(const char* path) { return Sys.Open(path, O_WRONLY | O_CREAT | O_APPEND, 0666); }
+
+bool OpenTalk(const char* fromPath, const char* toPath, int& readFd, int& writeFd) {
+  // No FIFOs here: two files or named pipes, the writing end first.
+  writeFd = OpenAppend(toPath);
+  readFd = writeFd >= 0 ? OpenRead(fromPath) : -1;
+  return writeFd >= 0 && readFd >= 0;
+}
+
+void AwaitWriter(int) {}
+
+// Without a wait for both ends, a write here simply blocks until it is taken.
+int AwaitTalk(int, int) { return TalkWritable; }
+
+ssize_t WriteSome(int fd, const void* data, size_t size) {
+  return WriteAll(fd, data, size) ? static_cast<ssize_t>(size) : -1;
+}
+
+bool RemoveFile(const char* path) {
+  if (!ToWidePath(path)) return false;
+  if (::DeleteFileW(WidePath)) return true;
+  return NameCannotExist(::GetLastError());
+}
+
+ssize_t Read(int fd, unsigned char* buffer, size_t size) {
+  const ssize_t got = Sys.Read(fd, buffer, size);
+  return got < 0 ? -1 : got;
+}
+
+bool WriteAll(int fd, const void* data, size_t size) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t done = Sys.Write(fd, p, size);
+    // A write that takes nothing would loop for ever; treat it as a failure.
+    if (done <= 0) return false;
+    p += done;
+    size -= static_cast<size_t>(done);
+  }
+  return true;
+}
+
+bool Close(int fd) { return Sys.Close(fd) == 0; }
+
+void SetExitHandler(ExitHandler handler) { OnExit = handler; }
+
+void Exit(int code) {
+  // The console is left with the attribute it had at start.
+  SetColour(DefaultColour);
+  FlushConsole();
+  if (OnExit != nullptr) OnExit(code);
+  ::ExitProcess(static_cast<UINT>(code));
+}
+
+}  // namespace platform
+
+#else
+
+// ---- platform/posix.cc ----
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#if defined(__linux__)
+#include <linux/kd.h>
+#endif
+
+
+namespace platform {
+
+namespace {
+
+int OpenCall(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+
+int ArgCount = 0;
+char** Args = nullptr;
+
+bool ConsoleIsTerminal = false;
+bool ToneIsSounding = false;
+// The palette colour the terminal shows now; it starts in its default colour.
+int CurrentColour = 7;
+ExitHandler OnExit = nullptr;
+
+constexpr int DefaultColour = 7;
+constexpr int ConsoleFd = StandardError;
+
+// Palette number to the SGR foreground code; 7 is the terminal's own default.
+constexpr int SgrCode[16] = {30, 34, 32, 36, 31, 35, 33, 39, 90, 94, 92, 96, 91, 95, 93, 97};
+
+void SendSgr(int colour) {
+  const int code = SgrCode[colour & 15];
+  const char sequence[5] = {'\x1b', '[', static_cast<char>('0' + code / 10),
+                            static_cast<char>('0' + code % 10), 'm'};
+  ConsoleBytes(sequence, sizeof sequence);
+}
+
+bool IsVirtualConsole() {
+#if defined(__linux__)
+  char type = 0;
+  return ::ioctl(ConsoleFd, KDGKBTYPE, &type) == 0;
+#else
+  return false;
+#endif
+}
+
+bool SetVirtualConsoleTone(int hertz) {
+#if defined(__linux__)
+  // The tone ioctl takes the timer divisor of the PC's 1.19318 MHz clock.
+  const unsigned long divisor = hertz > 0 ? 1193180UL / static_cast<unsigned long>(hertz) : 0;
+  return ::ioctl(ConsoleFd, KIOCSOUND, divisor) == 0;
+#else
+  (void)hertz;
+  return false;
+#endif
+}
+
+}  // namespace
+
+void WriteConsoleOut(const char* data, size_t size) { (void)WriteAll(ConsoleFd, data, size); }
+
+const SysCalls RealSysCalls = {OpenCall, ::read, ::write, ::close, ::isatty, ::nanosleep};
+SysCalls Sys = RealSysCalls;
+
+void Start(int argc, char** argv) {
+  // A file opened later must never land on 0, 1 or 2 and become the console.
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+      (void)::open("/dev/null", O_RDWR);
+    }
+  }
+  // A console pipe whose reader has gone must not kill the run.
+  struct sigaction ignore = {};
+  ignore.sa_handler = SIG_IGN;
+  (void)::sigaction(SIGPIPE, &ignore, nullptr);
+
+  ClearConsole();
+  ArgCount = argc > 0 ? argc - 1 : 0;
+  Args = argv;
+  ConsoleIsTerminal = Sys.IsTerminal(ConsoleFd) == 1;
+  ToneIsSounding = false;
+  CurrentColour = DefaultColour;
+}
+
+int ArgumentCount() { return ArgCount; }
+
+bool ConsoleOnTerminal() { return ConsoleIsTerminal; }
+
+const char* Argument(int n) { return n >= 1 && n <= ArgCount ? Args[n] : ""; }
+
+const char* ProgramName() {
+  const char* name = Args != nullptr && Args[0] != nullptr ? Args[0] : "";
+  for (const char* p = name; *p != '\0'; ++p) {
+    if (*p == '/') name = p + 1;
+  }
+  return name;
+}
+
+void SetColour(int colour) {
+  colour &= 15;
+  if (!ConsoleIsTerminal || colour == CurrentColour) return;
+  SendSgr(colour);
+  CurrentColour = colour;
+}
+
+void ConsoleLineEnd() {
+  ConsoleBytes("\n", 1);
+  FlushConsole();
+}
+
+void ToneOn(int hertz) {
+  FlushConsole();
+  if (!ConsoleIsTerminal) return;
+  if (IsVirtualConsole() && SetVirtualConsoleTone(hertz)) {
+    ToneIsSounding = true;
+  } else {
+    ConsoleBytes("\a", 1);
+    FlushConsole();
+  }
+}
+
+void ToneOff() {
+  if (ToneIsSounding) (void)SetVirtualConsoleTone(0);
+  ToneIsSounding = false;
+}
+
+void Delay(int milliseconds) {
+  timespec left = {milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+  while (Sys.Sleep(&left, &left) == -1 && errno == EINTR) {
+  }
+}
+
+int OpenRead(const char* path) {
+  int fd;
+  do {
+    fd = Sys.Open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC, 0);
+  } while (fd == -1 && errno == EINTR);
+  if (fd >= 0) return fd;
+  // A name too long for the system names no file that can be there.
+  return errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG ? NoSuchFile : CannotOpen;
+}
+
+int CreateWrite(const char* path) {
+  int fd;
+  do {
+    fd = Sys.Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+  } while (fd == -1 && errno == EINTR);
+  return fd;
+}
+
+int OpenAppend(const char* path) {
+  int fd;
+  do {
+    fd = Sys.Open(path, O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_CLOEXEC, 0666);
+  } while (fd == -1 && errno == EINTR);
+  return fd;
+}
+
+bool OpenTalk(const char* fromPath, const char* toPath, int& readFd, int& writeFd) {
+  // The reading end opens at once, so that the other process may open its
+  // writing end first; the writing end waits for the other's reader, in
+  // either order. The reading end then blocks as usual.
+  do {
+    readFd = Sys.Open(fromPath, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
+  } while (readFd == -1 && errno == EINTR);
+  if (readFd < 0) return false;
+  do {
+    writeFd = Sys.Open(toPath, O_WRONLY | O_CLOEXEC, 0);
+  } while (writeFd == -1 && errno == EINTR);
+  const int flags = ::fcntl(readFd, F_GETFL);
+  return writeFd >= 0 && flags != -1 && ::fcntl(readFd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
+void AwaitWriter(int readFd) {
+  // A FIFO that never had a writer reads as ended at once; poll reports it
+  // only once a writer has come, with data or gone.
+  pollfd wait = {readFd, POLLIN, 0};
+  while (::poll(&wait, 1, -1) == -1 && errno == EINTR) {
+  }
+}
+
+int AwaitTalk(int writeFd, int readFd) {
+  pollfd wait[2] = {{writeFd, POLLOUT, 0}, {readFd, POLLIN, 0}};
+  for (;;) {
+    const int ready = ::poll(wait, readFd >= 0 ? 2 : 1, -1);
+    if (ready == -1 && errno == EINTR) continue;
+    // A failed wait, an error or a hang-up on the writing end: the write
+    // that follows tells which.
+    if (ready == -1 || wait[0].revents != 0)
+      return TalkWritable | (wait[1].revents != 0 ? TalkReadable : 0);
+    if (wait[1].revents != 0) return TalkReadable;
+  }
+}
+
+ssize_t WriteSome(int fd, const void* data, size_t size) {
+  for (;;) {
+    const ssize_t done = Sys.Write(fd, data, size);
+    if (done >= 0 || errno != EINTR) return done < 0 ? -1 : done;
+  }
+}
+
+bool RemoveFile(const char* path) { return ::unlink(path) == 0 || errno == ENOENT; }
+
+ssize_t Read(int fd, unsigned char* buffer, size_t size) {
+  for (;;) {
+    const ssize_t got = Sys.Read(fd, buffer, size);
+    if (got >= 0 || errno != EINTR) return got < 0 ? -1 : got;
+  }
+}
+
+bool WriteAll(int fd, const void* data, size_t size) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t done = Sys.Write(fd, p, size);
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    // A write that takes nothing would loop for ever; treat it as a failure.
+    if (done == 0) return false;
+    p += done;
+    size -= static_cast<size_t>(done);
+  }
+  return true;
+}
+
+bool Close(int fd) {
+  // On Linux the descriptor is gone even when close reports EINTR.
+  return Sys.Close(fd) == 0 || errno == EINTR;
+}
+
+void SetExitHandler(ExitHandler handler) { OnExit = handler; }
+
+void Exit(int code) {
+  SetColour(DefaultColour);
+  FlushConsole();
+  if (OnExit != nullptr) OnExit(code);
+  ::_exit(code);
+}
+
+}  // namespace platform
+
+#endif
+
+// ---- checklib/compose.cc ----
+
+
+namespace checklib_detail {
+
+namespace {
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The length of the UTF-8 character that starts with lead, or 0 for a byte
+// that starts none.
+std::size_t CharacterLength(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+}  // namespace
+
+void AppendText(ShortString& message, const unsigned char* bytes, std::size_t size) {
+  std::size_t room = ShortString::Capacity - message.Length;
+  if (size > room) {
+    // Back to the start of the character at the cut, when the bytes there
+    // are one whole UTF-8 character that would not fit.
+    std::size_t start = room;
+    while (start > 0 && room - start < 3 && IsContinuation(bytes[start])) --start;
+    const std::size_t length = CharacterLength(bytes[start]);
+    if (length > room - start && start + length <= size) {
+      bool whole = true;
+      for (std::size_t i = start + 1; i < start + length; ++i)
+        whole = whole && IsContinuation(bytes[i]);
+      if (whole) room = start;
+    }
+    size = room;
+  }
+  message.Append(bytes, size);
+}
+
+void AppendSigned(ShortString& message, std::int64_t value) {
+  const ShortString digits = FormatInt64(value, 0);
+  if (digits.Length <= ShortString::Capacity - message.Length) message.Append(digits);
+}
+
+void AppendUnsigned(ShortString& message, std::uint64_t value) {
+  char digits[20];
+  std::size_t count = 0;
+  do {
+    digits[19 - count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  if (count <= ShortString::Capacity - message.Length) {
+    message.Append(reinterpret_cast<const unsigned char*>(digits + 20 - count), count);
+  }
+}
+
+}  // namespace checklib_detail
+
+// ---- checklib/compose_real.cc ----
+// Apart from the rest of Compose, so that a checker that writes no real
+// links no real-number formatting.
+
+namespace checklib_detail {
+
+void AppendReal(ShortString& message, double value) {
+  const ShortString text = FormatReal(value, ShortestReal);
+  if (text.Length <= ShortString::Capacity - message.Length) message.Append(text);
+}
+
+}  // namespace checklib_detail
+
+// ---- checklib/constraints.cc ----
+// The values of bounded reads, for BAPCtools' `bt constraints`, in its file
+// format: "LOCATION NAME HAS_MIN HAS_MAX MIN MAX LOW HIGH".
+
+#include <cstring>
+
+
+namespace checklib_detail::constraints {
+
+// A name as the file shows it: what fits of it, blanks as "_".
+constexpr std::size_t NameSize = 64;
+
+struct Entry {
+  const char* Given;  // the pointer last seen for it, which is compared first
+  char Name[NameSize];
+  bool Seen, Real;
+  bool HasMin, HasMax;
+  double Min, Max, Low, High;  // as reals when Real
+  std::int64_t IntMin, IntMax, IntLow, IntHigh;
+};
+
+// A validator names a handful of values; past this many the rest go
+// unrecorded rather than cost memory a run without constraints would not.
+constexpr std::size_t Capacity = 256;
+Entry Entries[Capacity];
+std::size_t Count = 0;
+bool Started = false;
+
+Entry* Find(const char* name) {
+  for (std::size_t i = 0; i < Count; ++i) {
+    if (Entries[i].Given == name) return &Entries[i];
+  }
+  char shown[NameSize];
+  std::size_t n = 0;
+  for (; name[n] != '\0' && n + 1 < NameSize; ++n) {
+    const unsigned char c = static_cast<unsigned char>(name[n]);
+    shown[n] = c <= ' ' || c == 0x7F ? '_' : name[n];
+  }
+  shown[n] = '\0';
+  for (std::size_t i = 0; i < Count; ++i) {
+    if (std::strcmp(Entries[i].Name, shown) == 0) {
+      Entries[i].Given = name;
+      return &Entries[i];
+    }
+  }
+  if (Count == Capacity) return nullptr;
+  Entry& entry = Entries[Count++];
+  entry.Given = name;
+  std::memcpy(entry.Name, shown, n + 1);
+  return &entry;
+}
+
+template <typename T>
+void Widen(T value, T min, T max, T& low, T& high, T& least, T& most, bool seen) {
+  least = !seen || value < least ? value : least;
+  most = !seen || value > most ? value : most;
+  low = !seen || min < low ? min : low;
+  high = !seen || max > high ? max : high;
+}
+
+void Integer(const char* name, std::int64_t value, std::int64_t min, std::int64_t max) {
+  Entry* const e = Find(name);
+  if (e == nullptr) return;
+  if (e->Real) {
+    Widen(static_cast<double>(value), static_cast<double>(min), static_cast<double>(max), e->Low,
+          e->High, e->Min, e->Max, true);
+  } else {
+    Widen(value, min, max, e->IntLow, e->IntHigh, e->IntMin, e->IntMax, e->Seen);
+  }
+  e->Seen = true;
+  e->HasMin |= value == min;
+  e->HasMax |= value == max;
+}
+
+void Real(const char* name, double value, double min, double max) {
+  Entry* const e = Find(name);
+  if (e == nullptr) return;
+  if (!e->Real) {
+    // Its first real: what it held as integers, if anything, as reals.
+    e->Real = true;
+    e->Min = static_cast<double>(e->IntMin);
+    e->Max = static_cast<double>(e->IntMax);
+    e->Low = static_cast<double>(e->IntLow);
+    e->High = static_cast<double>(e->IntHigh);
+  }
+  Widen(value, min, max, e->Low, e->High, e->Min, e->Max, e->Seen);
+  e->Seen = true;
+  e->HasMin |= value == min;
+  e->HasMax |= value == max;
+}
+
+constexpr ConstraintRecorder Recorder = {Integer, Real};
+
+}  // namespace checklib_detail::constraints
+
+namespace checklib_detail {
+
+void StartConstraints() {
+  constraints::Started = true;
+  Constraints = &constraints::Recorder;
+}
+
+bool WriteConstraints() {
+  const char* const path = ConstraintsPath();
+  if (path == nullptr || !constraints::Started) return true;
+  const int fd = platform::CreateWrite(path);
+  if (fd < 0) return false;
+  bool written = true;
+  for (std::size_t i = 0; i < constraints::Count; ++i) {
+    const constraints::Entry& e = constraints::Entries[i];
+    const ShortString flags = Compose(' ', e.HasMin ? 1 : 0, ' ', e.HasMax ? 1 : 0, ' ');
+    const ShortString values =
+        e.Real ? Compose(FormatReal(e.Min, ShortestReal), ' ', FormatReal(e.Max, ShortestReal), ' ',
+                         FormatReal(e.Low, ShortestReal), ' ', FormatReal(e.High, ShortestReal))
+               : Compose(e.IntMin, ' ', e.IntMax, ' ', e.IntLow, ' ', e.IntHigh);
+    const ShortString line = Compose("checklib:", e.Name, ' ', e.Name, flags, values, '\n');
+    written = written && platform::WriteAll(fd, line.Data, line.Length);
+  }
+  return platform::Close(fd) && written;
+}
+
+}  // namespace checklib_detail
+
+// ---- checklib/finish.cc ----
+
+
+namespace checklib_detail {
+ResultFileState ResultFile = {{}, "", false};
+// What a checker may tell a judge beyond the verdict, here beside the one
+// reader of it, so that a checker that tells nothing more links nothing more.
+TeamMessageState TeamMessage = {false, {}};
+ScoreState Score = {false, 0, {}, false, 0};
+PassState Passes = {false, nullptr, 0, false, nullptr};
+void (*JudgedEnd)() = nullptr;
+}  // namespace checklib_detail
+
+const ShortString& ResultFileName = checklib_detail::ResultFile.Name;
+
+namespace {
+
+Reporter ProtocolReporter = nullptr;
+void (*BeforeVerdict)() = nullptr;
+
+constexpr int NormalColour = 7;
+constexpr int ToneHertz = 100;
+constexpr int ToneMilliseconds = 30;
+
+struct VerdictEntry {
+  ShortString Name;
+  int Colour;
+};
+
+// Indexed by verdict code; ExtraData shows the WrongFormat name in its own colour.
+constexpr VerdictEntry VerdictTable[] = {
+    {text::OkName, 10},   {text::WrongAnswerName, 12}, {text::WrongFormatName, 12},
+    {text::FailName, 12}, {text::WrongFormatName, 11},
+};
+
+static_assert(text::ResultNumberKey.Length + text::ResultNameKey.Length +
+                  text::CommentsKey.Length ==
+              68);
+
+bool ResultFileNamed() { return !ResultFileName.Empty(); }
+
+void Put(ResultText& out, const ShortString& s) {
+  for (std::size_t i = 0; i < s.Length; ++i) out.Bytes[out.Size++] = s.Data[i];
+}
+
+void PutLineEnd(ResultText& out) {
+  out.Bytes[out.Size++] = '\r';
+  out.Bytes[out.Size++] = '\n';
+}
+
+// False when creating, writing or closing the file failed; what was written
+// before a failure stays in the file.
+bool WriteResultFile(const ResultText& text) {
+  const int fd = platform::CreateWrite(checklib_detail::ResultFile.Path);
+  if (fd < 0) return false;
+  const bool written = platform::WriteAll(fd, text.Bytes, text.Size);
+  const bool closed = platform::Close(fd);
+  return written && closed;
+}
+
+}  // namespace
+
+ResultText BuildResultText(Verdict verdict, const ShortString& name, const ShortString& message) {
+  ResultText out{};
+  Put(out, text::ResultNumberKey);
+  out.Bytes[out.Size++] = static_cast<unsigned char>('0' + verdict);
+  PutLineEnd(out);
+  Put(out, text::ResultNameKey);
+  Put(out, name);
+  PutLineEnd(out);
+  Put(out, text::CommentsKey);
+  Put(out, message);
+  PutLineEnd(out);
+  return out;
+}
+
+void ConsoleWrite(int colour, const ShortString& text) {
+  if (ResultFileNamed()) return;
+  platform::SetColour(colour);
+  platform::ConsoleText(text.Data, text.Length);
+  platform::SetColour(NormalColour);
+}
+
+void Finish(Verdict verdict, const ShortString& message) {
+  if (BeforeVerdict != nullptr) {
+    // Once: a Finish that starts over does not come here again.
+    void (*const hook)() = BeforeVerdict;
+    BeforeVerdict = nullptr;
+    hook();
+  }
+  ShortString comment = message;
+  if (verdict == Ok && checklib_detail::JudgedEnd != nullptr) {
+    checklib_detail::JudgedEnd();
+  } else if (verdict == Ok) {
+    OutputFile.Skip(Blanks);
+    // Leftover data: this call is abandoned for the ExtraData report.
+    if (!OutputFile.AtEnd()) Finish(ExtraData, comment);
+  }
+  // An undefined code: this call is abandoned before anything is shown.
+  if (verdict > ExtraData) Finish(Fail, text::UndefinedVerdict);
+
+  const checklib_detail::ScoreState& score = checklib_detail::Score;
+  const bool partial = verdict == Ok && score.Pending;
+  if (ProtocolReporter != nullptr) {
+    const bool extra = verdict == ExtraData;
+    const ShortString* team =
+        checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
+    const double value = partial ? score.Value : verdict == Ok ? 1.0 : 0.0;
+    const bool nextPass = verdict == Ok && checklib_detail::Passes.Requested;
+    ProtocolReporter({extra ? WrongFormat : verdict,
+                      partial ? score.Name : VerdictTable[verdict].Name,
+                      extra ? text::ExtraInformation : comment, partial, value, team, nextPass});
+    platform::Exit(Fail);
+  }
+  if (partial) {
+    // A judge that knows only whole verdicts must not give full points for
+    // part of them.
+    verdict = WrongAnswer;
+    comment = score.Name + text::NameSeparator + comment;
+  }
+  const VerdictEntry& entry = VerdictTable[verdict];
+  if (verdict == Fail) {
+    platform::ToneOn(ToneHertz);
+    platform::Delay(ToneMilliseconds);
+    platform::ToneOff();
+  }
+  if (verdict == WrongAnswer) platform::SetColour(entry.Colour);
+  ConsoleWrite(entry.Colour, entry.Name);
+  if (verdict == ExtraData) {
+    verdict = WrongFormat;
+    comment = text::ExtraInformation;
+  }
+
+  if (ResultFileNamed() && !checklib_detail::ResultFile.Failed) {
+    if (!WriteResultFile(BuildResultText(verdict, entry.Name, comment))) {
+      checklib_detail::ResultFile.Failed = true;
+      // The report starts over as a failure; this call is abandoned.
+      Finish(Fail, text::ResultFileFailure);
+    }
+  }
+
+  ConsoleWrite(NormalColour, comment + text::Blank);
+  platform::ConsoleLineEnd();
+  if (verdict == Fail) platform::Exit(Fail);
+
+  InputFile.CloseFile();
+  OutputFile.CloseFile();
+  AnswerFile.CloseFile();
+  platform::SetColour(NormalColour);
+  platform::Exit(verdict == Ok || ResultFileNamed() ? 0 : verdict);
+}
+
+void SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
+void SetBeforeVerdict(void (*hook)()) { BeforeVerdict = hook; }
+
+// ---- checklib/input_stream.cc ----
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+
+InputStream InputFile;
+InputStream OutputFile;
+InputStream AnswerFile;
+
+namespace {
+
+constexpr CharSet EndMarkerSet = CharSet::Of({EndMarker});
+
+// The first byte in [p, end) that is not in Blanks, or end.
+const unsigned char* SkipBlankBytes(const unsigned char* p, const unsigned char* end) {
+#if defined(__SSE2__)
+  const __m128i space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t');
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  const auto blankMask = [&](const unsigned char* at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, tab)),
+                        _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
+  };
+  while (end - p >= 64) {
+    const __m128i all = _mm_and_si128(_mm_and_si128(blankMask(p), blankMask(p + 16)),
+                                      _mm_and_si128(blankMask(p + 32), blankMask(p + 48)));
+    if (_mm_movemask_epi8(all) != 0xFFFF) break;
+    p += 64;
+  }
+  while (end - p >= 16) {
+    const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(blankMask(p))) & 0xFFFFu;
+    if (others != 0) return p + __builtin_ctz(others);
+    p += 16;
+  }
+#endif
+  while (p < end && Blanks.Contains(*p)) ++p;
+  return p;
+}
+
+}  // namespace
+
+void InputStream::Open(const char* fileName, FileRole role) {
+  // InputStream::Finish relies on both, so they come before the file.
+  State.FileName = ShortString::FromC(fileName);
+  State.Role = role;
+  State.DataFile.IsOpen = false;
+  const int fd = platform::OpenRead(fileName);
+  // A file that is there but will not open is not a missing one: read as
+  // empty, a locked answer would pass an empty output.
+  if (fd == platform::CannotOpen) Finish(Fail, text::ReadError + State.FileName);
+  if (fd < 0) {
+    if (role == Output) Finish(WrongFormat, text::MissingFile + State.FileName);
+    State.CurrentChar = EndMarker;
+    return;
+  }
+  Bind(fd);
+}
+
+void InputStream::Attach(int fd, const char* fileName, FileRole role) {
+  State.FileName = ShortString::FromC(fileName);
+  State.Role = role;
+  Bind(fd);
+}
+
+void InputStream::Bind(int fd) {
+  State.DataFile.Fd = fd;
+  State.DataFile.IsOpen = true;
+  State.DataFile.Pos = State.DataFile.End = 0;
+  State.DataFile.ReadSize = SmallReadSize();
+  State.DataFile.BytesRead = 0;
+  State.DataFile.Offset = State.DataFile.LinesBefore = State.DataFile.LineStart = 0;
+  if (State.DataFile.Interactive) {
+    State.Pending = true;
+    State.CurrentChar = EndMarker;
+  } else {
+    State.CurrentChar = Refill() ? State.DataFile.Buffer[0] : EndMarker;
+  }
+}
+
+bool InputStream::SeekEndPending() {
+  LoadPending();
+  if (IsBlank(State.CurrentChar)) SkipBlanks();
+  return State.CurrentChar == EndMarker;
+}
+
+void InputStream::StepLazily() {
+  const std::uint32_t next = State.DataFile.Pos + 1;
+  if (next < State.DataFile.End || !State.DataFile.Interactive) {
+    MoveTo(next);
+  } else {
+    State.DataFile.Pos = next;
+    State.Pending = true;
+    State.CurrentChar = EndMarker;
+  }
+}
+
+bool InputStream::Refill() {
+  if (!State.DataFile.IsOpen) return false;
+  return RefillOpen();
+}
+
+// Out of line, so that the readers that inline Refill carry only its test.
+[[gnu::noinline]] bool InputStream::RefillOpen() {
+  if (State.DataFile.BeforeRead != nullptr && State.DataFile.BeforeRead(*this)) return true;
+  LetGo(State.DataFile.End);
+  const auto got =
+      platform::Read(State.DataFile.Fd, State.DataFile.Buffer, State.DataFile.ReadSize);
+  if (got < 0) Finish(Fail, text::ReadError + State.FileName);
+  if (State.DataFile.BytesRead < checklib_detail::SmallFileSize) {
+    State.DataFile.BytesRead += static_cast<std::uint32_t>(got);
+  } else if (static_cast<std::uint32_t>(got) == State.DataFile.ReadSize &&
+             State.DataFile.ReadSize < checklib_detail::StreamBufferSize) {
+    State.DataFile.ReadSize =
+        std::min(2 * State.DataFile.ReadSize, checklib_detail::StreamBufferSize);
+  }
+  State.DataFile.Pos = 0;
+  State.DataFile.End = static_cast<std::uint32_t>(got);
+  return got > 0;
+}
+
+// A 0x1A byte in the buffer becomes the current character like any other and
+// is never consumed, so it is the end of the data by the same test.
+unsigned char InputStream::Advance() {
+  Prime();
+  const unsigned char left = State.CurrentChar;
+  if (left != EndMarker) StepLazily();
+  return left;
+}
+
+void InputStream::SkipRun(const CharSet& set) {
+  Prime();
+  while (set.Contains(State.CurrentChar)) {
+    std::uint32_t p = State.DataFile.Pos + 1;
+    while (p < State.DataFile.End && set.Contains(State.DataFile.Buffer[p])) ++p;
+    MoveTo(p);
+  }
+}
+
+void InputStream::SkipBlanks() {
+  while (Blanks.Contains(State.CurrentChar)) {
+    const unsigned char* const buffer = State.DataFile.Buffer;
+    MoveTo(static_cast<std::uint32_t>(
+        SkipBlankBytes(buffer + State.DataFile.Pos + 1, buffer + State.DataFile.End) - buffer));
+  }
+}
+
+void InputStream::Skip(CharSet set) { SkipRun(set.Without(EndMarker)); }
+
+ShortString InputStream::ReadToken(CharSet skipSet, CharSet stopSet) {
+  // A skip set holding EndMarker would spin at the end for ever; the skip
+  // stops there instead.
+  SkipRun(skipSet.Without(EndMarker));
+  if (AtEnd() && !stopSet.Contains(EndMarker)) Finish(WrongFormat, text::UnexpectedEnd);
+  const CharSet stops = stopSet | EndMarkerSet;
+  ShortString token{};
+  while (!stops.Contains(State.CurrentChar)) {
+    const std::uint32_t start = State.DataFile.Pos;
+    std::uint32_t p = start + 1;
+    while (p < State.DataFile.End && !stops.Contains(State.DataFile.Buffer[p])) ++p;
+    const std::uint32_t run = p - start;
+    if (token.Length + run > ShortString::Capacity) Finish(WrongFormat, text::LineTooLong);
+    token.Append(State.DataFile.Buffer + start, run);
+    MoveTo(p);
+  }
+  return token;
+}
+
+void InputStream::LetGo(std::uint32_t count) {
+  checklib_detail::StreamFile& f = State.DataFile;
+  if (f.CountsLines) {
+    const unsigned char* const end = f.Buffer + count;
+    for (const unsigned char* p = f.Buffer;
+         (p = static_cast<const unsigned char*>(
+              std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr;
+         ++p) {
+      ++f.LinesBefore;
+      f.LineStart = f.Offset + static_cast<std::uint64_t>(p - f.Buffer) + 1;
+    }
+  }
+  f.Offset += count;
+}
+
+std::int32_t InputStream::ReadLong() {
+  if (State.Rules != nullptr) {
+    return static_cast<std::int32_t>(State.Rules->Integer(*this, INT32_MIN, INT32_MAX, false));
+  }
+  SeekEnd();
+  if (!AtEnd()) {
+    std::int32_t value;
+    // The common token straight from the buffer, when it lies whole there.
+    const std::uint32_t stop =
+        plain_decimal::Parse(State.DataFile.Buffer, State.DataFile.Pos, State.DataFile.End, value);
+    if (stop != 0) {
+      State.DataFile.Pos = stop;
+      State.CurrentChar = State.DataFile.Buffer[stop];
+      return value;
+    }
+  }
+  return ReadLongToken();
+}
+
+// Right after ReadLong no look-ahead is pending; a pending one reads as
+// EndMarker, and the run is then empty.
+void InputStream::ReadLongRun(LongRun& run) {
+  // Rules other than the classic ones are the readers' to apply: the run
+  // is then empty, and ReadLong reads on.
+  if (State.Rules != nullptr) return;
+  if (State.CurrentChar != ' ' && State.CurrentChar != '\t') return;
+  State.DataFile.Pos =
+      plain_decimal::BulkRead(State.DataFile.Buffer, State.DataFile.Pos, State.DataFile.End, run);
+  State.CurrentChar = State.DataFile.Buffer[State.DataFile.Pos];
+}
+
+std::int32_t InputStream::ReadLongToken() {
+  const ShortString token = ReadToken(Blanks, TokenStops);
+  const auto value = ParseInteger(token.Data, token.Length);
+  if (!value) Finish(WrongFormat, text::InsteadOf + token + text::LongExpected);
+  return *value;
+}
+
+void InputStream::Finish(Verdict verdict, const ShortString& message) {
+  const ShortString said = State.Rules == nullptr ? message : State.Rules->Placed(*this, message);
+  if (State.Role == Output) ::Finish(verdict, said);
+  ::Finish(Fail, said + text::OpenParenthesis + State.FileName + text::CloseParenthesis);
+}
+
+void InputStream::CloseFile() {
+  if (!State.DataFile.IsOpen) return;
+  State.DataFile.IsOpen = false;
+  (void)platform::Close(State.DataFile.Fd);
+}
+
+// ---- checklib/integer_int64.cc ----
+// Apart from the 32-bit syntax, so that a checker that reads no 64-bit
+// integer links none of this.
+
+std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t size) {
+  constexpr std::uint64_t Top = std::uint64_t{1} << 63;
+  const auto parts = checklib_detail::SplitInteger(token, size, ~std::uint64_t{0}, Top);
+  if (!parts || parts->Over) return std::nullopt;
+  if (!parts->Hex && parts->Magnitude > (parts->Negative ? Top : Top - 1)) return std::nullopt;
+  const std::uint64_t bits = parts->Magnitude;
+  return static_cast<std::int64_t>(parts->Negative ? 0u - bits : bits);
+}
+
+// ---- checklib/integer_syntax.cc ----
+
+
+namespace {
+
+int HexDigit(unsigned char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+namespace checklib_detail {
+
+std::optional<IntegerToken> SplitInteger(const unsigned char* token, std::size_t size,
+                                         std::uint64_t hexLimit, std::uint64_t decimalLimit) {
+  IntegerToken parts = {false, false, false, 0};
+  std::size_t i = 0;
+  if (i < size && (token[i] == '+' || token[i] == '-')) {
+    parts.Negative = token[i] == '-';
+    ++i;
+  }
+  if (i < size && token[i] == '$') {
+    parts.Hex = true;
+    ++i;
+  }
+  if (i == size) return std::nullopt;
+  const unsigned base = parts.Hex ? 16 : 10;
+  const std::uint64_t limit = parts.Hex ? hexLimit : decimalLimit;
+  for (; i < size; ++i) {
+    const int digit =
+        parts.Hex ? HexDigit(token[i]) : (token[i] >= '0' && token[i] <= '9' ? token[i] - '0' : -1);
+    if (digit < 0) return std::nullopt;
+    const auto d = static_cast<unsigned>(digit);
+    if (parts.Magnitude > (limit - d) / base) parts.Over = true;
+    if (!parts.Over) parts.Magnitude = parts.Magnitude * base + d;
+  }
+  return parts;
+}
+
+}  // namespace checklib_detail
+
+std::optional<std::int32_t> ParseInteger(const unsigned char* token, std::size_t size) {
+  const auto parts = checklib_detail::SplitInteger(token, size, 0xFFFFFFFFu, 2147483648u);
+  if (!parts || parts->Over) return std::nullopt;
+  const auto bits = static_cast<std::uint32_t>(parts->Magnitude);
+  // Hexadecimal is 32 bits of two's complement, and a minus negates them
+  // modulo 2^32; decimal must lie within the int32 range.
+  if (!parts->Hex && parts->Magnitude > (parts->Negative ? 2147483648u : 2147483647u)) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(parts->Negative ? 0u - bits : bits);
+}
+
+// ---- checklib/judge_arguments.cc ----
+
+#include <cstring>
+
+
+namespace checklib_detail::arguments {
+
+int FirstJudgeArgument = 0;
+int JudgeArguments = 0;
+bool ArgumentsAreFlags = false;
+// Where "--constraints_file PATH" stands among the program's arguments, 0
+// when it is not there; JudgeArgument skips the pair.
+int ConstraintsAt = 0;
+
+}  // namespace checklib_detail::arguments
+
+namespace checklib_detail {
+
+DiffPositionState DiffPosition = {false, 0, 0};
+FeedbackFolderState FeedbackFolder = {nullptr, 0, '/'};
+
+void SetJudgeArguments(int first, int count, bool flags) {
+  using namespace arguments;
+  FirstJudgeArgument = first;
+  JudgeArguments = count > 0 ? count : 0;
+  ArgumentsAreFlags = flags;
+  ConstraintsAt = 0;
+  // BAPCtools asks a validator for its constraints among its flags; the
+  // last request counts, and the pair is the library's, not the checker's.
+  for (int i = first; flags && i + 1 < first + JudgeArguments; ++i) {
+    if (std::strcmp(platform::Argument(i), "--constraints_file") == 0) ConstraintsAt = i;
+  }
+  if (ConstraintsAt != 0) JudgeArguments -= 2;
+}
+
+bool JudgeArgumentsAreFlags() { return arguments::ArgumentsAreFlags; }
+
+const char* ConstraintsPath() {
+  return arguments::ConstraintsAt != 0 ? platform::Argument(arguments::ConstraintsAt + 1) : nullptr;
+}
+
+}  // namespace checklib_detail
+
+int JudgeArgumentCount() { return checklib_detail::arguments::JudgeArguments; }
+
+const char* JudgeArgument(int n) {
+  using namespace checklib_detail::arguments;
+  if (n < 1 || n > JudgeArguments) return "";
+  const int at = FirstJudgeArgument + n - 1;
+  return platform::Argument(ConstraintsAt != 0 && at >= ConstraintsAt ? at + 2 : at);
+}
+
+void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset) {
+  checklib_detail::DiffPosition = {true, answerOffset, outputOffset};
+}
+
+void SetTeamMessage(const ShortString& message) { checklib_detail::TeamMessage = {true, message}; }
+
+int PassNumber() {
+  checklib_detail::PassState& passes = checklib_detail::Passes;
+  if (passes.Number == 0) passes.Number = passes.Read != nullptr ? passes.Read() : 1;
+  return passes.Number;
+}
+
+// ---- checklib/judged_streams.cc ----
+// A validator's streams, apart from the start-up of the others, so that a
+// checker links none of the rules they are read by.
+
+void OpenJudgedStreams(InputStream& judged, const char* input) {
+  for (InputStream* stream : {&InputFile, &OutputFile, &AnswerFile}) {
+    if (stream == &judged) continue;
+    stream->State.Role = Input;
+    stream->State.DataFile.IsOpen = false;
+    stream->State.CurrentChar = EndMarker;
+  }
+  if (&judged != &InputFile) {
+    InputFile.Open(input, Input);
+    if (!InputFile.State.DataFile.IsOpen) Finish(Fail, text::MissingFile + InputFile.FileName());
+  }
+  judged.Attach(platform::StandardInput, "standard input", Output);
+  judged.SetRules(ReadRules::Exact);
+}
+
+// ---- checklib/judge_flags.cc ----
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+
+namespace {
+
+[[noreturn]] void BadFlag(const char* what, std::string_view flag) {
+  Finish(Fail, Compose("judge argument: ", what, ": ", flag));
+}
+
+// A tolerance's value: a plain non-negative decimal number, as the
+// format's grammar writes it (1e-6 too), nothing else: no hexadecimal, which
+// strtod would also take.
+double Tolerance(std::string_view flag, std::string_view text) {
+  char copy[64];
+  if (text.empty() || text.size() >= sizeof copy ||
+      text.find_first_not_of("0123456789.eE+-") != std::string_view::npos) {
+    BadFlag("a missing or malformed tolerance for", flag);
+  }
+  std::memcpy(copy, text.data(), text.size());
+  copy[text.size()] = '\0';
+  char* end = nullptr;
+  const double value = std::strtod(copy, &end);
+  if (end != copy + text.size() || !(value >= 0) || !std::isfinite(value) ||
+      (copy[0] != '.' && (copy[0] < '0' || copy[0] > '9'))) {
+    BadFlag("a missing or malformed tolerance for", flag);
+  }
+  return value;
+}
+
+// The built-in words first, split at blanks, then the judge's arguments.
+struct Words {
+  std::string_view BuiltIn;
+  int At = 1;  // the next judge argument
+  bool Next(std::string_view& word, bool& judges) {
+    while (!BuiltIn.empty() && BuiltIn.front() == ' ') BuiltIn.remove_prefix(1);
+    judges = BuiltIn.empty();
+    if (!judges) {
+      const std::size_t end = BuiltIn.find(' ');
+      word = BuiltIn.substr(0, end);
+      BuiltIn.remove_prefix(end == std::string_view::npos ? BuiltIn.size() : end);
+      return true;
+    }
+    // Only an ICPC validator's arguments are flags.
+    if (!checklib_detail::JudgeArgumentsAreFlags() || At > JudgeArgumentCount()) return false;
+    word = JudgeArgument(At++);
+    return true;
+  }
+};
+
+}  // namespace
+
+JudgeFlags ReadJudgeFlags(ArgumentReader own, std::string_view builtIn) {
+  JudgeFlags flags;
+  Words words{builtIn};
+  std::string_view flag;
+  bool judges = false;
+  while (words.Next(flag, judges)) {
+    if (flag == "case_sensitive") {
+      flags.CaseSensitive = true;
+    } else if (flag == "space_change_sensitive") {
+      flags.SpaceChangeSensitive = true;
+    } else if (flag == "float_relative_tolerance" || flag == "float_absolute_tolerance" ||
+               flag == "float_tolerance") {
+      std::string_view value;
+      bool valueJudges = false;
+      if (!words.Next(value, valueJudges)) BadFlag("a missing tolerance for", flag);
+      const double tolerance = Tolerance(flag, value);
+      const bool both = flag == "float_tolerance";
+      const bool relative = flag == "float_relative_tolerance" || both;
+      const bool absolute = flag == "float_absolute_tolerance" || both;
+      if ((relative && flags.HasRelativeTolerance) || (absolute && flags.HasAbsoluteTolerance)) {
+        BadFlag("a tolerance given twice", flag);
+      }
+      if (relative) flags.HasRelativeTolerance = true, flags.RelativeTolerance = tolerance;
+      if (absolute) flags.HasAbsoluteTolerance = true, flags.AbsoluteTolerance = tolerance;
+    } else {
+      const int taken = judges && own != nullptr ? own(words.At - 1) : 0;
+      if (taken <= 0) BadFlag("an unknown argument", flag);
+      words.At += taken - 1;
+    }
+  }
+  return flags;
+}
+
+// ---- checklib/output_stream.cc ----
+
+#include <cstring>
+
+
+namespace {
+
+// Ends the run unless the stream's owner lets it go on dropping.
+void Failed(OutputStream& stream) {
+  checklib_detail::OutputState& s = checklib_detail::StateOf(stream);
+  if (s.Failed == nullptr) {
+    Finish(Fail, &stream == &NextPassInput  ? text::NoFurtherPasses
+                 : &stream == &NextPassData ? text::NoPassData
+                                            : text::NotAnInteractor);
+  }
+  s.Dropping = true;
+  s.Size = 0;
+  s.Failed();
+}
+
+bool Send(const checklib_detail::OutputState& s, const unsigned char* data, std::size_t size) {
+  return s.Send != nullptr ? s.Send(s, data, size) : platform::WriteAll(s.Fd, data, size);
+}
+
+}  // namespace
+
+OutputStream NextPassInput;
+OutputStream NextPassData;
+
+checklib_detail::OutputState& checklib_detail::StateOf(OutputStream& stream) {
+  return stream.State;
+}
+
+void OutputStream::WriteBytes(const void* data, std::size_t size) {
+  checklib_detail::OutputState& s = State;
+  if (!s.Opened) {
+    s.Opened = true;
+    s.Fd = s.Open != nullptr ? s.Open() : -1;
+    if (s.Fd < 0) Failed(*this);
+  }
+  if (s.Dropping) return;
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  if (s.Size + size > sizeof s.Buffer) {
+    Flush();
+    if (s.Dropping) return;
+    // What cannot share the buffer goes whole.
+    if (size >= sizeof s.Buffer) {
+      if (!Send(s, bytes, size)) Failed(*this);
+      return;
+    }
+  }
+  std::memcpy(s.Buffer + s.Size, bytes, size);
+  s.Size += static_cast<std::uint32_t>(size);
+  if (s.FlushLines && std::memchr(bytes, '\n', size) != nullptr) Flush();
+}
+
+void OutputStream::Flush() {
+  checklib_detail::OutputState& s = State;
+  if (s.Size == 0 || s.Dropping) return;
+  const std::uint32_t size = s.Size;
+  s.Size = 0;
+  if (!Send(s, s.Buffer, size)) Failed(*this);
+}
+
+// ---- checklib/pass_data.cc ----
+// What the pass before kept, apart from the rest so that a checker that
+// never reads it links none of it.
+
+InputStream& PassData() {
+  // Constant-initialized: nothing of it is touched before the first call.
+  static InputStream stream;
+  static bool opened = false;
+  if (!opened) {
+    opened = true;
+    const checklib_detail::PassState& passes = checklib_detail::Passes;
+    if (passes.OpenData != nullptr && PassNumber() > 1) {
+      passes.OpenData(stream);
+    } else {
+      stream.State.Role = Answer;
+      stream.State.CurrentChar = EndMarker;
+    }
+  }
+  return stream;
+}
+
+// ---- checklib/interaction.cc ----
+
+
+OutputStream ContestantInput;
+
+namespace {
+
+// Process 0 is OutputFile and ContestantInput; the others, only in a CMS
+// task of several processes, are here: static, untouched unless used.
+int Processes = 1;
+InputStream MoreOutputs[MaxContestants - 1];
+OutputStream MoreInputs[MaxContestants - 1];
+// The FIFOs whose writer may not have come yet.
+bool AwaitFirst[MaxContestants];
+
+InputStream& OutputOf(int n) { return n == 0 ? OutputFile : MoreOutputs[n - 1]; }
+OutputStream& InputOf(int n) { return n == 0 ? ContestantInput : MoreInputs[n - 1]; }
+
+// A submission that stopped reading: the rest is dropped, and its output
+// decides the verdict.
+void ContestantGone() {}
+
+// Writes to the process, and while its input is full, takes what it writes
+// meanwhile into its output stream's buffer, so that a process that writes
+// instead of reading never leaves both sides waiting. One that fills that
+// buffer too has stopped reading for good.
+bool SendWhileReading(const checklib_detail::OutputState& s, const unsigned char* data,
+                      std::size_t size) {
+  InputStream& replies = *s.Replies;
+  bool reading = true;
+  while (size > 0) {
+    const int from = reading ? checklib_detail::DescriptorOf(replies) : -1;
+    if ((platform::AwaitTalk(s.Fd, from) & platform::TalkWritable) != 0) {
+      const ssize_t done =
+          platform::WriteSome(s.Fd, data, size < platform::TalkChunk ? size : platform::TalkChunk);
+      if (done < 0) return false;
+      data += done;
+      size -= static_cast<std::size_t>(done);
+      continue;
+    }
+    const int taken = checklib_detail::ReadAhead(replies);
+    // Its output has ended: only the write is left to wait for.
+    if (taken == 0) reading = false;
+    if (taken < 0) {
+      for (int n = 0; n < Processes; ++n) checklib_detail::StateOf(InputOf(n)).Dropping = true;
+      replies.Finish(WrongAnswer, text::WroteWithoutReading);
+    }
+  }
+  return true;
+}
+
+// Waits, once, for process n to open its output's FIFO.
+void AwaitFirstWriter(int n) {
+  if (!AwaitFirst[n]) return;
+  AwaitFirst[n] = false;
+  platform::AwaitWriter(checklib_detail::DescriptorOf(OutputOf(n)));
+}
+
+// Before the interactor waits for any process, each one has all that was
+// written to it. What the process wrote meanwhile, read ahead, is what the
+// read would have brought.
+bool BeforeReading(InputStream& from) {
+  for (int n = 0; n < Processes; ++n) InputOf(n).Flush();
+  if (checklib_detail::HasUnread(from)) return true;
+  for (int n = 0; n < Processes; ++n) {
+    if (&OutputOf(n) == &from) AwaitFirstWriter(n);
+  }
+  return false;
+}
+
+// At the verdict each process gets the rest and the end of its input, so
+// that one still reading ends rather than waits. A process that has not yet
+// opened its output's FIFO would wait in that open for ever once the
+// manager is gone: the manager waits for it first (its stub opens both
+// FIFOs as it starts).
+void EndTalk() {
+  for (int n = 0; n < Processes; ++n) {
+    OutputStream& input = InputOf(n);
+    input.Flush();
+    checklib_detail::OutputState& s = checklib_detail::StateOf(input);
+    s.Dropping = true;
+    (void)platform::Close(s.Fd);
+  }
+  for (int n = 0; n < Processes; ++n) AwaitFirstWriter(n);
+}
+
+void Bind(int n, int toContestant) {
+  checklib_detail::OutputState& s = checklib_detail::StateOf(InputOf(n));
+  s.Fd = toContestant;
+  s.Opened = true;
+  s.FlushLines = true;
+  s.Failed = ContestantGone;
+  s.Send = SendWhileReading;
+  s.Replies = &OutputOf(n);
+  checklib_detail::MakeInteractive(OutputOf(n), BeforeReading);
+}
+
+}  // namespace
+
+int ContestantCount() { return Processes; }
+
+ContestantStreams Contestant(int n) {
+  if (n < 0 || n >= Processes) {
+    Finish(Fail, Compose("Contestant(", n, "): the submission runs ", Processes,
+                         Processes == 1 ? " process" : " processes"));
+  }
+  return {OutputOf(n), InputOf(n)};
+}
+
+namespace checklib_detail {
+
+void StartInteraction(int toContestant) {
+  Bind(0, toContestant);
+  SetBeforeVerdict(EndTalk);
+}
+
+void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds) {
+  Processes = count;
+  for (int n = 0; n < count; ++n) {
+    Bind(n, toFds[n]);
+    AwaitFirst[n] = true;
+    OutputOf(n).Attach(fromFds[n], fromNames[n], Output);
+  }
+  SetBeforeVerdict(EndTalk);
+}
+
+}  // namespace checklib_detail
+
+// ---- checklib/plain_decimal.cc ----
+
+
+#if defined(__SSE2__)
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+
+namespace plain_decimal {
+
+// Which bulk loop runs; see the header.
+int BulkParser = -1;
+
+#if defined(__SSE2__)
+
+namespace {
+
+// Bit i tells whether byte i of the 64 at p is a tab or space; Stops tells
+// whether any byte there could end a line or a plain token otherwise: a
+// control byte other than tab, or one from 0x80 up.
+struct ByteClasses {
+  std::uint64_t LineBlanks;
+  bool Stops;
+};
+
+inline ByteClasses Classify64(const unsigned char* p) {
+  const __m128i space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t');
+  const __m128i control = _mm_set1_epi8(0x20);
+  ByteClasses classes = {0, false};
+  __m128i stops = _mm_setzero_si128();
+  for (int i = 0; i < 4; ++i) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+    const __m128i tabs = _mm_cmpeq_epi8(v, tab);
+    // Signed: the bytes from 0x80 up count as below 0x20.
+    stops = _mm_or_si128(stops, _mm_andnot_si128(tabs, _mm_cmpgt_epi8(control, v)));
+    const auto blanks =
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, space), tabs)));
+    classes.LineBlanks |= std::uint64_t{blanks} << (16 * i);
+  }
+  classes.Stops = _mm_movemask_epi8(stops) != 0;
+  return classes;
+}
+
+// For each digit count, the shuffle that moves that many digits to the
+// right end of a vector.
+struct RightAlignTable {
+  alignas(16) unsigned char Shuffle[17][16];
+};
+constexpr RightAlignTable MakeRightAlignTable() {
+  RightAlignTable table{};
+  for (int count = 0; count <= 16; ++count) {
+    for (int j = 0; j < 16; ++j) {
+      // 0x80 makes the shuffle write a zero: the leading zeros.
+      table.Shuffle[count][j] =
+          static_cast<unsigned char>(j >= 16 - count ? j - (16 - count) : 0x80);
+    }
+  }
+  return table;
+}
+inline constexpr RightAlignTable RightAlign = MakeRightAlignTable();
+
+// Parse by SSSE3, for the bulk loop: the digits shifted to the right end of
+// a vector, then multiplied and added pairwise up to two eight-digit halves.
+// The loop has checked that its bytes hold no control byte but tab and none
+// from 0x80 up, so a stop there is any byte up to the blank.
+}  // namespace
+
+__attribute__((target("ssse3"))) std::uint32_t ParseSsse3(const unsigned char* buffer,
+                                                          std::uint32_t pos, std::uint32_t,
+                                                          std::int32_t& value) {
+  const unsigned char* p = buffer + pos;
+  const std::uint32_t negative = *p == '-';
+  p += negative | (*p == '+');
+  const __m128i digits =
+      _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8('0'));
+  const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digits, _mm_set1_epi8(9)), digits);
+  const auto count =
+      static_cast<std::size_t>(LowestBit(~static_cast<unsigned>(_mm_movemask_epi8(isDigit))));
+  if (count - 1u > 9u || p[count] > ' ') return 0;
+  const __m128i aligned = _mm_shuffle_epi8(
+      digits, _mm_load_si128(reinterpret_cast<const __m128i*>(RightAlign.Shuffle[count])));
+  const __m128i pairs = _mm_maddubs_epi16(aligned, _mm_set1_epi16(0x010A));  // d*10 + d
+  const __m128i quads = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));   // p*100 + p
+  const __m128i packed = _mm_packs_epi32(quads, quads);
+  const __m128i halves = _mm_madd_epi16(packed, _mm_set1_epi32(0x00012710));  // q*10000 + q
+  const auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves));
+  const std::uint64_t magnitude = (both & 0xFFFFFFFFu) * 100000000u + (both >> 32);
+  if (magnitude > 2147483647u + negative) return 0;
+  value = static_cast<std::int32_t>((static_cast<std::uint32_t>(magnitude) ^ (0u - negative)) +
+                                    negative);
+  const auto stop = static_cast<std::uint32_t>(p + count - buffer);
+  // A token is read from pos on, so this is never 0; the loop can then skip
+  // its test for a refusal on this path.
+  if (stop == 0) __builtin_unreachable();
+  return stop;
+}
+
+namespace {
+
+// A LongRun as the bulk loop holds it: a compare of two pointers per number
+// leaves one more register to the loop than a count and a capacity would.
+struct LoopRun {
+  std::int32_t* Next;
+  std::int32_t* End;
+  std::size_t Dropped;
+
+  void Add(std::int32_t value) {
+    if (Next != End) {
+      *Next++ = value;
+    } else {
+      ++Dropped;
+    }
+  }
+};
+
+using PlainParser = std::uint32_t (*)(const unsigned char*, std::uint32_t, std::uint32_t,
+                                      std::int32_t&);
+using Classifier = ByteClasses (*)(const unsigned char*);
+
+// The bulk loop over 64-byte blocks from block, which holds a blank: every
+// token that starts in a block ends within the next, so both must be free of
+// stops. Adds each number to run; returns where the last one ended, or
+// block when none was read.
+template <PlainParser Parser, Classifier Classify>
+inline std::uint32_t BulkLoop(const unsigned char* buffer, std::uint32_t block, std::uint32_t end,
+                              LoopRun& run) {
+  std::uint32_t lastStop = block;
+  if (end - block < 128) return lastStop;
+  ByteClasses current = Classify(buffer + block);
+  std::uint64_t previousOthers = 0;
+  while (end - block >= 128) {
+    const ByteClasses next = Classify(buffer + block + 64);
+    if (current.Stops || next.Stops) break;
+    const std::uint64_t others = ~current.LineBlanks;
+    for (std::uint64_t starts = others & ~((others << 1) | previousOthers); starts != 0;
+         starts &= starts - 1) {
+      std::int32_t value;
+      const std::uint32_t stop =
+          Parser(buffer, block + static_cast<std::uint32_t>(LowestBit(starts)), end, value);
+      // The general path reads this token, from where the last one ended.
+      if (stop == 0) return lastStop;
+      run.Add(value);
+      lastStop = stop;
+    }
+    previousOthers = others >> 63;
+    current = next;
+    block += 64;
+  }
+  return lastStop;
+}
+
+// BulkLoop on a copy of the run in pointer form, which the loop keeps in
+// registers instead of reloading it through a reference each time.
+template <PlainParser Parser, Classifier Classify>
+inline std::uint32_t BulkRun(const unsigned char* buffer, std::uint32_t block, std::uint32_t end,
+                             LongRun& run) {
+  // A run already past its capacity stores nothing more.
+  std::int32_t* const start = run.Items + (run.Count < run.Capacity ? run.Count : run.Capacity);
+  LoopRun local = {start, run.Items + run.Capacity, run.Dropped};
+  const std::uint32_t stop = BulkLoop<Parser, Classify>(buffer, block, end, local);
+  run.Count += static_cast<std::size_t>(local.Next - start);
+  run.Dropped = local.Dropped;
+  return stop;
+}
+
+__attribute__((target("ssse3"), flatten)) std::uint32_t BulkRunSsse3(const unsigned char* buffer,
+                                                                     std::uint32_t block,
+                                                                     std::uint32_t end,
+                                                                     LongRun& run) {
+  return BulkRun<ParseSsse3, Classify64>(buffer, block, end, run);
+}
+
+// Classify64 in two 32-byte halves.
+__attribute__((target("avx2"))) inline ByteClasses Classify64Avx2(const unsigned char* p) {
+  const __m256i space = _mm256_set1_epi8(' '), tab = _mm256_set1_epi8('\t');
+  const __m256i control = _mm256_set1_epi8(0x20);
+  const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+  const __m256i lowTabs = _mm256_cmpeq_epi8(low, tab), highTabs = _mm256_cmpeq_epi8(high, tab);
+  // Signed: the bytes from 0x80 up count as below 0x20.
+  const __m256i stops =
+      _mm256_or_si256(_mm256_andnot_si256(lowTabs, _mm256_cmpgt_epi8(control, low)),
+                      _mm256_andnot_si256(highTabs, _mm256_cmpgt_epi8(control, high)));
+  const auto lowBlanks = static_cast<std::uint32_t>(
+      _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(low, space), lowTabs)));
+  const auto highBlanks = static_cast<std::uint32_t>(
+      _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(high, space), highTabs)));
+  return {lowBlanks | (std::uint64_t{highBlanks} << 32), _mm256_testz_si256(stops, stops) == 0};
+}
+
+// The SSSE3 parser, with blocks classified 32 bytes at a time.
+__attribute__((target("avx2,bmi"), flatten)) std::uint32_t BulkRunAvx2(const unsigned char* buffer,
+                                                                       std::uint32_t block,
+                                                                       std::uint32_t end,
+                                                                       LongRun& run) {
+  return BulkRun<ParseSsse3, Classify64Avx2>(buffer, block, end, run);
+}
+
+std::uint32_t BulkRunPortable(const unsigned char* buffer, std::uint32_t block, std::uint32_t end,
+                              LongRun& run) {
+  return BulkRun<Parse, Classify64>(buffer, block, end, run);
+}
+
+// The fastest bulk loop this processor can run, asked of the processor only
+// when it is first needed: the compiler's own detection would run at every
+// start, with a dozen queries that each trap on a virtual machine.
+int AskProcessorForBulkParser() {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  const auto top = static_cast<unsigned>(__get_cpuid_max(0, nullptr));
+  if (top < 1) return 0;
+  __cpuid(1, a, b, c, d);
+  const bool ssse3 = (c & bit_SSSE3) != 0;
+  // AVX needs the system to save the vector registers too.
+  bool avx = (c & bit_OSXSAVE) != 0 && (c & bit_AVX) != 0;
+  if (avx) {
+    unsigned low = 0, high = 0;
+    __asm__ volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+    avx = (low & 6) == 6;
+  }
+  if (avx && top >= 7) {
+    __cpuid_count(7, 0, a, b, c, d);
+    if ((b & bit_AVX2) != 0 && (b & bit_BMI) != 0) return 2;
+  }
+  return ssse3 ? 1 : 0;
+}
+
+// The answer, asked once per process. A plain variable, not a local static,
+// whose guard would bring the C++ runtime's start-up work into the program.
+int KnownBestBulkParser = -1;
+
+}  // namespace
+
+int BestBulkParser() {
+  if (KnownBestBulkParser < 0) KnownBestBulkParser = AskProcessorForBulkParser();
+  return KnownBestBulkParser;
+}
+
+std::uint32_t BulkRead(const unsigned char* buffer, std::uint32_t block, std::uint32_t end,
+                       LongRun& run) {
+  if (BulkParser < 0) BulkParser = BestBulkParser();
+  switch (BulkParser) {
+    case 2:
+      return BulkRunAvx2(buffer, block, end, run);
+    case 1:
+      return BulkRunSsse3(buffer, block, end, run);
+    default:
+      return BulkRunPortable(buffer, block, end, run);
+  }
+}
+
+#else
+
+int BestBulkParser() { return 0; }
+
+std::uint32_t ParseSsse3(const unsigned char*, std::uint32_t, std::uint32_t, std::int32_t&) {
+  return 0;
+}
+
+// Without SSE2 there is no bulk loop: the numbers are read one by one.
+std::uint32_t BulkRead(const unsigned char*, std::uint32_t block, std::uint32_t, LongRun&) {
+  return block;
+}
+
+#endif  // __SSE2__
+
+}  // namespace plain_decimal
+
+// ---- checklib/protocol.cc ----
+
+#include <cstring>
+
+
+std::size_t RenderShown(const unsigned char* text, std::size_t size, char* out) {
+  std::size_t written = 0, start = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (text[i] != 0) continue;
+    written += platform::RenderCp866(text + start, i - start, out + written);
+    std::memcpy(out + written, "\xE2\x90\x80", 3);
+    written += 3;
+    start = i + 1;
+  }
+  return written + platform::RenderCp866(text + start, size - start, out + written);
+}
+
+ReportLine RenderReport(const Report& report) {
+  ReportLine line{};
+  line.Size = RenderShown(report.Name.Data, report.Name.Length, line.Text);
+  line.Text[line.Size++] = ':';
+  line.Text[line.Size++] = ' ';
+  line.Size += RenderShown(report.Message.Data, report.Message.Length, line.Text + line.Size);
+  line.Text[line.Size++] = '\n';
+  return line;
+}
+
+ReportLine RenderText(const ShortString& text) {
+  ReportLine line{};
+  line.Size = RenderShown(text.Data, text.Length, line.Text);
+  line.Text[line.Size++] = '\n';
+  return line;
+}
+
+// ---- checklib/score.cc ----
+
+void FinishScore(double score, const ShortString& message) {
+  if (!(score >= 0 && score <= 1)) Finish(Fail, Compose(text::ScoreOutOfRange, score));
+  if (score == 0) Finish(WrongAnswer, message);
+  if (score == 1) Finish(Ok, message);
+  // Finish settles it, as an Ok with data left or a partial verdict.
+  checklib_detail::Score = {true, score, Compose(text::PartialScore, score), false, 0};
+  Finish(Ok, message);
+}
+
+void FinishPoints(double points, double maximum, const ShortString& message) {
+  // maximum - maximum is NaN for an infinity, and a NaN fails every test.
+  if (!(maximum > 0 && maximum - maximum == 0 && points >= 0 && points <= maximum)) {
+    Finish(Fail, Compose(text::PointsOutOfRange, points, text::PointsOf, maximum));
+  }
+  if (points == 0) Finish(WrongAnswer, message);
+  // All the points are a whole Ok, which still tells them.
+  const double share = points / maximum;
+  checklib_detail::Score = {share < 1, share, Compose(text::PartialScore, share), true, points};
+  Finish(Ok, message);
+}
+
+void FinishPass(const ShortString& message) {
+  if (!checklib_detail::Passes.Spoken) Finish(Fail, text::OnePassOnly);
+  checklib_detail::Passes.Requested = true;
+  Finish(Ok, message);
+}
+
+// ---- checklib/quote_text.cc ----
+#include <cstring>
+
+
+namespace {
+
+// The code page's byte whose glyph is this UTF-8 sequence, or 0 when none is.
+unsigned char Cp866Byte(const char* sequence, std::size_t size) {
+  for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
+    const unsigned char b = static_cast<unsigned char>(byte);
+    char glyph[3];
+    if (platform::RenderCp866(&b, 1, glyph) == size && std::memcmp(glyph, sequence, size) == 0) {
+      return b;
+    }
+  }
+  return 0;
+}
+
+// The length of the UTF-8 sequence starting here, 0 when none starts here.
+std::size_t SequenceLength(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (size == 0 || lead > 0xF4 || at + size > text.size()) return 0;
+  for (std::size_t i = 1; i < size; ++i) {
+    if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
+  }
+  return size;
+}
+
+// The character at the text's index: its size in the text, and its byte
+// in the code page, 0 when it is shown as escapes.
+struct Shown {
+  std::size_t Size;
+  unsigned char Glyph;
+};
+Shown CharacterAt(std::string_view text, std::size_t at) {
+  const auto c = static_cast<unsigned char>(text[at]);
+  if (c >= 0x20 && c < 0x7F && c != '\\') return {1, c};
+  if (c < 0x80) return {1, 0};
+  const std::size_t size = SequenceLength(text, at);
+  const unsigned char glyph = size != 0 ? Cp866Byte(text.data() + at, size) : 0;
+  return glyph != 0 ? Shown{size, glyph} : Shown{1, 0};
+}
+
+}  // namespace
+
+ShortString QuoteText(std::string_view text, std::size_t limit) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  // Whole when the text is within the limit and its escapes within the
+  // message; else cut so that each piece is whole and "...\"" still fits,
+  // an escape taking four bytes of the message for one of the text.
+  bool whole = text.size() <= limit;
+  for (std::size_t at = 0, bytes = 2; whole && at < text.size();) {
+    const Shown c = CharacterAt(text, at);
+    bytes += c.Glyph != 0 ? 1 : 4;
+    whole = bytes <= ShortString::Capacity;
+    at += c.Size;
+  }
+  ShortString shown = Compose("\"");
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const Shown c = CharacterAt(text, at);
+    if (!whole && (at + c.Size > limit || shown.Length + std::size_t{c.Glyph != 0 ? 1u : 4u} + 4 >
+                                              ShortString::Capacity)) {
+      break;
+    }
+    if (c.Glyph != 0) {
+      shown = Compose(shown, static_cast<char>(c.Glyph));
+    } else {
+      const auto b = static_cast<unsigned char>(text[at]);
+      const char escape[4] = {'\\', 'x', Hex[b >> 4], Hex[b & 15]};
+      shown = Compose(shown, std::string_view(escape, 4));
+    }
+    at += c.Size;
+  }
+  return Compose(shown, at < text.size() ? "...\"" : "\"");
+}
+
+// ---- checklib/random.cc ----
+
+#include <algorithm>
+#include <set>
+
+
+namespace checklib_detail::random {
+
+std::uint64_t SplitMix64(std::uint64_t& x) {
+  std::uint64_t z = (x += 0x9E3779B97F4A7C15u);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+  return z ^ (z >> 31);
+}
+
+constexpr std::uint64_t Rotate(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+// The 128-bit product of two 64-bit values, as its high and low halves, in
+// portable arithmetic.
+void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& high, std::uint64_t& low) {
+  const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32, b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
+  low = (middle << 32) | (p00 & 0xFFFFFFFFu);
+  high = p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
+}
+
+[[noreturn]] void Refuse(const char* what) { Finish(Fail, Compose("RandomSource: ", what)); }
+
+// The tree that a parent array spells, vertex i's parent parent[i] for i
+// from 2 (1 is the root), relabelled and shuffled.
+std::vector<RandomSource::Edge> FromParents(RandomSource& random, const std::vector<std::int32_t>& parent,
+                              std::int32_t n) {
+  std::vector<RandomSource::Edge> edges;
+  edges.reserve(static_cast<std::size_t>(n > 0 ? n - 1 : 0));
+  for (std::int32_t v = 2; v <= n; ++v) edges.emplace_back(parent[static_cast<std::size_t>(v)], v);
+  return random.Relabel(std::move(edges), n);
+}
+
+}  // namespace checklib_detail::random
+
+void RandomSource::Seed(std::uint64_t seed) {
+  std::uint64_t x = seed;
+  for (std::uint64_t& word : State) word = checklib_detail::random::SplitMix64(x);
+  Used = false;
+}
+
+std::uint64_t RandomSource::Bits() {
+  using checklib_detail::random::Rotate;
+  Used = true;
+  const std::uint64_t result = Rotate(State[1] * 5, 7) * 9;
+  const std::uint64_t t = State[1] << 17;
+  State[2] ^= State[0];
+  State[3] ^= State[1];
+  State[1] ^= State[2];
+  State[0] ^= State[3];
+  State[2] ^= t;
+  State[3] = Rotate(State[3], 45);
+  return result;
+}
+
+std::int64_t RandomSource::Integer(std::int64_t low, std::int64_t high) {
+  if (low > high) checklib_detail::random::Refuse("Integer: low > high");
+  // The range's size less one, as 64 bits; the whole range takes any bits.
+  const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+  if (span == UINT64_MAX) return static_cast<std::int64_t>(Bits());
+  const std::uint64_t size = span + 1;
+  std::uint64_t offset = 0, fraction = 0;
+  checklib_detail::random::Multiply(Bits(), size, offset, fraction);
+  if (fraction < size) {
+    const std::uint64_t threshold = (0 - size) % size;
+    while (fraction < threshold) checklib_detail::random::Multiply(Bits(), size, offset, fraction);
+  }
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + offset);
+}
+
+double RandomSource::Real(double low, double high) {
+  if (!(low <= high)) checklib_detail::random::Refuse("Real: low > high");
+  const double unit = static_cast<double>(Bits() >> 11) * 0x1.0p-53;
+  return low + (high - low) * unit;
+}
+
+bool RandomSource::Chance(double p) { return Real(0, 1) < p; }
+
+std::size_t RandomSource::Weighted(const std::vector<double>& weights) {
+  double total = 0;
+  for (const double w : weights) {
+    if (!(w >= 0)) checklib_detail::random::Refuse("Weighted: a weight below 0");
+    total += w;
+  }
+  if (!(total > 0)) checklib_detail::random::Refuse("Weighted: no weight above 0");
+  const double point = Real(0, total);
+  double sum = 0;
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    sum += weights[i];
+    if (point < sum && weights[i] > 0) return i;
+  }
+  // Rounding left the point past the last sum: the last item with weight.
+  std::size_t last = weights.size() - 1;
+  while (weights[last] == 0) --last;
+  return last;
+}
+
+std::vector<std::int32_t> RandomSource::Permutation(std::int32_t n) {
+  if (n < 0) checklib_detail::random::Refuse("Permutation: n < 0");
+  std::vector<std::int32_t> p(static_cast<std::size_t>(n));
+  for (std::int32_t i = 0; i < n; ++i) p[static_cast<std::size_t>(i)] = i + 1;
+  Shuffle(p);
+  return p;
+}
+
+std::vector<std::int64_t> RandomSource::Distinct(std::size_t count, std::int64_t low,
+                                                 std::int64_t high) {
+  if (low > high) checklib_detail::random::Refuse("Distinct: low > high");
+  if (count == 0) return {};
+  const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+  if (span != UINT64_MAX && count > span + 1) {
+    checklib_detail::random::Refuse("Distinct: more values asked than the range holds");
+  }
+  // Floyd: for j from size - count to size - 1, t = Integer(0, j), taken
+  // unless taken already, when j is; the set keeps them in order.
+  std::set<std::uint64_t> taken;
+  const std::uint64_t first = span - (count - 1);
+  for (std::uint64_t j = first, k = 0; k < count; ++j, ++k) {
+    const auto t = static_cast<std::uint64_t>(Integer(0, static_cast<std::int64_t>(j)));
+    if (!taken.insert(t).second) taken.insert(j);
+  }
+  std::vector<std::int64_t> values;
+  values.reserve(count);
+  for (const std::uint64_t t : taken) {
+    values.push_back(static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + t));
+  }
+  return values;
+}
+
+std::vector<std::int64_t> RandomSource::Partition(std::int64_t n, std::size_t parts,
+                                                  std::int64_t least) {
+  if (parts == 0) {
+    if (n != 0) checklib_detail::random::Refuse("Partition: no parts for n > 0");
+    return {};
+  }
+  const std::int64_t spare = n - static_cast<std::int64_t>(parts) * least;
+  if (spare < 0) checklib_detail::random::Refuse("Partition: n is below parts * least");
+  // Stars and bars: parts - 1 cuts among spare + parts - 1 places.
+  const std::vector<std::int64_t> cuts =
+      Distinct(parts - 1, 1, spare + static_cast<std::int64_t>(parts) - 1);
+  std::vector<std::int64_t> result;
+  result.reserve(parts);
+  std::int64_t before = 0;
+  for (const std::int64_t cut : cuts) {
+    result.push_back(cut - before - 1 + least);
+    before = cut;
+  }
+  result.push_back(spare + static_cast<std::int64_t>(parts) - 1 - before + least);
+  return result;
+}
+
+std::string RandomSource::String(std::size_t length, std::string_view alphabet) {
+  if (alphabet.empty()) checklib_detail::random::Refuse("String: an empty alphabet");
+  std::string text(length, ' ');
+  for (char& c : text) {
+    c = alphabet[static_cast<std::size_t>(Integer(0, static_cast<std::int64_t>(alphabet.size()) - 1))];
+  }
+  return text;
+}
+
+std::vector<RandomSource::Edge> RandomSource::Relabel(std::vector<Edge> edges, std::int32_t n) {
+  const std::vector<std::int32_t> name = Permutation(n);
+  for (Edge& e : edges) {
+    e.first = name[static_cast<std::size_t>(e.first - 1)];
+    e.second = name[static_cast<std::size_t>(e.second - 1)];
+    if (Integer(0, 1) == 1) std::swap(e.first, e.second);
+  }
+  Shuffle(edges);
+  return edges;
+}
+
+std::vector<RandomSource::Edge> RandomSource::Tree(std::int32_t n) {
+  if (n < 1) checklib_detail::random::Refuse("Tree: n < 1");
+  std::vector<Edge> edges;
+  if (n == 1) return edges;
+  // A Pruefer sequence of n - 2 vertices, decoded in linear time.
+  std::vector<std::int32_t> code(static_cast<std::size_t>(n - 2));
+  for (std::int32_t& v : code) v = static_cast<std::int32_t>(Integer(1, n));
+  std::vector<std::int32_t> degree(static_cast<std::size_t>(n) + 1, 1);
+  for (const std::int32_t v : code) ++degree[static_cast<std::size_t>(v)];
+  std::int32_t pointer = 1;
+  while (degree[static_cast<std::size_t>(pointer)] != 1) ++pointer;
+  std::int32_t leaf = pointer;
+  for (const std::int32_t v : code) {
+    edges.emplace_back(leaf, v);
+    if (--degree[static_cast<std::size_t>(v)] == 1 && v < pointer) {
+      leaf = v;
+    } else {
+      ++pointer;
+      while (degree[static_cast<std::size_t>(pointer)] != 1) ++pointer;
+      leaf = pointer;
+    }
+  }
+  edges.emplace_back(leaf, n);
+  // Each labelled tree is as likely already; the order of the edges and of
+  // their ends is drawn as for the other trees.
+  for (Edge& e : edges) {
+    if (Integer(0, 1) == 1) std::swap(e.first, e.second);
+  }
+  Shuffle(edges);
+  return edges;
+}
+
+std::vector<RandomSource::Edge> RandomSource::PathLikeTree(std::int32_t n, std::int32_t spread) {
+  if (n < 1 || spread < 1) checklib_detail::random::Refuse("PathLikeTree: n or spread below 1");
+  std::vector<std::int32_t> parent(static_cast<std::size_t>(n) + 1, 0);
+  for (std::int32_t v = 2; v <= n; ++v) {
+    parent[static_cast<std::size_t>(v)] =
+        static_cast<std::int32_t>(Integer(std::max(1, v - spread), v - 1));
+  }
+  return checklib_detail::random::FromParents(*this, parent, n);
+}
+
+std::vector<RandomSource::Edge> RandomSource::StarLikeTree(std::int32_t n, std::int32_t centres) {
+  if (n < 1 || centres < 1 || centres > n) {
+    checklib_detail::random::Refuse("StarLikeTree: centres not in [1, n]");
+  }
+  std::vector<std::int32_t> parent(static_cast<std::size_t>(n) + 1, 0);
+  for (std::int32_t v = 2; v <= n; ++v) {
+    parent[static_cast<std::size_t>(v)] =
+        v <= centres ? 1 : static_cast<std::int32_t>(Integer(1, centres));
+  }
+  return checklib_detail::random::FromParents(*this, parent, n);
+}
+
+std::vector<RandomSource::Edge> RandomSource::Caterpillar(std::int32_t n, std::int32_t spine) {
+  if (n < 1 || spine < 1 || spine > n) checklib_detail::random::Refuse("Caterpillar: spine not in [1, n]");
+  std::vector<std::int32_t> parent(static_cast<std::size_t>(n) + 1, 0);
+  for (std::int32_t v = 2; v <= n; ++v) {
+    parent[static_cast<std::size_t>(v)] =
+        v <= spine ? v - 1 : static_cast<std::int32_t>(Integer(1, spine));
+  }
+  return checklib_detail::random::FromParents(*this, parent, n);
+}
+
+std::vector<RandomSource::Edge> RandomSource::TreeOfDepth(std::int32_t n, std::int32_t depth) {
+  if (n < 1 || depth < 0 || depth > n - 1 || (depth == 0 && n > 1)) {
+    checklib_detail::random::Refuse("TreeOfDepth: no tree of n vertices has that depth");
+  }
+  std::vector<std::int32_t> parent(static_cast<std::size_t>(n) + 1, 0);
+  // Vertices 1..depth+1 are the path from the root; any other hangs on one
+  // of the vertices of depth below depth, which those are the first of.
+  std::vector<std::int32_t> shallow;
+  for (std::int32_t v = 1; v <= depth; ++v) shallow.push_back(v);
+  std::vector<std::int32_t> level(static_cast<std::size_t>(n) + 1, 0);
+  for (std::int32_t v = 2; v <= n; ++v) {
+    const std::int32_t p = v <= depth + 1 ? v - 1 : Choice(shallow);
+    parent[static_cast<std::size_t>(v)] = p;
+    level[static_cast<std::size_t>(v)] = level[static_cast<std::size_t>(p)] + 1;
+    if (v > depth + 1 && level[static_cast<std::size_t>(v)] < depth) shallow.push_back(v);
+  }
+  return checklib_detail::random::FromParents(*this, parent, n);
+}
+
+std::vector<RandomSource::Edge> RandomSource::ConnectedGraph(std::int32_t n, std::int64_t m) {
+  const std::int64_t most = static_cast<std::int64_t>(n) * (n - 1) / 2;
+  if (n < 1 || m < n - 1 || m > most) {
+    checklib_detail::random::Refuse("ConnectedGraph: m not in [n - 1, n(n - 1)/2]");
+  }
+  std::vector<Edge> edges = Tree(n);
+  std::set<std::pair<std::int32_t, std::int32_t>> present;
+  for (const Edge& e : edges) present.insert(std::minmax(e.first, e.second));
+  std::vector<Edge> extra;
+  if (2 * m > most) {
+    // Dense: every missing pair, then the first of them in a drawn order.
+    for (std::int32_t u = 1; u <= n; ++u) {
+      for (std::int32_t v = u + 1; v <= n; ++v) {
+        if (present.count({u, v}) == 0) extra.emplace_back(u, v);
+      }
+    }
+    Shuffle(extra);
+    extra.resize(static_cast<std::size_t>(m - (n - 1)));
+  } else {
+    while (static_cast<std::int64_t>(present.size()) < m) {
+      const auto u = static_cast<std::int32_t>(Integer(1, n));
+      const auto v = static_cast<std::int32_t>(Integer(1, n));
+      if (u != v && present.insert(std::minmax(u, v)).second) extra.emplace_back(u, v);
+    }
+  }
+  edges.insert(edges.end(), extra.begin(), extra.end());
+  Shuffle(edges);
+  return edges;
+}
+
+std::vector<RandomSource::Edge> RandomSource::Dag(std::int32_t n, std::int64_t m) {
+  const std::int64_t most = static_cast<std::int64_t>(n) * (n - 1) / 2;
+  if (n < 1 || m < 0 || m > most) checklib_detail::random::Refuse("Dag: m not in [0, n(n - 1)/2]");
+  const std::vector<std::int32_t> order = Permutation(n);
+  // The pairs (i, j), i < j, of the order, numbered from 0; m of them drawn.
+  std::vector<Edge> edges;
+  edges.reserve(static_cast<std::size_t>(m));
+  // The ks come in increasing order, so the row of each is found from the
+  // row of the one before.
+  std::int64_t i = 0, rowStart = 0;
+  for (const std::int64_t k : Distinct(static_cast<std::size_t>(m), 0, most - 1)) {
+    while (k >= rowStart + (n - 1 - i)) rowStart += n - 1 - i++;
+    const std::int64_t j = i + 1 + (k - rowStart);
+    edges.emplace_back(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
+  }
+  Shuffle(edges);
+  return edges;
+}
+
+// ---- checklib/real_compare.cc ----
+
+#include <cmath>
+#include <limits>
+
+
+bool RealsWithin(double output, double answer, double epsilon) {
+  if (output == answer) return true;
+  if (!std::isfinite(output) || !std::isfinite(answer)) return false;
+  // No error allowed is no error at all, however small the difference.
+  if (!(epsilon > 0)) return false;
+  // Near the largest doubles the difference and the bound would overflow to
+  // infinity, so both sides are taken at a sixteenth there; below, the
+  // scale is 1 and changes nothing.
+  constexpr double Large = 0x1p1000;
+  const double scale = std::fmax(std::fabs(output), std::fabs(answer)) > Large ? 0x1p-4 : 1.0;
+  output *= scale;
+  answer *= scale;
+  const double difference = std::fabs(output - answer);
+  // Each value is its decimal text rounded to half a unit in the last place,
+  // and the subtraction and the product round once more: a margin of a few
+  // units of the larger value covers all of them and nothing a judge would
+  // call an error.
+  constexpr double Unit = std::numeric_limits<double>::epsilon();
+  const double margin = 2 * Unit * std::fmax(std::fabs(output), std::fabs(answer));
+  const double allowed = std::fmax(epsilon * scale, epsilon * std::fabs(answer)) * (1 + 4 * Unit);
+  return difference <= allowed + margin;
+}
+
+ShortString RealMismatch(std::int32_t position, double output, double answer) {
+  return text::WrongNumber + FormatInt(position, 0) + text::WrongNumberTail +
+         FormatReal(output, ShortestReal) + text::Versus + FormatReal(answer, ShortestReal);
+}
+
+// ---- checklib/real_syntax.cc ----
+
+#include <charconv>
+#include <system_error>
+
+namespace {
+
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// Far beyond any exponent a double can show, yet far from overflowing, and
+// more than a token of MaxRealLength can move the order by.
+constexpr long DecimalOrderLimit = 1000000;
+static_assert(MaxRealLength < DecimalOrderLimit / 2);
+
+}  // namespace
+
+std::optional<double> ParseReal(const unsigned char* token, std::size_t size) {
+  // Past the bound the decimal order below would no longer be exact.
+  if (size == 0 || size > MaxRealLength) return std::nullopt;
+  std::size_t i = 0;
+  const bool negative = token[0] == '-';
+  if (token[0] == '+' || token[0] == '-') ++i;
+  // from_chars takes a minus sign but no plus.
+  const std::size_t number = token[0] == '+' ? 1 : 0;
+
+  // The decimal order of the first significant digit, to tell an underflow
+  // from an overflow when from_chars reports either as out of range.
+  long order = -1;
+  bool significant = false;
+  const std::size_t wholeStart = i;
+  for (; i < size && IsDigit(token[i]); ++i) {
+    if (significant) {
+      if (order < DecimalOrderLimit) ++order;
+    } else if (token[i] != '0') {
+      significant = true;
+      order = 0;
+    }
+  }
+  if (i == wholeStart) return std::nullopt;
+  if (i < size && token[i] == '.') {
+    const std::size_t fractionStart = ++i;
+    for (; i < size && IsDigit(token[i]); ++i) {
+      if (significant) continue;
+      if (token[i] != '0') {
+        significant = true;
+      } else if (order > -DecimalOrderLimit) {
+        --order;
+      }
+    }
+    if (i == fractionStart) return std::nullopt;
+  }
+  if (i < size && (token[i] == 'e' || token[i] == 'E')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < size && (token[i] == '+' || token[i] == '-')) negativeExponent = token[i++] == '-';
+    const std::size_t exponentStart = i;
+    long exponent = 0;
+    for (; i < size && IsDigit(token[i]); ++i) {
+      if (exponent < DecimalOrderLimit) exponent = exponent * 10 + (token[i] - '0');
+    }
+    if (i == exponentStart) return std::nullopt;
+    order += negativeExponent ? -exponent : exponent;
+  }
+  if (i != size) return std::nullopt;
+
+  const char* const first = reinterpret_cast<const char*>(token) + number;
+  const char* const last = reinterpret_cast<const char*>(token) + size;
+  double value = 0;
+  const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+  if (error == std::errc::result_out_of_range) {
+    if (order >= 0) return std::nullopt;
+    return negative ? -0.0 : 0.0;
+  }
+  if (error != std::errc() || end != last) return std::nullopt;
+  return value;
+}
+
+// ---- checklib/start_up.cc ----
+
+
+void StartUp() {
+  const int count = platform::ArgumentCount();
+  // Tested before the result file is recorded, so the usage failure always
+  // goes to the console.
+  if (count != 3 && count != 4) Finish(Fail, text::UsageMessage);
+  SetResultFile(count == 4 ? platform::Argument(4) : "");
+  OpenStreams(platform::Argument(1), platform::Argument(2), platform::Argument(3));
+}
+
+void SetResultFile(const char* path) {
+  checklib_detail::ResultFileState& result = checklib_detail::ResultFile;
+  result.Path = path;
+  result.Name = ShortString::FromC(path);
+}
+
+namespace {
+
+void OpenOutput(const char* output) {
+  if (output != nullptr) {
+    OutputFile.Open(output, Output);
+  } else {
+    OutputFile.Attach(platform::StandardInput, "standard input", Output);
+  }
+}
+
+}  // namespace
+
+void OpenStreams(const char* input, const char* output, const char* answer) {
+  InputFile.Open(input, Input);
+  OpenOutput(output);
+  AnswerFile.Open(answer, Answer);
+}
+
+void OpenValidatorStreams(const char* input, const char* output, const char* answer) {
+  InputFile.Open(input, Input);
+  AnswerFile.Open(answer, Answer);
+  if (!AnswerFile.State.DataFile.IsOpen) Finish(Fail, text::MissingFile + AnswerFile.FileName());
+  OpenOutput(output);
+}
+
+void FinishWithoutVerdict() { Finish(Fail, text::NoVerdict); }
+
+const char* ProgramNameOr(const char* fallback) {
+  const char* name = platform::ProgramName();
+  return *name != '\0' ? name : fallback;
+}
+
+// ---- checklib/stream_int64.cc ----
+// The stream's 64-bit integers, with bounds and in strict decimal.
+#include <climits>
+
+
+namespace {
+
+// "-"? then digits with no leading zero, and not "-0": the one way to write
+// each value.
+bool IsStrictDecimal(const ShortString& token) {
+  std::size_t i = token.Length > 0 && token.Data[0] == '-' ? 1 : 0;
+  if (i == token.Length) return false;
+  if (token.Data[i] == '0' && (token.Length > i + 1 || i == 1)) return false;
+  for (; i < token.Length; ++i) {
+    if (token.Data[i] < '0' || token.Data[i] > '9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace checklib_detail::int64_reads {
+
+// The common token straight from the buffer, with the window to spare: a
+// sign when sign allows one ("+" too when plus does), 1 to 19 digits, a
+// stop of TokenStops after them, and with strict no leading zero and no
+// "-0". Returns the stop's index, or 0 for any other token.
+std::uint32_t Fast(const unsigned char* buffer, std::uint32_t pos, std::uint32_t end, bool strict,
+                   std::int64_t& value) {
+  const unsigned char* p = buffer + pos;
+  const bool negative = *p == '-';
+  p += negative || (!strict && *p == '+') ? 1 : 0;
+  if (buffer + end - p <= static_cast<std::ptrdiff_t>(plain_decimal::Digits19Window)) return 0;
+  std::uint64_t magnitude = 0;
+  const int count = plain_decimal::Digits19(p, magnitude);
+  if (count == 0 || count > 19 || !plain_decimal::IsTokenStop(p[count])) return 0;
+  if (strict && p[0] == '0' && (count > 1 || negative)) return 0;
+  if (!plain_decimal::SignedValue(negative, magnitude, value)) return 0;
+  return static_cast<std::uint32_t>(p + count - buffer);
+}
+
+}  // namespace checklib_detail::int64_reads
+
+std::int64_t InputStream::ReadInt64() {
+  if (State.Rules != nullptr) return State.Rules->Integer(*this, INT64_MIN, INT64_MAX, false);
+  SeekEnd();
+  std::int64_t fast;
+  if (!AtEnd()) {
+    const std::uint32_t stop = checklib_detail::int64_reads::Fast(
+        State.DataFile.Buffer, State.DataFile.Pos, State.DataFile.End, false, fast);
+    if (stop != 0) {
+      State.DataFile.Pos = stop;
+      State.CurrentChar = State.DataFile.Buffer[stop];
+      return fast;
+    }
+  }
+  const ShortString token = ReadToken(Blanks, TokenStops);
+  const auto value = ParseInt64(token.Data, token.Length);
+  if (!value) Finish(WrongFormat, text::InsteadOf + token + text::Int64Expected);
+  return *value;
+}
+
+std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, const char* name) {
+  const std::int64_t value = ReadInt64();
+  if (value < min || value > max) {
+    OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
+  }
+  if (checklib_detail::Constraints != nullptr) {
+    checklib_detail::Constraints->Integer(name, value, min, max);
+  }
+  return value;
+}
+
+std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, const char* name) {
+  std::int64_t value;
+  if (State.Rules != nullptr) {
+    value = State.Rules->Integer(*this, INT64_MIN, INT64_MAX, true);
+  } else {
+    SeekEnd();
+    const std::uint32_t stop =
+        AtEnd() ? 0
+                : checklib_detail::int64_reads::Fast(State.DataFile.Buffer, State.DataFile.Pos,
+                                                     State.DataFile.End, true, value);
+    if (stop != 0) {
+      State.DataFile.Pos = stop;
+      State.CurrentChar = State.DataFile.Buffer[stop];
+    } else {
+      const ShortString token = ReadToken(Blanks, TokenStops);
+      const auto parsed =
+          IsStrictDecimal(token) ? ParseInt64(token.Data, token.Length) : std::nullopt;
+      if (!parsed) Finish(WrongFormat, text::InsteadOf + token + text::DecimalExpected);
+      value = *parsed;
+    }
+  }
+  if (value < min || value > max) {
+    OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
+  }
+  if (checklib_detail::Constraints != nullptr) {
+    checklib_detail::Constraints->Integer(name, value, min, max);
+  }
+  return value;
+}
+
+std::int32_t InputStream::ReadStrictLong(std::int32_t min, std::int32_t max, const char* name) {
+  return static_cast<std::int32_t>(ReadStrictInt64(min, max, name));
+}
+
+// ---- checklib/stream_interactive.cc ----
+// What only a talk with a running submission uses of the stream, apart from
+// the rest so that a checker that talks with none links none of it.
+#include <cstring>
+
+
+using checklib_detail::StreamBufferSize;
+using checklib_detail::StreamFile;
+
+void checklib_detail::MakeInteractive(InputStream& stream, bool (*beforeRead)(InputStream&)) {
+  stream.State.DataFile.Interactive = true;
+  stream.State.DataFile.BeforeRead = beforeRead;
+  stream.State.DataFile.LoadPending = InputStream::LoadInteractive;
+}
+
+void InputStream::LoadInteractive(InputStream& stream) {
+  StreamFile& f = stream.State.DataFile;
+  stream.State.Pending = false;
+  // What was read ahead while the checker wrote is there already.
+  if (f.Pos < f.End) {
+    stream.State.CurrentChar = f.Buffer[f.Pos];
+  } else {
+    stream.State.CurrentChar = stream.Refill() ? f.Buffer[0] : EndMarker;
+  }
+  if (f.SkipLf) {
+    f.SkipLf = false;
+    if (stream.State.CurrentChar == '\n') {
+      stream.StepLazily();
+      if (stream.State.Pending) LoadInteractive(stream);
+    }
+  }
+}
+
+bool checklib_detail::HasUnread(const InputStream& stream) {
+  return stream.State.DataFile.Pos < stream.State.DataFile.End;
+}
+
+int checklib_detail::DescriptorOf(const InputStream& stream) {
+  return stream.State.DataFile.IsOpen ? stream.State.DataFile.Fd : -1;
+}
+
+int checklib_detail::ReadAhead(InputStream& stream) {
+  StreamFile& f = stream.State.DataFile;
+  // Past the end, or nothing to read from: there is nothing more to take.
+  if (!f.IsOpen || (!stream.State.Pending && stream.State.CurrentChar == EndMarker)) return 0;
+  // What the checker has read is done with: the room is what is not yet read.
+  if (f.Pos > 0) {
+    stream.LetGo(f.Pos);
+    std::memmove(f.Buffer, f.Buffer + f.Pos, f.End - f.Pos);
+    f.End -= f.Pos;
+    f.Pos = 0;
+  }
+  if (f.End >= StreamBufferSize) return -1;
+  const auto got = platform::Read(f.Fd, f.Buffer + f.End, StreamBufferSize - f.End);
+  if (got < 0) stream.Finish(Fail, text::ReadError + stream.State.FileName);
+  if (got == 0) return 0;
+  f.End += static_cast<std::uint32_t>(got);
+  return 1;
+}
+
+// ---- checklib/stream_long_range.cc ----
+// ReadLong with bounds.
+
+std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, const char* name) {
+  const std::int32_t value = ReadLong();
+  if (value < min || value > max) {
+    OutOfRange(name, FormatInt(value, 0), FormatInt(min, 0), FormatInt(max, 0));
+  }
+  if (checklib_detail::Constraints != nullptr) {
+    checklib_detail::Constraints->Integer(name, value, min, max);
+  }
+  return value;
+}
+
+// ---- checklib/stream_range.cc ----
+// What every bounded read ends the run with, in a file of its own: each
+// bounded read is in its own file too, so that a program links only those it
+// calls.
+
+// Null but while a validator records its values for a constraints file.
+const checklib_detail::ConstraintRecorder* checklib_detail::Constraints = nullptr;
+
+void InputStream::OutOfRange(const char* name, const ShortString& value, const ShortString& min,
+                             const ShortString& max) {
+  Finish(WrongAnswer, Compose(name, text::Equals, value, text::IsOutOf, min, text::ListSeparator,
+                              max, text::CloseBracket));
+}
+
+// ---- checklib/stream_real_range.cc ----
+// ReadReal with bounds, apart from ReadReal so that a checker that reads
+// reals without bounds links no real-number formatting.
+
+double InputStream::ReadReal(double min, double max, const char* name) {
+  const double value = ReadReal();
+  if (!(value >= min && value <= max)) {
+    OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
+               FormatReal(max, ShortestReal));
+  }
+  if (checklib_detail::Constraints != nullptr)
+    checklib_detail::Constraints->Real(name, value, min, max);
+  return value;
+}
+
+// ---- checklib/stream_reals.cc ----
+// The stream's real-number reads, apart from the rest of the stream so that
+// a checker that reads no real links no real-number code.
+
+double InputStream::ReadReal() {
+  if (State.Rules != nullptr) return State.Rules->Real(*this);
+  const ShortString token = ReadToken(Blanks, TokenStops);
+  const auto value = ParseReal(token.Data, token.Length);
+  if (!value) Finish(WrongFormat, text::InsteadOf + token + text::RealExpected);
+  return *value;
+}
+
+// ---- checklib/stream_rules.cc ----
+// The Exact and Format rules' readers, which a stream takes in place of the
+// classic ones once SetRules names them, and the readers that only rules
+// give a meaning to.
+#include <cstring>
+
+
+namespace checklib_detail::rules {
+
+// The package format's whitespace; the Exact rules' tokens end at it too,
+// so that a tab after a number is named as a tab, not as part of it.
+constexpr CharSet FormatSpaces = CharSet::Of({' ', '\t', '\n', '\v', '\f', '\r'});
+constexpr CharSet FormatLineSpaces = CharSet::Of({' ', '\t', '\v', '\f'});
+
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// "-"? then digits with no leading zero, and not "-0".
+bool IsCanonicalInteger(std::string_view t) {
+  const std::size_t sign = !t.empty() && t[0] == '-' ? 1 : 0;
+  if (t.size() == sign) return false;
+  if (t[sign] == '0' && (t.size() > sign + 1 || sign == 1)) return false;
+  for (std::size_t i = sign; i < t.size(); ++i) {
+    if (!IsDigit(static_cast<unsigned char>(t[i]))) return false;
+  }
+  return true;
+}
+
+// "+" or "-"? then digits.
+bool IsDecimalInteger(std::string_view t) {
+  const std::size_t sign = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  if (t.size() == sign) return false;
+  for (std::size_t i = sign; i < t.size(); ++i) {
+    if (!IsDigit(static_cast<unsigned char>(t[i]))) return false;
+  }
+  return true;
+}
+
+// The value of a decimal integer token, false past [min, max].
+bool IntegerValue(std::string_view t, std::int64_t min, std::int64_t max, std::int64_t& value) {
+  const bool negative = t[0] == '-';
+  std::size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
+  while (i + 1 < t.size() && t[i] == '0') ++i;
+  if (t.size() - i > 19) return false;
+  std::uint64_t magnitude = 0;
+  for (; i < t.size(); ++i) magnitude = magnitude * 10 + static_cast<unsigned>(t[i] - '0');
+  // 19 digits fit in 64 unsigned bits; the bounds then decide.
+  const std::uint64_t limit = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(min)
+                                       : static_cast<std::uint64_t>(max);
+  if (magnitude > limit) return false;
+  value = negative ? static_cast<std::int64_t>(std::uint64_t{0} - magnitude)
+                   : static_cast<std::int64_t>(magnitude);
+  return true;
+}
+
+// "-"? then "0" or digits without a leading zero, then "." and digits or
+// nothing; a value of zero takes no "-". The decimals are counted.
+bool IsCanonicalDecimal(std::string_view t, bool canonical, int& decimals) {
+  std::size_t i = !t.empty() && (t[0] == '-' || (!canonical && t[0] == '+')) ? 1 : 0;
+  const std::size_t whole = i;
+  while (i < t.size() && IsDigit(static_cast<unsigned char>(t[i]))) ++i;
+  if (i == whole) return false;
+  if (canonical && t[whole] == '0' && i > whole + 1) return false;
+  decimals = 0;
+  bool nonzero = false;
+  for (std::size_t k = whole; k < i; ++k) nonzero |= t[k] != '0';
+  if (i < t.size()) {
+    if (t[i] != '.' || i + 1 == t.size()) return false;
+    for (++i; i < t.size(); ++i, ++decimals) {
+      if (!IsDigit(static_cast<unsigned char>(t[i]))) return false;
+      nonzero |= t[i] != '0';
+    }
+  }
+  return !(canonical && t[0] == '-' && !nonzero);
+}
+
+// The package format's float grammar: a sign, digits with a point anywhere
+// among or beside them (at least one digit), then an optional exponent.
+bool IsFormatFloat(std::string_view t) {
+  std::size_t i = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+  std::size_t digits = 0;
+  while (i < t.size() && IsDigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    for (++i; i < t.size() && IsDigit(static_cast<unsigned char>(t[i])); ++i) ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const std::size_t start = i;
+    while (i < t.size() && IsDigit(static_cast<unsigned char>(t[i]))) ++i;
+    if (i == start) return false;
+  }
+  return i == t.size();
+}
+
+// A float of the format's grammar, as ParseReal reads it: a digit put on
+// each side of a bare point.
+std::optional<double> FloatOf(std::string_view t) {
+  if (t.size() > MaxRealLength) return std::nullopt;
+  static unsigned char spelled[MaxRealLength + 2];
+  std::size_t n = 0, i = 0;
+  if (t[0] == '+' || t[0] == '-') spelled[n++] = static_cast<unsigned char>(t[i++]);
+  if (t[i] == '.') spelled[n++] = '0';
+  for (; i < t.size(); ++i) {
+    spelled[n++] = static_cast<unsigned char>(t[i]);
+    if (t[i] == '.' && (i + 1 == t.size() || !IsDigit(static_cast<unsigned char>(t[i + 1])))) {
+      spelled[n++] = '0';
+    }
+  }
+  return ParseReal(spelled, n);
+}
+
+}  // namespace checklib_detail::rules
+
+namespace checklib_detail {
+
+using namespace rules;
+
+struct Ruled {
+  static StreamFile& File(InputStream& s) { return s.State.DataFile; }
+  static bool Exact(const InputStream& s) { return s.State.Rules->Rules == ReadRules::Exact; }
+  static void Mark(InputStream& s) {
+    s.Prime();
+    s.State.Place = s.State.DataFile.Offset + s.State.DataFile.Pos;
+  }
+
+  // What stands at the current byte, for "found ...".
+  static ShortString Found(InputStream& s) {
+    s.Prime();
+    if (s.State.CurrentChar == EndMarker && s.AtFileEnd())
+      return ShortString::FromC("the end of the file");
+    switch (s.State.CurrentChar) {
+      case ' ':
+        return ShortString::FromC("a space");
+      case '\n':
+        return ShortString::FromC("a line end");
+      case '\r':
+        return ShortString::FromC("a CR");
+      case '\t':
+        return ShortString::FromC("a tab");
+      case '\v':
+        return ShortString::FromC("a VT");
+      case '\f':
+        return ShortString::FromC("an FF");
+      default: {
+        const unsigned char c = s.State.CurrentChar;
+        return QuoteText({reinterpret_cast<const char*>(&c), 1});
+      }
+    }
+  }
+  [[noreturn]] static void Expected(InputStream& s, const char* what) {
+    Mark(s);
+    s.Finish(WrongFormat, Compose("expected ", what, ", found ", Found(s)));
+  }
+  [[noreturn]] static void ExpectedToken(InputStream& s, const char* what, std::string_view token) {
+    s.Finish(WrongFormat, Compose("expected ", what, ", found ", QuoteText(token)));
+  }
+
+  // The Format rules skip the format's whitespace before a token; the
+  // Exact rules skip nothing. Either way the token ends at that whitespace
+  // or at the file's end, and may be empty.
+  static std::string_view Token(InputStream& s) {
+    if (!Exact(s)) s.SkipRun(FormatSpaces);
+    Mark(s);
+    return s.CollectText(FormatSpaces);
+  }
+  static std::string_view NonEmptyToken(InputStream& s, const char* what) {
+    const std::string_view token = Token(s);
+    if (token.empty()) Expected(s, what);
+    return token;
+  }
+
+  // The common token straight from the buffer: "-"? then 1 to 19 digits
+  // with no leading zero, then a space or a line end; false for any other,
+  // which IntegerToken reads.
+  static bool FastInteger(InputStream& s, std::int64_t min, std::int64_t max, std::int64_t& value) {
+    StreamFile& f = File(s);
+    const unsigned char* p = f.Buffer + f.Pos;
+    const bool negative = *p == '-';
+    p += negative ? 1 : 0;
+    if (f.Buffer + f.End - p <= static_cast<std::ptrdiff_t>(plain_decimal::Digits19Window))
+      return false;
+    std::uint64_t magnitude = 0;
+    const int count = plain_decimal::Digits19(p, magnitude);
+    const unsigned char stop = p[count];
+    if (count == 0 || count > 19 || (stop != ' ' && stop != '\n')) return false;
+    // A leading zero, and "-0", are not the one form.
+    if (p[0] == '0' && (count > 1 || negative)) return false;
+    std::int64_t signedValue = 0;
+    if (!plain_decimal::SignedValue(negative, magnitude, signedValue) || signedValue < min ||
+        signedValue > max) {
+      return false;
+    }
+    value = signedValue;
+    s.State.Place = f.Offset + f.Pos;
+    f.Pos = static_cast<std::uint32_t>(p + count - f.Buffer);
+    s.State.CurrentChar = stop;
+    return true;
+  }
+
+  static std::int64_t Integer(InputStream& s, std::int64_t min, std::int64_t max, bool strict) {
+    std::int64_t value;
+    if (Exact(s) && s.State.CurrentChar != EndMarker && FastInteger(s, min, max, value))
+      return value;
+    return IntegerToken(s, min, max, strict);
+  }
+
+  [[gnu::noinline]] static std::int64_t IntegerToken(InputStream& s, std::int64_t min,
+                                                     std::int64_t max, bool strict) {
+    const std::string_view token = NonEmptyToken(s, "an integer");
+    if (!(Exact(s) || strict ? IsCanonicalInteger(token) : IsDecimalInteger(token))) {
+      ExpectedToken(s,
+                    Exact(s) || strict
+                        ? "an integer in its one form (no \"+\", leading zero or \"-0\")"
+                        : "a decimal integer",
+                    token);
+    }
+    std::int64_t value = 0;
+    if (!IntegerValue(token, min, max, value)) {
+      s.Finish(WrongFormat,
+               Compose("expected an integer in [", min, ", ", max, "], found ", QuoteText(token)));
+    }
+    return value;
+  }
+
+  static double Real(InputStream& s) {
+    const std::string_view token = NonEmptyToken(s, "a real number");
+    int decimals = 0;
+    if (Exact(s) ? !IsCanonicalDecimal(token, true, decimals) : !IsFormatFloat(token)) {
+      ExpectedToken(
+          s,
+          Exact(s) ? "a real number in plain decimal (no exponent, \"+\", leading zero or \"-0\")"
+                   : "a real number",
+          token);
+    }
+    return Value(s, token);
+  }
+  static double Value(InputStream& s, std::string_view token) {
+    const auto value = FloatOf(token);
+    if (!value) ExpectedToken(s, "a real number within the double range", token);
+    return *value;
+  }
+
+  static std::string_view Word(InputStream& s) { return NonEmptyToken(s, "a word"); }
+
+  // A line, then its end: under Exact rules an LF alone, which a CR before
+  // it makes a CR found; under Format rules any line end, byte 0x1A
+  // included in the line.
+  static std::string_view Line(InputStream& s) {
+    Mark(s);
+    if (s.AtEnd()) Expected(s, "a line");
+    const std::string_view line = s.CollectText(CharSet::Of({'\n', '\r'}));
+    s.ReadLineEnd();
+    return line;
+  }
+  static void ExactLineEnd(InputStream& s) {
+    s.Prime();
+    if (s.State.CurrentChar != '\n') Expected(s, "a line end");
+    s.StepLazily();
+  }
+  static void FormatLineEnd(InputStream& s) {
+    s.Prime();
+    if (s.State.CurrentChar == EndMarker && !s.AtFileEnd()) Expected(s, "a line end");
+    s.ReadLineEndClassic();
+  }
+
+  // "line 3, column 5: " before the message, for the token being read.
+  static ShortString Placed(const InputStream& s, const ShortString& message) {
+    const StreamFile& f = s.State.DataFile;
+    const std::uint64_t place = s.State.Place;
+    std::uint64_t line = f.LinesBefore + 1, start = f.LineStart;
+    if (place >= f.Offset) {
+      const std::uint64_t upTo = place - f.Offset < f.End ? place - f.Offset : f.End;
+      for (std::uint64_t i = 0; i < upTo; ++i) {
+        if (f.Buffer[i] == '\n') {
+          ++line;
+          start = f.Offset + i + 1;
+        }
+      }
+    }
+    return Compose("line ", line, ", column ", place - start + 1, ": ", message);
+  }
+
+  static ShortString ClassicToken(InputStream& s) { return s.ReadToken(Blanks, TokenStops); }
+};
+
+}  // namespace checklib_detail
+
+namespace checklib_detail::rules {
+
+constexpr RuleTable ExactTable = {ReadRules::Exact, Ruled::Integer,      Ruled::Real,  Ruled::Word,
+                                  Ruled::Line,      Ruled::ExactLineEnd, Ruled::Placed};
+constexpr RuleTable FormatTable = {ReadRules::Format, Ruled::Integer, Ruled::Real,
+                                   Ruled::Word,       Ruled::Line,    Ruled::FormatLineEnd,
+                                   Ruled::Placed};
+
+}  // namespace checklib_detail::rules
+
+namespace checklib_detail::rules {
+
+// ExactIntegerRun for one sequence, so that its order test is fixed in the
+// loop.
+template <Sequence Order>
+std::size_t IntegerRun(StreamFile& f, bool first, std::int64_t min, std::int64_t max,
+                       bool hasBefore, std::int64_t before, std::uint64_t* seen, std::int64_t* out,
+                       std::size_t room, std::uint64_t& place) {
+  const unsigned char* const buffer = f.Buffer;
+  // Each item is looked at through the window; near the buffer's end the
+  // caller reads on.
+  const unsigned char* const last = buffer + f.End - plain_decimal::Digits19Window - 2;
+  const unsigned char* p = buffer + f.Pos;
+  const unsigned char* start = p;
+  std::int64_t previous = before;
+  bool ordered = hasBefore;
+  std::size_t n = 0;
+  while (n < room && p < last) {
+    const unsigned char* q = p;
+    if (!first || n > 0) {
+      if (*q != ' ') break;
+      ++q;
+    }
+    const bool negative = *q == '-';
+    const unsigned char* const digits = q + (negative ? 1 : 0);
+    std::uint64_t magnitude = 0;
+    const int count = plain_decimal::Digits19(digits, magnitude);
+    const unsigned char stop = digits[count];
+    if (count == 0 || count > 19 || (stop != ' ' && stop != '\n')) break;
+    if (digits[0] == '0' && (count > 1 || negative)) break;
+    std::int64_t value = 0;
+    if (!plain_decimal::SignedValue(negative, magnitude, value) || value < min || value > max)
+      break;
+    if constexpr (Order == Sequence::Increasing) {
+      if (ordered && !(previous < value)) break;
+    } else if constexpr (Order == Sequence::NonDecreasing) {
+      if (ordered && !(previous <= value)) break;
+    } else if constexpr (Order == Sequence::Decreasing) {
+      if (ordered && !(previous > value)) break;
+    } else if constexpr (Order == Sequence::NonIncreasing) {
+      if (ordered && !(previous >= value)) break;
+    } else if constexpr (Order == Sequence::Permutation) {
+      const auto at = static_cast<std::uint64_t>(value - min);
+      const std::uint64_t bit = std::uint64_t{1} << (at & 63);
+      if ((seen[at >> 6] & bit) != 0) break;
+      seen[at >> 6] |= bit;
+    }
+    previous = value;
+    ordered = true;
+    out[n++] = value;
+    start = q;
+    p = digits + count;
+  }
+  if (n > 0) {
+    place = f.Offset + static_cast<std::uint64_t>(start - buffer);
+    f.Pos = static_cast<std::uint32_t>(p - buffer);
+  }
+  return n;
+}
+
+}  // namespace checklib_detail::rules
+
+std::size_t checklib_detail::ExactIntegerRun(InputStream& stream, bool first, std::int64_t min,
+                                             std::int64_t max, Sequence sequence, bool hasBefore,
+                                             std::int64_t before, std::uint64_t* seen,
+                                             std::int64_t* out, std::size_t room) {
+  using namespace checklib_detail::rules;
+  StreamFile& f = stream.State.DataFile;
+  if (stream.State.Rules != &ExactTable || stream.State.Pending) return 0;
+  std::uint64_t place = 0;
+  std::size_t n = 0;
+  switch (sequence) {
+    case Sequence::Increasing:
+      n = IntegerRun<Sequence::Increasing>(f, first, min, max, hasBefore, before, seen, out, room,
+                                           place);
+      break;
+    case Sequence::NonDecreasing:
+      n = IntegerRun<Sequence::NonDecreasing>(f, first, min, max, hasBefore, before, seen, out,
+                                              room, place);
+      break;
+    case Sequence::Decreasing:
+      n = IntegerRun<Sequence::Decreasing>(f, first, min, max, hasBefore, before, seen, out, room,
+                                           place);
+      break;
+    case Sequence::NonIncreasing:
+      n = IntegerRun<Sequence::NonIncreasing>(f, first, min, max, hasBefore, before, seen, out,
+                                              room, place);
+      break;
+    case Sequence::Permutation:
+      n = IntegerRun<Sequence::Permutation>(f, first, min, max, hasBefore, before, seen, out, room,
+                                            place);
+      break;
+    default:
+      n = IntegerRun<Sequence::Any>(f, first, min, max, hasBefore, before, seen, out, room, place);
+      break;
+  }
+  if (n > 0) {
+    stream.State.Place = place;
+    stream.State.CurrentChar = f.Buffer[f.Pos];
+  }
+  return n;
+}
+
+void InputStream::SetRules(ReadRules rules) {
+  State.Rules = rules == ReadRules::Exact    ? &checklib_detail::rules::ExactTable
+                : rules == ReadRules::Format ? &checklib_detail::rules::FormatTable
+                                             : nullptr;
+  State.DataFile.CountsLines = State.Rules != nullptr;
+}
+
+void InputStream::ReadSpace() {
+  // The common case first: a space, with the next byte at hand.
+  if (State.CurrentChar == ' ' && State.Rules != nullptr &&
+      State.DataFile.Pos + 1 < State.DataFile.End && checklib_detail::Ruled::Exact(*this)) {
+    State.CurrentChar = State.DataFile.Buffer[++State.DataFile.Pos];
+    return;
+  }
+  if (State.Rules == nullptr) {
+    Skip(LineBlanks);
+  } else if (checklib_detail::Ruled::Exact(*this)) {
+    Prime();
+    if (State.CurrentChar != ' ') checklib_detail::Ruled::Expected(*this, "a space");
+    StepLazily();
+  } else {
+    SkipRun(checklib_detail::rules::FormatLineSpaces);
+  }
+}
+
+void InputStream::ReadEnd() {
+  if (State.Rules == nullptr) {
+    if (!SeekEnd()) Finish(WrongFormat, Compose("expected the end of the file, found more"));
+    return;
+  }
+  if (!checklib_detail::Ruled::Exact(*this)) SkipRun(checklib_detail::rules::FormatSpaces);
+  Prime();
+  if (!AtEnd()) checklib_detail::Ruled::Expected(*this, "the end of the file");
+}
+
+double InputStream::ReadFixed(double min, double max, int minDecimals, int maxDecimals,
+                              const char* name) {
+  const bool exact = State.Rules != nullptr && checklib_detail::Ruled::Exact(*this);
+  const ShortString classic =
+      State.Rules == nullptr ? checklib_detail::Ruled::ClassicToken(*this) : ShortString{};
+  const std::string_view token =
+      State.Rules == nullptr
+          ? std::string_view(reinterpret_cast<const char*>(classic.Data), classic.Length)
+          : checklib_detail::Ruled::NonEmptyToken(*this, "a real number");
+  int decimals = 0;
+  if (!checklib_detail::rules::IsCanonicalDecimal(token, exact, decimals)) {
+    checklib_detail::Ruled::ExpectedToken(*this, "a real number in plain decimal", token);
+  }
+  if (decimals < minDecimals || decimals > maxDecimals) {
+    Finish(WrongFormat,
+           minDecimals == maxDecimals
+               ? Compose("expected ", minDecimals, " decimals, found ", QuoteText(token))
+               : Compose("expected ", minDecimals, " to ", maxDecimals, " decimals, found ",
+                         QuoteText(token)));
+  }
+  const double value = checklib_detail::Ruled::Value(*this, token);
+  if (!(value >= min && value <= max)) {
+    OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
+               FormatReal(max, ShortestReal));
+  }
+  if (checklib_detail::Constraints != nullptr)
+    checklib_detail::Constraints->Real(name, value, min, max);
+  return value;
+}
+
+double InputStream::ReadFloat(double min, double max, const char* name) {
+  const ShortString classic =
+      State.Rules == nullptr ? checklib_detail::Ruled::ClassicToken(*this) : ShortString{};
+  const std::string_view token =
+      State.Rules == nullptr
+          ? std::string_view(reinterpret_cast<const char*>(classic.Data), classic.Length)
+          : checklib_detail::Ruled::NonEmptyToken(*this, "a real number");
+  if (!checklib_detail::rules::IsFormatFloat(token))
+    checklib_detail::Ruled::ExpectedToken(*this, "a real number", token);
+  const double value = checklib_detail::Ruled::Value(*this, token);
+  if (!(value >= min && value <= max)) {
+    OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
+               FormatReal(max, ShortestReal));
+  }
+  if (checklib_detail::Constraints != nullptr)
+    checklib_detail::Constraints->Real(name, value, min, max);
+  return value;
+}
+
+namespace checklib_detail::rules {
+
+// The text's length in bounds and every byte in the set, or the run ends.
+void CheckText(InputStream& s, std::string_view text, std::size_t minLength, std::size_t maxLength,
+               const CharSet& allowed, const char* name) {
+  if (text.size() < minLength || text.size() > maxLength) {
+    s.Finish(WrongAnswer, Compose("the length of ", name, " = ", QuoteText(text), " is ",
+                                  text.size(), ", out of [", minLength, ", ", maxLength, "]"));
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!allowed.Contains(c)) {
+      s.Finish(WrongAnswer,
+               Compose(name, "[", i, "] = ", QuoteText({reinterpret_cast<const char*>(&c), 1}),
+                       " is not an allowed character"));
+    }
+  }
+  if (checklib_detail::Constraints != nullptr) {
+    checklib_detail::Constraints->Integer(name, static_cast<std::int64_t>(text.size()),
+                                          static_cast<std::int64_t>(minLength),
+                                          static_cast<std::int64_t>(maxLength));
+  }
+}
+
+}  // namespace checklib_detail::rules
+
+std::string_view InputStream::ReadWord(std::size_t minLength, std::size_t maxLength,
+                                       const CharSet& allowed, const char* name) {
+  const std::string_view word = ReadWord();
+  checklib_detail::rules::CheckText(*this, word, minLength, maxLength, allowed, name);
+  return word;
+}
+
+std::string_view InputStream::ReadLine(std::size_t minLength, std::size_t maxLength,
+                                       const CharSet& allowed, const char* name) {
+  const std::string_view line = ReadLine();
+  checklib_detail::rules::CheckText(*this, line, minLength, maxLength, allowed, name);
+  return line;
+}
+
+// ---- checklib/stream_sequence.cc ----
+// Many integers in one call, with what the sequence asks of them; apart
+// from the rest, so that only a program that reads sequences links it.
+#include <algorithm>
+#include <vector>
+
+
+namespace checklib_detail::sequence {
+
+// "p[3] = 7 ..." for the item the message is about.
+template <typename T>
+ShortString Item(const char* name, std::size_t i, T value) {
+  return Compose(name, '[', i, "] = ", value);
+}
+
+bool InOrder(Sequence sequence, std::int64_t before, std::int64_t value) {
+  switch (sequence) {
+    case Sequence::Increasing:
+      return before < value;
+    case Sequence::NonDecreasing:
+      return before <= value;
+    case Sequence::Decreasing:
+      return before > value;
+    case Sequence::NonIncreasing:
+      return before >= value;
+    default:
+      return true;
+  }
+}
+
+const char* OrderWord(Sequence sequence) {
+  switch (sequence) {
+    case Sequence::Increasing:
+      return " is not above ";
+    case Sequence::NonDecreasing:
+      return " is below ";
+    case Sequence::Decreasing:
+      return " is not below ";
+    default:
+      return " is above ";
+  }
+}
+
+template <typename T>
+void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max, const char* name,
+                  Sequence sequence) {
+  if (sequence == Sequence::Permutation &&
+      static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - static_cast<std::int64_t>(min)) +
+              1 !=
+          count) {
+    Finish(Fail, Compose("a permutation of [", min, ", ", max, "] has ",
+                         static_cast<std::int64_t>(max) - static_cast<std::int64_t>(min) + 1,
+                         " values, not ", count, " (", name, ")"));
+  }
+  const bool exact = stream.Rules() == ReadRules::Exact;
+  // A permutation's repeat is found where it stands, so that its message
+  // names its place.
+  std::vector<std::uint64_t> seen(sequence == Sequence::Permutation ? count / 64 + 1 : 0);
+  const auto take = [&](std::size_t i, T value) {
+    if (sequence == Sequence::Permutation) {
+      const auto at = static_cast<std::uint64_t>(static_cast<std::int64_t>(value) - min);
+      const std::uint64_t bit = std::uint64_t{1} << (at & 63);
+      if ((seen[at >> 6] & bit) != 0) {
+        stream.Finish(WrongAnswer, Compose(Item(name, i, value), " repeats"));
+      }
+      seen[at >> 6] |= bit;
+    }
+    items[i] = value;
+    if (checklib_detail::Constraints != nullptr) {
+      checklib_detail::Constraints->Integer(name, value, min, max);
+    }
+  };
+  constexpr std::size_t Batch = 64;
+  std::int64_t batch[Batch];
+  for (std::size_t i = 0; i < count;) {
+    // The common items many at a time; the run stops before any it does
+    // not take, which is then read, and its fault named, one at a time.
+    if (exact && checklib_detail::Constraints == nullptr) {
+      const std::size_t room = count - i < Batch ? count - i : Batch;
+      const std::size_t got = checklib_detail::ExactIntegerRun(
+          stream, i == 0, min, max, sequence, i > 0, i > 0 ? items[i - 1] : 0,
+          sequence == Sequence::Permutation ? seen.data() : nullptr, batch, room);
+      for (std::size_t k = 0; k < got; ++k) items[i + k] = static_cast<T>(batch[k]);
+      i += got;
+      if (got == room) continue;
+      if (i == count) break;
+    }
+    if (exact && i > 0) stream.ReadSpace();
+    const T value = static_cast<T>(sizeof(T) == 8 ? stream.ReadInt64()
+                                                  : static_cast<std::int64_t>(stream.ReadLong()));
+    if (value < min || value > max) {
+      stream.Finish(WrongAnswer,
+                    Compose(Item(name, i, value), " is out of [", min, ", ", max, "]"));
+    }
+    if (i > 0 && !InOrder(sequence, items[i - 1], value)) {
+      stream.Finish(WrongAnswer, Compose(Item(name, i, value), OrderWord(sequence),
+                                         Item(name, i - 1, items[i - 1])));
+    }
+    take(i, value);
+    ++i;
+  }
+  if (sequence == Sequence::Distinct) {
+    // The first item, in the order read, that an earlier one equals.
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [items](std::size_t a, std::size_t b) {
+      return items[a] < items[b] || (items[a] == items[b] && a < b);
+    });
+    std::size_t repeat = count;
+    for (std::size_t k = 1; k < count; ++k) {
+      if (items[order[k]] == items[order[k - 1]] && order[k] < repeat) repeat = order[k];
+    }
+    if (repeat < count)
+      stream.Finish(WrongAnswer, Compose(Item(name, repeat, items[repeat]), " repeats"));
+  }
+}
+
+}  // namespace checklib_detail::sequence
+
+using checklib_detail::sequence::ReadSequence;
+
+void InputStream::ReadLongs(std::int32_t* items, std::size_t count, std::int32_t min,
+                            std::int32_t max, const char* name, Sequence sequence) {
+  ReadSequence(*this, items, count, min, max, name, sequence);
+}
+
+void InputStream::ReadInt64s(std::int64_t* items, std::size_t count, std::int64_t min,
+                             std::int64_t max, const char* name, Sequence sequence) {
+  ReadSequence(*this, items, count, min, max, name, sequence);
+}
+
+// ---- checklib/stream_text.cc ----
+// The stream's words and lines of any length up to MaxTextLength, in
+// buffers of static storage: no heap, and no page of them touched until a
+// text is read.
+#include <cstring>
+
+
+namespace {
+
+// One per role, so that a word of the output and one of the answer can be
+// held side by side.
+unsigned char TextBuffers[3][MaxTextLength];
+
+constexpr CharSet LineStops = CharSet::Of({'\n', '\r', EndMarker});
+
+}  // namespace
+
+std::string_view InputStream::CollectText(const CharSet& stops) {
+  Prime();
+  unsigned char* const text = TextBuffers[State.Role % 3];
+  std::size_t length = 0;
+  // Without EndMarker among the stops a byte 0x1A is read like any other.
+  while (!stops.Contains(State.CurrentChar) && !(State.CurrentChar == EndMarker && AtFileEnd())) {
+    const std::uint32_t start = State.DataFile.Pos;
+    std::uint32_t p = start + 1;
+    while (p < State.DataFile.End && !stops.Contains(State.DataFile.Buffer[p])) ++p;
+    const std::size_t run = p - start;
+    if (run > MaxTextLength - length) Finish(WrongFormat, text::LineTooLong);
+    std::memcpy(text + length, State.DataFile.Buffer + start, run);
+    length += run;
+    MoveTo(p);
+  }
+  return {reinterpret_cast<const char*>(text), length};
+}
+
+std::string_view InputStream::ReadWord() {
+  if (State.Rules != nullptr) return State.Rules->Word(*this);
+  SeekEnd();
+  if (AtEnd()) Finish(WrongFormat, text::UnexpectedEnd);
+  return CollectText(TokenStops);
+}
+
+std::string_view InputStream::ReadLine() {
+  if (State.Rules != nullptr) return State.Rules->Line(*this);
+  if (AtEnd()) Finish(WrongFormat, text::UnexpectedEnd);
+  const std::string_view line = CollectText(LineStops);
+  ReadLineEnd();
+  return line;
+}
+
+void InputStream::ReadLineEnd() {
+  if (State.Rules != nullptr) return State.Rules->LineEnd(*this);
+  ReadLineEndClassic();
+}
+
+void InputStream::ReadLineEndClassic() {
+  Prime();
+  // The byte after the line end may not exist yet in a talk with a
+  // submission; it is loaded when it is needed, and an LF after a CR then
+  // still belongs to this line end.
+  if (State.CurrentChar == '\r') {
+    StepLazily();
+    if (State.Pending) {
+      State.DataFile.SkipLf = true;
+    } else if (State.CurrentChar == '\n') {
+      StepLazily();
+    }
+  } else if (State.CurrentChar == '\n') {
+    StepLazily();
+  } else if (!AtEnd()) {
+    Finish(WrongFormat, text::LineEndExpected);
+  }
+}
+
+std::size_t InputStream::ReadOneOf(std::initializer_list<std::string_view> words,
+                                   LetterCase match) {
+  const std::string_view word = ReadWord();
+  std::size_t index = 0;
+  for (const std::string_view candidate : words) {
+    if (SameText(word, candidate, match)) return index;
+    ++index;
+  }
+  // A long word is shown by its start, so that the words expected still fit.
+  constexpr std::size_t Shown = 64;
+  ShortString message = word.size() > Shown ? Compose(text::InsteadOf, word.substr(0, Shown), "...",
+                                                      text::OneOfExpected)
+                                            : Compose(text::InsteadOf, word, text::OneOfExpected);
+  index = 0;
+  for (const std::string_view candidate : words) {
+    message = Compose(message, index++ == 0 ? "" : ", ", candidate);
+  }
+  Finish(WrongFormat, message);
+}
+
+#if defined(CHECKLIB_INPUT_VALIDATOR) || defined(CHECKLIB_ANSWER_VALIDATOR)
+
+// ---- entry/validator.cc ----
+// The validators' entry, as the package format's judges run them:
+//   input-validator [arguments] < input
+//   answer-validator input [arguments] < answer     (CHECKLIB_ANSWER_VALIDATOR)
+// The data on standard input is read by the Exact rules unless RunValidator
+// sets others. Exit 42 when it is valid: RunValidator called Finish(Ok) or
+// returned, and the data has ended. Exit 43 when it is not, with the reason
+// on standard error. A fault of the validator's own (Fail: a bad argument, a
+// missing input file) exits 1, saying so on standard error.
+
+namespace checklib_detail::validator {
+
+constexpr int Valid = 42;
+constexpr int Invalid = 43;
+constexpr int OwnFault = 1;
+
+#if defined(CHECKLIB_ANSWER_VALIDATOR)
+constexpr bool ForAnswer = true;
+InputStream& Judged = AnswerFile;
+#else
+constexpr bool ForAnswer = false;
+InputStream& Judged = InputFile;
+#endif
+
+const char* Name() { return ProgramNameOr(ForAnswer ? "answer-validator" : "input-validator"); }
+
+void Say(const ShortString& text) {
+  const ReportLine line = RenderText(text);
+  (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
+}
+
+[[noreturn]] void OwnFaultLine(const ShortString& text) {
+  Say(Compose(Name(), ": validator error: ", text));
+  platform::Exit(OwnFault);
+}
+
+void ReportValidator(const ::Report& report) {
+  if (report.Code == Fail) OwnFaultLine(report.Message);
+  // What was recorded is the judge's even for data found invalid: the
+  // values seen up to the fault are seen.
+  if (!WriteConstraints()) {
+    OwnFaultLine(Compose("cannot write the constraints file ", ConstraintsPath()));
+  }
+  if (report.Code == Ok) platform::Exit(Valid);
+  Say(Compose("invalid: ", report.Message));
+  platform::Exit(Invalid);
+}
+
+void JudgedEnd() { Judged.ReadEnd(); }
+
+}  // namespace checklib_detail::validator
+
+int main(int argc, char** argv) {
+  namespace v = checklib_detail::validator;
+  platform::Start(argc, argv);
+  if (v::ForAnswer && platform::ArgumentCount() < 1) {
+    v::Say(Compose("usage: ", v::Name(), " input [arguments] < answer"));
+    platform::Exit(v::OwnFault);
+  }
+  SetReporter(v::ReportValidator);
+  const int first = v::ForAnswer ? 2 : 1;
+  checklib_detail::SetJudgeArguments(first, platform::ArgumentCount() - first + 1, true);
+  if (checklib_detail::ConstraintsPath() != nullptr) checklib_detail::StartConstraints();
+  checklib_detail::JudgedEnd = v::JudgedEnd;
+  OpenJudgedStreams(v::Judged, v::ForAnswer ? platform::Argument(1) : nullptr);
+  RunValidator();
+  // A validator that returns has found nothing wrong; the data must still
+  // have ended.
+  Finish(Ok, ShortString{});
+}
+
+#elif defined(CHECKLIB_GENERATOR)
+
+// ---- entry/generator.cc ----
+// The generators' entry, as BAPCtools' generators.yaml runs a generator:
+//   generator [seed] [arguments ...] > testcase.in
+// A generator that finishes writes its streams and exits 0; one that ends in
+// any verdict but Ok (its own fault) exits 1 with the message on standard
+// error. A seed given but never drawn from, or drawing with none given, is
+// said on standard error: a generator that ignores its seed gives every
+// test case the same data.
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+
+RandomSource Random;
+OutputStream GeneratedInput;
+OutputStream GeneratedAnswer;
+
+namespace checklib_detail::generator {
+
+constexpr int OwnFault = 1;
+
+// The seed's argument, 0 when none; the positional arguments after it.
+int SeedAt = 0;
+bool SeedGiven = false;
+std::uint64_t SeedValue = 0;
+int Positional[256];
+int PositionalCount = 0;
+
+const char* Name() { return ProgramNameOr("generator"); }
+
+void Say(const ShortString& text) {
+  const ReportLine line = RenderText(text);
+  (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
+}
+
+[[noreturn]] void Fault(const ShortString& text) {
+  Say(Compose(Name(), ": generator error: ", text));
+  platform::Exit(OwnFault);
+}
+
+// A name's argument: name=value, --name=value, or --name or -name (a letter
+// after the dash, so that -5 stays a number) with the value after it.
+bool IsDashed(std::string_view a) {
+  const std::size_t dashes = a.substr(0, 2) == "--" ? 2 : a.substr(0, 1) == "-" ? 1 : 0;
+  if (dashes == 0 || a.size() == dashes) return false;
+  const char c = a[dashes];
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+bool IsNamed(const char* a) { return std::strchr(a, '=') != nullptr || IsDashed(a); }
+
+// The value of the named argument, or null; the last one given counts.
+const char* Named(std::string_view name) {
+  const int count = platform::ArgumentCount();
+  const char* found = nullptr;
+  for (int i = 1; i <= count; ++i) {
+    const std::string_view a = platform::Argument(i);
+    const std::size_t dashes = IsDashed(a) ? (a[1] == '-' ? 2 : 1) : 0;
+    const std::string_view bare = a.substr(dashes);
+    if (bare.substr(0, name.size()) != name) continue;
+    if (bare.size() > name.size() && bare[name.size()] == '=') {
+      found = platform::Argument(i) + dashes + name.size() + 1;
+    } else if (bare.size() == name.size() && dashes > 0) {
+      if (i == count) Fault(Compose(a, " has no value"));
+      found = platform::Argument(i + 1);
+    }
+  }
+  return found;
+}
+
+bool ParseSeed(const char* text, std::uint64_t& seed) {
+  if (*text < '0' || *text > '9') return false;
+  char* end = nullptr;
+  errno = 0;
+  seed = std::strtoull(text, &end, 10);
+  return errno == 0 && *end == '\0';
+}
+
+void ReadArguments() {
+  const int count = platform::ArgumentCount();
+  const char* seedText = Named("seed");
+  for (int i = 1; i <= count; ++i) {
+    const char* a = platform::Argument(i);
+    if (IsNamed(a)) {
+      // The value after -name is the name's, not a positional one.
+      if (std::strchr(a, '=') == nullptr) ++i;
+      continue;
+    }
+    if (seedText == nullptr && !SeedGiven && SeedAt == 0) {
+      SeedAt = i;
+      seedText = a;
+      continue;
+    }
+    if (PositionalCount == 256) Fault(Compose("more than 256 arguments"));
+    Positional[PositionalCount++] = i;
+  }
+  if (seedText != nullptr) {
+    if (!ParseSeed(seedText, SeedValue)) {
+      Fault(Compose("the seed must be a non-negative integer, not \"", seedText, "\""));
+    }
+    SeedGiven = true;
+  }
+}
+
+int OpenStandardOutput() { return platform::StandardOutput; }
+int OpenAnswer() { return platform::CreateWrite("testcase.ans"); }
+[[noreturn]] void InputFailed() { Fault(Compose("cannot write the input to standard output")); }
+[[noreturn]] void AnswerFailed() { Fault(Compose("cannot write testcase.ans")); }
+
+void Flush(OutputStream& stream) {
+  stream.Flush();
+  const checklib_detail::OutputState& state = checklib_detail::StateOf(stream);
+  if (state.Opened && state.Fd != platform::StandardOutput && state.Fd >= 0) {
+    (void)platform::Close(state.Fd);
+  }
+}
+
+void ReportGenerator(const ::Report& report) {
+  if (report.Code != Ok) Fault(report.Message);
+  Flush(GeneratedInput);
+  Flush(GeneratedAnswer);
+  if (SeedGiven && !Random.Drawn()) {
+    Say(Compose(Name(), ": the seed ", SeedValue, " was given but never drawn from: every seed gives the same data"));
+  } else if (!SeedGiven && Random.Drawn()) {
+    Say(Compose(Name(), ": no seed was given: the data are those of seed 0"));
+  }
+  platform::Exit(0);
+}
+
+void NoEnd() {}
+
+}  // namespace checklib_detail::generator
+
+int GeneratorArgumentCount() { return checklib_detail::generator::PositionalCount; }
+
+const char* GeneratorArgument(int n) {
+  using namespace checklib_detail::generator;
+  return n >= 1 && n <= PositionalCount ? platform::Argument(Positional[n - 1]) : "";
+}
+
+std::int64_t IntegerArgument(std::string_view name, std::int64_t fallback) {
+  const char* text = checklib_detail::generator::Named(name);
+  if (text == nullptr) return fallback;
+  const auto value = ParseInt64(reinterpret_cast<const unsigned char*>(text), std::strlen(text));
+  if (!value || *text == '$') {
+    checklib_detail::generator::Fault(Compose(name, " must be an integer, not \"", text, "\""));
+  }
+  return *value;
+}
+
+double RealArgument(std::string_view name, double fallback) {
+  const char* text = checklib_detail::generator::Named(name);
+  if (text == nullptr) return fallback;
+  const auto value = ParseReal(reinterpret_cast<const unsigned char*>(text), std::strlen(text));
+  if (!value) checklib_detail::generator::Fault(Compose(name, " must be a real number, not \"", text, "\""));
+  return *value;
+}
+
+std::string_view TextArgument(std::string_view name, std::string_view fallback) {
+  const char* text = checklib_detail::generator::Named(name);
+  return text == nullptr ? fallback : std::string_view(text);
+}
+
+int main(int argc, char** argv) {
+  namespace g = checklib_detail::generator;
+  platform::Start(argc, argv);
+  SetReporter(g::ReportGenerator);
+  checklib_detail::JudgedEnd = g::NoEnd;
+  checklib_detail::StateOf(GeneratedInput).Open = g::OpenStandardOutput;
+  checklib_detail::StateOf(GeneratedInput).Failed = g::InputFailed;
+  checklib_detail::StateOf(GeneratedAnswer).Open = g::OpenAnswer;
+  checklib_detail::StateOf(GeneratedAnswer).Failed = g::AnswerFailed;
+  g::ReadArguments();
+  Random.Seed(g::SeedValue);
+  RunGenerator();
+  Finish(Ok, ShortString{});
+}
+
+#elif defined(CHECKLIB_NATIVE)
+
+// ---- entry/native.cc ----
+// The native program: checker INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File],
+// the verdict on the console, in the result file and as the exit code.
+//
+// Built as an interactor (CHECKLIB_INTERACTOR): interactor INPUT-FILE
+// ANSWER-FILE [Result_File], the solution's output on standard input and its
+// input on standard output, the verdict reported as the checker's.
+
+int main(int argc, char** argv) {
+  platform::Start(argc, argv);
+#if defined(CHECKLIB_INTERACTOR)
+  const int count = platform::ArgumentCount();
+  if (count != 2 && count != 3) {
+    Finish(Fail, Compose("usage: ", ProgramNameOr("interactor"),
+                         " INPUT-FILE ANSWER-FILE [Result_File] < solution's output > "
+                         "solution's input"));
+  }
+  SetResultFile(count == 3 ? platform::Argument(3) : "");
+  checklib_detail::StartInteraction(platform::StandardOutput);
+  OpenStreams(platform::Argument(1), nullptr, platform::Argument(2));
+#else
+  StartUp();
+#endif
+  RunChecker();
+  FinishWithoutVerdict();
+}
+
+#elif defined(CHECKLIB_CMS)
+
+// ---- entry/cms.cc ----
+// The CMS entry: any checker in the checker protocol of CMS.
+//   checker-cms input correct_output contestant_output [batch|outputonly]
+// Built as an interactor (CHECKLIB_INTERACTOR), a Communication task's
+// manager: manager from_user to_user < input, reporting the same way.
+// The outcome goes to standard output (1.0 accepted, 0.0 otherwise) and the
+// message to standard error; a failure of the check itself exits 1, so that
+// the judge reports the evaluation as failed.
+#include <cstring>
+
+
+namespace {
+
+constexpr int Evaluated = 0;
+constexpr int EvaluationFailed = 1;
+
+// CMS refuses the whole evaluation when its first line of standard error holds
+// a code point in U+0000-U+0008, U+000A-U+001F or U+007F-U+00BF. Six bytes
+// have a screen glyph there (0x14 ¶, 0x15 §, 0xF8 °, 0xFA ·, 0xFD ¤, 0xFF
+// no-break space); on this line they are written as \xHH instead.
+bool CmsRefuses(const char* glyph, std::size_t size) {
+  const auto lead = static_cast<unsigned char>(glyph[0]);
+  if (size == 1) return (lead < 0x20 && lead != 0x09) || lead == 0x7F;
+  return size == 2 && lead == 0xC2;  // U+0080 to U+00BF
+}
+
+// The contestant's line and, after it, the jury's for the admins alone.
+struct CmsLines {
+  char Text[4 * (3 * ShortString::Capacity + 64)];
+  std::size_t Size;
+};
+
+void PutSafe(CmsLines& lines, const ShortString& text) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  for (std::size_t i = 0; i < text.Length; ++i) {
+    char glyph[3];
+    const std::size_t size = RenderShown(text.Data + i, 1, glyph);
+    if (CmsRefuses(glyph, size)) {
+      const char escape[4] = {'\\', 'x', Hex[text.Data[i] >> 4], Hex[text.Data[i] & 15]};
+      std::memcpy(lines.Text + lines.Size, escape, sizeof escape);
+      lines.Size += sizeof escape;
+    } else {
+      std::memcpy(lines.Text + lines.Size, glyph, size);
+      lines.Size += size;
+    }
+  }
+}
+
+void PutAscii(CmsLines& lines, const char* text) {
+  const std::size_t size = std::strlen(text);
+  std::memcpy(lines.Text + lines.Size, text, size);
+  lines.Size += size;
+}
+
+void PutVerdict(CmsLines& lines, const Report& report) {
+  PutSafe(lines, report.Name);
+  PutAscii(lines, ": ");
+  PutSafe(lines, report.Message);
+  PutAscii(lines, "\n");
+}
+
+void ReportCms(const Report& report) {
+  CmsLines lines{};
+  const bool team = report.TeamMessage != nullptr && report.Code != Fail;
+  if (team || report.Partial) {
+    // The contestant sees the team's message, or CMS's own word for a
+    // partial score; the verdict's message stays with the admins.
+    if (team) {
+      PutSafe(lines, *report.TeamMessage);
+      PutAscii(lines, "\n");
+    } else {
+      PutAscii(lines, "translate:partial\n");
+    }
+    PutAscii(lines, "ADMIN_MESSAGE: ");
+  }
+  PutVerdict(lines, report);
+  // A person at a console reads it through the console, which shows UTF-8
+  // rightly on Windows too; a judge reads the bytes as they are.
+  if (platform::ConsoleOnTerminal()) {
+    platform::ConsoleBytes(lines.Text, lines.Size - 1);
+    platform::ConsoleLineEnd();
+  } else {
+    (void)platform::WriteAll(platform::StandardError, lines.Text, lines.Size);
+  }
+  if (report.Code == Fail) platform::Exit(EvaluationFailed);
+  const ShortString outcome = report.Partial      ? Compose(report.Score, '\n')
+                              : report.Code == Ok ? Compose("1.0\n")
+                                                  : Compose("0.0\n");
+  // An outcome the judge could not read whole must not pass for one.
+  if (!platform::WriteAll(platform::StandardOutput, outcome.Data, outcome.Length)) {
+    platform::Exit(EvaluationFailed);
+  }
+  platform::Exit(Evaluated);
+}
+
+void Say(const char* text) {
+  (void)platform::WriteAll(platform::StandardError, text, std::strlen(text));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::Start(argc, argv);
+#if defined(CHECKLIB_INTERACTOR)
+  // A Communication task's manager: the FIFOs from and to each process of
+  // the submission, in pairs, the test's input on standard input; no
+  // correct output, so AnswerFile reads as empty.
+  const int count = platform::ArgumentCount();
+  if (count < 2 || count % 2 != 0) {
+    Say("usage: ");
+    Say(ProgramNameOr("manager"));
+    Say(" from_user to_user [from_user to_user ...] < input\n");
+    platform::Exit(EvaluationFailed);
+  }
+  const int processes = count / 2;
+  if (processes > MaxContestants) {
+    Say(ProgramNameOr("manager"));
+    Say(": more processes than an interactor talks with\n");
+    platform::Exit(EvaluationFailed);
+  }
+  SetReporter(ReportCms);
+  int fromFds[MaxContestants], toFds[MaxContestants];
+  const char* fromNames[MaxContestants];
+  for (int n = 0; n < processes; ++n) {
+    fromNames[n] = platform::Argument(2 * n + 1);
+    if (!platform::OpenTalk(fromNames[n], platform::Argument(2 * n + 2), fromFds[n], toFds[n])) {
+      Say(ProgramNameOr("manager"));
+      Say(": cannot open the FIFOs to and from the submission's process\n");
+      platform::Exit(EvaluationFailed);
+    }
+  }
+  checklib_detail::StartTalks(processes, fromFds, fromNames, toFds);
+  InputFile.Attach(platform::StandardInput, "standard input", Input);
+  AnswerFile.Open("", Answer);
+#else
+  // CMS may add a fourth argument, the task's type (batch, outputonly);
+  // refusing it would fail every evaluation. A checker reads it as
+  // JudgeArgument(1).
+  if (platform::ArgumentCount() != 3 && platform::ArgumentCount() != 4) {
+    Say("usage: ");
+    Say(ProgramNameOr("checker-cms"));
+    Say(" input correct_output contestant_output [task_type]\n");
+    platform::Exit(EvaluationFailed);
+  }
+  SetReporter(ReportCms);
+  checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, false);
+  OpenValidatorStreams(platform::Argument(1), platform::Argument(3), platform::Argument(2));
+#endif
+  RunChecker();
+  FinishWithoutVerdict();
+}
+
+#elif defined(CHECKLIB_DMOJ)
+
+// ---- entry/dmoj.cc ----
+// The DMOJ entry: any checker as a DMOJ bridged checker of the coci type.
+//   checker-dmoj input_file output_file answer_file
+// Built as an interactor (CHECKLIB_INTERACTOR), DMOJ's interactor:
+//   interactor input_file answer_file, the submission on standard input and
+// output; exit 0 accepts, 1 rejects, 7 is a partial score ("partial X/Y"
+// first on standard error), 3 an internal error. DMOJ shows the
+// interactor's standard error to the contestant: the team's message, or
+// the verdict's name, never the jury's message; a judge error shows its
+// reason.
+// Exit 0 accepts, 1 is a wrong answer, 2 a presentation error (a wrong
+// format), 3 an internal error, 7 a partial score ("partial X/Y" on standard
+// error); the message, as UTF-8, is the feedback on standard output.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numeric>
+
+
+namespace {
+
+constexpr int Accepted = 0;
+constexpr int WrongAnswerExit = 1;
+constexpr int InternalError = 3;
+
+constexpr int Partial = 7;
+
+// The score as X/Y in lowest terms, to a billionth of the test's points.
+void WritePartial(double score) {
+  std::uint64_t points = static_cast<std::uint64_t>(std::llround(score * 1e9));
+  std::uint64_t outOf = 1000000000;
+  const std::uint64_t common = std::gcd(points, outOf);
+  points /= common;
+  outOf /= common;
+  const ShortString line = Compose("partial ", points, '/', outOf, '\n');
+  if (!platform::WriteAll(platform::StandardError, line.Data, line.Length)) {
+    platform::Exit(InternalError);
+  }
+}
+
+#if !defined(CHECKLIB_INTERACTOR)
+constexpr int PresentationError = 2;
+
+void ReportDmoj(const Report& report) {
+  // The feedback is what the contestant sees: the team's message when the
+  // checker gave one, else the verdict's; a judge error shows its reason.
+  const ShortString& shown =
+      report.TeamMessage != nullptr && report.Code != Fail ? *report.TeamMessage : report.Message;
+  char feedback[3 * ShortString::Capacity + 1];
+  std::size_t size = RenderShown(shown.Data, shown.Length, feedback);
+  feedback[size++] = '\n';
+  // Feedback that the judge could not read whole must not pass for a verdict.
+  if (!platform::WriteAll(platform::StandardOutput, feedback, size)) {
+    platform::Exit(InternalError);
+  }
+  if (report.Partial) {
+    WritePartial(report.Score);
+    platform::Exit(Partial);
+  }
+  switch (report.Code) {
+    case Ok:
+      platform::Exit(Accepted);
+    case WrongAnswer:
+      platform::Exit(WrongAnswerExit);
+    case WrongFormat:
+      platform::Exit(PresentationError);
+    default:
+      platform::Exit(InternalError);
+  }
+}
+
+const char* Name() { return ProgramNameOr("checker-dmoj"); }
+#endif
+
+void Say(int fd, const char* text) { (void)platform::WriteAll(fd, text, std::strlen(text)); }
+
+#if defined(CHECKLIB_INTERACTOR)
+// The interactor's standard output is the submission's input, and its
+// standard error is what the contestant sees: the team's message or the
+// verdict's name, after the partial score's line that DMOJ reads first.
+void ReportInteractor(const Report& report) {
+  if (report.Code == Fail) {
+    const ReportLine line = RenderReport(report);
+    (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
+    platform::Exit(InternalError);
+  }
+  if (report.Partial) WritePartial(report.Score);
+  const ReportLine line =
+      RenderText(report.TeamMessage != nullptr ? *report.TeamMessage : report.Name);
+  (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
+  if (report.Partial) platform::Exit(Partial);
+  platform::Exit(report.Code == Ok ? Accepted : WrongAnswerExit);
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::Start(argc, argv);
+#if defined(CHECKLIB_INTERACTOR)
+  if (platform::ArgumentCount() != 2) {
+    Say(platform::StandardError, "usage: ");
+    Say(platform::StandardError, ProgramNameOr("interactor-dmoj"));
+    Say(platform::StandardError, " input_file answer_file < submission's output > its input\n");
+    platform::Exit(InternalError);
+  }
+  SetReporter(ReportInteractor);
+  checklib_detail::StartInteraction(platform::StandardOutput);
+  OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
+#else
+  if (platform::ArgumentCount() != 3) {
+    Say(platform::StandardOutput, "usage: ");
+    Say(platform::StandardOutput, Name());
+    Say(platform::StandardOutput, " input_file output_file answer_file\n");
+    platform::Exit(InternalError);
+  }
+  SetReporter(ReportDmoj);
+  OpenValidatorStreams(platform::Argument(1), platform::Argument(2), platform::Argument(3));
+#endif
+  RunChecker();
+  FinishWithoutVerdict();
+}
+
+#else
+
+// ---- entry/icpc.cc ----
+// The ICPC-style entry: any checker as an output validator of those judges.
+//   checker-icpc judge_input judge_answer feedback_dir [flags ...] < team_output
+// For an interactive problem also > team_input: an interactor is the same
+// program.
+// Exit 42 accepts, 43 rejects; a failure of the check itself is a judge error,
+// exit 1, with its message in feedback_dir/judgeerror.txt and
+// judgemessage.txt. The verdict's message is the jury's, in
+// judgemessage.txt; a team message goes to teammessage.txt and a partial
+// score to score_multiplier.txt.
+#include <cstring>
+
+
+namespace {
+
+constexpr int Accepted = 42;
+constexpr int Rejected = 43;
+constexpr int JudgeError = 1;
+
+// The feedback folder, the library's record of it, which FeedbackFile also
+// reads: its length is without trailing separators, so that a folder given
+// as "feedback/" gives "feedback/judgemessage.txt" ("fb\\" gives
+// "fb\\judgemessage.txt" on Windows).
+checklib_detail::FeedbackFolderState& Folder = checklib_detail::FeedbackFolder;
+std::string_view FolderText() { return {Folder.Path, Folder.Length}; }
+
+void Say(const char* text, std::size_t size) {
+  platform::ConsoleText(reinterpret_cast<const unsigned char*>(text), size);
+}
+void Say(const char* text) { Say(text, std::strlen(text)); }
+
+// The program as it was called, so that a message names the checker itself.
+const char* Name() { return ProgramNameOr("checker-icpc"); }
+
+[[noreturn]] void JudgeErrorLine(const char* text) {
+  Say(Name());
+  Say(text);
+  platform::ConsoleLineEnd();
+  platform::Exit(JudgeError);
+}
+
+// The named file of the feedback folder; false when the path does not fit.
+bool FeedbackPath(const char* fileName, char (&path)[4096]) {
+  const std::size_t dir = Folder.Length, name = std::strlen(fileName);
+  if (dir + 1 + name + 1 > sizeof path) return false;
+  std::memcpy(path, Folder.Path, dir);
+  path[dir] = platform::PathSeparator;
+  std::memcpy(path + dir + 1, fileName, name + 1);
+  return true;
+}
+
+// Writes the report's line to the named file of the feedback folder, after
+// what earlier passes wrote there when append is set; false when the folder
+// is missing, not writable, or the path does not fit.
+bool WriteFeedback(const char* fileName, const ReportLine& line, bool append = false) {
+  char path[4096];
+  if (!FeedbackPath(fileName, path)) return false;
+  const int fd = append ? platform::OpenAppend(path) : platform::CreateWrite(path);
+  if (fd < 0) return false;
+  const bool written = platform::WriteAll(fd, line.Text, line.Size);
+  return platform::Close(fd) && written;
+}
+
+[[noreturn]] void FeedbackFailed(const char* fileName, const ReportLine& line) {
+  Say(Name());
+  Say(": judge error: cannot write ");
+  Say(Folder.Path, Folder.Length);
+  const char separator[1] = {platform::PathSeparator};
+  Say(separator, 1);
+  Say(fileName);
+  Say("; the verdict was ");
+  // The report's own LF is the feedback file's; the console ends its line
+  // as the system does.
+  platform::ConsoleBytes(line.Text, line.Size - 1);
+  platform::ConsoleLineEnd();
+  platform::Exit(JudgeError);
+}
+
+// The library's own record of the pass being judged, kept in the feedback
+// folder, which persists from pass to pass: the judge tells a validator
+// nothing of it. What pass k keeps for pass k + 1 is .checklib-data-(k + 1),
+// so that a pass writes its own while it reads the one before.
+constexpr char PassFile[] = ".checklib-pass";
+constexpr char NextPassFile[] = "nextpass.in";
+constexpr char PassDataPrefix[] = ".checklib-data-";
+
+struct FileName {
+  char Text[32];
+};
+FileName PassDataName(int pass) {
+  FileName name{};
+  const ShortString text = Compose(PassDataPrefix, pass);
+  std::memcpy(name.Text, text.Data, text.Length);
+  return name;
+}
+
+// Creates the named file of the feedback folder: its descriptor, or -1.
+int CreateFeedback(const char* fileName) {
+  char path[4096];
+  return FeedbackPath(fileName, path) ? platform::CreateWrite(path) : -1;
+}
+
+// Fail, "cannot write folder/file" (or read).
+[[noreturn]] void FeedbackFault(const char* what, const char* fileName) {
+  Finish(Fail, Compose(what, FolderText(), platform::PathSeparator, fileName));
+}
+
+int OpenNextPass() { return CreateFeedback(NextPassFile); }
+[[noreturn]] void NextPassFailed() { FeedbackFault("cannot write ", NextPassFile); }
+
+int OpenNextPassData() { return CreateFeedback(PassDataName(PassNumber() + 1).Text); }
+[[noreturn]] void NextPassDataFailed() {
+  FeedbackFault("cannot write ", PassDataName(PassNumber() + 1).Text);
+}
+
+void OpenPassData(InputStream& stream) {
+  char path[4096];
+  const FileName kept = PassDataName(PassNumber());
+  if (!FeedbackPath(kept.Text, path)) FeedbackFault("cannot read ", kept.Text);
+  stream.Open(path, Answer);
+}
+
+// Writes what the stream holds and closes its file; false on a failure.
+bool CloseWritten(OutputStream& stream) {
+  checklib_detail::OutputState& s = checklib_detail::StateOf(stream);
+  const bool written = platform::WriteAll(s.Fd, s.Buffer, s.Size);
+  s.Size = 0;
+  return platform::Close(s.Fd) && written;
+}
+
+// Closes an opened stream that the verdict makes void, without writing the
+// rest.
+void CloseVoid(OutputStream& stream) {
+  const int fd = checklib_detail::StateOf(stream).Fd;
+  if (fd >= 0) (void)platform::Close(fd);
+}
+
+// Removes the named file of the feedback folder, if it is there.
+void RemoveFeedback(const char* fileName) {
+  char path[4096];
+  if (FeedbackPath(fileName, path)) (void)platform::RemoveFile(path);
+}
+
+// The pass that this run judges: 1 unless an earlier pass asked for it.
+int ReadPassNumber() {
+  char path[4096];
+  if (!FeedbackPath(PassFile, path)) return 1;
+  const int fd = platform::OpenRead(path);
+  if (fd == platform::NoSuchFile) return 1;
+  unsigned char text[16];
+  const ssize_t got = fd < 0 ? -1 : platform::Read(fd, text, sizeof text);
+  if (fd >= 0) (void)platform::Close(fd);
+  int number = 0;
+  ssize_t i = 0;
+  while (i < got && i < 9 && text[i] >= '0' && text[i] <= '9')
+    number = number * 10 + (text[i++] - '0');
+  if (got <= 0 || i == 0 || i + 1 != got || text[i] != '\n' || number < 2) {
+    JudgeErrorLine(": judge error: the feedback folder's .checklib-pass is not the library's");
+  }
+  return number;
+}
+
+// Ends this pass asking for another: the next pass's input complete in
+// nextpass.in, and the pass's number recorded for it.
+void RequestNextPass(const ReportLine& line) {
+  if (!NextPassInput.Opened()) NextPassInput.WriteBytes("", 0);
+  if (!CloseWritten(NextPassInput)) FeedbackFailed(NextPassFile, line);
+  const FileName kept = PassDataName(PassNumber() + 1);
+  if (NextPassData.Opened()) {
+    if (!CloseWritten(NextPassData)) FeedbackFailed(kept.Text, line);
+  } else {
+    // A stale one from an earlier run in the same folder is not this pass's.
+    RemoveFeedback(kept.Text);
+  }
+  if (PassNumber() > 1) RemoveFeedback(PassDataName(PassNumber()).Text);
+  if (!WriteFeedback(PassFile, RenderText(Compose(PassNumber() + 1)))) {
+    FeedbackFailed(PassFile, line);
+  }
+}
+
+// The last pass leaves no request behind: a nextpass.in beside any verdict
+// but a request would be the judge's error, and a stale pass record would
+// misnumber a later run in the same folder.
+void EndPasses(const ReportLine& line) {
+  if (NextPassInput.Opened()) {
+    CloseVoid(NextPassInput);
+    char path[4096];
+    if (FeedbackPath(NextPassFile, path) && !platform::RemoveFile(path)) {
+      FeedbackFailed(NextPassFile, line);
+    }
+  }
+  if (NextPassData.Opened()) {
+    CloseVoid(NextPassData);
+    RemoveFeedback(PassDataName(PassNumber() + 1).Text);
+  }
+  if (PassNumber() > 1) {
+    RemoveFeedback(PassDataName(PassNumber()).Text);
+    RemoveFeedback(PassFile);
+  }
+}
+
+// A score as the judges parse it: plain decimals, never an exponent, which
+// DOMjudge took only lately. The shortest digits that read back as the
+// value, with the point moved where the exponent puts it.
+ShortString PlainNumber(double value) {
+  const ShortString text = FormatReal(value, ShortestReal);
+  std::size_t e = 0;
+  while (e < text.Length && text.Data[e] != 'e') ++e;
+  if (e == text.Length) return text;
+  char digits[32];
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < e && count < sizeof digits; ++i) {
+    if (text.Data[i] >= '0' && text.Data[i] <= '9')
+      digits[count++] = static_cast<char>(text.Data[i]);
+  }
+  int exponent = 0;
+  const bool negative = text.Data[e + 1] == '-';
+  for (std::size_t i = e + 2; i < text.Length; ++i) exponent = exponent * 10 + (text.Data[i] - '0');
+  if (negative) exponent = -exponent;
+  // A score is never negative: the digits are the value's, one before the
+  // point in the exponent form.
+  ShortString out{};
+  const auto put = [&out](char c) {
+    if (out.Length < ShortString::Capacity) out.Data[out.Length++] = static_cast<unsigned char>(c);
+  };
+  if (exponent < 0) {
+    put('0');
+    put('.');
+    for (int z = 1; z < -exponent; ++z) put('0');
+    for (std::size_t i = 0; i < count; ++i) put(digits[i]);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) put(digits[i]);
+    for (int z = static_cast<int>(count) - 1; z < exponent; ++z) put('0');
+  }
+  return out;
+}
+
+void ReportIcpc(const Report& report) {
+  const ReportLine line = RenderReport(report);
+  // Each pass adds its messages to those of the passes before.
+  const bool append = PassNumber() > 1;
+  if (!report.NextPass) EndPasses(line);
+  if (report.Code == Fail) {
+    // Where each judge reads the reason: BAPCtools judgeerror.txt, Kattis
+    // problemtools only judgemessage.txt, DOMjudge both, for the jury alone.
+    if (!WriteFeedback("judgeerror.txt", line)) FeedbackFailed("judgeerror.txt", line);
+    if (!WriteFeedback("judgemessage.txt", line, append)) {
+      FeedbackFailed("judgemessage.txt", line);
+    }
+    platform::Exit(JudgeError);
+  }
+  if (!WriteFeedback("judgemessage.txt", line, append)) FeedbackFailed("judgemessage.txt", line);
+  if (report.TeamMessage != nullptr) {
+    const ReportLine team = RenderText(*report.TeamMessage);
+    if (!WriteFeedback("teammessage.txt", team, append)) FeedbackFailed("teammessage.txt", line);
+  }
+  const checklib_detail::ScoreState& scored = checklib_detail::Score;
+  if (report.Code == Ok && scored.HasPoints) {
+    // Points, which every judge of the format reads (problemtools and
+    // DOMjudge read nothing else); never beside a multiplier.
+    if (!WriteFeedback("score.txt", RenderText(PlainNumber(scored.Points)))) {
+      FeedbackFailed("score.txt", line);
+    }
+  } else if (report.Partial) {
+    // A scoring validator's score as a fraction of the test case's points:
+    // the multiplier, in [0, 1], of what the judge gives an accepted test.
+    const ReportLine score = RenderText(PlainNumber(report.Score));
+    if (!WriteFeedback("score_multiplier.txt", score)) FeedbackFailed("score_multiplier.txt", line);
+  }
+  const checklib_detail::DiffPositionState& diff = checklib_detail::DiffPosition;
+  if (report.Code != Ok && diff.Set) {
+    // "answer-offset output-offset", as the judges' own validators write it.
+    const ReportLine position = RenderText(Compose(diff.Answer, ' ', diff.Output));
+    if (!WriteFeedback("diffposition.txt", position)) FeedbackFailed("diffposition.txt", line);
+  }
+  if (report.NextPass) RequestNextPass(line);
+  if (!checklib_detail::WriteConstraints()) {
+    Say(Name());
+    Say(": judge error: cannot write the constraints file ");
+    Say(checklib_detail::ConstraintsPath());
+    platform::ConsoleLineEnd();
+    platform::Exit(JudgeError);
+  }
+  platform::Exit(report.Code == Ok ? Accepted : Rejected);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::Start(argc, argv);
+  if (platform::ArgumentCount() < 3) {
+    Say("usage: ");
+    JudgeErrorLine(" judge_input judge_answer feedback_dir [flags ...] < team_output");
+  }
+  Folder.Path = platform::Argument(3);
+  Folder.Separator = platform::PathSeparator;
+  // An empty folder would put the feedback files in the root folder.
+  if (*Folder.Path == '\0') JudgeErrorLine(": judge error: the feedback folder is empty");
+  Folder.Length = std::strlen(Folder.Path);
+  while (Folder.Length > 0 && platform::IsPathSeparator(Folder.Path[Folder.Length - 1])) {
+    --Folder.Length;
+  }
+  SetReporter(ReportIcpc);
+  // The pass is read from the feedback folder only when asked, so that a
+  // run judged in one pass spends nothing on it.
+  checklib_detail::Passes = {true, ReadPassNumber, 0, false, OpenPassData};
+  checklib_detail::StateOf(NextPassInput).Open = OpenNextPass;
+  checklib_detail::StateOf(NextPassInput).Failed = NextPassFailed;
+  checklib_detail::StateOf(NextPassData).Open = OpenNextPassData;
+  checklib_detail::StateOf(NextPassData).Failed = NextPassDataFailed;
+  checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);
+  // BAPCtools' `bt constraints` asks an output validator too, when it reads
+  // the answers.
+  if (checklib_detail::ConstraintsPath() != nullptr) checklib_detail::StartConstraints();
+  // An interactive problem's validator talks with the submission: its
+  // output comes on standard input, and standard output is its input. For
+  // any other problem nothing is written there.
+  checklib_detail::StartInteraction(platform::StandardOutput);
+  OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
+  RunChecker();
+  FinishWithoutVerdict();
+}
+
+#endif
+
+#endif  // CHECKLIB_ONE_HEADER_H_

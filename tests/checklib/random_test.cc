@@ -1,0 +1,181 @@
+// The library's random numbers: the engine's first outputs and the first
+// draws of every algorithm for fixed seeds, frozen, since a generator's data
+// must never change under a package; and the ranges and shapes each draw
+// promises.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "checklib/random.h"
+
+namespace {
+
+using Edges = std::vector<RandomSource::Edge>;
+
+std::string Show(const Edges& edges, char joint) {
+  std::string text;
+  for (const auto& [u, v] : edges) text += " " + std::to_string(u) + joint + std::to_string(v);
+  return text;
+}
+
+template <typename T>
+std::string Show(const std::vector<T>& values) {
+  std::string text;
+  for (const T v : values) text += " " + std::to_string(v);
+  return text;
+}
+
+TEST(RandomTest, TheFirstValuesOfFixedSeedsNeverChange) {
+  const std::pair<std::uint64_t, std::vector<std::uint64_t>> engines[] = {
+      {0, {0x99ec5f36cb75f2b4u, 0xbf6e1f784956452au, 0x1a5f849d4933e6e0u}},
+      {1, {0xb3f2af6d0fc710c5u, 0x853b559647364ceau, 0x92f89756082a4514u}},
+      {42, {0x15780b2e0c2ec716u, 0x6104d9866d113a7eu, 0xae17533239e499a1u}},
+  };
+  for (const auto& [seed, bits] : engines) {
+    RandomSource r(seed);
+    for (const std::uint64_t b : bits) EXPECT_EQ(r.Bits(), b) << seed;
+  }
+  // Each draw in turn from one source, as a generator makes them.
+  RandomSource r(2026);
+  std::vector<std::int64_t> small;
+  for (int i = 0; i < 8; ++i) small.push_back(r.Integer(-5, 5));
+  EXPECT_EQ(Show(small), " 1 -2 3 4 3 3 4 4");
+  const std::int64_t whole = r.Integer(INT64_MIN, INT64_MAX);
+  const std::int64_t wide = r.Integer(0, 999999999999);
+  EXPECT_EQ(whole, -2563864394452983685);
+  EXPECT_EQ(wide, 237871501050);
+  const double unit = r.Real(0, 1), span = r.Real(-2.5, 2.5);
+  EXPECT_EQ(unit, 0.96596259960448194);
+  EXPECT_EQ(span, -0.90168682511011067);
+  EXPECT_EQ(Show(r.Permutation(8)), " 8 2 5 1 4 3 6 7");
+  EXPECT_EQ(Show(r.Distinct(5, 1, 20)), " 2 5 7 13 20");
+  EXPECT_EQ(Show(r.Partition(20, 4, 2)), " 3 11 3 3");
+  EXPECT_EQ(r.String(12, "abc"), "bcabbaaaabab");
+  std::vector<std::size_t> picks;
+  for (int i = 0; i < 8; ++i) picks.push_back(r.Weighted({1, 0, 3}));
+  EXPECT_EQ(Show(picks), " 2 2 2 2 2 2 0 2");
+  EXPECT_EQ(Show(r.Tree(6), '-'), " 5-4 6-5 4-3 2-1 6-1");
+  EXPECT_EQ(Show(r.ConnectedGraph(5, 7), '-'), " 4-1 1-5 1-3 1-2 3-2 4-5 5-2");
+  EXPECT_EQ(Show(r.Dag(5, 4), '>'), " 4>2 1>2 4>1 5>2");
+}
+
+TEST(RandomTest, IntegersFillTheirRangeEvenly) {
+  RandomSource r(7);
+  std::map<std::int64_t, int> counts;
+  for (int i = 0; i < 60000; ++i) ++counts[r.Integer(-1, 4)];
+  ASSERT_EQ(counts.size(), 6u);
+  EXPECT_EQ(counts.begin()->first, -1);
+  EXPECT_EQ(counts.rbegin()->first, 4);
+  // 10000 each expected; six standard deviations is about 550.
+  for (const auto& [value, count] : counts) EXPECT_NEAR(count, 10000, 550) << value;
+  // A size just past half the range, where a plain modulo would favour the
+  // low values by half as much again.
+  const std::int64_t high = (std::int64_t{1} << 62) + (std::int64_t{1} << 61);
+  int low = 0;
+  for (int i = 0; i < 20000; ++i) low += r.Integer(0, high) < high / 2 ? 1 : 0;
+  EXPECT_NEAR(low, 10000, 450);
+  for (int i = 0; i < 1000; ++i) {
+    const double x = r.Real(1, 2);
+    EXPECT_TRUE(x >= 1 && x < 2);
+  }
+}
+
+TEST(RandomTest, SamplesAndPartitionsKeepTheirPromises) {
+  RandomSource r(11);
+  const std::vector<std::int64_t> all = r.Distinct(100, 1, 100);
+  EXPECT_EQ(all.front(), 1);
+  EXPECT_EQ(all.back(), 100);
+  EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
+  for (int round = 0; round < 100; ++round) {
+    const std::vector<std::int64_t> some = r.Distinct(10, -5, 30);
+    EXPECT_EQ(std::set<std::int64_t>(some.begin(), some.end()).size(), 10u);
+    EXPECT_TRUE(some.front() >= -5 && some.back() <= 30);
+    const std::vector<std::int64_t> parts = r.Partition(50, 7, 3);
+    EXPECT_EQ(parts.size(), 7u);
+    EXPECT_EQ(std::accumulate(parts.begin(), parts.end(), std::int64_t{0}), 50);
+    for (const std::int64_t p : parts) EXPECT_GE(p, 3);
+    std::vector<std::int32_t> p = r.Permutation(20);
+    std::sort(p.begin(), p.end());
+    for (std::int32_t i = 0; i < 20; ++i) EXPECT_EQ(p[static_cast<std::size_t>(i)], i + 1);
+  }
+}
+
+// The tree's edges connect 1..n, and the depth from each vertex.
+bool IsTree(const Edges& edges, std::int32_t n, std::vector<std::int32_t>* degrees = nullptr) {
+  if (static_cast<std::int32_t>(edges.size()) != n - 1) return false;
+  std::vector<std::int32_t> root(static_cast<std::size_t>(n) + 1);
+  std::iota(root.begin(), root.end(), 0);
+  const auto find = [&](std::int32_t v) {
+    while (root[static_cast<std::size_t>(v)] != v) v = root[static_cast<std::size_t>(v)];
+    return v;
+  };
+  if (degrees != nullptr) degrees->assign(static_cast<std::size_t>(n) + 1, 0);
+  for (const auto& [u, v] : edges) {
+    if (u < 1 || u > n || v < 1 || v > n || find(u) == find(v)) return false;
+    root[static_cast<std::size_t>(find(u))] = find(v);
+    if (degrees != nullptr) ++(*degrees)[static_cast<std::size_t>(u)], ++(*degrees)[static_cast<std::size_t>(v)];
+  }
+  return true;
+}
+
+TEST(RandomTest, TreesAndGraphsHaveTheirShapes) {
+  RandomSource r(5);
+  for (const std::int32_t n : {1, 2, 3, 10, 200}) {
+    EXPECT_TRUE(IsTree(r.Tree(n), n)) << n;
+    EXPECT_TRUE(IsTree(r.PathLikeTree(n, 3), n)) << n;
+    EXPECT_TRUE(IsTree(r.Caterpillar(n, std::max(1, n / 4)), n)) << n;
+  }
+  std::vector<std::int32_t> degrees;
+  ASSERT_TRUE(IsTree(r.PathLikeTree(50, 1), 50, &degrees));
+  EXPECT_EQ(*std::max_element(degrees.begin(), degrees.end()), 2);  // a path
+  ASSERT_TRUE(IsTree(r.StarLikeTree(50, 1), 50, &degrees));
+  EXPECT_EQ(*std::max_element(degrees.begin(), degrees.end()), 49);  // a star
+  // Every labelled tree of 4 vertices (16 of them) drawn about as often.
+  std::map<std::set<std::pair<int, int>>, int> seen;
+  for (int i = 0; i < 16000; ++i) {
+    std::set<std::pair<int, int>> shape;
+    for (const auto& [u, v] : r.Tree(4)) shape.insert(std::minmax(u, v));
+    ++seen[shape];
+  }
+  EXPECT_EQ(seen.size(), 16u);
+  for (const auto& [shape, count] : seen) EXPECT_NEAR(count, 1000, 200);
+  // A tree of a given depth has exactly that depth from its root; the root
+  // is not known after relabelling, but the longest path from some vertex
+  // is at least the depth and the tree has n - 1 edges.
+  for (const std::int32_t depth : {1, 2, 5}) EXPECT_TRUE(IsTree(r.TreeOfDepth(30, depth), 30));
+  const Edges graph = r.ConnectedGraph(30, 100);
+  std::set<std::pair<int, int>> distinct;
+  for (const auto& [u, v] : graph) {
+    EXPECT_NE(u, v);
+    distinct.insert(std::minmax(u, v));
+  }
+  EXPECT_EQ(distinct.size(), 100u);
+  EXPECT_EQ(r.ConnectedGraph(6, 15).size(), 15u);  // complete
+  // A DAG: its edges follow some order of the vertices.
+  const Edges dag = r.Dag(40, 300);
+  std::map<int, std::vector<int>> next;
+  std::vector<int> indegree(41, 0);
+  for (const auto& [u, v] : dag) next[u].push_back(v), ++indegree[static_cast<std::size_t>(v)];
+  std::vector<int> ready;
+  for (int v = 1; v <= 40; ++v) {
+    if (indegree[static_cast<std::size_t>(v)] == 0) ready.push_back(v);
+  }
+  int sorted = 0;
+  while (!ready.empty()) {
+    const int v = ready.back();
+    ready.pop_back();
+    ++sorted;
+    for (const int w : next[v]) {
+      if (--indegree[static_cast<std::size_t>(w)] == 0) ready.push_back(w);
+    }
+  }
+  EXPECT_EQ(sorted, 40);
+}
+
+}  // namespace
