@@ -3,7 +3,10 @@
 # the Exact rules on 200 MB of ten-a-line integers, against cat and, when
 # the judges' archive is beside the project, the same validator on
 # BAPCtools' validation.h; and 10^6 int64 tokens read one call at a time
-# (ReadInt64, ReadStrictInt64, the Exact form) against a getc_unlocked loop.
+# (ReadInt64, ReadStrictInt64, the Exact form) against a getc_unlocked loop;
+# and a generator writing 10^7 random integers against a plain loop that
+# draws them from the same engine and formats them with std::to_chars into
+# one buffered write.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BENCH_BUILD:-build-bench}
@@ -57,6 +60,8 @@ for round in $(seq "$rounds"); do
     "$build/bench_int64_reads $t/input-int64 $t/output $t/answer" \
     "$build/bench_int64_reads $t/input-strict $t/output $t/answer" \
     "$build/bench_int64_reads $t/input-exact $t/output $t/answer" >/dev/null
+  hyperfine -N -i --warmup 1 --runs 5 --export-json "$results/generator-$round.json" \
+    "$build/bench/bench_generator_floor 1" "$build/bench/bench_generator 1" >/dev/null
 done
 /usr/bin/time -f %M "$build/bench/bench_exact_validator_lines" <"$v" 2>"$results/peak" >/dev/null || true
 
@@ -91,4 +96,9 @@ for i, name in ((1, "ReadInt64"), (2, "ReadStrictInt64"), (3, "Exact ReadInt64 w
     print(f"  {name}: {median([r[i]['mean'] for r in runs])*1e3:.1f} ms, {ratio:.2f} x "
           f"{'ok' if ratio <= 1.3 else 'MISSED'}")
 print(f"  the loop: {median([r[0]['mean'] for r in runs])*1e3:.1f} ms")
+runs = rounds("generator")
+ratio = median([r[1]["mean"] / r[0]["mean"] for r in runs])
+print(f"\n10^7 random integers written by a generator: {median([r[1]['mean'] for r in runs])*1e3:.0f} ms, "
+      f"{ratio:.2f} x the plain loop's {median([r[0]['mean'] for r in runs])*1e3:.0f} ms "
+      f"(goal 1.5 x) {'ok' if ratio <= 1.5 else 'MISSED'}")
 PY

@@ -57,6 +57,37 @@ void OutputStream::WriteBytes(const void* data, std::size_t size) {
   if (s.FlushLines && std::memchr(bytes, '\n', size) != nullptr) Flush();
 }
 
+namespace checklib_detail::output {
+
+// The decimal digits of value, written backwards from end; returns where
+// they start.
+char* Digits(std::uint64_t value, char* end) {
+  do {
+    *--end = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  return end;
+}
+
+}  // namespace checklib_detail::output
+
+void OutputStream::WriteSigned(std::int64_t value) {
+  char text[24];
+  char* const end = text + sizeof text;
+  const std::uint64_t magnitude =
+      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  char* start = checklib_detail::output::Digits(magnitude, end);
+  if (value < 0) *--start = '-';
+  WriteBytes(start, static_cast<std::size_t>(end - start));
+}
+
+void OutputStream::WriteUnsigned(std::uint64_t value) {
+  char text[24];
+  char* const end = text + sizeof text;
+  const char* const start = checklib_detail::output::Digits(value, end);
+  WriteBytes(start, static_cast<std::size_t>(end - start));
+}
+
 void OutputStream::Flush() {
   checklib_detail::OutputState& s = State;
   if (s.Size == 0 || s.Dropping) return;

@@ -72,12 +72,24 @@ class OutputStream {
     static_assert(!std::is_same_v<T, bool>,
                   "a bool is not a piece to write: write the word, flag ? \"yes\" : \"no\"");
   }
-  template <typename T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, char> &&
+  // Integers straight into the buffer, since a generator writes millions;
+  // reals as Compose spells them.
+  template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, char> &&
                                              !std::is_same_v<T, bool>,
                                          int> = 0>
   void WritePiece(T value) {
+    if constexpr (std::is_signed_v<T>) {
+      WriteSigned(static_cast<std::int64_t>(value));
+    } else {
+      WriteUnsigned(static_cast<std::uint64_t>(value));
+    }
+  }
+  template <typename T, std::enable_if_t<std::is_floating_point_v<T>, int> = 0>
+  void WritePiece(T value) {
     WritePiece(Compose(value));
   }
+  void WriteSigned(std::int64_t value);
+  void WriteUnsigned(std::uint64_t value);
 };
 
 // The next pass's input, in a problem judged in several passes (the ICPC

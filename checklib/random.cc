@@ -30,8 +30,9 @@ void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& high, std::uint64
 
 // The tree that a parent array spells, vertex i's parent parent[i] for i
 // from 2 (1 is the root), relabelled and shuffled.
-std::vector<RandomSource::Edge> FromParents(RandomSource& random, const std::vector<std::int32_t>& parent,
-                              std::int32_t n) {
+std::vector<RandomSource::Edge> FromParents(RandomSource& random,
+                                            const std::vector<std::int32_t>& parent,
+                                            std::int32_t n) {
   std::vector<RandomSource::Edge> edges;
   edges.reserve(static_cast<std::size_t>(n > 0 ? n - 1 : 0));
   for (std::int32_t v = 2; v <= n; ++v) edges.emplace_back(parent[static_cast<std::size_t>(v)], v);
@@ -160,7 +161,8 @@ std::string RandomSource::String(std::size_t length, std::string_view alphabet) 
   if (alphabet.empty()) checklib_detail::random::Refuse("String: an empty alphabet");
   std::string text(length, ' ');
   for (char& c : text) {
-    c = alphabet[static_cast<std::size_t>(Integer(0, static_cast<std::int64_t>(alphabet.size()) - 1))];
+    c = alphabet[static_cast<std::size_t>(
+        Integer(0, static_cast<std::int64_t>(alphabet.size()) - 1))];
   }
   return text;
 }
@@ -231,7 +233,8 @@ std::vector<RandomSource::Edge> RandomSource::StarLikeTree(std::int32_t n, std::
 }
 
 std::vector<RandomSource::Edge> RandomSource::Caterpillar(std::int32_t n, std::int32_t spine) {
-  if (n < 1 || spine < 1 || spine > n) checklib_detail::random::Refuse("Caterpillar: spine not in [1, n]");
+  if (n < 1 || spine < 1 || spine > n)
+    checklib_detail::random::Refuse("Caterpillar: spine not in [1, n]");
   std::vector<std::int32_t> parent(static_cast<std::size_t>(n) + 1, 0);
   for (std::int32_t v = 2; v <= n; ++v) {
     parent[static_cast<std::size_t>(v)] =

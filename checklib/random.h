@@ -47,7 +47,8 @@ class RandomSource {
   template <typename Container>
   void Shuffle(Container& items) {
     for (std::size_t i = items.size(); i > 1; --i) {
-      std::swap(items[i - 1], items[static_cast<std::size_t>(Integer(0, static_cast<std::int64_t>(i - 1)))]);
+      std::swap(items[i - 1],
+                items[static_cast<std::size_t>(Integer(0, static_cast<std::int64_t>(i - 1)))]);
     }
   }
   // One of the items, Integer(0, size - 1)'s.

@@ -5,13 +5,14 @@
 // error. A seed given but never drawn from, or drawing with none given, is
 // said on standard error: a generator that ignores its seed gives every
 // test case the same data.
+#include "checklib/generator.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 #include "checklib/checklib.h"
 #include "checklib/finish.h"
-#include "checklib/generator.h"
 #include "checklib/judge_arguments.h"
 #include "checklib/output_stream.h"
 #include "checklib/protocol.h"
@@ -126,7 +127,8 @@ void ReportGenerator(const ::Report& report) {
   Flush(GeneratedInput);
   Flush(GeneratedAnswer);
   if (SeedGiven && !Random.Drawn()) {
-    Say(Compose(Name(), ": the seed ", SeedValue, " was given but never drawn from: every seed gives the same data"));
+    Say(Compose(Name(), ": the seed ", SeedValue,
+                " was given but never drawn from: every seed gives the same data"));
   } else if (!SeedGiven && Random.Drawn()) {
     Say(Compose(Name(), ": no seed was given: the data are those of seed 0"));
   }
@@ -158,7 +160,8 @@ double RealArgument(std::string_view name, double fallback) {
   const char* text = checklib_detail::generator::Named(name);
   if (text == nullptr) return fallback;
   const auto value = ParseReal(reinterpret_cast<const unsigned char*>(text), std::strlen(text));
-  if (!value) checklib_detail::generator::Fault(Compose(name, " must be a real number, not \"", text, "\""));
+  if (!value)
+    checklib_detail::generator::Fault(Compose(name, " must be a real number, not \"", text, "\""));
   return *value;
 }
 

@@ -2,6 +2,8 @@
 // draws of every algorithm for fixed seeds, frozen, since a generator's data
 // must never change under a package; and the ranges and shapes each draw
 // promises.
+#include "checklib/random.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +13,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include "checklib/random.h"
 
 namespace {
 
@@ -119,7 +119,8 @@ bool IsTree(const Edges& edges, std::int32_t n, std::vector<std::int32_t>* degre
   for (const auto& [u, v] : edges) {
     if (u < 1 || u > n || v < 1 || v > n || find(u) == find(v)) return false;
     root[static_cast<std::size_t>(find(u))] = find(v);
-    if (degrees != nullptr) ++(*degrees)[static_cast<std::size_t>(u)], ++(*degrees)[static_cast<std::size_t>(v)];
+    if (degrees != nullptr)
+      ++(*degrees)[static_cast<std::size_t>(u)], ++(*degrees)[static_cast<std::size_t>(v)];
   }
   return true;
 }

@@ -1211,12 +1211,24 @@ class OutputStream {
     static_assert(!std::is_same_v<T, bool>,
                   "a bool is not a piece to write: write the word, flag ? \"yes\" : \"no\"");
   }
-  template <typename T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, char> &&
+  // Integers straight into the buffer, since a generator writes millions;
+  // reals as Compose spells them.
+  template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, char> &&
                                              !std::is_same_v<T, bool>,
                                          int> = 0>
   void WritePiece(T value) {
+    if constexpr (std::is_signed_v<T>) {
+      WriteSigned(static_cast<std::int64_t>(value));
+    } else {
+      WriteUnsigned(static_cast<std::uint64_t>(value));
+    }
+  }
+  template <typename T, std::enable_if_t<std::is_floating_point_v<T>, int> = 0>
+  void WritePiece(T value) {
     WritePiece(Compose(value));
   }
+  void WriteSigned(std::int64_t value);
+  void WriteUnsigned(std::uint64_t value);
 };
 
 // The next pass's input, in a problem judged in several passes (the ICPC
@@ -1313,7 +1325,8 @@ class RandomSource {
   template <typename Container>
   void Shuffle(Container& items) {
     for (std::size_t i = items.size(); i > 1; --i) {
-      std::swap(items[i - 1], items[static_cast<std::size_t>(Integer(0, static_cast<std::int64_t>(i - 1)))]);
+      std::swap(items[i - 1],
+                items[static_cast<std::size_t>(Integer(0, static_cast<std::int64_t>(i - 1)))]);
     }
   }
   // One of the items, Integer(0, size - 1)'s.
@@ -4017,6 +4030,37 @@ void OutputStream::WriteBytes(const void* data, std::size_t size) {
   if (s.FlushLines && std::memchr(bytes, '\n', size) != nullptr) Flush();
 }
 
+namespace checklib_detail::output {
+
+// The decimal digits of value, written backwards from end; returns where
+// they start.
+char* Digits(std::uint64_t value, char* end) {
+  do {
+    *--end = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  return end;
+}
+
+}  // namespace checklib_detail::output
+
+void OutputStream::WriteSigned(std::int64_t value) {
+  char text[24];
+  char* const end = text + sizeof text;
+  const std::uint64_t magnitude =
+      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  char* start = checklib_detail::output::Digits(magnitude, end);
+  if (value < 0) *--start = '-';
+  WriteBytes(start, static_cast<std::size_t>(end - start));
+}
+
+void OutputStream::WriteUnsigned(std::uint64_t value) {
+  char text[24];
+  char* const end = text + sizeof text;
+  const char* const start = checklib_detail::output::Digits(value, end);
+  WriteBytes(start, static_cast<std::size_t>(end - start));
+}
+
 void OutputStream::Flush() {
   checklib_detail::OutputState& s = State;
   if (s.Size == 0 || s.Dropping) return;
@@ -4613,8 +4657,9 @@ void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& high, std::uint64
 
 // The tree that a parent array spells, vertex i's parent parent[i] for i
 // from 2 (1 is the root), relabelled and shuffled.
-std::vector<RandomSource::Edge> FromParents(RandomSource& random, const std::vector<std::int32_t>& parent,
-                              std::int32_t n) {
+std::vector<RandomSource::Edge> FromParents(RandomSource& random,
+                                            const std::vector<std::int32_t>& parent,
+                                            std::int32_t n) {
   std::vector<RandomSource::Edge> edges;
   edges.reserve(static_cast<std::size_t>(n > 0 ? n - 1 : 0));
   for (std::int32_t v = 2; v <= n; ++v) edges.emplace_back(parent[static_cast<std::size_t>(v)], v);
@@ -4743,7 +4788,8 @@ std::string RandomSource::String(std::size_t length, std::string_view alphabet) 
   if (alphabet.empty()) checklib_detail::random::Refuse("String: an empty alphabet");
   std::string text(length, ' ');
   for (char& c : text) {
-    c = alphabet[static_cast<std::size_t>(Integer(0, static_cast<std::int64_t>(alphabet.size()) - 1))];
+    c = alphabet[static_cast<std::size_t>(
+        Integer(0, static_cast<std::int64_t>(alphabet.size()) - 1))];
   }
   return text;
 }
@@ -4814,7 +4860,8 @@ std::vector<RandomSource::Edge> RandomSource::StarLikeTree(std::int32_t n, std::
 }
 
 std::vector<RandomSource::Edge> RandomSource::Caterpillar(std::int32_t n, std::int32_t spine) {
-  if (n < 1 || spine < 1 || spine > n) checklib_detail::random::Refuse("Caterpillar: spine not in [1, n]");
+  if (n < 1 || spine < 1 || spine > n)
+    checklib_detail::random::Refuse("Caterpillar: spine not in [1, n]");
   std::vector<std::int32_t> parent(static_cast<std::size_t>(n) + 1, 0);
   for (std::int32_t v = 2; v <= n; ++v) {
     parent[static_cast<std::size_t>(v)] =
@@ -6107,6 +6154,7 @@ int main(int argc, char** argv) {
 // error. A seed given but never drawn from, or drawing with none given, is
 // said on standard error: a generator that ignores its seed gives every
 // test case the same data.
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -6220,7 +6268,8 @@ void ReportGenerator(const ::Report& report) {
   Flush(GeneratedInput);
   Flush(GeneratedAnswer);
   if (SeedGiven && !Random.Drawn()) {
-    Say(Compose(Name(), ": the seed ", SeedValue, " was given but never drawn from: every seed gives the same data"));
+    Say(Compose(Name(), ": the seed ", SeedValue,
+                " was given but never drawn from: every seed gives the same data"));
   } else if (!SeedGiven && Random.Drawn()) {
     Say(Compose(Name(), ": no seed was given: the data are those of seed 0"));
   }
@@ -6252,7 +6301,8 @@ double RealArgument(std::string_view name, double fallback) {
   const char* text = checklib_detail::generator::Named(name);
   if (text == nullptr) return fallback;
   const auto value = ParseReal(reinterpret_cast<const unsigned char*>(text), std::strlen(text));
-  if (!value) checklib_detail::generator::Fault(Compose(name, " must be a real number, not \"", text, "\""));
+  if (!value)
+    checklib_detail::generator::Fault(Compose(name, " must be a real number, not \"", text, "\""));
   return *value;
 }
 

@@ -19,7 +19,8 @@ void RunGenerator() {
   // number of times: three at least when it has no palindrome.
   Expect(kind == "yes" || (n % 2 == 0 ? n >= 2 && letters >= 2 : n >= 3 && letters >= 3), Fail,
          "every word of these letters and length has a palindrome");
-  const std::string alphabet = std::string("abcdefghijklmnopqrstuvwxyz").substr(0, static_cast<std::size_t>(letters));
+  const std::string alphabet =
+      std::string("abcdefghijklmnopqrstuvwxyz").substr(0, static_cast<std::size_t>(letters));
   // A palindrome first: half, the middle when n is odd, the half reversed.
   const std::string half = Random.String(static_cast<std::size_t>(n / 2), alphabet);
   std::string palindrome = half + (n % 2 == 1 ? Random.String(1, alphabet) : "") +
@@ -34,7 +35,8 @@ void RunGenerator() {
       int odd = 0;
       for (const std::size_t c : counts) odd += c % 2 == 1 ? 1 : 0;
       if (odd >= 2) break;
-      word[static_cast<std::size_t>(Random.Integer(0, n - 1))] = Random.Choice(std::vector<char>(alphabet.begin(), alphabet.end()));
+      word[static_cast<std::size_t>(Random.Integer(0, n - 1))] =
+          Random.Choice(std::vector<char>(alphabet.begin(), alphabet.end()));
     }
   }
   Random.Shuffle(word);
