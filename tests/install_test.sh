@@ -25,6 +25,8 @@ for f in include/checker/checklib/checklib.h include/checker/numfmt/numfmt.h \
     "$libdir/pkgconfig/checker-interactor-cms.pc" "$libdir/pkgconfig/checker-interactor-dmoj.pc" \
     "$libdir/libchecker-input-validator.a" "$libdir/libchecker-answer-validator.a" \
     "$libdir/pkgconfig/checker-input-validator.pc" "$libdir/pkgconfig/checker-answer-validator.pc" \
+    "$libdir/libchecker-generator.a" "$libdir/pkgconfig/checker-generator.pc" \
+    include/checker/checklib/random.h include/checker/checklib/generator.h \
     share/man/man1/checker.1 share/man/man3/checklib.3; do
   [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
@@ -59,7 +61,7 @@ check_page() {
 check_page "$prefix/share/man/man1/checker.1" NAME SYNOPSIS DESCRIPTION VERDICTS CHECKER-ICPC \
   CHECKER-CMS EXAMPLES "EXIT STATUS" "SEE ALSO"
 check_page "$prefix/share/man/man3/checklib.3" NAME SYNOPSIS DESCRIPTION "READING RULES" \
-  STREAMS "EXACT AND FORMAT RULES" VALIDATORS READERS VERDICTS PROTOCOLS MESSAGES "REAL NUMBERS" BUILDING EXAMPLES "SEE ALSO"
+  STREAMS "EXACT AND FORMAT RULES" VALIDATORS GENERATORS "RANDOM NUMBERS" READERS VERDICTS PROTOCOLS MESSAGES "REAL NUMBERS" BUILDING EXAMPLES "SEE ALSO"
 
 # run_forms DIR PROGRAM CASE EXPECTED-EXIT ICPC-EXIT CMS-OUTCOME
 run_forms() {
@@ -103,6 +105,10 @@ for kind in input answer; do
   grep -v '^#define CHECKLIB_' "$folder/validate.cc" |
     sed 's|#include "checklib.h"|#include "checklib/checklib.h"|' >"$project/$kind.cc"
 done
+# The palindrome package's generator, on the installed headers.
+grep -v '^#define CHECKLIB_' "$source/examples/packages/palindrome/generators/gen/gen.cc" |
+  sed 's|#include "checklib.h"|#include "checklib/checklib.h"\n#include "checklib/generator.h"|' \
+    >"$project/gen.cc"
 cat >"$project/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.20)
 project(setter LANGUAGES CXX)
@@ -111,6 +117,7 @@ add_checker(reals @STATIC@ reals.cc)
 add_interactor(guess @STATIC@ guess.cc)
 add_input_validator(validate-input @STATIC@ input.cc)
 add_answer_validator(validate-answer @STATIC@ answer.cc)
+add_generator(gen @STATIC@ gen.cc)
 CMAKE
 sed -i "s/@STATIC@/$static/" "$project/CMakeLists.txt"
 cmake -S "$project" -B "$project/build" -DCMAKE_PREFIX_PATH="$prefix" \
@@ -132,6 +139,14 @@ validate() {
   fi
   [ $code = "$3" ] || { echo "$2 says $code to $4, not $3"; exit 1; }
 }
+# generate PROGRAM: the palindrome package's secret case 2, made again.
+generate() {
+  rm -rf "$dest/gen" && mkdir -p "$dest/gen"
+  (cd "$dest/gen" && "$1" 2 n=100000 letters=26 >testcase.in) || { echo "$1 failed"; exit 1; }
+  cmp -s "$dest/gen/testcase.in" "$source/examples/packages/palindrome/data/secret/2.in" ||
+    { echo "$1 does not make the package's data"; exit 1; }
+}
+generate "$project/build/gen"
 validate input "$project/build/validate-input" 42 '3\n'
 validate input "$project/build/validate-input" 43 '3 \n'
 validate answer "$project/build/validate-answer" 42 '2 3 1\n' '3\n'
@@ -173,6 +188,10 @@ for kind in input answer; do
     $(pkg-config --cflags --libs "checker-$kind-validator") ||
     { echo "the pkg-config build of checker-$kind-validator failed"; exit 1; }
 done
+# shellcheck disable=SC2046
+c++ -O2 "${sanitize[@]}" -o "$dest/gen-pc" "$project/gen.cc" $(pkg-config --cflags --libs checker-generator) ||
+  { echo "the pkg-config build of checker-generator failed"; exit 1; }
+generate "$dest/gen-pc"
 validate input "$dest/validate-pc-input" 43 '03\n'
 validate answer "$dest/validate-pc-answer" 42 '-1\n' '1\n'
 run_forms "$dest" permutation permutation/accepted 0 42 1.0

@@ -21,9 +21,9 @@ class GeneratorTest : public ::testing::TestWithParam<std::string> {
  protected:
   // The generator with the arguments, in the test's folder.
   RunResult Generate(const std::string& arguments) {
-    const RunResult r = RunProgram(
-        "/bin/sh", {"-c", "cd '" + dir_.Path() + "' && exec '" + GetParam() + "/judge-generator' " +
-                              arguments + " >testcase.in"});
+    const RunResult r =
+        RunProgram("/bin/sh", {"-c", "cd '" + dir_.Path() + "' && exec '" + GetParam() +
+                                         "/judge-generator' " + arguments + " >testcase.in"});
     result_ = ReadFile(dir_.File("testcase.in")).value_or("");
     return r;
   }
@@ -31,7 +31,8 @@ class GeneratorTest : public ::testing::TestWithParam<std::string> {
   static std::string Draws(std::uint64_t seed, int count) {
     RandomSource random(seed);
     std::string text;
-    for (int i = 0; i < count; ++i) text += (i ? " " : "") + std::to_string(random.Integer(1, 1000));
+    for (int i = 0; i < count; ++i)
+      text += (i ? " " : "") + std::to_string(random.Integer(1, 1000));
     return text + "\n";
   }
   TempDir dir_;
@@ -47,7 +48,8 @@ TEST_P(GeneratorTest, TheSeedAndTheNamedArgumentsAsGeneratorsYamlWritesThem) {
   // seed is the first argument that is no named one's.
   for (const std::string& arguments :
        {std::string("7 -n 5 --x=word r=0.25 a b"), std::string("--n 5 x=word 7 -r 0.25 a b"),
-        std::string("seed=7 a n=5 --x word b --r=0.25"), std::string("--seed 7 -x word -n 5 a b -r 0.25")}) {
+        std::string("seed=7 a n=5 --x word b --r=0.25"),
+        std::string("--seed 7 -x word -n 5 a b -r 0.25")}) {
     r = Generate(arguments);
     EXPECT_EQ(r.ExitCode, 0) << arguments << r.Stderr;
     EXPECT_EQ(result_.substr(result_.find('\n') + 1), "n=5 x=word r=0.25\n" + Draws(7, 3))
@@ -94,6 +96,8 @@ TEST_P(GeneratorTest, ItsOwnFaultsAreExitOne) {
 INSTANTIATE_TEST_SUITE_P(Builds, GeneratorTest,
                          ::testing::Values(std::string(CHECKER_DIR),
                                            std::string(CHECKER_DIR "/one-header")),
-                         [](const auto& info) { return info.index == 0 ? "Library" : "OneHeader"; });
+                         [](const auto& info) {
+                           return info.index == 0 ? "Library" : "OneHeader";
+                         });
 
 }  // namespace
