@@ -408,6 +408,9 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Collects characters up to a stop of the set, or the file's end, into the
   // text buffer of the stream's role; ends the run past MaxTextLength.
   std::string_view CollectText(const CharSet& stops);
+  // The value of a bounded real read: out of [min, max] ends the run as
+  // OutOfRange does; recorded when constraints are.
+  double BoundedReal(double value, double min, double max, const char* name);
   // Ends the run by the role: "name = value is out of [min, max]".
   [[noreturn]] void OutOfRange(const char* name, const ShortString& value, const ShortString& min,
                                const ShortString& max);

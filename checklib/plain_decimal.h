@@ -86,6 +86,36 @@ inline bool SignedValue(bool negative, std::uint64_t magnitude, std::int64_t& va
   return true;
 }
 
+// The 64-bit integer token that starts at p, with end the buffer's end: a
+// "-" (and with plus a "+"), 1 to 19 digits, and when canonical no leading
+// zero and no "-0". Returns where its digits end, the stop the caller
+// judges, and sets value; null for any other token, or when the window
+// does not fit before end, which the general path then reads.
+inline const unsigned char* Int64Token(const unsigned char* p, const unsigned char* end,
+                                       bool canonical, bool plus, std::int64_t& value) {
+  const bool negative = *p == '-';
+  p += negative || (plus && *p == '+') ? 1 : 0;
+  if (end - p <= static_cast<std::ptrdiff_t>(Digits19Window)) return nullptr;
+  std::uint64_t magnitude = 0;
+  const int count = Digits19(p, magnitude);
+  if (count == 0 || count > 19) return nullptr;
+  if (canonical && p[0] == '0' && (count > 1 || negative)) return nullptr;
+  if (!SignedValue(negative, magnitude, value)) return nullptr;
+  return p + count;
+}
+
+// "-"? then digits with no leading zero, and not "-0": the one way to write
+// each integer.
+inline bool IsCanonicalInteger(const unsigned char* t, std::size_t size) {
+  const std::size_t sign = size > 0 && t[0] == '-' ? 1 : 0;
+  if (size == sign) return false;
+  if (t[sign] == '0' && (size > sign + 1 || sign == 1)) return false;
+  for (std::size_t i = sign; i < size; ++i) {
+    if (t[i] < '0' || t[i] > '9') return false;
+  }
+  return true;
+}
+
 // The common token, whole in buffer from pos with sixteen bytes to spare
 // before end: an optional sign, 1 to 10 decimal digits with a value in range,
 // then a character of TokenStops. Returns the stop's index and sets value,

@@ -8,40 +8,18 @@
 #include "checklib/plain_decimal.h"
 #include "numfmt/numfmt.h"
 
-namespace {
-
-// "-"? then digits with no leading zero, and not "-0": the one way to write
-// each value.
-bool IsStrictDecimal(const ShortString& token) {
-  std::size_t i = token.Length > 0 && token.Data[0] == '-' ? 1 : 0;
-  if (i == token.Length) return false;
-  if (token.Data[i] == '0' && (token.Length > i + 1 || i == 1)) return false;
-  for (; i < token.Length; ++i) {
-    if (token.Data[i] < '0' || token.Data[i] > '9') return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 namespace checklib_detail::int64_reads {
 
-// The common token straight from the buffer, with the window to spare: a
-// sign when sign allows one ("+" too when plus does), 1 to 19 digits, a
-// stop of TokenStops after them, and with strict no leading zero and no
-// "-0". Returns the stop's index, or 0 for any other token.
+// The common token straight from the buffer (see Int64Token), a stop of
+// TokenStops after it: with strict in its one form, without it with a "+"
+// allowed. Returns the stop's index, or 0 for any other token.
 std::uint32_t Fast(const unsigned char* buffer, std::uint32_t pos, std::uint32_t end, bool strict,
                    std::int64_t& value) {
-  const unsigned char* p = buffer + pos;
-  const bool negative = *p == '-';
-  p += negative || (!strict && *p == '+') ? 1 : 0;
-  if (buffer + end - p <= static_cast<std::ptrdiff_t>(plain_decimal::Digits19Window)) return 0;
-  std::uint64_t magnitude = 0;
-  const int count = plain_decimal::Digits19(p, magnitude);
-  if (count == 0 || count > 19 || !plain_decimal::IsTokenStop(p[count])) return 0;
-  if (strict && p[0] == '0' && (count > 1 || negative)) return 0;
-  if (!plain_decimal::SignedValue(negative, magnitude, value)) return 0;
-  return static_cast<std::uint32_t>(p + count - buffer);
+  const unsigned char* const stop =
+      plain_decimal::Int64Token(buffer + pos, buffer + end, strict, !strict, value);
+  return stop != nullptr && plain_decimal::IsTokenStop(*stop)
+             ? static_cast<std::uint32_t>(stop - buffer)
+             : 0;
 }
 
 }  // namespace checklib_detail::int64_reads
@@ -91,8 +69,9 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, co
       State.CurrentChar = State.DataFile.Buffer[stop];
     } else {
       const ShortString token = ReadToken(Blanks, TokenStops);
-      const auto parsed =
-          IsStrictDecimal(token) ? ParseInt64(token.Data, token.Length) : std::nullopt;
+      const auto parsed = plain_decimal::IsCanonicalInteger(token.Data, token.Length)
+                              ? ParseInt64(token.Data, token.Length)
+                              : std::nullopt;
       if (!parsed) Finish(WrongFormat, text::InsteadOf + token + text::DecimalExpected);
       value = *parsed;
     }

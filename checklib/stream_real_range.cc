@@ -5,12 +5,16 @@
 #include "numfmt/numfmt.h"
 
 double InputStream::ReadReal(double min, double max, const char* name) {
-  const double value = ReadReal();
+  return BoundedReal(ReadReal(), min, max, name);
+}
+
+double InputStream::BoundedReal(double value, double min, double max, const char* name) {
   if (!(value >= min && value <= max)) {
     OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
                FormatReal(max, ShortestReal));
   }
-  if (checklib_detail::Constraints != nullptr)
+  if (checklib_detail::Constraints != nullptr) {
     checklib_detail::Constraints->Real(name, value, min, max);
+  }
   return value;
 }

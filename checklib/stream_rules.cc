@@ -19,17 +19,6 @@ constexpr CharSet FormatLineSpaces = CharSet::Of({' ', '\t', '\v', '\f'});
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
-// "-"? then digits with no leading zero, and not "-0".
-bool IsCanonicalInteger(std::string_view t) {
-  const std::size_t sign = !t.empty() && t[0] == '-' ? 1 : 0;
-  if (t.size() == sign) return false;
-  if (t[sign] == '0' && (t.size() > sign + 1 || sign == 1)) return false;
-  for (std::size_t i = sign; i < t.size(); ++i) {
-    if (!IsDigit(static_cast<unsigned char>(t[i]))) return false;
-  }
-  return true;
-}
-
 // "+" or "-"? then digits.
 bool IsDecimalInteger(std::string_view t) {
   const std::size_t sign = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
@@ -180,26 +169,15 @@ struct Ruled {
   // which IntegerToken reads.
   static bool FastInteger(InputStream& s, std::int64_t min, std::int64_t max, std::int64_t& value) {
     StreamFile& f = File(s);
-    const unsigned char* p = f.Buffer + f.Pos;
-    const bool negative = *p == '-';
-    p += negative ? 1 : 0;
-    if (f.Buffer + f.End - p <= static_cast<std::ptrdiff_t>(plain_decimal::Digits19Window))
+    std::int64_t read = 0;
+    const unsigned char* const stop =
+        plain_decimal::Int64Token(f.Buffer + f.Pos, f.Buffer + f.End, true, false, read);
+    if (stop == nullptr || (*stop != ' ' && *stop != '\n') || read < min || read > max)
       return false;
-    std::uint64_t magnitude = 0;
-    const int count = plain_decimal::Digits19(p, magnitude);
-    const unsigned char stop = p[count];
-    if (count == 0 || count > 19 || (stop != ' ' && stop != '\n')) return false;
-    // A leading zero, and "-0", are not the one form.
-    if (p[0] == '0' && (count > 1 || negative)) return false;
-    std::int64_t signedValue = 0;
-    if (!plain_decimal::SignedValue(negative, magnitude, signedValue) || signedValue < min ||
-        signedValue > max) {
-      return false;
-    }
-    value = signedValue;
+    value = read;
     s.State.Place = f.Offset + f.Pos;
-    f.Pos = static_cast<std::uint32_t>(p + count - f.Buffer);
-    s.State.CurrentChar = stop;
+    f.Pos = static_cast<std::uint32_t>(stop - f.Buffer);
+    s.State.CurrentChar = *stop;
     return true;
   }
 
@@ -213,11 +191,13 @@ struct Ruled {
   [[gnu::noinline]] static std::int64_t IntegerToken(InputStream& s, std::int64_t min,
                                                      std::int64_t max, bool strict) {
     const std::string_view token = NonEmptyToken(s, "an integer");
-    if (!(Exact(s) || strict ? IsCanonicalInteger(token) : IsDecimalInteger(token))) {
+    const bool canonical = Exact(s) || strict;
+    if (!(canonical ? plain_decimal::IsCanonicalInteger(
+                          reinterpret_cast<const unsigned char*>(token.data()), token.size())
+                    : IsDecimalInteger(token))) {
       ExpectedToken(s,
-                    Exact(s) || strict
-                        ? "an integer in its one form (no \"+\", leading zero or \"-0\")"
-                        : "a decimal integer",
+                    canonical ? "an integer in its one form (no \"+\", leading zero or \"-0\")"
+                              : "a decimal integer",
                     token);
     }
     std::int64_t value = 0;
@@ -286,7 +266,13 @@ struct Ruled {
     return Compose("line ", line, ", column ", place - start + 1, ": ", message);
   }
 
-  static ShortString ClassicToken(InputStream& s) { return s.ReadToken(Blanks, TokenStops); }
+  // A real's token by the stream's rules; the classic one is kept in
+  // classic, which the view then shows.
+  static std::string_view RealToken(InputStream& s, ShortString& classic) {
+    if (s.State.Rules != nullptr) return NonEmptyToken(s, "a real number");
+    classic = s.ReadToken(Blanks, TokenStops);
+    return {reinterpret_cast<const char*>(classic.Data), classic.Length};
+  }
 };
 
 }  // namespace checklib_detail
@@ -324,16 +310,10 @@ std::size_t IntegerRun(StreamFile& f, bool first, std::int64_t min, std::int64_t
       if (*q != ' ') break;
       ++q;
     }
-    const bool negative = *q == '-';
-    const unsigned char* const digits = q + (negative ? 1 : 0);
-    std::uint64_t magnitude = 0;
-    const int count = plain_decimal::Digits19(digits, magnitude);
-    const unsigned char stop = digits[count];
-    if (count == 0 || count > 19 || (stop != ' ' && stop != '\n')) break;
-    if (digits[0] == '0' && (count > 1 || negative)) break;
     std::int64_t value = 0;
-    if (!plain_decimal::SignedValue(negative, magnitude, value) || value < min || value > max)
-      break;
+    const unsigned char* const stop =
+        plain_decimal::Int64Token(q, buffer + f.End, true, false, value);
+    if (stop == nullptr || (*stop != ' ' && *stop != '\n') || value < min || value > max) break;
     if constexpr (Order == Sequence::Increasing) {
       if (ordered && !(previous < value)) break;
     } else if constexpr (Order == Sequence::NonDecreasing) {
@@ -352,7 +332,7 @@ std::size_t IntegerRun(StreamFile& f, bool first, std::int64_t min, std::int64_t
     ordered = true;
     out[n++] = value;
     start = q;
-    p = digits + count;
+    p = stop;
   }
   if (n > 0) {
     place = f.Offset + static_cast<std::uint64_t>(start - buffer);
@@ -442,12 +422,8 @@ void InputStream::ReadEnd() {
 double InputStream::ReadFixed(double min, double max, int minDecimals, int maxDecimals,
                               const char* name) {
   const bool exact = State.Rules != nullptr && checklib_detail::Ruled::Exact(*this);
-  const ShortString classic =
-      State.Rules == nullptr ? checklib_detail::Ruled::ClassicToken(*this) : ShortString{};
-  const std::string_view token =
-      State.Rules == nullptr
-          ? std::string_view(reinterpret_cast<const char*>(classic.Data), classic.Length)
-          : checklib_detail::Ruled::NonEmptyToken(*this, "a real number");
+  ShortString classic;
+  const std::string_view token = checklib_detail::Ruled::RealToken(*this, classic);
   int decimals = 0;
   if (!checklib_detail::rules::IsCanonicalDecimal(token, exact, decimals)) {
     checklib_detail::Ruled::ExpectedToken(*this, "a real number in plain decimal", token);
@@ -459,33 +435,15 @@ double InputStream::ReadFixed(double min, double max, int minDecimals, int maxDe
                : Compose("expected ", minDecimals, " to ", maxDecimals, " decimals, found ",
                          QuoteText(token)));
   }
-  const double value = checklib_detail::Ruled::Value(*this, token);
-  if (!(value >= min && value <= max)) {
-    OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
-               FormatReal(max, ShortestReal));
-  }
-  if (checklib_detail::Constraints != nullptr)
-    checklib_detail::Constraints->Real(name, value, min, max);
-  return value;
+  return BoundedReal(checklib_detail::Ruled::Value(*this, token), min, max, name);
 }
 
 double InputStream::ReadFloat(double min, double max, const char* name) {
-  const ShortString classic =
-      State.Rules == nullptr ? checklib_detail::Ruled::ClassicToken(*this) : ShortString{};
-  const std::string_view token =
-      State.Rules == nullptr
-          ? std::string_view(reinterpret_cast<const char*>(classic.Data), classic.Length)
-          : checklib_detail::Ruled::NonEmptyToken(*this, "a real number");
+  ShortString classic;
+  const std::string_view token = checklib_detail::Ruled::RealToken(*this, classic);
   if (!checklib_detail::rules::IsFormatFloat(token))
     checklib_detail::Ruled::ExpectedToken(*this, "a real number", token);
-  const double value = checklib_detail::Ruled::Value(*this, token);
-  if (!(value >= min && value <= max)) {
-    OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
-               FormatReal(max, ShortestReal));
-  }
-  if (checklib_detail::Constraints != nullptr)
-    checklib_detail::Constraints->Real(name, value, min, max);
-  return value;
+  return BoundedReal(checklib_detail::Ruled::Value(*this, token), min, max, name);
 }
 
 namespace checklib_detail::rules {

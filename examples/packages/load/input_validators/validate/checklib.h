@@ -931,6 +931,9 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Collects characters up to a stop of the set, or the file's end, into the
   // text buffer of the stream's role; ends the run past MaxTextLength.
   std::string_view CollectText(const CharSet& stops);
+  // The value of a bounded real read: out of [min, max] ends the run as
+  // OutOfRange does; recorded when constraints are.
+  double BoundedReal(double value, double min, double max, const char* name);
   // Ends the run by the role: "name = value is out of [min, max]".
   [[noreturn]] void OutOfRange(const char* name, const ShortString& value, const ShortString& min,
                                const ShortString& max);
@@ -1866,6 +1869,36 @@ inline bool SignedValue(bool negative, std::uint64_t magnitude, std::int64_t& va
   const std::uint64_t sign = negative ? 1 : 0;
   if (magnitude > (std::uint64_t{1} << 63) - 1 + sign) return false;
   value = static_cast<std::int64_t>((magnitude ^ (0 - sign)) + sign);
+  return true;
+}
+
+// The 64-bit integer token that starts at p, with end the buffer's end: a
+// "-" (and with plus a "+"), 1 to 19 digits, and when canonical no leading
+// zero and no "-0". Returns where its digits end, the stop the caller
+// judges, and sets value; null for any other token, or when the window
+// does not fit before end, which the general path then reads.
+inline const unsigned char* Int64Token(const unsigned char* p, const unsigned char* end,
+                                       bool canonical, bool plus, std::int64_t& value) {
+  const bool negative = *p == '-';
+  p += negative || (plus && *p == '+') ? 1 : 0;
+  if (end - p <= static_cast<std::ptrdiff_t>(Digits19Window)) return nullptr;
+  std::uint64_t magnitude = 0;
+  const int count = Digits19(p, magnitude);
+  if (count == 0 || count > 19) return nullptr;
+  if (canonical && p[0] == '0' && (count > 1 || negative)) return nullptr;
+  if (!SignedValue(negative, magnitude, value)) return nullptr;
+  return p + count;
+}
+
+// "-"? then digits with no leading zero, and not "-0": the one way to write
+// each integer.
+inline bool IsCanonicalInteger(const unsigned char* t, std::size_t size) {
+  const std::size_t sign = size > 0 && t[0] == '-' ? 1 : 0;
+  if (size == sign) return false;
+  if (t[sign] == '0' && (size > sign + 1 || sign == 1)) return false;
+  for (std::size_t i = sign; i < size; ++i) {
+    if (t[i] < '0' || t[i] > '9') return false;
+  }
   return true;
 }
 
@@ -5104,40 +5137,18 @@ const char* ProgramNameOr(const char* fallback) {
 #include <climits>
 
 
-namespace {
-
-// "-"? then digits with no leading zero, and not "-0": the one way to write
-// each value.
-bool IsStrictDecimal(const ShortString& token) {
-  std::size_t i = token.Length > 0 && token.Data[0] == '-' ? 1 : 0;
-  if (i == token.Length) return false;
-  if (token.Data[i] == '0' && (token.Length > i + 1 || i == 1)) return false;
-  for (; i < token.Length; ++i) {
-    if (token.Data[i] < '0' || token.Data[i] > '9') return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 namespace checklib_detail::int64_reads {
 
-// The common token straight from the buffer, with the window to spare: a
-// sign when sign allows one ("+" too when plus does), 1 to 19 digits, a
-// stop of TokenStops after them, and with strict no leading zero and no
-// "-0". Returns the stop's index, or 0 for any other token.
+// The common token straight from the buffer (see Int64Token), a stop of
+// TokenStops after it: with strict in its one form, without it with a "+"
+// allowed. Returns the stop's index, or 0 for any other token.
 std::uint32_t Fast(const unsigned char* buffer, std::uint32_t pos, std::uint32_t end, bool strict,
                    std::int64_t& value) {
-  const unsigned char* p = buffer + pos;
-  const bool negative = *p == '-';
-  p += negative || (!strict && *p == '+') ? 1 : 0;
-  if (buffer + end - p <= static_cast<std::ptrdiff_t>(plain_decimal::Digits19Window)) return 0;
-  std::uint64_t magnitude = 0;
-  const int count = plain_decimal::Digits19(p, magnitude);
-  if (count == 0 || count > 19 || !plain_decimal::IsTokenStop(p[count])) return 0;
-  if (strict && p[0] == '0' && (count > 1 || negative)) return 0;
-  if (!plain_decimal::SignedValue(negative, magnitude, value)) return 0;
-  return static_cast<std::uint32_t>(p + count - buffer);
+  const unsigned char* const stop =
+      plain_decimal::Int64Token(buffer + pos, buffer + end, strict, !strict, value);
+  return stop != nullptr && plain_decimal::IsTokenStop(*stop)
+             ? static_cast<std::uint32_t>(stop - buffer)
+             : 0;
 }
 
 }  // namespace checklib_detail::int64_reads
@@ -5187,8 +5198,9 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, co
       State.CurrentChar = State.DataFile.Buffer[stop];
     } else {
       const ShortString token = ReadToken(Blanks, TokenStops);
-      const auto parsed =
-          IsStrictDecimal(token) ? ParseInt64(token.Data, token.Length) : std::nullopt;
+      const auto parsed = plain_decimal::IsCanonicalInteger(token.Data, token.Length)
+                              ? ParseInt64(token.Data, token.Length)
+                              : std::nullopt;
       if (!parsed) Finish(WrongFormat, text::InsteadOf + token + text::DecimalExpected);
       value = *parsed;
     }
@@ -5299,13 +5311,17 @@ void InputStream::OutOfRange(const char* name, const ShortString& value, const S
 // reals without bounds links no real-number formatting.
 
 double InputStream::ReadReal(double min, double max, const char* name) {
-  const double value = ReadReal();
+  return BoundedReal(ReadReal(), min, max, name);
+}
+
+double InputStream::BoundedReal(double value, double min, double max, const char* name) {
   if (!(value >= min && value <= max)) {
     OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
                FormatReal(max, ShortestReal));
   }
-  if (checklib_detail::Constraints != nullptr)
+  if (checklib_detail::Constraints != nullptr) {
     checklib_detail::Constraints->Real(name, value, min, max);
+  }
   return value;
 }
 
@@ -5336,17 +5352,6 @@ constexpr CharSet FormatSpaces = CharSet::Of({' ', '\t', '\n', '\v', '\f', '\r'}
 constexpr CharSet FormatLineSpaces = CharSet::Of({' ', '\t', '\v', '\f'});
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-
-// "-"? then digits with no leading zero, and not "-0".
-bool IsCanonicalInteger(std::string_view t) {
-  const std::size_t sign = !t.empty() && t[0] == '-' ? 1 : 0;
-  if (t.size() == sign) return false;
-  if (t[sign] == '0' && (t.size() > sign + 1 || sign == 1)) return false;
-  for (std::size_t i = sign; i < t.size(); ++i) {
-    if (!IsDigit(static_cast<unsigned char>(t[i]))) return false;
-  }
-  return true;
-}
 
 // "+" or "-"? then digits.
 bool IsDecimalInteger(std::string_view t) {
@@ -5498,26 +5503,15 @@ struct Ruled {
   // which IntegerToken reads.
   static bool FastInteger(InputStream& s, std::int64_t min, std::int64_t max, std::int64_t& value) {
     StreamFile& f = File(s);
-    const unsigned char* p = f.Buffer + f.Pos;
-    const bool negative = *p == '-';
-    p += negative ? 1 : 0;
-    if (f.Buffer + f.End - p <= static_cast<std::ptrdiff_t>(plain_decimal::Digits19Window))
+    std::int64_t read = 0;
+    const unsigned char* const stop =
+        plain_decimal::Int64Token(f.Buffer + f.Pos, f.Buffer + f.End, true, false, read);
+    if (stop == nullptr || (*stop != ' ' && *stop != '\n') || read < min || read > max)
       return false;
-    std::uint64_t magnitude = 0;
-    const int count = plain_decimal::Digits19(p, magnitude);
-    const unsigned char stop = p[count];
-    if (count == 0 || count > 19 || (stop != ' ' && stop != '\n')) return false;
-    // A leading zero, and "-0", are not the one form.
-    if (p[0] == '0' && (count > 1 || negative)) return false;
-    std::int64_t signedValue = 0;
-    if (!plain_decimal::SignedValue(negative, magnitude, signedValue) || signedValue < min ||
-        signedValue > max) {
-      return false;
-    }
-    value = signedValue;
+    value = read;
     s.State.Place = f.Offset + f.Pos;
-    f.Pos = static_cast<std::uint32_t>(p + count - f.Buffer);
-    s.State.CurrentChar = stop;
+    f.Pos = static_cast<std::uint32_t>(stop - f.Buffer);
+    s.State.CurrentChar = *stop;
     return true;
   }
 
@@ -5531,11 +5525,13 @@ struct Ruled {
   [[gnu::noinline]] static std::int64_t IntegerToken(InputStream& s, std::int64_t min,
                                                      std::int64_t max, bool strict) {
     const std::string_view token = NonEmptyToken(s, "an integer");
-    if (!(Exact(s) || strict ? IsCanonicalInteger(token) : IsDecimalInteger(token))) {
+    const bool canonical = Exact(s) || strict;
+    if (!(canonical ? plain_decimal::IsCanonicalInteger(
+                          reinterpret_cast<const unsigned char*>(token.data()), token.size())
+                    : IsDecimalInteger(token))) {
       ExpectedToken(s,
-                    Exact(s) || strict
-                        ? "an integer in its one form (no \"+\", leading zero or \"-0\")"
-                        : "a decimal integer",
+                    canonical ? "an integer in its one form (no \"+\", leading zero or \"-0\")"
+                              : "a decimal integer",
                     token);
     }
     std::int64_t value = 0;
@@ -5604,7 +5600,13 @@ struct Ruled {
     return Compose("line ", line, ", column ", place - start + 1, ": ", message);
   }
 
-  static ShortString ClassicToken(InputStream& s) { return s.ReadToken(Blanks, TokenStops); }
+  // A real's token by the stream's rules; the classic one is kept in
+  // classic, which the view then shows.
+  static std::string_view RealToken(InputStream& s, ShortString& classic) {
+    if (s.State.Rules != nullptr) return NonEmptyToken(s, "a real number");
+    classic = s.ReadToken(Blanks, TokenStops);
+    return {reinterpret_cast<const char*>(classic.Data), classic.Length};
+  }
 };
 
 }  // namespace checklib_detail
@@ -5642,16 +5644,10 @@ std::size_t IntegerRun(StreamFile& f, bool first, std::int64_t min, std::int64_t
       if (*q != ' ') break;
       ++q;
     }
-    const bool negative = *q == '-';
-    const unsigned char* const digits = q + (negative ? 1 : 0);
-    std::uint64_t magnitude = 0;
-    const int count = plain_decimal::Digits19(digits, magnitude);
-    const unsigned char stop = digits[count];
-    if (count == 0 || count > 19 || (stop != ' ' && stop != '\n')) break;
-    if (digits[0] == '0' && (count > 1 || negative)) break;
     std::int64_t value = 0;
-    if (!plain_decimal::SignedValue(negative, magnitude, value) || value < min || value > max)
-      break;
+    const unsigned char* const stop =
+        plain_decimal::Int64Token(q, buffer + f.End, true, false, value);
+    if (stop == nullptr || (*stop != ' ' && *stop != '\n') || value < min || value > max) break;
     if constexpr (Order == Sequence::Increasing) {
       if (ordered && !(previous < value)) break;
     } else if constexpr (Order == Sequence::NonDecreasing) {
@@ -5670,7 +5666,7 @@ std::size_t IntegerRun(StreamFile& f, bool first, std::int64_t min, std::int64_t
     ordered = true;
     out[n++] = value;
     start = q;
-    p = digits + count;
+    p = stop;
   }
   if (n > 0) {
     place = f.Offset + static_cast<std::uint64_t>(start - buffer);
@@ -5760,12 +5756,8 @@ void InputStream::ReadEnd() {
 double InputStream::ReadFixed(double min, double max, int minDecimals, int maxDecimals,
                               const char* name) {
   const bool exact = State.Rules != nullptr && checklib_detail::Ruled::Exact(*this);
-  const ShortString classic =
-      State.Rules == nullptr ? checklib_detail::Ruled::ClassicToken(*this) : ShortString{};
-  const std::string_view token =
-      State.Rules == nullptr
-          ? std::string_view(reinterpret_cast<const char*>(classic.Data), classic.Length)
-          : checklib_detail::Ruled::NonEmptyToken(*this, "a real number");
+  ShortString classic;
+  const std::string_view token = checklib_detail::Ruled::RealToken(*this, classic);
   int decimals = 0;
   if (!checklib_detail::rules::IsCanonicalDecimal(token, exact, decimals)) {
     checklib_detail::Ruled::ExpectedToken(*this, "a real number in plain decimal", token);
@@ -5777,33 +5769,15 @@ double InputStream::ReadFixed(double min, double max, int minDecimals, int maxDe
                : Compose("expected ", minDecimals, " to ", maxDecimals, " decimals, found ",
                          QuoteText(token)));
   }
-  const double value = checklib_detail::Ruled::Value(*this, token);
-  if (!(value >= min && value <= max)) {
-    OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
-               FormatReal(max, ShortestReal));
-  }
-  if (checklib_detail::Constraints != nullptr)
-    checklib_detail::Constraints->Real(name, value, min, max);
-  return value;
+  return BoundedReal(checklib_detail::Ruled::Value(*this, token), min, max, name);
 }
 
 double InputStream::ReadFloat(double min, double max, const char* name) {
-  const ShortString classic =
-      State.Rules == nullptr ? checklib_detail::Ruled::ClassicToken(*this) : ShortString{};
-  const std::string_view token =
-      State.Rules == nullptr
-          ? std::string_view(reinterpret_cast<const char*>(classic.Data), classic.Length)
-          : checklib_detail::Ruled::NonEmptyToken(*this, "a real number");
+  ShortString classic;
+  const std::string_view token = checklib_detail::Ruled::RealToken(*this, classic);
   if (!checklib_detail::rules::IsFormatFloat(token))
     checklib_detail::Ruled::ExpectedToken(*this, "a real number", token);
-  const double value = checklib_detail::Ruled::Value(*this, token);
-  if (!(value >= min && value <= max)) {
-    OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
-               FormatReal(max, ShortestReal));
-  }
-  if (checklib_detail::Constraints != nullptr)
-    checklib_detail::Constraints->Real(name, value, min, max);
-  return value;
+  return BoundedReal(checklib_detail::Ruled::Value(*this, token), min, max, name);
 }
 
 namespace checklib_detail::rules {
