@@ -52,7 +52,7 @@ const unsigned char* SkipBlankBytes(const unsigned char* p, const unsigned char*
 
 void InputStream::Open(const char* fileName, FileRole role) {
   // InputStream::Finish relies on both, so they come before the file.
-  State.FileName = ShortString::FromC(fileName);
+  State.FileName = checklib_detail::PathName(fileName);
   State.Role = role;
   State.DataFile.IsOpen = false;
   const int fd = platform::OpenRead(fileName);
@@ -68,7 +68,7 @@ void InputStream::Open(const char* fileName, FileRole role) {
 }
 
 void InputStream::Attach(int fd, const char* fileName, FileRole role) {
-  State.FileName = ShortString::FromC(fileName);
+  State.FileName = checklib_detail::PathName(fileName);
   State.Role = role;
   Bind(fd);
 }

@@ -29,14 +29,16 @@ void ContestantGone() {}
 // Writes to the process, and while its input is full, takes what it writes
 // meanwhile into its output stream's buffer, so that a process that writes
 // instead of reading never leaves both sides waiting. One that fills that
-// buffer too has stopped reading for good.
+// buffer too has stopped reading for good. A write still on its way (on
+// Windows) is waited for so, too.
 bool SendWhileReading(const checklib_detail::OutputState& s, const unsigned char* data,
                       std::size_t size) {
   InputStream& replies = *s.Replies;
   bool reading = true;
-  while (size > 0) {
+  while (size > 0 || platform::TalkWriting(s.Fd)) {
     const int from = reading ? checklib_detail::DescriptorOf(replies) : -1;
     if ((platform::AwaitTalk(s.Fd, from) & platform::TalkWritable) != 0) {
+      if (size == 0) continue;
       const ssize_t done =
           platform::WriteSome(s.Fd, data, size < platform::TalkChunk ? size : platform::TalkChunk);
       if (done < 0) return false;

@@ -32,6 +32,14 @@ struct ShortString {
   const char* Chars() const { return reinterpret_cast<const char*>(Data); }
 };
 
+namespace checklib_detail {
+
+// A path as messages show it: the first 255 bytes of its text in the code
+// page where the system's names are Unicode (Windows), else its bytes.
+ShortString PathName(const char* path);
+
+}  // namespace checklib_detail
+
 // Concatenation that keeps the first 255 bytes: all of the left part and as
 // much of the right part as fits.
 constexpr ShortString operator+(ShortString left, const ShortString& right) {

@@ -17,7 +17,7 @@ void StartUp() {
 void SetResultFile(const char* path) {
   checklib_detail::ResultFileState& result = checklib_detail::ResultFile;
   result.Path = path;
-  result.Name = ShortString::FromC(path);
+  result.Name = checklib_detail::PathName(path);
 }
 
 namespace {

@@ -31,12 +31,23 @@ constexpr int JudgeError = 1;
 // as "feedback/" gives "feedback/judgemessage.txt" ("fb\\" gives
 // "fb\\judgemessage.txt" on Windows).
 checklib_detail::FeedbackFolderState& Folder = checklib_detail::FeedbackFolder;
-std::string_view FolderText() { return {Folder.Path, Folder.Length}; }
-
 void Say(const char* text, std::size_t size) {
   platform::ConsoleText(reinterpret_cast<const unsigned char*>(text), size);
 }
 void Say(const char* text) { Say(text, std::strlen(text)); }
+
+// A path, as the system's texts show one.
+void SayPath(const char* path, std::size_t size) {
+  static unsigned char shown[4096];
+  platform::ConsoleText(shown, platform::PathText(path, size, shown, sizeof shown));
+}
+
+ShortString FolderText() {
+  ShortString shown{};
+  shown.Length = static_cast<std::uint8_t>(
+      platform::PathText(Folder.Path, Folder.Length, shown.Data, ShortString::Capacity));
+  return shown;
+}
 
 // The program as it was called, so that a message names the checker itself.
 const char* Name() { return ProgramNameOr("checker-icpc"); }
@@ -73,7 +84,7 @@ bool WriteFeedback(const char* fileName, const ReportLine& line, bool append = f
 [[noreturn]] void FeedbackFailed(const char* fileName, const ReportLine& line) {
   Say(Name());
   Say(": judge error: cannot write ");
-  Say(Folder.Path, Folder.Length);
+  SayPath(Folder.Path, Folder.Length);
   const char separator[1] = {platform::PathSeparator};
   Say(separator, 1);
   Say(fileName);
@@ -286,7 +297,7 @@ void ReportIcpc(const Report& report) {
   if (!checklib_detail::WriteConstraints()) {
     Say(Name());
     Say(": judge error: cannot write the constraints file ");
-    Say(checklib_detail::ConstraintsPath());
+    SayPath(checklib_detail::ConstraintsPath(), std::strlen(checklib_detail::ConstraintsPath()));
     platform::ConsoleLineEnd();
     platform::Exit(JudgeError);
   }

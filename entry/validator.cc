@@ -46,7 +46,7 @@ void ReportValidator(const ::Report& report) {
   // What was recorded is the judge's even for data found invalid: the
   // values seen up to the fault are seen.
   if (!WriteConstraints()) {
-    OwnFaultLine(Compose("cannot write the constraints file ", ConstraintsPath()));
+    OwnFaultLine(Compose("cannot write the constraints file ", PathName(ConstraintsPath())));
   }
   if (report.Code == Ok) platform::Exit(Valid);
   Say(Compose("invalid: ", report.Message));

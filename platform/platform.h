@@ -67,6 +67,12 @@ bool ConsoleOnTerminal();
 // byte); returns the bytes written.
 size_t RenderCp866(const unsigned char* text, size_t size, char* out);
 
+// A path of size bytes as the system's texts show it, into out: at most
+// room bytes, and returns how many. On POSIX, where a name is bytes, its bytes; on Windows,
+// where a name is Unicode, code page 866 when every character has a form
+// there, else its UTF-8 bytes, whole.
+size_t PathText(const char* path, size_t size, unsigned char* out, size_t room);
+
 // Speaker: a tone on a virtual console, a BEL on another terminal, else nothing.
 void ToneOn(int hertz);
 void ToneOff();
@@ -114,7 +120,13 @@ inline constexpr int TalkWritable = 1;
 inline constexpr int TalkReadable = 2;
 int AwaitTalk(int writeFd, int readFd);
 // One write of up to size bytes: how many were taken, or -1 on failure.
+// On Windows the write may still be on its way (TalkWriting) when it
+// returns; a failure of it is that of the next WriteSome.
 ssize_t WriteSome(int fd, const void* data, size_t size);
+// True while bytes that WriteSome took wait for room in the pipe, until an
+// AwaitTalk says the end is writable: only on Windows, where a full pipe
+// cannot be waited on beside another, so a thread of its own writes them.
+bool TalkWriting(int fd);
 // Removes the file; true when it is gone, also when it was never there.
 bool RemoveFile(const char* path);
 // Bytes read (0 at the end of the file), or -1 on failure; retries EINTR.

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #if defined(__linux__)
 #include <linux/kd.h>
@@ -203,6 +204,14 @@ ssize_t WriteSome(int fd, const void* data, size_t size) {
     const ssize_t done = Sys.Write(fd, data, size);
     if (done >= 0 || errno != EINTR) return done < 0 ? -1 : done;
   }
+}
+
+bool TalkWriting(int) { return false; }
+
+size_t PathText(const char* path, size_t size, unsigned char* out, size_t room) {
+  const size_t n = size < room ? size : room;
+  std::memcpy(out, path, n);
+  return n;
 }
 
 bool RemoveFile(const char* path) { return ::unlink(path) == 0 || errno == ENOENT; }

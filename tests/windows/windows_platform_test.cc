@@ -10,6 +10,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -257,6 +259,23 @@ DWORD WINAPI ServePipe(void* pipe) {
   return 0;
 }
 
+// A message-mode pipe's server: "1 2 ", a run of empty messages longer
+// than any count a reader might stop at, then "3" and the end.
+DWORD WINAPI ServeEmptyMessages(void* pipe) {
+  const HANDLE handle = static_cast<HANDLE>(pipe);
+  if (!ConnectNamedPipe(handle, nullptr) && GetLastError() != ERROR_PIPE_CONNECTED) return 1;
+  DWORD done = 0;
+  WriteFile(handle, "1 2 ", 4, &done, nullptr);
+  for (int i = 0; i < 100; ++i) {
+    WriteFile(handle, "", 0, &done, nullptr);
+    Sleep(3);
+  }
+  WriteFile(handle, "3\n", 2, &done, nullptr);
+  FlushFileBuffers(handle);
+  DisconnectNamedPipe(handle);
+  return 0;
+}
+
 std::wstring SiblingProgram(const wchar_t* name) {
   std::wstring path = CheckerPath;
   path.erase(path.find_last_of(L"\\/") + 1);
@@ -343,6 +362,73 @@ void FileTests() {
     if (error != "okOk \r\n") std::fprintf(stdout, "  got: %s\n", error.c_str());
   }
 
+  // However many empty writes come, the pipe ends only at its disconnect.
+  {
+    const wchar_t* pipeName = L"\\\\.\\pipe\\checker-platform-empty";
+    const HANDLE pipe = CreateNamedPipeW(pipeName, PIPE_ACCESS_OUTBOUND,
+                                         PIPE_TYPE_MESSAGE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+    Expect(pipe != INVALID_HANDLE_VALUE, "the test can make a message-mode pipe");
+    const HANDLE server = CreateThread(nullptr, 0, ServeEmptyMessages, pipe, 0, nullptr);
+    const DWORD code = RunCommandLine(
+        L"\"" + CheckerPath + L"\" files-empty " + pipeName + L" files-answer", error);
+    WaitForSingleObject(server, INFINITE);
+    CloseHandle(server);
+    CloseHandle(pipe);
+    if (error != "okOk \r\n") std::fprintf(stdout, "  got: %s\n", error.c_str());
+    Expect(code == 0 && error == "okOk \r\n", "100 empty writes are not the pipe's end");
+  }
+
+  // A feedback folder whose name no folder can have is no pass record:
+  // the verdict is named in the judge error, as for any folder that is not
+  // there.
+  {
+    const std::wstring icpc = SiblingProgram(L"checker-icpc.exe");
+    WriteWhole(L"files-wrong", "1 2 4\r\n");
+    for (const wchar_t* folder : {L"a|b", L"a<b", L"a?b"}) {
+      HANDLE team = CreateFileW(L"files-wrong", GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+      const DWORD code = RunWithInput(
+          L"\"" + icpc + L"\" files-empty files-answer \"" + folder + L"\"", team, error);
+      CloseHandle(team);
+      const std::string said =
+          Utf8(folder, std::wcslen(folder)) + "\\judgemessage.txt; the verdict was Wrong Answer";
+      if (code != 1 || error.find("cannot write " + said) == std::string::npos) {
+        std::fprintf(stdout, "  exit %lu, console [%s]\n", code, error.c_str());
+      }
+      Expect(code == 1 && error.find("cannot write " + said) != std::string::npos,
+             "a feedback folder no folder can be is a judge error naming the verdict");
+    }
+  }
+
+  // A name in Cyrillic is shown in the code page, as every other text is:
+  // through a pipe its glyphs come out as the name's own UTF-8. A name
+  // beyond the code page shows its UTF-8 bytes.
+  {
+    struct Case {
+      const wchar_t* Name;
+      const char* Shown;
+    } const cases[] = {
+        {L"\u0442\u0435\u0441\u0442", "\xD1\x82\xD0\xB5\xD1\x81\xD1\x82"},
+        {L"\u0401\u0436-1.txt", "\xD0\x81\xD0\xB6-1.txt"},
+        // U+4E2D is E4 B8 AD, shown as the glyphs of those bytes.
+        {L"\u4E2D", "\xD1\x84\xE2\x95\x95\xD0\xBD"},
+    };
+    for (const Case& c : cases) {
+      const std::string shown = OutputNameFrom(std::wstring(L"\"") + c.Name + L"\"");
+      if (shown != c.Shown) std::fprintf(stdout, "  shown: [%s]\n", shown.c_str());
+      Expect(shown == c.Shown, "a Unicode name is shown in the code page where it can be");
+    }
+    // The result file holds the name in code page 866 itself.
+    const std::wstring missing = L"\u0442\u0435\u0441\u0442";
+    RunCommandLine(
+        L"\"" + CheckerPath + L"\" files-empty \"" + missing + L"\" files-answer files-result",
+        error);
+    const std::string result = ReadWhole(L"files-result");
+    Expect(result.find("\xE2\xA5\xE1\xE2") != std::string::npos,
+           "the result file names a Cyrillic file in code page 866");
+    DeleteFileW(L"files-result");
+  }
+
   // A hidden result file is written over and stays hidden.
   {
     WriteWhole(L"files-result", "old", FILE_ATTRIBUTE_HIDDEN);
@@ -364,6 +450,69 @@ void FileTests() {
         nullptr, error);
     Expect(code == 0, "checker-cms without standard output exits 0");
   }
+}
+
+// Starts the command line with the given standard handles, which alone it
+// inherits, as a judge wires each side of a talk.
+HANDLE Start(const std::wstring& line, HANDLE input, HANDLE output) {
+  SetHandleInformation(input, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+  SetHandleInformation(output, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+  STARTUPINFOW start = {};
+  start.cb = sizeof start;
+  start.dwFlags = STARTF_USESTDHANDLES;
+  start.hStdInput = input;
+  start.hStdOutput = output;
+  start.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  PROCESS_INFORMATION process = {};
+  std::wstring mutableLine = line;
+  const BOOL started = CreateProcessW(nullptr, mutableLine.data(), nullptr, nullptr, TRUE, 0,
+                                      nullptr, nullptr, &start, &process);
+  SetHandleInformation(input, HANDLE_FLAG_INHERIT, 0);
+  SetHandleInformation(output, HANDLE_FLAG_INHERIT, 0);
+  if (!started) return nullptr;
+  CloseHandle(process.hThread);
+  return process.hProcess;
+}
+
+// An interactor and a submission on two anonymous pipes, as a Windows judge
+// wires them, both writing more than a pipe holds before they read.
+void TalkTests() {
+  WriteWhole(L"talk-in", "0\n");
+  CreateDirectoryW(L"talk-fb", nullptr);
+  HANDLE toSubmissionRead = nullptr, toSubmissionWrite = nullptr;
+  HANDLE fromSubmissionRead = nullptr, fromSubmissionWrite = nullptr;
+  Expect(CreatePipe(&toSubmissionRead, &toSubmissionWrite, nullptr, 0) &&
+             CreatePipe(&fromSubmissionRead, &fromSubmissionWrite, nullptr, 0),
+         "the test can make two pipes");
+  const HANDLE interactor = Start(L"\"" + SiblingProgram(L"tests\\windows\\talk_interactor.exe") +
+                                      L"\" talk-in talk-in talk-fb\\",
+                                  fromSubmissionRead, toSubmissionWrite);
+  const HANDLE submission =
+      Start(L"\"" + SiblingProgram(L"tests\\windows\\talk_submission.exe") + L"\"",
+            toSubmissionRead, fromSubmissionWrite);
+  for (HANDLE end : {toSubmissionRead, toSubmissionWrite, fromSubmissionRead, fromSubmissionWrite})
+    CloseHandle(end);
+  Expect(interactor != nullptr && submission != nullptr, "the test can start both sides");
+  if (interactor == nullptr || submission == nullptr) return;
+  const HANDLE both[2] = {interactor, submission};
+  const bool ended = WaitForMultipleObjects(2, both, TRUE, 30000) == WAIT_OBJECT_0;
+  if (!ended) {
+    TerminateProcess(interactor, 9);
+    TerminateProcess(submission, 9);
+  }
+  DWORD interactorCode = 0, submissionCode = 0;
+  GetExitCodeProcess(interactor, &interactorCode);
+  GetExitCodeProcess(submission, &submissionCode);
+  CloseHandle(interactor);
+  CloseHandle(submission);
+  const std::string message = ReadWhole(L"talk-fb\\judgemessage.txt");
+  if (!ended || interactorCode != 42 || submissionCode != 0) {
+    std::fprintf(stdout, "  %s: interactor %lu, submission %lu, message [%s]\n",
+                 ended ? "ended" : "still waiting after 30 s", interactorCode, submissionCode,
+                 message.c_str());
+  }
+  Expect(ended && interactorCode == 42 && submissionCode == 0,
+         "two sides writing at once never wait for each other");
 }
 
 }  // namespace
@@ -425,6 +574,7 @@ int main() {
   CheckerPath += L"\\checker.exe";
   CommandLineTests();
   FileTests();
+  TalkTests();
 
   std::fprintf(stdout,
                Failures == 0 ? "windows platform test passed\n" : "windows platform test FAILED\n");

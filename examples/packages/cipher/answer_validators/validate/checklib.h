@@ -121,6 +121,14 @@ struct ShortString {
   const char* Chars() const { return reinterpret_cast<const char*>(Data); }
 };
 
+namespace checklib_detail {
+
+// A path as messages show it: the first 255 bytes of its text in the code
+// page where the system's names are Unicode (Windows), else its bytes.
+ShortString PathName(const char* path);
+
+}  // namespace checklib_detail
+
 // Concatenation that keeps the first 255 bytes: all of the left part and as
 // much of the right part as fits.
 constexpr ShortString operator+(ShortString left, const ShortString& right) {
@@ -1524,6 +1532,12 @@ bool ConsoleOnTerminal();
 // byte); returns the bytes written.
 size_t RenderCp866(const unsigned char* text, size_t size, char* out);
 
+// A path of size bytes as the system's texts show it, into out: at most
+// room bytes, and returns how many. On POSIX, where a name is bytes, its bytes; on Windows,
+// where a name is Unicode, code page 866 when every character has a form
+// there, else its UTF-8 bytes, whole.
+size_t PathText(const char* path, size_t size, unsigned char* out, size_t room);
+
 // Speaker: a tone on a virtual console, a BEL on another terminal, else nothing.
 void ToneOn(int hertz);
 void ToneOff();
@@ -1571,7 +1585,13 @@ inline constexpr int TalkWritable = 1;
 inline constexpr int TalkReadable = 2;
 int AwaitTalk(int writeFd, int readFd);
 // One write of up to size bytes: how many were taken, or -1 on failure.
+// On Windows the write may still be on its way (TalkWriting) when it
+// returns; a failure of it is that of the next WriteSome.
 ssize_t WriteSome(int fd, const void* data, size_t size);
+// True while bytes that WriteSome took wait for room in the pipe, until an
+// AwaitTalk says the end is writable: only on Windows, where a full pipe
+// cannot be waited on beside another, so a thread of its own writes them.
+bool TalkWriting(int fd);
 // Removes the file; true when it is gone, also when it was never there.
 bool RemoveFile(const char* path);
 // Bytes read (0 at the end of the file), or -1 on failure; retries EINTR.
@@ -2021,12 +2041,22 @@ std::string_view TextArgument(std::string_view name, std::string_view fallback);
 
 // ---- checklib/short_string.cc ----
 
+#include <cstring>
+
+
 ShortString ShortString::FromC(const char* text) {
   ShortString s{};
   while (s.Length < Capacity && text[s.Length] != '\0') {
     s.Data[s.Length] = static_cast<unsigned char>(text[s.Length]);
     ++s.Length;
   }
+  return s;
+}
+
+ShortString checklib_detail::PathName(const char* path) {
+  ShortString s{};
+  s.Length = static_cast<std::uint8_t>(
+      platform::PathText(path, std::strlen(path), s.Data, ShortString::Capacity));
   return s;
 }
 
@@ -2485,6 +2515,23 @@ bool ToWidePath(const char* path) {
   return true;
 }
 
+// The code page 866 byte whose screen glyph is the character, or 0 when
+// none is: the bytes below 0x80 are themselves.
+unsigned char Cp866Of(unsigned point) {
+  if (point < 0x80) return static_cast<unsigned char>(point);
+  for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
+    const unsigned char b = static_cast<unsigned char>(byte);
+    char glyph[3];
+    const size_t size = RenderCp866(&b, 1, glyph);
+    const auto unit = [&](size_t i) { return static_cast<unsigned>(glyph[i]) & 0xFF; };
+    const unsigned shown =
+        size == 2 ? ((unit(0) & 0x1F) << 6) | (unit(1) & 0x3F)
+                  : ((unit(0) & 0x0F) << 12) | ((unit(1) & 0x3F) << 6) | (unit(2) & 0x3F);
+    if (shown == point) return b;
+  }
+  return 0;
+}
+
 // --- The system calls behind the seam.
 
 int FreeDescriptor() {
@@ -2565,17 +2612,16 @@ ssize_t ReadCall(int fd, void* buffer, size_t size) {
     return -1;
   }
   // On a pipe a read of no bytes that succeeds is a writer's empty write,
-  // not the end, while the pipe is still connected: the end comes as an
-  // error. Some pipes (a POSIX FIFO under Wine) say their end only by such
-  // reads, so a pipe that no longer answers a peek, or keeps giving nothing,
-  // has ended.
+  // however many come, not the end, while the pipe is still connected: the
+  // end comes as an error, and each such read waited for its write. A POSIX
+  // FIFO under Wine says its end only by such reads, and answers no peek.
   if (IsPipe[fd] < 0) IsPipe[fd] = ::GetFileType(handle) == FILE_TYPE_PIPE ? 1 : 0;
   const bool pipe = IsPipe[fd] == 1;
-  for (int empty = 0;; ++empty) {
+  for (;;) {
     if (!::ReadFile(handle, buffer, want, &got, nullptr)) break;
     if (got > 0 || !pipe || want == 0) return static_cast<ssize_t>(got);
     DWORD waiting = 0;
-    if (!::PeekNamedPipe(handle, nullptr, 0, nullptr, &waiting, nullptr) || empty == 64) return 0;
+    if (!::PeekNamedPipe(handle, nullptr, 0, nullptr, &waiting, nullptr)) return 0;
   }
   // The writer of a pipe has gone, or a named pipe's server has disconnected
   // after flushing: that is the pipe's end, not a failure.
@@ -2885,11 +2931,149 @@ bool OpenTalk(const char* fromPath, const char* toPath, int& readFd, int& writeF
 
 void AwaitWriter(int) {}
 
-// Without a wait for both ends, a write here simply blocks until it is taken.
-int AwaitTalk(int, int) { return TalkWritable; }
+namespace {
+
+// A talk's helpers. A write to a full pipe waits until the other side reads,
+// and no wait takes an anonymous pipe beside another; so in a talk each
+// write is made by a thread of the descriptor's own, and while it waits
+// another thread reads ahead what the other side writes, and the interactor
+// waits for whichever is done first. Each does one task at a time, handed
+// over and taken back by the main thread alone.
+struct Helper {
+  HANDLE Thread;
+  HANDLE Go;    // a task is handed over
+  HANDLE Done;  // it is done
+  int Fd;
+  bool Busy;    // handed over, and Done not yet taken
+  bool Held;    // a reader's result, not yet all given to Read
+  bool Ok;      // the last task's outcome
+  DWORD Size;   // the bytes to write, or those read
+  DWORD Taken;  // of those read, given to Read
+  unsigned char Buffer[TalkChunk];
+};
+Helper Writers[MaxDescriptors];
+Helper Readers[MaxDescriptors];
+
+DWORD WINAPI WriteLoop(void* helper) {
+  Helper& h = *static_cast<Helper*>(helper);
+  for (;;) {
+    ::WaitForSingleObject(h.Go, INFINITE);
+    const unsigned char* p = h.Buffer;
+    DWORD left = h.Size;
+    bool ok = true;
+    while (ok && left > 0) {
+      const ssize_t done = Sys.Write(h.Fd, p, left);
+      ok = done > 0;
+      if (ok) {
+        p += done;
+        left -= static_cast<DWORD>(done);
+      }
+    }
+    h.Ok = ok;
+    ::SetEvent(h.Done);
+  }
+}
+
+DWORD WINAPI ReadLoop(void* helper) {
+  Helper& h = *static_cast<Helper*>(helper);
+  for (;;) {
+    ::WaitForSingleObject(h.Go, INFINITE);
+    const ssize_t got = Sys.Read(h.Fd, h.Buffer, sizeof h.Buffer);
+    h.Ok = got >= 0;
+    h.Size = got > 0 ? static_cast<DWORD>(got) : 0;
+    ::SetEvent(h.Done);
+  }
+}
+
+// The descriptor's helper, its thread started at the first need; null when
+// the descriptor has none or the thread cannot start, where the task is done
+// in place as it always was.
+Helper* HelperOf(Helper (&helpers)[MaxDescriptors], int fd, LPTHREAD_START_ROUTINE loop) {
+  if (HandleOf(fd) == nullptr) return nullptr;
+  Helper& h = helpers[fd];
+  if (h.Thread != nullptr) return &h;
+  h.Fd = fd;
+  h.Go = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  h.Done = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  if (h.Go == nullptr || h.Done == nullptr) return nullptr;
+  h.Thread =
+      ::CreateThread(nullptr, 64 * 1024, loop, &h, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+  return h.Thread != nullptr ? &h : nullptr;
+}
+
+// Takes back a writer's task, waiting for it.
+void AwaitWritten(Helper& w) {
+  if (!w.Busy) return;
+  ::WaitForSingleObject(w.Done, INFINITE);
+  w.Busy = false;
+}
+
+void TakeRead(Helper& r) {
+  r.Busy = false;
+  r.Held = true;
+  r.Taken = 0;
+}
+
+}  // namespace
+
+int AwaitTalk(int writeFd, int readFd) {
+  if (writeFd < 0 || writeFd >= MaxDescriptors || !Writers[writeFd].Busy) return TalkWritable;
+  Helper& w = Writers[writeFd];
+  Helper* r = readFd >= 0 ? HelperOf(Readers, readFd, ReadLoop) : nullptr;
+  if (r != nullptr && r->Held) return TalkReadable;
+  if (r != nullptr && !r->Busy) {
+    r->Busy = true;
+    ::SetEvent(r->Go);
+  }
+  const HANDLE events[2] = {w.Done, r != nullptr ? r->Done : nullptr};
+  const DWORD which = ::WaitForMultipleObjects(r != nullptr ? 2 : 1, events, FALSE, INFINITE);
+  if (which == WAIT_OBJECT_0 + 1) {
+    TakeRead(*r);
+    return TalkReadable;
+  }
+  // The write is done, or the wait failed: then the write is waited for.
+  if (which == WAIT_OBJECT_0) {
+    w.Busy = false;
+  } else {
+    AwaitWritten(w);
+  }
+  return TalkWritable;
+}
 
 ssize_t WriteSome(int fd, const void* data, size_t size) {
-  return WriteAll(fd, data, size) ? static_cast<ssize_t>(size) : -1;
+  Helper* w = HelperOf(Writers, fd, WriteLoop);
+  if (w == nullptr) return WriteAll(fd, data, size) ? static_cast<ssize_t>(size) : -1;
+  AwaitWritten(*w);
+  if (w->Thread != nullptr && !w->Ok && w->Size != 0) return -1;
+  const size_t n = size < sizeof w->Buffer ? size : sizeof w->Buffer;
+  std::memcpy(w->Buffer, data, n);
+  w->Size = static_cast<DWORD>(n);
+  w->Ok = true;
+  w->Busy = true;
+  ::SetEvent(w->Go);
+  return static_cast<ssize_t>(n);
+}
+
+bool TalkWriting(int fd) { return fd >= 0 && fd < MaxDescriptors && Writers[fd].Busy; }
+
+size_t PathText(const char* path, size_t size, unsigned char* out, size_t room) {
+  // Through UTF-16, so that a character outside the BMP is one, and one
+  // that the code page lacks keeps the whole name in UTF-8.
+  static wchar_t wide[MaxWide];
+  if (size > MaxWide / 2) size = MaxWide / 2;
+  const size_t units =
+      Utf8ToWide(reinterpret_cast<const unsigned char*>(path), size, wide, MaxWide);
+  size_t n = 0;
+  for (size_t i = 0; i < units; ++i) {
+    const unsigned char b = Cp866Of(static_cast<unsigned>(wide[i]));
+    if (b == 0) {
+      n = size < room ? size : room;
+      std::memcpy(out, path, n);
+      return n;
+    }
+    if (n < room) out[n++] = b;
+  }
+  return n;
 }
 
 bool RemoveFile(const char* path) {
@@ -2899,6 +3083,24 @@ bool RemoveFile(const char* path) {
 }
 
 ssize_t Read(int fd, unsigned char* buffer, size_t size) {
+  // What a talk's reader took ahead comes first, in its order.
+  if (fd >= 0 && fd < MaxDescriptors && (Readers[fd].Busy || Readers[fd].Held)) {
+    Helper& r = Readers[fd];
+    if (r.Busy) {
+      ::WaitForSingleObject(r.Done, INFINITE);
+      TakeRead(r);
+    }
+    if (!r.Ok) {
+      r.Held = false;
+      return -1;
+    }
+    const size_t left = r.Size - r.Taken;
+    const size_t n = size < left ? size : left;
+    std::memcpy(buffer, r.Buffer + r.Taken, n);
+    r.Taken += static_cast<DWORD>(n);
+    if (r.Taken == r.Size) r.Held = false;
+    return static_cast<ssize_t>(n);
+  }
   const ssize_t got = Sys.Read(fd, buffer, size);
   return got < 0 ? -1 : got;
 }
@@ -2915,7 +3117,13 @@ bool WriteAll(int fd, const void* data, size_t size) {
   return true;
 }
 
-bool Close(int fd) { return Sys.Close(fd) == 0; }
+bool Close(int fd) {
+  // A helper still at its task holds the handle, and closing it under a
+  // waiting read or write may wait as long: it is left to the exit, which
+  // comes with the verdict.
+  if (fd >= 0 && fd < MaxDescriptors && (Writers[fd].Busy || Readers[fd].Busy)) return true;
+  return Sys.Close(fd) == 0;
+}
 
 void SetExitHandler(ExitHandler handler) { OnExit = handler; }
 
@@ -2939,6 +3147,7 @@ void Exit(int code) {
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #if defined(__linux__)
 #include <linux/kd.h>
@@ -3135,6 +3344,14 @@ ssize_t WriteSome(int fd, const void* data, size_t size) {
     const ssize_t done = Sys.Write(fd, data, size);
     if (done >= 0 || errno != EINTR) return done < 0 ? -1 : done;
   }
+}
+
+bool TalkWriting(int) { return false; }
+
+size_t PathText(const char* path, size_t size, unsigned char* out, size_t room) {
+  const size_t n = size < room ? size : room;
+  std::memcpy(out, path, n);
+  return n;
 }
 
 bool RemoveFile(const char* path) { return ::unlink(path) == 0 || errno == ENOENT; }
@@ -3578,7 +3795,7 @@ const unsigned char* SkipBlankBytes(const unsigned char* p, const unsigned char*
 
 void InputStream::Open(const char* fileName, FileRole role) {
   // InputStream::Finish relies on both, so they come before the file.
-  State.FileName = ShortString::FromC(fileName);
+  State.FileName = checklib_detail::PathName(fileName);
   State.Role = role;
   State.DataFile.IsOpen = false;
   const int fd = platform::OpenRead(fileName);
@@ -3594,7 +3811,7 @@ void InputStream::Open(const char* fileName, FileRole role) {
 }
 
 void InputStream::Attach(int fd, const char* fileName, FileRole role) {
-  State.FileName = ShortString::FromC(fileName);
+  State.FileName = checklib_detail::PathName(fileName);
   State.Role = role;
   Bind(fd);
 }
@@ -4148,14 +4365,16 @@ void ContestantGone() {}
 // Writes to the process, and while its input is full, takes what it writes
 // meanwhile into its output stream's buffer, so that a process that writes
 // instead of reading never leaves both sides waiting. One that fills that
-// buffer too has stopped reading for good.
+// buffer too has stopped reading for good. A write still on its way (on
+// Windows) is waited for so, too.
 bool SendWhileReading(const checklib_detail::OutputState& s, const unsigned char* data,
                       std::size_t size) {
   InputStream& replies = *s.Replies;
   bool reading = true;
-  while (size > 0) {
+  while (size > 0 || platform::TalkWriting(s.Fd)) {
     const int from = reading ? checklib_detail::DescriptorOf(replies) : -1;
     if ((platform::AwaitTalk(s.Fd, from) & platform::TalkWritable) != 0) {
+      if (size == 0) continue;
       const ssize_t done =
           platform::WriteSome(s.Fd, data, size < platform::TalkChunk ? size : platform::TalkChunk);
       if (done < 0) return false;
@@ -5097,7 +5316,7 @@ void StartUp() {
 void SetResultFile(const char* path) {
   checklib_detail::ResultFileState& result = checklib_detail::ResultFile;
   result.Path = path;
-  result.Name = ShortString::FromC(path);
+  result.Name = checklib_detail::PathName(path);
 }
 
 namespace {
@@ -6088,7 +6307,7 @@ void ReportValidator(const ::Report& report) {
   // What was recorded is the judge's even for data found invalid: the
   // values seen up to the fault are seen.
   if (!WriteConstraints()) {
-    OwnFaultLine(Compose("cannot write the constraints file ", ConstraintsPath()));
+    OwnFaultLine(Compose("cannot write the constraints file ", PathName(ConstraintsPath())));
   }
   if (report.Code == Ok) platform::Exit(Valid);
   Say(Compose("invalid: ", report.Message));
@@ -6634,12 +6853,23 @@ constexpr int JudgeError = 1;
 // as "feedback/" gives "feedback/judgemessage.txt" ("fb\\" gives
 // "fb\\judgemessage.txt" on Windows).
 checklib_detail::FeedbackFolderState& Folder = checklib_detail::FeedbackFolder;
-std::string_view FolderText() { return {Folder.Path, Folder.Length}; }
-
 void Say(const char* text, std::size_t size) {
   platform::ConsoleText(reinterpret_cast<const unsigned char*>(text), size);
 }
 void Say(const char* text) { Say(text, std::strlen(text)); }
+
+// A path, as the system's texts show one.
+void SayPath(const char* path, std::size_t size) {
+  static unsigned char shown[4096];
+  platform::ConsoleText(shown, platform::PathText(path, size, shown, sizeof shown));
+}
+
+ShortString FolderText() {
+  ShortString shown{};
+  shown.Length = static_cast<std::uint8_t>(
+      platform::PathText(Folder.Path, Folder.Length, shown.Data, ShortString::Capacity));
+  return shown;
+}
 
 // The program as it was called, so that a message names the checker itself.
 const char* Name() { return ProgramNameOr("checker-icpc"); }
@@ -6676,7 +6906,7 @@ bool WriteFeedback(const char* fileName, const ReportLine& line, bool append = f
 [[noreturn]] void FeedbackFailed(const char* fileName, const ReportLine& line) {
   Say(Name());
   Say(": judge error: cannot write ");
-  Say(Folder.Path, Folder.Length);
+  SayPath(Folder.Path, Folder.Length);
   const char separator[1] = {platform::PathSeparator};
   Say(separator, 1);
   Say(fileName);
@@ -6889,7 +7119,7 @@ void ReportIcpc(const Report& report) {
   if (!checklib_detail::WriteConstraints()) {
     Say(Name());
     Say(": judge error: cannot write the constraints file ");
-    Say(checklib_detail::ConstraintsPath());
+    SayPath(checklib_detail::ConstraintsPath(), std::strlen(checklib_detail::ConstraintsPath()));
     platform::ConsoleLineEnd();
     platform::Exit(JudgeError);
   }
