@@ -149,9 +149,9 @@ void Finish(Verdict verdict, const ShortString& message) {
   platform::ConsoleLineEnd();
   if (verdict == Fail) platform::Exit(Fail);
 
-  InputFile.CloseFile();
-  OutputFile.CloseFile();
-  AnswerFile.CloseFile();
+  checklib_detail::StreamControl::CloseFile(InputFile);
+  checklib_detail::StreamControl::CloseFile(OutputFile);
+  checklib_detail::StreamControl::CloseFile(AnswerFile);
   platform::SetColour(NormalColour);
   platform::Exit(verdict == Ok || ResultFileNamed() ? 0 : verdict);
 }

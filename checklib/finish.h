@@ -3,6 +3,7 @@
 #define CHECKLIB_FINISH_H_
 
 #include <cstddef>
+#include <string_view>
 
 #include "checklib/compose.h"
 #include "checklib/short_string.h"
@@ -32,6 +33,11 @@ extern const ShortString& ResultFileName;
 // Reports the verdict on the console, in the result file and as the exit code,
 // closes the streams' files and ends the process. Never returns.
 [[noreturn]] void Finish(Verdict verdict, const ShortString& message);
+// The same with the message as text (a literal, a std::string), cut at 255
+// bytes as every message is.
+[[noreturn]] inline void Finish(Verdict verdict, std::string_view message) {
+  Finish(verdict, Compose(message));
+}
 
 // Unless the condition holds, ends the run as Finish does, with the message
 // composed of the pieces (see Compose).
@@ -39,19 +45,5 @@ template <typename... Pieces>
 void Expect(bool condition, Verdict verdict, const Pieces&... pieces) {
   if (!condition) Finish(verdict, Compose(pieces...));
 }
-
-// Writes text at the cursor in the colour, then returns to colour 7; does
-// nothing at all when a result file is named.
-void ConsoleWrite(int colour, const ShortString& text);
-
-// The result file's exact bytes: three CR LF lines, of which the keys take 68
-// bytes, the digit one, the line ends six, the name and the message up to 255
-// each.
-struct ResultText {
-  static constexpr std::size_t Capacity = 68 + 1 + 6 + 2 * ShortString::Capacity;
-  unsigned char Bytes[Capacity];
-  std::size_t Size;
-};
-ResultText BuildResultText(Verdict verdict, const ShortString& name, const ShortString& message);
 
 #endif  // CHECKLIB_FINISH_H_

@@ -229,10 +229,19 @@ std::int32_t InputStream::ReadLongToken() {
   return *value;
 }
 
+namespace {
+
+// The run's Finish, which the stream's own hides inside its members.
+[[noreturn]] void FinishRun(Verdict verdict, const ShortString& message) {
+  Finish(verdict, message);
+}
+
+}  // namespace
+
 void InputStream::Finish(Verdict verdict, const ShortString& message) {
   const ShortString said = State.Rules == nullptr ? message : State.Rules->Placed(*this, message);
-  if (State.Role == Output) ::Finish(verdict, said);
-  ::Finish(Fail, said + text::OpenParenthesis + State.FileName + text::CloseParenthesis);
+  if (State.Role == Output) FinishRun(verdict, said);
+  FinishRun(Fail, said + text::OpenParenthesis + State.FileName + text::CloseParenthesis);
 }
 
 void InputStream::CloseFile() {

@@ -131,6 +131,11 @@ struct ConstraintRecorder {
 };
 extern const ConstraintRecorder* Constraints;
 
+// The library's entries' hold on a stream's file: opening, attaching and
+// closing it are theirs, never a checker's, whose streams stay bound to the
+// files of the run.
+struct StreamControl;
+
 // The readers' friend for the rules, which live apart from the stream.
 struct Ruled;
 // A sequence's run of common items read by the Exact rules straight from
@@ -171,13 +176,6 @@ class alignas(checklib_detail::PageSize) InputStream {
   InputStream(const InputStream&) = delete;
   InputStream& operator=(const InputStream&) = delete;
 
-  // Binds the stream to the file and role and loads the first character. A
-  // missing output file ends the run; a missing input or answer file reads as
-  // empty.
-  void Open(const char* fileName, FileRole role);
-  // Binds the stream to a descriptor that is already open (standard input),
-  // shown in messages as fileName, and loads the first character.
-  void Attach(int fd, const char* fileName, FileRole role);
   // The current character; moves nothing.
   unsigned char Current() const {
     Prime();
@@ -322,15 +320,15 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Ends the run: the verdict as given for the output file, Fail with the
   // file name appended for the others.
   [[noreturn]] void Finish(Verdict verdict, const ShortString& message);
+  [[noreturn]] void Finish(Verdict verdict, std::string_view message) {
+    Finish(verdict, Compose(message));
+  }
   // Unless the condition holds, ends the run by the role as Finish does,
   // with the message composed of the pieces (see Compose).
   template <typename... Pieces>
   void Expect(bool condition, Verdict verdict, const Pieces&... pieces) {
     if (!condition) Finish(verdict, Compose(pieces...));
   }
-
-  // Closes the file if it is open; errors are ignored.
-  void CloseFile();
 
   // The look-ahead, the role and the name shown in messages, to read only.
   unsigned char CurrentChar() const {
@@ -341,6 +339,17 @@ class alignas(checklib_detail::PageSize) InputStream {
   const ShortString& FileName() const { return State.FileName; }
 
  private:
+  // Binds the stream to the file and role and loads the first character. A
+  // missing output file ends the run; a missing input or answer file reads as
+  // empty. The entries' alone, through StreamControl, as the two below are.
+  void Open(const char* fileName, FileRole role);
+  // Binds the stream to a descriptor that is already open (standard input),
+  // shown in messages as fileName, and loads the first character.
+  void Attach(int fd, const char* fileName, FileRole role);
+  // Closes the file if it is open; errors are ignored.
+  void CloseFile();
+
+  friend struct checklib_detail::StreamControl;
   friend void ResetStream(InputStream& stream);
   friend InputStream& PassData();
   friend void checklib_detail::MakeInteractive(InputStream& stream,
@@ -428,5 +437,15 @@ class alignas(checklib_detail::PageSize) InputStream {
 extern InputStream InputFile;
 extern InputStream OutputFile;
 extern InputStream AnswerFile;
+
+struct checklib_detail::StreamControl {
+  static void Open(InputStream& stream, const char* fileName, FileRole role) {
+    stream.Open(fileName, role);
+  }
+  static void Attach(InputStream& stream, int fd, const char* fileName, FileRole role) {
+    stream.Attach(fd, fileName, role);
+  }
+  static void CloseFile(InputStream& stream) { stream.CloseFile(); }
+};
 
 #endif  // CHECKLIB_INPUT_STREAM_H_

@@ -127,7 +127,7 @@ void StartTalks(int count, const int* fromFds, const char* const* fromNames, con
   for (int n = 0; n < count; ++n) {
     Bind(n, toFds[n]);
     AwaitFirst[n] = true;
-    OutputOf(n).Attach(fromFds[n], fromNames[n], Output);
+    checklib_detail::StreamControl::Attach(OutputOf(n), fromFds[n], fromNames[n], Output);
   }
   SetBeforeVerdict(EndTalk);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "checklib/compose.h"
 #include "checklib/short_string.h"
 
 class InputStream;
@@ -31,6 +32,7 @@ void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset);
 // has no such reader and leaves it out. A judge error never shows it. The
 // last one set is the one reported.
 void SetTeamMessage(const ShortString& message);
+inline void SetTeamMessage(std::string_view message) { SetTeamMessage(Compose(message)); }
 
 // Ends the run with a score, the fraction of the test's points in [0, 1]
 // that the output earns, and the message. 1 is Finish(Ok, message) and 0 is
@@ -41,6 +43,9 @@ void SetTeamMessage(const ShortString& message);
 // S: message". A score outside [0, 1] is the checker's fault: Fail. As with
 // Ok, data left in the output after a score above 0 is ExtraData.
 [[noreturn]] void FinishScore(double score, const ShortString& message);
+[[noreturn]] inline void FinishScore(double score, std::string_view message) {
+  FinishScore(score, Compose(message));
+}
 // Ends the run with points out of a maximum, for a judge that reads points
 // rather than a share: the ICPC form accepts and writes the points to
 // score.txt (at every number of points above 0, the maximum included); the
@@ -48,6 +53,9 @@ void SetTeamMessage(const ShortString& message);
 // points is Finish(WrongAnswer, message). Points outside [0, maximum], or a
 // maximum that is not above 0, are the checker's fault: Fail.
 [[noreturn]] void FinishPoints(double points, double maximum, const ShortString& message);
+[[noreturn]] inline void FinishPoints(double points, double maximum, std::string_view message) {
+  FinishPoints(points, maximum, Compose(message));
+}
 
 // Several passes (ICPC's multi-pass problems): FinishPass ends this pass
 // accepted, with the message, and asks the judge for another, whose input is
@@ -56,6 +64,7 @@ void SetTeamMessage(const ShortString& message);
 // next pass. The messages of all passes are kept, one after another. In the
 // other forms, whose judges run one pass, it is Fail.
 [[noreturn]] void FinishPass(const ShortString& message);
+[[noreturn]] inline void FinishPass(std::string_view message) { FinishPass(Compose(message)); }
 // The pass being judged: 1 for the first, and always 1 in the forms without
 // passes.
 int PassNumber();

@@ -14,9 +14,9 @@ void OpenJudgedStreams(InputStream& judged, const char* input) {
     stream->State.CurrentChar = EndMarker;
   }
   if (&judged != &InputFile) {
-    InputFile.Open(input, Input);
+    checklib_detail::StreamControl::Open(InputFile, input, Input);
     if (!InputFile.State.DataFile.IsOpen) Finish(Fail, text::MissingFile + InputFile.FileName());
   }
-  judged.Attach(platform::StandardInput, "standard input", Output);
+  checklib_detail::StreamControl::Attach(judged, platform::StandardInput, "standard input", Output);
   judged.SetRules(ReadRules::Exact);
 }

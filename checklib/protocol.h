@@ -46,4 +46,18 @@ std::size_t RenderShown(const unsigned char* text, std::size_t size, char* out);
 // The text and a line end as UTF-8, as RenderReport shows a message.
 ReportLine RenderText(const ShortString& text);
 
+// The native form's own: writes text at the cursor in the colour, then
+// returns to colour 7; does nothing at all when a result file is named.
+void ConsoleWrite(int colour, const ShortString& text);
+
+// The result file's exact bytes: three CR LF lines, of which the keys take 68
+// bytes, the digit one, the line ends six, the name and the message up to 255
+// each.
+struct ResultText {
+  static constexpr std::size_t Capacity = 68 + 1 + 6 + 2 * ShortString::Capacity;
+  unsigned char Bytes[Capacity];
+  std::size_t Size;
+};
+ResultText BuildResultText(Verdict verdict, const ShortString& name, const ShortString& message);
+
 #endif  // CHECKLIB_PROTOCOL_H_

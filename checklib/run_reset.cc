@@ -3,7 +3,7 @@
 #include "checklib/finish.h"
 
 void ResetStream(InputStream& stream) {
-  stream.CloseFile();
+  checklib_detail::StreamControl::CloseFile(stream);
   checklib_detail::StreamState& state = stream.State;
   state.CurrentChar = 0;
   state.DataFile.Fd = 0;

@@ -24,23 +24,24 @@ namespace {
 
 void OpenOutput(const char* output) {
   if (output != nullptr) {
-    OutputFile.Open(output, Output);
+    checklib_detail::StreamControl::Open(OutputFile, output, Output);
   } else {
-    OutputFile.Attach(platform::StandardInput, "standard input", Output);
+    checklib_detail::StreamControl::Attach(OutputFile, platform::StandardInput, "standard input",
+                                           Output);
   }
 }
 
 }  // namespace
 
 void OpenStreams(const char* input, const char* output, const char* answer) {
-  InputFile.Open(input, Input);
+  checklib_detail::StreamControl::Open(InputFile, input, Input);
   OpenOutput(output);
-  AnswerFile.Open(answer, Answer);
+  checklib_detail::StreamControl::Open(AnswerFile, answer, Answer);
 }
 
 void OpenValidatorStreams(const char* input, const char* output, const char* answer) {
-  InputFile.Open(input, Input);
-  AnswerFile.Open(answer, Answer);
+  checklib_detail::StreamControl::Open(InputFile, input, Input);
+  checklib_detail::StreamControl::Open(AnswerFile, answer, Answer);
   if (!AnswerFile.State.DataFile.IsOpen) Finish(Fail, text::MissingFile + AnswerFile.FileName());
   OpenOutput(output);
 }

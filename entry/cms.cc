@@ -137,8 +137,9 @@ int main(int argc, char** argv) {
     }
   }
   checklib_detail::StartTalks(processes, fromFds, fromNames, toFds);
-  InputFile.Attach(platform::StandardInput, "standard input", Input);
-  AnswerFile.Open("", Answer);
+  checklib_detail::StreamControl::Attach(InputFile, platform::StandardInput, "standard input",
+                                         Input);
+  checklib_detail::StreamControl::Open(AnswerFile, "", Answer);
 #else
   // CMS may add a fourth argument, the task's type (batch, outputonly);
   // refusing it would fail every evaluation. A checker reads it as

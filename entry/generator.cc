@@ -122,7 +122,7 @@ void Flush(OutputStream& stream) {
   }
 }
 
-void ReportGenerator(const ::Report& report) {
+void ReportGenerator(const Report& report) {
   if (report.Code != Ok) Fault(report.Message);
   Flush(GeneratedInput);
   Flush(GeneratedAnswer);

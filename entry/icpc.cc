@@ -137,7 +137,7 @@ void OpenPassData(InputStream& stream) {
   char path[4096];
   const FileName kept = PassDataName(PassNumber());
   if (!FeedbackPath(kept.Text, path)) FeedbackFault("cannot read ", kept.Text);
-  stream.Open(path, Answer);
+  checklib_detail::StreamControl::Open(stream, path, Answer);
 }
 
 // Writes what the stream holds and closes its file; false on a failure.

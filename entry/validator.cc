@@ -41,7 +41,7 @@ void Say(const ShortString& text) {
   platform::Exit(OwnFault);
 }
 
-void ReportValidator(const ::Report& report) {
+void ReportValidator(const Report& report) {
   if (report.Code == Fail) OwnFaultLine(report.Message);
   // What was recorded is the judge's even for data found invalid: the
   // values seen up to the fault are seen.

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static LongRun run;
   run = {kept, 0, sizeof kept / sizeof kept[0], 0};
   if (setjmp(harness::ExitJump) == 0) {
-    Stream.Open("f", Output);
+    checklib_detail::StreamControl::Open(Stream, "f", Output);
     while (!Stream.SeekEnd()) {
       run.Add(Stream.ReadLong());
       Stream.ReadLongRun(run);

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   harness::Begin(world);
   ResetStream(Stream);
   if (setjmp(harness::ExitJump) == 0) {
-    Stream.Open("f", Output);
+    checklib_detail::StreamControl::Open(Stream, "f", Output);
     const double first = Stream.ReadReal();
     const double got = Stream.ReadReal();
     const bool restRead = atEnd || Stream.ReadReal() == -2;

@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ModelFailure& f) {
       fail(f);
     }
-    Stream.Open("f", answerRole ? Answer : Output);
+    checklib_detail::StreamControl::Open(Stream, "f", answerRole ? Answer : Output);
     Expect(expectedExit < 0, "open reports what the rules report");
     for (std::size_t step = 0; step < ops.size(); ++step) {
       const std::uint8_t op = ops[step];

@@ -22,9 +22,66 @@ refused() {
 }
 refused "a bool is not a piece of a message" 'Finish(Ok, Compose("found: ", true));'
 refused "a bool is not a piece to write" 'NextPassInput.Write(1 < 2);'
+# A checker's streams stay bound to the run's files, and the verdict's state
+# is Finish's: nothing of the library's own reaches the source file.
+refused "is private within this context" 'OutputFile.Open("in", Output);'
+refused "is private within this context" 'OutputFile.Attach(0, "in", Output);'
+refused "is private within this context" 'AnswerFile.CloseFile();'
+refused "has not been declared" 'checklib_detail::Score = {};'
+refused "has not been declared" 'platform::Exit(0);'
+refused "was not declared in this scope" 'OpenStreams("a", "b", "c");'
+refused "is not a member of" 'cp866::CharacterNotInCodePage866();'
 # The same snippets with words build.
 printf '#include "checklib.h"\nvoid RunChecker() {\n%s\n}\n' \
   'NextPassInput.Write(1 < 2 ? "yes" : "no"); Finish(Ok, Compose("found: ", true ? "yes" : "no"));' \
   >"$work/snippet.cc"
 g++ -std=gnu++17 -fsyntax-only "$work/snippet.cc" || { echo "the words do not build"; status=1; }
+
+# Messages as a setter writes them: literals, std::string, std::string_view.
+printf '#include "checklib.h"\n#include <string>\nvoid RunChecker() {\n%s\n}\n' \
+  'const std::string s = "text"; SetTeamMessage("team"); SetTeamMessage(s);
+   Expect(s.empty(), WrongAnswer, "text"); OutputFile.Expect(true, WrongAnswer, s);
+   if (s.size() == 1) FinishScore(0.5, "half");
+   if (s.size() == 2) FinishPass(s);
+   if (s.size() == 3) OutputFile.Finish(WrongAnswer, "text");
+   Finish(WrongAnswer, s);' \
+  >"$work/snippet.cc"
+g++ -std=gnu++17 -Wall -Wextra -fsyntax-only "$work/snippet.cc" ||
+  { echo "messages written as text do not build"; status=1; }
+
+# A source file's own names, the library's inner ones among them, build in
+# every form beside the library's: before the header and after it.
+cat >"$work/own.cc" <<'SOURCE'
+constexpr double Tolerance = 1e-6;
+int Name() { return 1; }
+struct Report {
+  int Code;
+};
+int Accepted, Partial, Processes, Pending, Put, Say, Send, Bind, Words, StartUp;
+struct Reporter {};
+int SetReporter, OpenStreams, OpenValidatorStreams, OpenJudgedStreams, SetBeforeVerdict;
+namespace platform {
+int Exit;
+}
+namespace plain_decimal {
+int BulkParser;
+}
+struct StreamFile {};
+#include "checklib.h"
+struct ResultText {};
+int ConsoleWrite, BuildResultText, Main, EntryMain, checklib_detail;
+void RunChecker() {
+  const Report report{Name()};
+  Finish(report.Code == 1 ? Ok : WrongAnswer, Compose(Tolerance, ' ', platform::Exit));
+}
+void RunValidator() { Finish(Ok, text::OkMessage); }
+void RunGenerator() {}
+SOURCE
+for form in NATIVE ICPC CMS DMOJ INPUT_VALIDATOR ANSWER_VALIDATOR GENERATOR; do
+  if ! g++ -std=gnu++17 -Wall -Wextra -fsyntax-only -DCHECKLIB_$form "$work/own.cc" 2>"$work/log"; then
+    cat "$work/log"
+    echo "a source file's own names do not build beside the library (CHECKLIB_$form)"
+    status=1
+  fi
+done
 exit $status

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "checklib/input_stream.h"
+#include "checklib/protocol.h"
 #include "checklib/start_up.h"
 #include "platform/platform.h"
 #include "tests/support/support.h"
@@ -101,6 +102,40 @@ TEST_F(FinishTest, EmptyAnd255ByteMessages) {
   // A longer message is cut to 255 bytes on its way in.
   Report(2, longest + "zz", "", path);
   EXPECT_EQ(ReadFile(path), ResultFile(2, "Wrong output format", longest));
+}
+
+TEST_F(FinishTest, AMessageWrittenAsTextMeansWhatItSays) {
+  const std::vector<std::string> args = {dir_.Write("in", ""), dir_.Write("out", "x"),
+                                         dir_.Write("ans", "")};
+  EXPECT_EQ(RunInChild(args,
+                       [] {
+                         StartUp();
+                         Finish(WrongAnswer, "a literal");
+                       })
+                .Stderr,
+            "Wrong Answera literal \n");
+  const std::string longest(300, 'm');
+  EXPECT_EQ(RunInChild(args,
+                       [&] {
+                         StartUp();
+                         Finish(WrongAnswer, longest);
+                       })
+                .Stderr,
+            "Wrong Answer" + longest.substr(0, 255) + "\n");
+  EXPECT_EQ(RunInChild(args,
+                       [] {
+                         StartUp();
+                         OutputFile.Finish(WrongFormat, std::string_view("a view"));
+                       })
+                .Stderr,
+            "Wrong output formata view \n");
+  EXPECT_EQ(RunInChild(args,
+                       [] {
+                         StartUp();
+                         AnswerFile.Finish(WrongAnswer, std::string("the answer's"));
+                       })
+                .Stderr,
+            "OBLOMthe answer's (" + dir_.File("ans") + ") \n");
 }
 
 TEST_F(FinishTest, AnExistingLongerResultFileIsTruncated) {

@@ -28,7 +28,8 @@ class InputStreamTest : public ::testing::Test {
   // A stream over a file holding exactly these bytes.
   std::unique_ptr<InputStream> Open(const std::string& bytes, FileRole role = Output) {
     auto stream = std::make_unique<InputStream>();
-    stream->Open(dir_.Write("f" + std::to_string(++files_), bytes).c_str(), role);
+    checklib_detail::StreamControl::Open(
+        *stream, dir_.Write("f" + std::to_string(++files_), bytes).c_str(), role);
     return stream;
   }
 
@@ -164,7 +165,7 @@ TEST_F(InputStreamTest, ReadTokenAcrossBufferRefills) {
 TEST_F(InputStreamTest, MissingInputOrAnswerFileReadsAsEmpty) {
   for (FileRole role : {Input, Answer}) {
     InputStream s;
-    s.Open(dir_.File("missing").c_str(), role);
+    checklib_detail::StreamControl::Open(s, dir_.File("missing").c_str(), role);
     EXPECT_TRUE(s.AtEnd());
     EXPECT_TRUE(s.SeekEnd());
   }
@@ -189,7 +190,7 @@ TEST_P(StreamProblemTest, EndsTheRunWithTheRoleVerdict) {
   const std::string path = dir_.Write("data", p.Bytes);
   const auto result = Run([&] {
     static InputStream s;
-    s.Open(path.c_str(), p.Role);
+    checklib_detail::StreamControl::Open(s, path.c_str(), p.Role);
     for (int i = 0; i <= p.Steps; ++i) s.ReadLong();
   });
   std::string console = p.Console;
@@ -225,7 +226,7 @@ TEST_F(InputStreamTest, A255CharacterBadTokenGivesA255ByteMessage) {
   const std::string path = dir_.Write("data", token);
   const auto result = Run([&] {
     static InputStream s;
-    s.Open(path.c_str(), Output);
+    checklib_detail::StreamControl::Open(s, path.c_str(), Output);
     s.ReadLong();
   });
   // "Вместо \"" is 8 bytes in code page 866; 247 of the token fit, no blank.
@@ -237,7 +238,7 @@ TEST_F(InputStreamTest, ReadTokenWithoutEndMarkerInItsStopSet) {
   for (CharSet skip : {Blanks, Blanks | CharSet::Of({EndMarker})}) {
     const auto result = Run([&] {
       static InputStream s;
-      s.Open(path.c_str(), Output);
+      checklib_detail::StreamControl::Open(s, path.c_str(), Output);
       s.ReadToken(skip, Blanks);
     });
     EXPECT_EQ(result.Stderr, "Wrong output formatUnexpected end-of-file \n");
@@ -249,7 +250,7 @@ TEST_F(InputStreamTest, MissingOutputFileEndsTheRunWithoutTheNameInParentheses) 
   const std::string path = dir_.File("none");
   const auto result = Run([&] {
     static InputStream s;
-    s.Open(path.c_str(), Output);
+    checklib_detail::StreamControl::Open(s, path.c_str(), Output);
   });
   EXPECT_EQ(result.Stderr, "Wrong output formatОтсутствует файл " + path + " \n");
   EXPECT_EQ(result.ExitCode, 2);
@@ -268,7 +269,7 @@ TEST_F(InputStreamTest, AFileThatWillNotOpenIsAReadFailure) {
         return -1;
       };
       static InputStream s;
-      s.Open(path.c_str(), role);
+      checklib_detail::StreamControl::Open(s, path.c_str(), role);
     });
     EXPECT_EQ(r.ExitCode, 3);
     EXPECT_EQ(r.Stderr,
@@ -284,7 +285,7 @@ TEST_F(InputStreamTest, AFileThatWillNotOpenIsAReadFailure) {
         return -1;
       };
       static InputStream s;
-      s.Open(path.c_str(), Output);
+      checklib_detail::StreamControl::Open(s, path.c_str(), Output);
     });
     EXPECT_EQ(r.Stderr, "Wrong output formatОтсутствует файл " + path + " \n");
   }
@@ -294,13 +295,13 @@ TEST_F(InputStreamTest, ReadFailureIsNeverTakenForTheEnd) {
   // A directory opens and then fails at its first read.
   const auto output = Run([&] {
     static InputStream s;
-    s.Open(dir_.Path().c_str(), Output);
+    checklib_detail::StreamControl::Open(s, dir_.Path().c_str(), Output);
   });
   EXPECT_EQ(output.Stderr, "OBLOMОшибка чтения " + dir_.Path() + " \n");
   EXPECT_EQ(output.ExitCode, 3);
   const auto answer = Run([&] {
     static InputStream s;
-    s.Open(dir_.Path().c_str(), Answer);
+    checklib_detail::StreamControl::Open(s, dir_.Path().c_str(), Answer);
   });
   EXPECT_EQ(answer.Stderr, "OBLOMОшибка чтения " + dir_.Path() + " (" + dir_.Path() + ") \n");
 
@@ -317,7 +318,7 @@ TEST_F(InputStreamTest, ReadFailureIsNeverTakenForTheEnd) {
       first = false;
       return ::read(fd, buffer, 2);
     };
-    s.Open(path.c_str(), Output);
+    checklib_detail::StreamControl::Open(s, path.c_str(), Output);
     s.ReadLong();
   });
   EXPECT_EQ(later.Stderr, "OBLOMОшибка чтения " + path + " \n");
@@ -414,7 +415,7 @@ TEST_F(InputStreamTest, BulkRunHandsBadTokensToTheGeneralPath) {
       const std::string path = dir_.Write("data", line + bad + " 5\n");
       const auto r = Run([&] {
         static InputStream s;
-        s.Open(path.c_str(), Output);
+        checklib_detail::StreamControl::Open(s, path.c_str(), Output);
         // Capacity 0: the numbers are counted, not kept.
         LongRun run = {nullptr, 0, 0, 0};
         while (!s.SeekEnd()) {

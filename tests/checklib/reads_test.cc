@@ -141,8 +141,8 @@ TEST(TextCompareTest, AsciiCaseOnly) {
 // on Ok, is empty when another role is read.
 InputStream& OpenGlobal(const std::string& path, const std::string& empty, FileRole role) {
   InputStream& s = role == Output ? OutputFile : role == Answer ? AnswerFile : InputFile;
-  if (role != Output) OutputFile.Open(empty.c_str(), Output);
-  s.Open(path.c_str(), role);
+  if (role != Output) checklib_detail::StreamControl::Open(OutputFile, empty.c_str(), Output);
+  checklib_detail::StreamControl::Open(s, path.c_str(), role);
   return s;
 }
 
@@ -268,8 +268,8 @@ TEST_F(ReadsTest, TextReadsEndTheRunAtTheEndAndPastTheirBound) {
 TEST_F(ReadsTest, OutputAndAnswerWordsAreHeldSideBySide) {
   const std::string out = dir_.Write("out", "alpha"), ans = dir_.Write("ans", "beta");
   const auto r = RunInChild({}, [&] {
-    OutputFile.Open(out.c_str(), Output);
-    AnswerFile.Open(ans.c_str(), Answer);
+    checklib_detail::StreamControl::Open(OutputFile, out.c_str(), Output);
+    checklib_detail::StreamControl::Open(AnswerFile, ans.c_str(), Answer);
     const std::string_view x = OutputFile.ReadWord(), y = AnswerFile.ReadWord();
     Finish(Ok, Compose(x, " ", y));
   });

@@ -224,7 +224,7 @@ TEST_F(ReadRealTest, ReadsTokensByTheStreamRules) {
   const std::string path = Write(" 1.5\r\n-2e3\t+0.25 \x1A 7");
   const auto r = RunInChild({}, [&] {
     static InputStream s;
-    s.Open(path.c_str(), Output);
+    checklib_detail::StreamControl::Open(s, path.c_str(), Output);
     const double a = s.ReadReal(), b = s.ReadReal(), c = s.ReadReal();
     // The stop after the token stays current; the end marker ends the data.
     const bool ok = a == 1.5 && b == -2000 && c == 0.25 && s.Current() == ' ' && s.SeekEnd();
@@ -250,7 +250,7 @@ TEST_P(BadRealTest, EndsTheRunWithTheRoleVerdict) {
   const std::string path = Write(c.Bytes);
   const auto r = RunInChild({}, [&] {
     static InputStream s;
-    s.Open(path.c_str(), c.Role);
+    checklib_detail::StreamControl::Open(s, path.c_str(), c.Role);
     s.ReadReal();
   });
   std::string console = c.Console;

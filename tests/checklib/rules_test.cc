@@ -27,7 +27,7 @@ class RulesTest : public ::testing::Test {
                 const std::function<ShortString(InputStream&)>& body) {
     const std::string path = dir_.Write("f" + std::to_string(++files_), bytes);
     return RunInChild({}, [&] {
-      OutputFile.Open(path.c_str(), Output);
+      checklib_detail::StreamControl::Open(OutputFile, path.c_str(), Output);
       OutputFile.SetRules(rules);
       const ShortString shown = body(OutputFile);
       if (rules != ReadRules::Classic) OutputFile.ReadEnd();

@@ -26,6 +26,16 @@
 #error "checklib.h: define at most one of CHECKLIB_NATIVE, CHECKLIB_CMS, CHECKLIB_DMOJ, CHECKLIB_ICPC, CHECKLIB_INPUT_VALIDATOR, CHECKLIB_ANSWER_VALIDATOR and CHECKLIB_GENERATOR"
 #endif
 
+// The one function that the source file writes.
+void RunChecker();
+void RunValidator();
+void RunGenerator();
+
+// The library lives in its own namespace, so that the source file sees only
+// the names of the library's manual (brought out at the end) and can have
+// any other name for its own.
+namespace checklib {
+
 // ---- checklib/standard.h ----
 // The library is C++17: an older standard stops the build here, at once and
 // with the reason, before anything else can fail less clearly.
@@ -41,11 +51,13 @@
 #endif  // CHECKLIB_STANDARD_H_
 
 // ---- checklib/types.h ----
+}  // namespace checklib
 // The values every part of a run shares: verdicts, file roles, the end marker.
 #ifndef CHECKLIB_TYPES_H_
 #define CHECKLIB_TYPES_H_
 
 #include <cstdint>
+namespace checklib {
 
 
 // A run's outcome. ExtraData is reported as WrongFormat; any other byte value
@@ -88,6 +100,7 @@ inline constexpr unsigned char EndMarker = 0x1A;
 #endif  // CHECKLIB_TYPES_H_
 
 // ---- checklib/short_string.h ----
+}  // namespace checklib
 // A length-prefixed byte string of at most 255 bytes: file names, tokens,
 // verdict names and messages.
 #ifndef CHECKLIB_SHORT_STRING_H_
@@ -95,6 +108,7 @@ inline constexpr unsigned char EndMarker = 0x1A;
 
 #include <cstddef>
 #include <cstdint>
+namespace checklib {
 
 
 struct ShortString {
@@ -147,12 +161,14 @@ constexpr bool operator==(const ShortString& a, const ShortString& b) {
 #endif  // CHECKLIB_SHORT_STRING_H_
 
 // ---- checklib/char_set.h ----
+}  // namespace checklib
 // A set of byte values with a membership test, built at compile time.
 #ifndef CHECKLIB_CHAR_SET_H_
 #define CHECKLIB_CHAR_SET_H_
 
 #include <cstdint>
 #include <initializer_list>
+namespace checklib {
 
 
 struct CharSet {
@@ -189,6 +205,7 @@ inline constexpr CharSet LineEnds = CharSet::Of({0x0A, 0x0D, EndMarker});
 #endif  // CHECKLIB_CHAR_SET_H_
 
 // ---- checklib/compose.h ----
+}  // namespace checklib
 // Messages composed from text and values, within the 255 bytes of a
 // ShortString: Compose("edge ", i, " of ", m, " is ", w).
 #ifndef CHECKLIB_COMPOSE_H_
@@ -198,6 +215,7 @@ inline constexpr CharSet LineEnds = CharSet::Of({0x0A, 0x0D, EndMarker});
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+namespace checklib {
 
 
 namespace checklib_detail {
@@ -269,6 +287,7 @@ ShortString QuoteText(std::string_view text, std::size_t limit = 40);
 #endif  // CHECKLIB_COMPOSE_H_
 
 // ---- checklib/text_compare.h ----
+}  // namespace checklib
 // Words compared as judges compare them: byte for byte, or with ASCII case
 // ignored (A to Z equal a to z, no other folding).
 #ifndef CHECKLIB_TEXT_COMPARE_H_
@@ -277,6 +296,7 @@ ShortString QuoteText(std::string_view text, std::size_t limit = 40);
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+namespace checklib {
 
 
 enum LetterCase : std::uint8_t {
@@ -304,6 +324,7 @@ constexpr bool SameText(std::string_view a, std::string_view b, LetterCase match
 #endif  // CHECKLIB_TEXT_COMPARE_H_
 
 // ---- checklib/messages.h ----
+}  // namespace checklib
 // Every text the system writes, in code page 866. The texts stand here in
 // UTF-8 and are converted at compile time; a character that code page 866
 // cannot hold stops the build.
@@ -311,6 +332,7 @@ constexpr bool SameText(std::string_view a, std::string_view b, LetterCase match
 #define CHECKLIB_MESSAGES_H_
 
 #include <cstddef>
+namespace checklib {
 
 
 namespace cp866 {
@@ -440,12 +462,14 @@ inline constexpr ShortString Blank = cp866::Encode(u8" ");
 #endif  // CHECKLIB_MESSAGES_H_
 
 // ---- numfmt/numfmt.h ----
+}  // namespace checklib
 // Numbers as text for messages: signed 32-bit integers with a width, a base
 // and a fill character, 64-bit integers, and real numbers with a precision.
 #ifndef NUMFMT_NUMFMT_H_
 #define NUMFMT_NUMFMT_H_
 
 #include <cstdint>
+namespace checklib {
 
 
 // Width 0 gives all digits and no fill; a width above the digit count pads
@@ -478,11 +502,14 @@ ShortString FormatReal(double value, std::int16_t precision);
 #endif  // NUMFMT_NUMFMT_H_
 
 // ---- checklib/finish.h ----
+}  // namespace checklib
 // Verdicts and termination: the one place where a run ends.
 #ifndef CHECKLIB_FINISH_H_
 #define CHECKLIB_FINISH_H_
 
 #include <cstddef>
+#include <string_view>
+namespace checklib {
 
 
 namespace checklib_detail {
@@ -509,6 +536,11 @@ extern const ShortString& ResultFileName;
 // Reports the verdict on the console, in the result file and as the exit code,
 // closes the streams' files and ends the process. Never returns.
 [[noreturn]] void Finish(Verdict verdict, const ShortString& message);
+// The same with the message as text (a literal, a std::string), cut at 255
+// bytes as every message is.
+[[noreturn]] inline void Finish(Verdict verdict, std::string_view message) {
+  Finish(verdict, Compose(message));
+}
 
 // Unless the condition holds, ends the run as Finish does, with the message
 // composed of the pieces (see Compose).
@@ -517,23 +549,10 @@ void Expect(bool condition, Verdict verdict, const Pieces&... pieces) {
   if (!condition) Finish(verdict, Compose(pieces...));
 }
 
-// Writes text at the cursor in the colour, then returns to colour 7; does
-// nothing at all when a result file is named.
-void ConsoleWrite(int colour, const ShortString& text);
-
-// The result file's exact bytes: three CR LF lines, of which the keys take 68
-// bytes, the digit one, the line ends six, the name and the message up to 255
-// each.
-struct ResultText {
-  static constexpr std::size_t Capacity = 68 + 1 + 6 + 2 * ShortString::Capacity;
-  unsigned char Bytes[Capacity];
-  std::size_t Size;
-};
-ResultText BuildResultText(Verdict verdict, const ShortString& name, const ShortString& message);
-
 #endif  // CHECKLIB_FINISH_H_
 
 // ---- checklib/input_stream.h ----
+}  // namespace checklib
 // A character stream over one file with one character of look-ahead, and the
 // rule that turns every problem met in the file into a verdict by its role.
 #ifndef CHECKLIB_INPUT_STREAM_H_
@@ -543,6 +562,7 @@ ResultText BuildResultText(Verdict verdict, const ShortString& name, const Short
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+namespace checklib {
 
 
 // Where InputStream::ReadLongRun puts its integers: Items[Count] onward
@@ -662,6 +682,11 @@ struct ConstraintRecorder {
 };
 extern const ConstraintRecorder* Constraints;
 
+// The library's entries' hold on a stream's file: opening, attaching and
+// closing it are theirs, never a checker's, whose streams stay bound to the
+// files of the run.
+struct StreamControl;
+
 // The readers' friend for the rules, which live apart from the stream.
 struct Ruled;
 // A sequence's run of common items read by the Exact rules straight from
@@ -702,13 +727,6 @@ class alignas(checklib_detail::PageSize) InputStream {
   InputStream(const InputStream&) = delete;
   InputStream& operator=(const InputStream&) = delete;
 
-  // Binds the stream to the file and role and loads the first character. A
-  // missing output file ends the run; a missing input or answer file reads as
-  // empty.
-  void Open(const char* fileName, FileRole role);
-  // Binds the stream to a descriptor that is already open (standard input),
-  // shown in messages as fileName, and loads the first character.
-  void Attach(int fd, const char* fileName, FileRole role);
   // The current character; moves nothing.
   unsigned char Current() const {
     Prime();
@@ -853,15 +871,15 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Ends the run: the verdict as given for the output file, Fail with the
   // file name appended for the others.
   [[noreturn]] void Finish(Verdict verdict, const ShortString& message);
+  [[noreturn]] void Finish(Verdict verdict, std::string_view message) {
+    Finish(verdict, Compose(message));
+  }
   // Unless the condition holds, ends the run by the role as Finish does,
   // with the message composed of the pieces (see Compose).
   template <typename... Pieces>
   void Expect(bool condition, Verdict verdict, const Pieces&... pieces) {
     if (!condition) Finish(verdict, Compose(pieces...));
   }
-
-  // Closes the file if it is open; errors are ignored.
-  void CloseFile();
 
   // The look-ahead, the role and the name shown in messages, to read only.
   unsigned char CurrentChar() const {
@@ -872,6 +890,17 @@ class alignas(checklib_detail::PageSize) InputStream {
   const ShortString& FileName() const { return State.FileName; }
 
  private:
+  // Binds the stream to the file and role and loads the first character. A
+  // missing output file ends the run; a missing input or answer file reads as
+  // empty. The entries' alone, through StreamControl, as the two below are.
+  void Open(const char* fileName, FileRole role);
+  // Binds the stream to a descriptor that is already open (standard input),
+  // shown in messages as fileName, and loads the first character.
+  void Attach(int fd, const char* fileName, FileRole role);
+  // Closes the file if it is open; errors are ignored.
+  void CloseFile();
+
+  friend struct checklib_detail::StreamControl;
   friend void ResetStream(InputStream& stream);
   friend InputStream& PassData();
   friend void checklib_detail::MakeInteractive(InputStream& stream,
@@ -960,9 +989,20 @@ extern InputStream InputFile;
 extern InputStream OutputFile;
 extern InputStream AnswerFile;
 
+struct checklib_detail::StreamControl {
+  static void Open(InputStream& stream, const char* fileName, FileRole role) {
+    stream.Open(fileName, role);
+  }
+  static void Attach(InputStream& stream, int fd, const char* fileName, FileRole role) {
+    stream.Attach(fd, fileName, role);
+  }
+  static void CloseFile(InputStream& stream) { stream.CloseFile(); }
+};
+
 #endif  // CHECKLIB_INPUT_STREAM_H_
 
 // ---- checklib/integer_syntax.h ----
+}  // namespace checklib
 // The integer syntax of the number files: an optional sign, then decimal
 // digits within the int32 range or "$" and hexadecimal digits below 2^32;
 // and the same at 64 bits.
@@ -972,6 +1012,7 @@ extern InputStream AnswerFile;
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+namespace checklib {
 
 // The token's value, or nothing when the token is not an integer.
 std::optional<std::int32_t> ParseInteger(const unsigned char* token, std::size_t size);
@@ -983,6 +1024,7 @@ std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t s
 #endif  // CHECKLIB_INTEGER_SYNTAX_H_
 
 // ---- checklib/judge_arguments.h ----
+}  // namespace checklib
 // What a judge passes after the usual arguments, and what a checker tells a
 // judge beyond its verdict.
 #ifndef CHECKLIB_JUDGE_ARGUMENTS_H_
@@ -992,6 +1034,7 @@ std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t s
 #include <cstdint>
 #include <string>
 #include <string_view>
+namespace checklib {
 
 
 class InputStream;
@@ -1015,6 +1058,7 @@ void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset);
 // has no such reader and leaves it out. A judge error never shows it. The
 // last one set is the one reported.
 void SetTeamMessage(const ShortString& message);
+inline void SetTeamMessage(std::string_view message) { SetTeamMessage(Compose(message)); }
 
 // Ends the run with a score, the fraction of the test's points in [0, 1]
 // that the output earns, and the message. 1 is Finish(Ok, message) and 0 is
@@ -1025,6 +1069,9 @@ void SetTeamMessage(const ShortString& message);
 // S: message". A score outside [0, 1] is the checker's fault: Fail. As with
 // Ok, data left in the output after a score above 0 is ExtraData.
 [[noreturn]] void FinishScore(double score, const ShortString& message);
+[[noreturn]] inline void FinishScore(double score, std::string_view message) {
+  FinishScore(score, Compose(message));
+}
 // Ends the run with points out of a maximum, for a judge that reads points
 // rather than a share: the ICPC form accepts and writes the points to
 // score.txt (at every number of points above 0, the maximum included); the
@@ -1032,6 +1079,9 @@ void SetTeamMessage(const ShortString& message);
 // points is Finish(WrongAnswer, message). Points outside [0, maximum], or a
 // maximum that is not above 0, are the checker's fault: Fail.
 [[noreturn]] void FinishPoints(double points, double maximum, const ShortString& message);
+[[noreturn]] inline void FinishPoints(double points, double maximum, std::string_view message) {
+  FinishPoints(points, maximum, Compose(message));
+}
 
 // Several passes (ICPC's multi-pass problems): FinishPass ends this pass
 // accepted, with the message, and asks the judge for another, whose input is
@@ -1040,6 +1090,7 @@ void SetTeamMessage(const ShortString& message);
 // next pass. The messages of all passes are kept, one after another. In the
 // other forms, whose judges run one pass, it is Fail.
 [[noreturn]] void FinishPass(const ShortString& message);
+[[noreturn]] inline void FinishPass(std::string_view message) { FinishPass(Compose(message)); }
 // The pass being judged: 1 for the first, and always 1 in the forms without
 // passes.
 int PassNumber();
@@ -1118,12 +1169,14 @@ inline std::string FeedbackFile(std::string_view name) {
 #endif  // CHECKLIB_JUDGE_ARGUMENTS_H_
 
 // ---- checklib/judge_flags.h ----
+}  // namespace checklib
 // The standard flags of an ICPC validator (those the judges' default output
 // validator takes), parsed for any checker by that validator's rules.
 #ifndef CHECKLIB_JUDGE_FLAGS_H_
 #define CHECKLIB_JUDGE_FLAGS_H_
 
 #include <string_view>
+namespace checklib {
 
 struct JudgeFlags {
   bool CaseSensitive = false;         // case_sensitive
@@ -1151,6 +1204,7 @@ JudgeFlags ReadJudgeFlags(ArgumentReader own = nullptr, std::string_view builtIn
 #endif  // CHECKLIB_JUDGE_FLAGS_H_
 
 // ---- checklib/output_stream.h ----
+}  // namespace checklib
 // A stream that a checker writes: NextPassInput, the input of the next pass
 // of a problem judged in several passes, and ContestantInput, what an
 // interactor says to the submission.
@@ -1161,6 +1215,7 @@ JudgeFlags ReadJudgeFlags(ArgumentReader own = nullptr, std::string_view builtIn
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+namespace checklib {
 
 
 namespace checklib_detail {
@@ -1287,6 +1342,7 @@ ContestantStreams Contestant(int n);
 #endif  // CHECKLIB_OUTPUT_STREAM_H_
 
 // ---- checklib/random.h ----
+}  // namespace checklib
 // Random numbers that are the same from the same seed on every compiler,
 // standard library and machine: one engine whose algorithm and output are
 // fixed, and frozen algorithms for everything drawn from it, for a
@@ -1300,6 +1356,7 @@ ContestantStreams Contestant(int n);
 #include <string_view>
 #include <utility>
 #include <vector>
+namespace checklib {
 
 // xoshiro256** (Blackman and Vigna, 2018), its 256-bit state filled from
 // the seed by SplitMix64: Bits() gives the engine's 64-bit outputs in turn.
@@ -1392,6 +1449,7 @@ class RandomSource {
 #endif  // CHECKLIB_RANDOM_H_
 
 // ---- checklib/real_syntax.h ----
+}  // namespace checklib
 // The real-number syntax: an optional sign, decimal digits, an optional
 // fraction ("." and digits) and an optional exponent ("e" or "E", an optional
 // sign and digits). No "inf", "nan", hexadecimal form, bare dot or digits
@@ -1401,6 +1459,7 @@ class RandomSource {
 
 #include <cstddef>
 #include <optional>
+namespace checklib {
 
 // The longest token ParseReal reads; a longer one is refused.
 inline constexpr std::size_t MaxRealLength = 100000;
@@ -1414,11 +1473,13 @@ std::optional<double> ParseReal(const unsigned char* token, std::size_t size);
 #endif  // CHECKLIB_REAL_SYNTAX_H_
 
 // ---- checklib/real_compare.h ----
+}  // namespace checklib
 // Real numbers compared within an error bound, as judges define it.
 #ifndef CHECKLIB_REAL_COMPARE_H_
 #define CHECKLIB_REAL_COMPARE_H_
 
 #include <cstdint>
+namespace checklib {
 
 
 // True when output is within epsilon of answer: |output - answer| <= epsilon
@@ -1451,18 +1512,17 @@ ShortString RealMismatch(std::int32_t position, double output, double answer);
 
 // The checker itself, defined by its author; called once the streams are
 // open. Meant to end the run; if it returns, the run ends as Fail.
-void RunChecker();
 
 // An input or answer validator, defined by its author instead of
 // RunChecker: called once the streams are open, with the data to judge on
 // standard input (InputFile for an input validator, AnswerFile for an answer
 // validator). It ends the run in Finish, or returns when it found nothing
 // wrong, which is Finish(Ok): valid once the data has ended.
-void RunValidator();
 
 #endif  // CHECKLIB_CHECKLIB_H_
 
 // ---- platform/platform.h ----
+}  // namespace checklib
 // The only code that makes system calls: console, tone, files, arguments, exit.
 // Calls return a status and never print or end the process on their own.
 #ifndef PLATFORM_PLATFORM_H_
@@ -1472,6 +1532,7 @@ void RunValidator();
 
 #include <cstddef>
 #include <ctime>
+namespace checklib {
 
 namespace platform {
 
@@ -1613,6 +1674,7 @@ void SetExitHandler(ExitHandler handler);
 #endif  // PLATFORM_PLATFORM_H_
 
 // ---- platform/console_buffer.h ----
+}  // namespace checklib
 // The console's line buffer, the same on every platform: a console line
 // goes out in one write, with fewer system calls, and stays whole when the
 // console is shared. Only the way bytes leave differs, in WriteConsoleOut.
@@ -1620,6 +1682,7 @@ void SetExitHandler(ExitHandler handler);
 #define PLATFORM_CONSOLE_BUFFER_H_
 
 #include <cstddef>
+namespace checklib {
 
 namespace platform {
 
@@ -1638,6 +1701,7 @@ void ClearConsole();
 #endif  // PLATFORM_CONSOLE_BUFFER_H_
 
 // ---- checklib/protocol.h ----
+}  // namespace checklib
 // The hook through which a program speaks another judge's protocol: Finish
 // hands the settled outcome to a reporter instead of the console, the result
 // file and the exit codes. The entries of checker-icpc and checker-cms use
@@ -1646,6 +1710,7 @@ void ClearConsole();
 #define CHECKLIB_PROTOCOL_H_
 
 #include <cstddef>
+namespace checklib {
 
 
 // A run's outcome once Finish has settled it: Ok, WrongAnswer, WrongFormat
@@ -1683,6 +1748,20 @@ ReportLine RenderReport(const Report& report);
 std::size_t RenderShown(const unsigned char* text, std::size_t size, char* out);
 // The text and a line end as UTF-8, as RenderReport shows a message.
 ReportLine RenderText(const ShortString& text);
+
+// The native form's own: writes text at the cursor in the colour, then
+// returns to colour 7; does nothing at all when a result file is named.
+void ConsoleWrite(int colour, const ShortString& text);
+
+// The result file's exact bytes: three CR LF lines, of which the keys take 68
+// bytes, the digit one, the line ends six, the name and the message up to 255
+// each.
+struct ResultText {
+  static constexpr std::size_t Capacity = 68 + 1 + 6 + 2 * ShortString::Capacity;
+  unsigned char Bytes[Capacity];
+  std::size_t Size;
+};
+ResultText BuildResultText(Verdict verdict, const ShortString& name, const ShortString& message);
 
 #endif  // CHECKLIB_PROTOCOL_H_
 
@@ -1728,6 +1807,7 @@ const char* ProgramNameOr(const char* fallback);
 #endif  // CHECKLIB_START_UP_H_
 
 // ---- checklib/integer_split.h ----
+}  // namespace checklib
 // The integer syntax's common part, for the parsers of each width. Internal
 // to the library.
 #ifndef CHECKLIB_INTEGER_SPLIT_H_
@@ -1736,6 +1816,7 @@ const char* ProgramNameOr(const char* fallback);
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+namespace checklib {
 
 namespace checklib_detail {
 
@@ -1805,6 +1886,7 @@ bool WriteConstraints();
 #endif  // CHECKLIB_CONSTRAINTS_H_
 
 // ---- checklib/plain_decimal.h ----
+}  // namespace checklib
 // The fast paths of the integer syntax: the common plain decimal token read
 // straight from a stream's buffer, one at a time or many on a line in bulk.
 // Each accepts only what the integer syntax accepts and leaves everything
@@ -1815,6 +1897,7 @@ bool WriteConstraints();
 
 #include <cstdint>
 #include <cstring>
+namespace checklib {
 
 
 struct LongRun;
@@ -1995,6 +2078,7 @@ std::uint32_t BulkRead(const unsigned char* buffer, std::uint32_t block, std::ui
 #if defined(CHECKLIB_GENERATOR)
 
 // ---- checklib/generator.h ----
+}  // namespace checklib
 // A generator of a package's test data, as BAPCtools' generators.yaml runs
 // one: the program writes the test's input to standard output (and, where
 // asked, its answer). Written as RunGenerator; the library brings main.
@@ -2003,12 +2087,12 @@ std::uint32_t BulkRead(const unsigned char* buffer, std::uint32_t block, std::ui
 
 #include <cstdint>
 #include <string_view>
+namespace checklib {
 
 
 // The generator itself, defined by its author; called once the arguments
 // are read and Random is seeded. It ends by returning; Finish(Fail, ...)
 // (or any verdict but Ok) is its own fault, exit 1.
-void RunGenerator();
 
 // Seeded from the seed argument: the first argument that is no named one's,
 // or seed=S, -seed S or --seed S (0 when none is given, which the generator
@@ -2040,8 +2124,10 @@ std::string_view TextArgument(std::string_view name, std::string_view fallback);
 // ---- the sources ----
 
 // ---- checklib/short_string.cc ----
+}  // namespace checklib
 
 #include <cstring>
+namespace checklib {
 
 
 ShortString ShortString::FromC(const char* text) {
@@ -2128,6 +2214,7 @@ ShortString FormatInt64(std::int64_t value, std::int16_t width) {
 }
 
 // ---- numfmt/numfmt_real.cc ----
+}  // namespace checklib
 // Apart from the integers, so that a program that shows no real number links
 // none of the real-number conversion. Built on the C library's correctly
 // rounded printf and strtod, which every program links anyway, rather than
@@ -2138,6 +2225,7 @@ ShortString FormatInt64(std::int64_t value, std::int16_t width) {
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+namespace checklib {
 
 
 namespace {
@@ -2267,9 +2355,11 @@ ShortString FormatReal(double value, std::int16_t precision) {
 }
 
 // ---- platform/console.cc ----
+}  // namespace checklib
 // What both platforms share: the console's line buffer and the DOS screen's
 // glyphs for code page 866 text.
 #include <cstring>
+namespace checklib {
 
 
 namespace platform {
@@ -2372,6 +2462,7 @@ void ConsoleText(const unsigned char* text, size_t size) {
 #if defined(_WIN32)
 
 // ---- platform/windows.cc ----
+}  // namespace checklib
 // The platform layer on Windows: the same contract as on POSIX, over the
 // Win32 API. Descriptors are small integers into a table of handles, 0 to 2
 // being the standard handles, so that the rest of the system is unchanged.
@@ -2381,6 +2472,7 @@ void ConsoleText(const unsigned char* text, size_t size) {
 #include <cerrno>
 #include <cstring>
 #include <cwchar>
+namespace checklib {
 
 
 namespace platform {
@@ -3140,6 +3232,7 @@ void Exit(int code) {
 #else
 
 // ---- platform/posix.cc ----
+}  // namespace checklib
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -3152,6 +3245,7 @@ void Exit(int code) {
 #if defined(__linux__)
 #include <linux/kd.h>
 #endif
+namespace checklib {
 
 
 namespace platform {
@@ -3469,10 +3563,12 @@ void AppendReal(ShortString& message, double value) {
 }  // namespace checklib_detail
 
 // ---- checklib/constraints.cc ----
+}  // namespace checklib
 // The values of bounded reads, for BAPCtools' `bt constraints`, in its file
 // format: "LOCATION NAME HAS_MIN HAS_MAX MIN MAX LOW HIGH".
 
 #include <cstring>
+namespace checklib {
 
 
 namespace checklib_detail::constraints {
@@ -3736,9 +3832,9 @@ void Finish(Verdict verdict, const ShortString& message) {
   platform::ConsoleLineEnd();
   if (verdict == Fail) platform::Exit(Fail);
 
-  InputFile.CloseFile();
-  OutputFile.CloseFile();
-  AnswerFile.CloseFile();
+  checklib_detail::StreamControl::CloseFile(InputFile);
+  checklib_detail::StreamControl::CloseFile(OutputFile);
+  checklib_detail::StreamControl::CloseFile(AnswerFile);
   platform::SetColour(NormalColour);
   platform::Exit(verdict == Ok || ResultFileNamed() ? 0 : verdict);
 }
@@ -3747,6 +3843,7 @@ void SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
 void SetBeforeVerdict(void (*hook)()) { BeforeVerdict = hook; }
 
 // ---- checklib/input_stream.cc ----
+}  // namespace checklib
 
 #include <algorithm>
 #include <climits>
@@ -3755,6 +3852,7 @@ void SetBeforeVerdict(void (*hook)()) { BeforeVerdict = hook; }
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+namespace checklib {
 
 
 InputStream InputFile;
@@ -3972,10 +4070,19 @@ std::int32_t InputStream::ReadLongToken() {
   return *value;
 }
 
+namespace {
+
+// The run's Finish, which the stream's own hides inside its members.
+[[noreturn]] void FinishRun(Verdict verdict, const ShortString& message) {
+  Finish(verdict, message);
+}
+
+}  // namespace
+
 void InputStream::Finish(Verdict verdict, const ShortString& message) {
   const ShortString said = State.Rules == nullptr ? message : State.Rules->Placed(*this, message);
-  if (State.Role == Output) ::Finish(verdict, said);
-  ::Finish(Fail, said + text::OpenParenthesis + State.FileName + text::CloseParenthesis);
+  if (State.Role == Output) FinishRun(verdict, said);
+  FinishRun(Fail, said + text::OpenParenthesis + State.FileName + text::CloseParenthesis);
 }
 
 void InputStream::CloseFile() {
@@ -4054,8 +4161,10 @@ std::optional<std::int32_t> ParseInteger(const unsigned char* token, std::size_t
 }
 
 // ---- checklib/judge_arguments.cc ----
+}  // namespace checklib
 
 #include <cstring>
+namespace checklib {
 
 
 namespace checklib_detail::arguments {
@@ -4129,18 +4238,20 @@ void OpenJudgedStreams(InputStream& judged, const char* input) {
     stream->State.CurrentChar = EndMarker;
   }
   if (&judged != &InputFile) {
-    InputFile.Open(input, Input);
+    checklib_detail::StreamControl::Open(InputFile, input, Input);
     if (!InputFile.State.DataFile.IsOpen) Finish(Fail, text::MissingFile + InputFile.FileName());
   }
-  judged.Attach(platform::StandardInput, "standard input", Output);
+  checklib_detail::StreamControl::Attach(judged, platform::StandardInput, "standard input", Output);
   judged.SetRules(ReadRules::Exact);
 }
 
 // ---- checklib/judge_flags.cc ----
+}  // namespace checklib
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+namespace checklib {
 
 
 namespace {
@@ -4225,8 +4336,10 @@ JudgeFlags ReadJudgeFlags(ArgumentReader own, std::string_view builtIn) {
 }
 
 // ---- checklib/output_stream.cc ----
+}  // namespace checklib
 
 #include <cstring>
+namespace checklib {
 
 
 namespace {
@@ -4463,7 +4576,7 @@ void StartTalks(int count, const int* fromFds, const char* const* fromNames, con
   for (int n = 0; n < count; ++n) {
     Bind(n, toFds[n]);
     AwaitFirst[n] = true;
-    OutputOf(n).Attach(fromFds[n], fromNames[n], Output);
+    checklib_detail::StreamControl::Attach(OutputOf(n), fromFds[n], fromNames[n], Output);
   }
   SetBeforeVerdict(EndTalk);
 }
@@ -4471,12 +4584,14 @@ void StartTalks(int count, const int* fromFds, const char* const* fromNames, con
 }  // namespace checklib_detail
 
 // ---- checklib/plain_decimal.cc ----
+}  // namespace checklib
 
 
 #if defined(__SSE2__)
 #include <cpuid.h>
 #include <immintrin.h>
 #endif
+namespace checklib {
 
 namespace plain_decimal {
 
@@ -4738,8 +4853,10 @@ std::uint32_t BulkRead(const unsigned char*, std::uint32_t block, std::uint32_t,
 }  // namespace plain_decimal
 
 // ---- checklib/protocol.cc ----
+}  // namespace checklib
 
 #include <cstring>
+namespace checklib {
 
 
 std::size_t RenderShown(const unsigned char* text, std::size_t size, char* out) {
@@ -4801,7 +4918,9 @@ void FinishPass(const ShortString& message) {
 }
 
 // ---- checklib/quote_text.cc ----
+}  // namespace checklib
 #include <cstring>
+namespace checklib {
 
 
 namespace {
@@ -4879,9 +4998,11 @@ ShortString QuoteText(std::string_view text, std::size_t limit) {
 }
 
 // ---- checklib/random.cc ----
+}  // namespace checklib
 
 #include <algorithm>
 #include <set>
+namespace checklib {
 
 
 namespace checklib_detail::random {
@@ -5191,9 +5312,11 @@ std::vector<RandomSource::Edge> RandomSource::Dag(std::int32_t n, std::int64_t m
 }
 
 // ---- checklib/real_compare.cc ----
+}  // namespace checklib
 
 #include <cmath>
 #include <limits>
+namespace checklib {
 
 
 bool RealsWithin(double output, double answer, double epsilon) {
@@ -5225,9 +5348,11 @@ ShortString RealMismatch(std::int32_t position, double output, double answer) {
 }
 
 // ---- checklib/real_syntax.cc ----
+}  // namespace checklib
 
 #include <charconv>
 #include <system_error>
+namespace checklib {
 
 namespace {
 
@@ -5323,23 +5448,24 @@ namespace {
 
 void OpenOutput(const char* output) {
   if (output != nullptr) {
-    OutputFile.Open(output, Output);
+    checklib_detail::StreamControl::Open(OutputFile, output, Output);
   } else {
-    OutputFile.Attach(platform::StandardInput, "standard input", Output);
+    checklib_detail::StreamControl::Attach(OutputFile, platform::StandardInput, "standard input",
+                                           Output);
   }
 }
 
 }  // namespace
 
 void OpenStreams(const char* input, const char* output, const char* answer) {
-  InputFile.Open(input, Input);
+  checklib_detail::StreamControl::Open(InputFile, input, Input);
   OpenOutput(output);
-  AnswerFile.Open(answer, Answer);
+  checklib_detail::StreamControl::Open(AnswerFile, answer, Answer);
 }
 
 void OpenValidatorStreams(const char* input, const char* output, const char* answer) {
-  InputFile.Open(input, Input);
-  AnswerFile.Open(answer, Answer);
+  checklib_detail::StreamControl::Open(InputFile, input, Input);
+  checklib_detail::StreamControl::Open(AnswerFile, answer, Answer);
   if (!AnswerFile.State.DataFile.IsOpen) Finish(Fail, text::MissingFile + AnswerFile.FileName());
   OpenOutput(output);
 }
@@ -5352,8 +5478,10 @@ const char* ProgramNameOr(const char* fallback) {
 }
 
 // ---- checklib/stream_int64.cc ----
+}  // namespace checklib
 // The stream's 64-bit integers, with bounds and in strict decimal.
 #include <climits>
+namespace checklib {
 
 
 namespace checklib_detail::int64_reads {
@@ -5438,9 +5566,11 @@ std::int32_t InputStream::ReadStrictLong(std::int32_t min, std::int32_t max, con
 }
 
 // ---- checklib/stream_interactive.cc ----
+}  // namespace checklib
 // What only a talk with a running submission uses of the stream, apart from
 // the rest so that a checker that talks with none links none of it.
 #include <cstring>
+namespace checklib {
 
 
 using checklib_detail::StreamBufferSize;
@@ -5557,10 +5687,12 @@ double InputStream::ReadReal() {
 }
 
 // ---- checklib/stream_rules.cc ----
+}  // namespace checklib
 // The Exact and Format rules' readers, which a stream takes in place of the
 // classic ones once SetRules names them, and the readers that only rules
 // give a meaning to.
 #include <cstring>
+namespace checklib {
 
 
 namespace checklib_detail::rules {
@@ -6040,10 +6172,12 @@ std::string_view InputStream::ReadLine(std::size_t minLength, std::size_t maxLen
 }
 
 // ---- checklib/stream_sequence.cc ----
+}  // namespace checklib
 // Many integers in one call, with what the sequence asks of them; apart
 // from the rest, so that only a program that reads sequences links it.
 #include <algorithm>
 #include <vector>
+namespace checklib {
 
 
 namespace checklib_detail::sequence {
@@ -6171,10 +6305,12 @@ void InputStream::ReadInt64s(std::int64_t* items, std::size_t count, std::int64_
 }
 
 // ---- checklib/stream_text.cc ----
+}  // namespace checklib
 // The stream's words and lines of any length up to MaxTextLength, in
 // buffers of static storage: no heap, and no page of them touched until a
 // text is read.
 #include <cstring>
+namespace checklib {
 
 
 namespace {
@@ -6302,7 +6438,7 @@ void Say(const ShortString& text) {
   platform::Exit(OwnFault);
 }
 
-void ReportValidator(const ::Report& report) {
+void ReportValidator(const Report& report) {
   if (report.Code == Fail) OwnFaultLine(report.Message);
   // What was recorded is the judge's even for data found invalid: the
   // values seen up to the fault are seen.
@@ -6318,7 +6454,7 @@ void JudgedEnd() { Judged.ReadEnd(); }
 
 }  // namespace checklib_detail::validator
 
-int main(int argc, char** argv) {
+int EntryMain(int argc, char** argv) {
   namespace v = checklib_detail::validator;
   platform::Start(argc, argv);
   if (v::ForAnswer && platform::ArgumentCount() < 1) {
@@ -6340,6 +6476,7 @@ int main(int argc, char** argv) {
 #elif defined(CHECKLIB_GENERATOR)
 
 // ---- entry/generator.cc ----
+}  // namespace checklib
 // The generators' entry, as BAPCtools' generators.yaml runs a generator:
 //   generator [seed] [arguments ...] > testcase.in
 // A generator that finishes writes its streams and exits 0; one that ends in
@@ -6351,6 +6488,7 @@ int main(int argc, char** argv) {
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+namespace checklib {
 
 
 RandomSource Random;
@@ -6456,7 +6594,7 @@ void Flush(OutputStream& stream) {
   }
 }
 
-void ReportGenerator(const ::Report& report) {
+void ReportGenerator(const Report& report) {
   if (report.Code != Ok) Fault(report.Message);
   Flush(GeneratedInput);
   Flush(GeneratedAnswer);
@@ -6504,7 +6642,7 @@ std::string_view TextArgument(std::string_view name, std::string_view fallback) 
   return text == nullptr ? fallback : std::string_view(text);
 }
 
-int main(int argc, char** argv) {
+int EntryMain(int argc, char** argv) {
   namespace g = checklib_detail::generator;
   platform::Start(argc, argv);
   SetReporter(g::ReportGenerator);
@@ -6529,7 +6667,7 @@ int main(int argc, char** argv) {
 // ANSWER-FILE [Result_File], the solution's output on standard input and its
 // input on standard output, the verdict reported as the checker's.
 
-int main(int argc, char** argv) {
+int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
 #if defined(CHECKLIB_INTERACTOR)
   const int count = platform::ArgumentCount();
@@ -6551,6 +6689,7 @@ int main(int argc, char** argv) {
 #elif defined(CHECKLIB_CMS)
 
 // ---- entry/cms.cc ----
+}  // namespace checklib
 // The CMS entry: any checker in the checker protocol of CMS.
 //   checker-cms input correct_output contestant_output [batch|outputonly]
 // Built as an interactor (CHECKLIB_INTERACTOR), a Communication task's
@@ -6559,6 +6698,7 @@ int main(int argc, char** argv) {
 // message to standard error; a failure of the check itself exits 1, so that
 // the judge reports the evaluation as failed.
 #include <cstring>
+namespace checklib {
 
 
 namespace {
@@ -6651,7 +6791,7 @@ void Say(const char* text) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
 #if defined(CHECKLIB_INTERACTOR)
   // A Communication task's manager: the FIFOs from and to each process of
@@ -6682,8 +6822,9 @@ int main(int argc, char** argv) {
     }
   }
   checklib_detail::StartTalks(processes, fromFds, fromNames, toFds);
-  InputFile.Attach(platform::StandardInput, "standard input", Input);
-  AnswerFile.Open("", Answer);
+  checklib_detail::StreamControl::Attach(InputFile, platform::StandardInput, "standard input",
+                                         Input);
+  checklib_detail::StreamControl::Open(AnswerFile, "", Answer);
 #else
   // CMS may add a fourth argument, the task's type (batch, outputonly);
   // refusing it would fail every evaluation. A checker reads it as
@@ -6705,6 +6846,7 @@ int main(int argc, char** argv) {
 #elif defined(CHECKLIB_DMOJ)
 
 // ---- entry/dmoj.cc ----
+}  // namespace checklib
 // The DMOJ entry: any checker as a DMOJ bridged checker of the coci type.
 //   checker-dmoj input_file output_file answer_file
 // Built as an interactor (CHECKLIB_INTERACTOR), DMOJ's interactor:
@@ -6721,6 +6863,7 @@ int main(int argc, char** argv) {
 #include <cstdint>
 #include <cstring>
 #include <numeric>
+namespace checklib {
 
 
 namespace {
@@ -6801,7 +6944,7 @@ void ReportInteractor(const Report& report) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
 #if defined(CHECKLIB_INTERACTOR)
   if (platform::ArgumentCount() != 2) {
@@ -6830,6 +6973,7 @@ int main(int argc, char** argv) {
 #else
 
 // ---- entry/icpc.cc ----
+}  // namespace checklib
 // The ICPC-style entry: any checker as an output validator of those judges.
 //   checker-icpc judge_input judge_answer feedback_dir [flags ...] < team_output
 // For an interactive problem also > team_input: an interactor is the same
@@ -6840,6 +6984,7 @@ int main(int argc, char** argv) {
 // judgemessage.txt; a team message goes to teammessage.txt and a partial
 // score to score_multiplier.txt.
 #include <cstring>
+namespace checklib {
 
 
 namespace {
@@ -6959,7 +7104,7 @@ void OpenPassData(InputStream& stream) {
   char path[4096];
   const FileName kept = PassDataName(PassNumber());
   if (!FeedbackPath(kept.Text, path)) FeedbackFault("cannot read ", kept.Text);
-  stream.Open(path, Answer);
+  checklib_detail::StreamControl::Open(stream, path, Answer);
 }
 
 // Writes what the stream holds and closes its file; false on a failure.
@@ -7128,7 +7273,7 @@ void ReportIcpc(const Report& report) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
   if (platform::ArgumentCount() < 3) {
     Say("usage: ");
@@ -7164,5 +7309,95 @@ int main(int argc, char** argv) {
 }
 
 #endif
+
+}  // namespace checklib
+
+// ---- the library's names ----
+using checklib::Verdict;
+using checklib::Ok;
+using checklib::WrongAnswer;
+using checklib::WrongFormat;
+using checklib::Fail;
+using checklib::ExtraData;
+using checklib::FileRole;
+using checklib::Input;
+using checklib::Output;
+using checklib::Answer;
+using checklib::ReadRules;
+using checklib::EndMarker;
+using checklib::ShortString;
+using checklib::CharSet;
+using checklib::Blanks;
+using checklib::TokenStops;
+using checklib::LineBlanks;
+using checklib::LineEnds;
+using checklib::Compose;
+using checklib::QuoteText;
+using checklib::LetterCase;
+using checklib::ExactCase;
+using checklib::AnyCase;
+using checklib::EqualIgnoringCase;
+using checklib::SameText;
+using checklib::FormatNumber;
+using checklib::FormatInt;
+using checklib::FormatInt64;
+using checklib::ShortestReal;
+using checklib::MaxRealPrecision;
+using checklib::FormatReal;
+using checklib::ResultFileName;
+using checklib::Finish;
+using checklib::Expect;
+using checklib::LongRun;
+using checklib::Sequence;
+using checklib::InputStream;
+using checklib::MaxTextLength;
+using checklib::InputFile;
+using checklib::OutputFile;
+using checklib::AnswerFile;
+using checklib::ParseInteger;
+using checklib::ParseInt64;
+using checklib::JudgeArgumentCount;
+using checklib::JudgeArgument;
+using checklib::SetDiffPosition;
+using checklib::SetTeamMessage;
+using checklib::FinishScore;
+using checklib::FinishPoints;
+using checklib::FinishPass;
+using checklib::PassNumber;
+using checklib::FeedbackFile;
+using checklib::JudgeFlags;
+using checklib::ArgumentReader;
+using checklib::ReadJudgeFlags;
+using checklib::OutputStream;
+using checklib::NextPassInput;
+using checklib::NextPassData;
+using checklib::PassData;
+using checklib::ContestantInput;
+using checklib::MaxContestants;
+using checklib::ContestantStreams;
+using checklib::ContestantCount;
+using checklib::Contestant;
+using checklib::RandomSource;
+using checklib::MaxRealLength;
+using checklib::ParseReal;
+using checklib::RealsWithin;
+using checklib::RealMismatch;
+namespace text = checklib::text;
+namespace cp866 {
+using checklib::cp866::Encode;
+using checklib::cp866::FromCodePoint;
+}  // namespace cp866
+#if defined(CHECKLIB_GENERATOR)
+using checklib::Random;
+using checklib::GeneratedInput;
+using checklib::GeneratedAnswer;
+using checklib::GeneratorArgumentCount;
+using checklib::GeneratorArgument;
+using checklib::IntegerArgument;
+using checklib::RealArgument;
+using checklib::TextArgument;
+#endif
+
+int main(int argc, char** argv) { return checklib::EntryMain(argc, argv); }
 
 #endif  // CHECKLIB_ONE_HEADER_H_
