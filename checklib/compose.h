@@ -10,6 +10,18 @@
 
 #include "checklib/short_string.h"
 
+// The name of a value that a bounded read checks, as its messages and the
+// constraints file show it: a text ("n"), or a text and an index ({"p", i}),
+// shown as "p[3]" and recorded among the constraints as "p".
+struct ValueName {
+  constexpr ValueName(const char* text) : Text(text), Index(0), Indexed(false) {}
+  constexpr ValueName(const char* text, std::int64_t index)
+      : Text(text), Index(index), Indexed(true) {}
+  const char* Text;
+  std::int64_t Index;
+  bool Indexed;
+};
+
 namespace checklib_detail {
 
 // Text: as much as fits, never cutting a UTF-8 character in two.
@@ -31,6 +43,13 @@ inline void AppendPiece(ShortString& message, const char* text) {
 }
 inline void AppendPiece(ShortString& message, char c) {
   AppendText(message, reinterpret_cast<const unsigned char*>(&c), 1);
+}
+inline void AppendPiece(ShortString& message, const ValueName& name) {
+  AppendPiece(message, name.Text);
+  if (!name.Indexed) return;
+  AppendPiece(message, '[');
+  AppendSigned(message, name.Index);
+  AppendPiece(message, ']');
 }
 template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, char> &&
                                            !std::is_same_v<T, bool>,

@@ -229,14 +229,14 @@ class alignas(checklib_detail::PageSize) InputStream {
   // ReadLong, ReadInt64 and ReadReal with bounds: a value outside [min, max]
   // ends the run by the role as WrongAnswer, "name = value is out of [min,
   // max]".
-  std::int32_t ReadLong(std::int32_t min, std::int32_t max, const char* name);
-  std::int64_t ReadInt64(std::int64_t min, std::int64_t max, const char* name);
-  double ReadReal(double min, double max, const char* name);
+  std::int32_t ReadLong(std::int32_t min, std::int32_t max, ValueName name);
+  std::int64_t ReadInt64(std::int64_t min, std::int64_t max, ValueName name);
+  double ReadReal(double min, double max, ValueName name);
   // Strict decimal integers, then the bounds as above: an optional "-" and
   // digits with no leading zero, no "+", no "-0" and no "$"; any other token
   // ends the run as WrongFormat.
-  std::int32_t ReadStrictLong(std::int32_t min, std::int32_t max, const char* name);
-  std::int64_t ReadStrictInt64(std::int64_t min, std::int64_t max, const char* name);
+  std::int32_t ReadStrictLong(std::int32_t min, std::int32_t max, ValueName name);
+  std::int64_t ReadStrictInt64(std::int64_t min, std::int64_t max, ValueName name);
   // Skips Blanks, then reads a word up to TokenStops, which stays current.
   // Ends the run at the end of the data ("Unexpected end-of-file") and for a
   // word longer than MaxTextLength ("Line too long"). The view holds until
@@ -275,18 +275,18 @@ class alignas(checklib_detail::PageSize) InputStream {
   // A real in plain decimal, with minDecimals to maxDecimals digits after
   // the point ("3", "3.25", "-0.5"; no exponent, no bare point), in [min,
   // max]. Under Exact rules also no "+", no leading zero and no "-0".
-  double ReadFixed(double min, double max, int minDecimals, int maxDecimals, const char* name);
+  double ReadFixed(double min, double max, int minDecimals, int maxDecimals, ValueName name);
   // A real in the package format's grammar, exponents included ("1e-3",
   // ".5", "5.", "+2"), under any rules' blanks, in [min, max]: what Exact
   // rules' ReadReal refuses for its exponent, allowed.
-  double ReadFloat(double min, double max, const char* name);
+  double ReadFloat(double min, double max, ValueName name);
   // ReadWord and ReadLine with bounds: a length in [minLength, maxLength]
   // bytes and every byte in allowed (CharSet::Range builds the usual sets),
   // else WrongAnswer naming the name.
   std::string_view ReadWord(std::size_t minLength, std::size_t maxLength, const CharSet& allowed,
-                            const char* name);
+                            ValueName name);
   std::string_view ReadLine(std::size_t minLength, std::size_t maxLength, const CharSet& allowed,
-                            const char* name);
+                            ValueName name);
   // Reads count integers into items, each in [min, max] and all of them as
   // the sequence asks; under Exact rules they stand on one line, one space
   // between each two. The messages name the index: "p[3] = 7 repeats",
@@ -419,9 +419,9 @@ class alignas(checklib_detail::PageSize) InputStream {
   std::string_view CollectText(const CharSet& stops);
   // The value of a bounded real read: out of [min, max] ends the run as
   // OutOfRange does; recorded when constraints are.
-  double BoundedReal(double value, double min, double max, const char* name);
+  double BoundedReal(double value, double min, double max, ValueName name);
   // Ends the run by the role: "name = value is out of [min, max]".
-  [[noreturn]] void OutOfRange(const char* name, const ShortString& value, const ShortString& min,
+  [[noreturn]] void OutOfRange(ValueName name, const ShortString& value, const ShortString& min,
                                const ShortString& max);
   // Moves to the buffer index p, refilling when it is the buffer's end.
   void MoveTo(std::uint32_t p) {

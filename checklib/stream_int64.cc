@@ -43,18 +43,18 @@ std::int64_t InputStream::ReadInt64() {
   return *value;
 }
 
-std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, const char* name) {
+std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, ValueName name) {
   const std::int64_t value = ReadInt64();
   if (value < min || value > max) {
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name, value, min, max);
+    checklib_detail::Constraints->Integer(name.Text, value, min, max);
   }
   return value;
 }
 
-std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, const char* name) {
+std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, ValueName name) {
   std::int64_t value;
   if (State.Rules != nullptr) {
     value = State.Rules->Integer(*this, INT64_MIN, INT64_MAX, true);
@@ -80,11 +80,11 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, co
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name, value, min, max);
+    checklib_detail::Constraints->Integer(name.Text, value, min, max);
   }
   return value;
 }
 
-std::int32_t InputStream::ReadStrictLong(std::int32_t min, std::int32_t max, const char* name) {
+std::int32_t InputStream::ReadStrictLong(std::int32_t min, std::int32_t max, ValueName name) {
   return static_cast<std::int32_t>(ReadStrictInt64(min, max, name));
 }

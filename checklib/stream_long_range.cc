@@ -3,13 +3,13 @@
 #include "checklib/input_stream.h"
 #include "numfmt/numfmt.h"
 
-std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, const char* name) {
+std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, ValueName name) {
   const std::int32_t value = ReadLong();
   if (value < min || value > max) {
     OutOfRange(name, FormatInt(value, 0), FormatInt(min, 0), FormatInt(max, 0));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name, value, min, max);
+    checklib_detail::Constraints->Integer(name.Text, value, min, max);
   }
   return value;
 }

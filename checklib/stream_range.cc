@@ -8,7 +8,7 @@
 // Null but while a validator records its values for a constraints file.
 const checklib_detail::ConstraintRecorder* checklib_detail::Constraints = nullptr;
 
-void InputStream::OutOfRange(const char* name, const ShortString& value, const ShortString& min,
+void InputStream::OutOfRange(ValueName name, const ShortString& value, const ShortString& min,
                              const ShortString& max) {
   Finish(WrongAnswer, Compose(name, text::Equals, value, text::IsOutOf, min, text::ListSeparator,
                               max, text::CloseBracket));

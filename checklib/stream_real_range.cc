@@ -4,17 +4,17 @@
 #include "checklib/input_stream.h"
 #include "numfmt/numfmt.h"
 
-double InputStream::ReadReal(double min, double max, const char* name) {
+double InputStream::ReadReal(double min, double max, ValueName name) {
   return BoundedReal(ReadReal(), min, max, name);
 }
 
-double InputStream::BoundedReal(double value, double min, double max, const char* name) {
+double InputStream::BoundedReal(double value, double min, double max, ValueName name) {
   if (!(value >= min && value <= max)) {
     OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
                FormatReal(max, ShortestReal));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Real(name, value, min, max);
+    checklib_detail::Constraints->Real(name.Text, value, min, max);
   }
   return value;
 }

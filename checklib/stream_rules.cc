@@ -420,7 +420,7 @@ void InputStream::ReadEnd() {
 }
 
 double InputStream::ReadFixed(double min, double max, int minDecimals, int maxDecimals,
-                              const char* name) {
+                              ValueName name) {
   const bool exact = State.Rules != nullptr && checklib_detail::Ruled::Exact(*this);
   ShortString classic;
   const std::string_view token = checklib_detail::Ruled::RealToken(*this, classic);
@@ -438,7 +438,7 @@ double InputStream::ReadFixed(double min, double max, int minDecimals, int maxDe
   return BoundedReal(checklib_detail::Ruled::Value(*this, token), min, max, name);
 }
 
-double InputStream::ReadFloat(double min, double max, const char* name) {
+double InputStream::ReadFloat(double min, double max, ValueName name) {
   ShortString classic;
   const std::string_view token = checklib_detail::Ruled::RealToken(*this, classic);
   if (!checklib_detail::rules::IsFormatFloat(token))
@@ -450,7 +450,7 @@ namespace checklib_detail::rules {
 
 // The text's length in bounds and every byte in the set, or the run ends.
 void CheckText(InputStream& s, std::string_view text, std::size_t minLength, std::size_t maxLength,
-               const CharSet& allowed, const char* name) {
+               const CharSet& allowed, ValueName name) {
   if (text.size() < minLength || text.size() > maxLength) {
     s.Finish(WrongAnswer, Compose("the length of ", name, " = ", QuoteText(text), " is ",
                                   text.size(), ", out of [", minLength, ", ", maxLength, "]"));
@@ -464,7 +464,7 @@ void CheckText(InputStream& s, std::string_view text, std::size_t minLength, std
     }
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name, static_cast<std::int64_t>(text.size()),
+    checklib_detail::Constraints->Integer(name.Text, static_cast<std::int64_t>(text.size()),
                                           static_cast<std::int64_t>(minLength),
                                           static_cast<std::int64_t>(maxLength));
   }
@@ -473,14 +473,14 @@ void CheckText(InputStream& s, std::string_view text, std::size_t minLength, std
 }  // namespace checklib_detail::rules
 
 std::string_view InputStream::ReadWord(std::size_t minLength, std::size_t maxLength,
-                                       const CharSet& allowed, const char* name) {
+                                       const CharSet& allowed, ValueName name) {
   const std::string_view word = ReadWord();
   checklib_detail::rules::CheckText(*this, word, minLength, maxLength, allowed, name);
   return word;
 }
 
 std::string_view InputStream::ReadLine(std::size_t minLength, std::size_t maxLength,
-                                       const CharSet& allowed, const char* name) {
+                                       const CharSet& allowed, ValueName name) {
   const std::string_view line = ReadLine();
   checklib_detail::rules::CheckText(*this, line, minLength, maxLength, allowed, name);
   return line;

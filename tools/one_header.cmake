@@ -121,7 +121,7 @@ endforeach()
 # The names of the manual, and no other, for the source file.
 set(public_names
   Verdict Ok WrongAnswer WrongFormat Fail ExtraData FileRole Input Output Answer ReadRules
-  EndMarker ShortString CharSet Blanks TokenStops LineBlanks LineEnds Compose QuoteText
+  EndMarker ShortString CharSet Blanks TokenStops LineBlanks LineEnds Compose QuoteText ValueName
   LetterCase ExactCase AnyCase EqualIgnoringCase SameText
   FormatNumber FormatInt FormatInt64 ShortestReal MaxRealPrecision FormatReal
   ResultFileName Finish Expect LongRun Sequence InputStream MaxTextLength

@@ -88,6 +88,18 @@ TEST_P(ValidatorTest, TheConstraintsFileHoldsWhatEachNamedReadSaw) {
   EXPECT_EQ(ReadFile(path).value_or("none"),
             "checklib:n n 0 0 3 3 1 5\n"
             "checklib:a a 1 1 1 1000 1 1000\n");
+  // Values named by an index are one name there, and the index is in the
+  // message.
+  const std::string indexed = dir_.File("indexed");
+  r = Input("3\n1 7 7\n", {"one-by-one", "--constraints_file", indexed});
+  ASSERT_EQ(r.ExitCode, 42) << r.Stderr;
+  EXPECT_EQ(ReadFile(indexed).value_or("none"),
+            "checklib:n n 0 0 3 3 1 10\n"
+            "checklib:a a 1 0 1 7 1 1000\n");
+  r = Input("3\n1 7 1001\n", {"one-by-one"});
+  EXPECT_EQ(r.ExitCode, 43);
+  EXPECT_NE(r.Stderr.find("line 2, column 5: a[2] = 1001 is out of [1, 1000]"), std::string::npos)
+      << r.Stderr;
   // Without it nothing is written.
   const std::string unasked = dir_.File("unasked");
   EXPECT_EQ(Input("3\n1 2 3\n").ExitCode, 42);

@@ -1,7 +1,8 @@
 // A validator for the validators' tests: "n" on a line, then n distinct
 // integers of [1, 1000] on one, by the Exact rules. Its own argument "max M"
 // lowers the bound on n (10 without it); "classic" reads by the classic
-// rules; "give-up" is its own fault. As an answer validator it reads the
+// rules; "one-by-one" reads each value alone, named by its index (distinct
+// or not); "give-up" is its own fault. As an answer validator it reads the
 // input's n first and the answer must hold that many.
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@ namespace {
 
 std::int32_t MaxN = 10;
 bool Classic = false;
+bool OneByOne = false;
 
 int Own(int n) {
   const char* word = JudgeArgument(n);
@@ -22,6 +24,10 @@ int Own(int n) {
   }
   if (std::strcmp(word, "classic") == 0) {
     Classic = true;
+    return 1;
+  }
+  if (std::strcmp(word, "one-by-one") == 0) {
+    OneByOne = true;
     return 1;
   }
   if (std::strcmp(word, "give-up") == 0) Finish(Fail, Compose("given up, as asked"));
@@ -42,6 +48,13 @@ void RunValidator() {
     data.ReadLineEnd();
   }
   std::vector<std::int32_t> values(static_cast<std::size_t>(n));
-  data.ReadLongs(values.data(), values.size(), 1, 1000, "a", Sequence::Distinct);
+  if (OneByOne) {
+    for (std::int32_t i = 0; i < n; ++i) {
+      if (i > 0) data.ReadSpace();
+      values[static_cast<std::size_t>(i)] = data.ReadLong(1, 1000, {"a", i});
+    }
+  } else {
+    data.ReadLongs(values.data(), values.size(), 1, 1000, "a", Sequence::Distinct);
+  }
   data.ReadLineEnd();
 }

@@ -218,6 +218,18 @@ inline constexpr CharSet LineEnds = CharSet::Of({0x0A, 0x0D, EndMarker});
 namespace checklib {
 
 
+// The name of a value that a bounded read checks, as its messages and the
+// constraints file show it: a text ("n"), or a text and an index ({"p", i}),
+// shown as "p[3]" and recorded among the constraints as "p".
+struct ValueName {
+  constexpr ValueName(const char* text) : Text(text), Index(0), Indexed(false) {}
+  constexpr ValueName(const char* text, std::int64_t index)
+      : Text(text), Index(index), Indexed(true) {}
+  const char* Text;
+  std::int64_t Index;
+  bool Indexed;
+};
+
 namespace checklib_detail {
 
 // Text: as much as fits, never cutting a UTF-8 character in two.
@@ -239,6 +251,13 @@ inline void AppendPiece(ShortString& message, const char* text) {
 }
 inline void AppendPiece(ShortString& message, char c) {
   AppendText(message, reinterpret_cast<const unsigned char*>(&c), 1);
+}
+inline void AppendPiece(ShortString& message, const ValueName& name) {
+  AppendPiece(message, name.Text);
+  if (!name.Indexed) return;
+  AppendPiece(message, '[');
+  AppendSigned(message, name.Index);
+  AppendPiece(message, ']');
 }
 template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, char> &&
                                            !std::is_same_v<T, bool>,
@@ -780,14 +799,14 @@ class alignas(checklib_detail::PageSize) InputStream {
   // ReadLong, ReadInt64 and ReadReal with bounds: a value outside [min, max]
   // ends the run by the role as WrongAnswer, "name = value is out of [min,
   // max]".
-  std::int32_t ReadLong(std::int32_t min, std::int32_t max, const char* name);
-  std::int64_t ReadInt64(std::int64_t min, std::int64_t max, const char* name);
-  double ReadReal(double min, double max, const char* name);
+  std::int32_t ReadLong(std::int32_t min, std::int32_t max, ValueName name);
+  std::int64_t ReadInt64(std::int64_t min, std::int64_t max, ValueName name);
+  double ReadReal(double min, double max, ValueName name);
   // Strict decimal integers, then the bounds as above: an optional "-" and
   // digits with no leading zero, no "+", no "-0" and no "$"; any other token
   // ends the run as WrongFormat.
-  std::int32_t ReadStrictLong(std::int32_t min, std::int32_t max, const char* name);
-  std::int64_t ReadStrictInt64(std::int64_t min, std::int64_t max, const char* name);
+  std::int32_t ReadStrictLong(std::int32_t min, std::int32_t max, ValueName name);
+  std::int64_t ReadStrictInt64(std::int64_t min, std::int64_t max, ValueName name);
   // Skips Blanks, then reads a word up to TokenStops, which stays current.
   // Ends the run at the end of the data ("Unexpected end-of-file") and for a
   // word longer than MaxTextLength ("Line too long"). The view holds until
@@ -826,18 +845,18 @@ class alignas(checklib_detail::PageSize) InputStream {
   // A real in plain decimal, with minDecimals to maxDecimals digits after
   // the point ("3", "3.25", "-0.5"; no exponent, no bare point), in [min,
   // max]. Under Exact rules also no "+", no leading zero and no "-0".
-  double ReadFixed(double min, double max, int minDecimals, int maxDecimals, const char* name);
+  double ReadFixed(double min, double max, int minDecimals, int maxDecimals, ValueName name);
   // A real in the package format's grammar, exponents included ("1e-3",
   // ".5", "5.", "+2"), under any rules' blanks, in [min, max]: what Exact
   // rules' ReadReal refuses for its exponent, allowed.
-  double ReadFloat(double min, double max, const char* name);
+  double ReadFloat(double min, double max, ValueName name);
   // ReadWord and ReadLine with bounds: a length in [minLength, maxLength]
   // bytes and every byte in allowed (CharSet::Range builds the usual sets),
   // else WrongAnswer naming the name.
   std::string_view ReadWord(std::size_t minLength, std::size_t maxLength, const CharSet& allowed,
-                            const char* name);
+                            ValueName name);
   std::string_view ReadLine(std::size_t minLength, std::size_t maxLength, const CharSet& allowed,
-                            const char* name);
+                            ValueName name);
   // Reads count integers into items, each in [min, max] and all of them as
   // the sequence asks; under Exact rules they stand on one line, one space
   // between each two. The messages name the index: "p[3] = 7 repeats",
@@ -970,9 +989,9 @@ class alignas(checklib_detail::PageSize) InputStream {
   std::string_view CollectText(const CharSet& stops);
   // The value of a bounded real read: out of [min, max] ends the run as
   // OutOfRange does; recorded when constraints are.
-  double BoundedReal(double value, double min, double max, const char* name);
+  double BoundedReal(double value, double min, double max, ValueName name);
   // Ends the run by the role: "name = value is out of [min, max]".
-  [[noreturn]] void OutOfRange(const char* name, const ShortString& value, const ShortString& min,
+  [[noreturn]] void OutOfRange(ValueName name, const ShortString& value, const ShortString& min,
                                const ShortString& max);
   // Moves to the buffer index p, refilling when it is the buffer's end.
   void MoveTo(std::uint32_t p) {
@@ -5519,18 +5538,18 @@ std::int64_t InputStream::ReadInt64() {
   return *value;
 }
 
-std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, const char* name) {
+std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, ValueName name) {
   const std::int64_t value = ReadInt64();
   if (value < min || value > max) {
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name, value, min, max);
+    checklib_detail::Constraints->Integer(name.Text, value, min, max);
   }
   return value;
 }
 
-std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, const char* name) {
+std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, ValueName name) {
   std::int64_t value;
   if (State.Rules != nullptr) {
     value = State.Rules->Integer(*this, INT64_MIN, INT64_MAX, true);
@@ -5556,12 +5575,12 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, co
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name, value, min, max);
+    checklib_detail::Constraints->Integer(name.Text, value, min, max);
   }
   return value;
 }
 
-std::int32_t InputStream::ReadStrictLong(std::int32_t min, std::int32_t max, const char* name) {
+std::int32_t InputStream::ReadStrictLong(std::int32_t min, std::int32_t max, ValueName name) {
   return static_cast<std::int32_t>(ReadStrictInt64(min, max, name));
 }
 
@@ -5630,13 +5649,13 @@ int checklib_detail::ReadAhead(InputStream& stream) {
 // ---- checklib/stream_long_range.cc ----
 // ReadLong with bounds.
 
-std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, const char* name) {
+std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, ValueName name) {
   const std::int32_t value = ReadLong();
   if (value < min || value > max) {
     OutOfRange(name, FormatInt(value, 0), FormatInt(min, 0), FormatInt(max, 0));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name, value, min, max);
+    checklib_detail::Constraints->Integer(name.Text, value, min, max);
   }
   return value;
 }
@@ -5649,7 +5668,7 @@ std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, const cha
 // Null but while a validator records its values for a constraints file.
 const checklib_detail::ConstraintRecorder* checklib_detail::Constraints = nullptr;
 
-void InputStream::OutOfRange(const char* name, const ShortString& value, const ShortString& min,
+void InputStream::OutOfRange(ValueName name, const ShortString& value, const ShortString& min,
                              const ShortString& max) {
   Finish(WrongAnswer, Compose(name, text::Equals, value, text::IsOutOf, min, text::ListSeparator,
                               max, text::CloseBracket));
@@ -5659,17 +5678,17 @@ void InputStream::OutOfRange(const char* name, const ShortString& value, const S
 // ReadReal with bounds, apart from ReadReal so that a checker that reads
 // reals without bounds links no real-number formatting.
 
-double InputStream::ReadReal(double min, double max, const char* name) {
+double InputStream::ReadReal(double min, double max, ValueName name) {
   return BoundedReal(ReadReal(), min, max, name);
 }
 
-double InputStream::BoundedReal(double value, double min, double max, const char* name) {
+double InputStream::BoundedReal(double value, double min, double max, ValueName name) {
   if (!(value >= min && value <= max)) {
     OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
                FormatReal(max, ShortestReal));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Real(name, value, min, max);
+    checklib_detail::Constraints->Real(name.Text, value, min, max);
   }
   return value;
 }
@@ -6105,7 +6124,7 @@ void InputStream::ReadEnd() {
 }
 
 double InputStream::ReadFixed(double min, double max, int minDecimals, int maxDecimals,
-                              const char* name) {
+                              ValueName name) {
   const bool exact = State.Rules != nullptr && checklib_detail::Ruled::Exact(*this);
   ShortString classic;
   const std::string_view token = checklib_detail::Ruled::RealToken(*this, classic);
@@ -6123,7 +6142,7 @@ double InputStream::ReadFixed(double min, double max, int minDecimals, int maxDe
   return BoundedReal(checklib_detail::Ruled::Value(*this, token), min, max, name);
 }
 
-double InputStream::ReadFloat(double min, double max, const char* name) {
+double InputStream::ReadFloat(double min, double max, ValueName name) {
   ShortString classic;
   const std::string_view token = checklib_detail::Ruled::RealToken(*this, classic);
   if (!checklib_detail::rules::IsFormatFloat(token))
@@ -6135,7 +6154,7 @@ namespace checklib_detail::rules {
 
 // The text's length in bounds and every byte in the set, or the run ends.
 void CheckText(InputStream& s, std::string_view text, std::size_t minLength, std::size_t maxLength,
-               const CharSet& allowed, const char* name) {
+               const CharSet& allowed, ValueName name) {
   if (text.size() < minLength || text.size() > maxLength) {
     s.Finish(WrongAnswer, Compose("the length of ", name, " = ", QuoteText(text), " is ",
                                   text.size(), ", out of [", minLength, ", ", maxLength, "]"));
@@ -6149,7 +6168,7 @@ void CheckText(InputStream& s, std::string_view text, std::size_t minLength, std
     }
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name, static_cast<std::int64_t>(text.size()),
+    checklib_detail::Constraints->Integer(name.Text, static_cast<std::int64_t>(text.size()),
                                           static_cast<std::int64_t>(minLength),
                                           static_cast<std::int64_t>(maxLength));
   }
@@ -6158,14 +6177,14 @@ void CheckText(InputStream& s, std::string_view text, std::size_t minLength, std
 }  // namespace checklib_detail::rules
 
 std::string_view InputStream::ReadWord(std::size_t minLength, std::size_t maxLength,
-                                       const CharSet& allowed, const char* name) {
+                                       const CharSet& allowed, ValueName name) {
   const std::string_view word = ReadWord();
   checklib_detail::rules::CheckText(*this, word, minLength, maxLength, allowed, name);
   return word;
 }
 
 std::string_view InputStream::ReadLine(std::size_t minLength, std::size_t maxLength,
-                                       const CharSet& allowed, const char* name) {
+                                       const CharSet& allowed, ValueName name) {
   const std::string_view line = ReadLine();
   checklib_detail::rules::CheckText(*this, line, minLength, maxLength, allowed, name);
   return line;
@@ -7333,6 +7352,7 @@ using checklib::LineBlanks;
 using checklib::LineEnds;
 using checklib::Compose;
 using checklib::QuoteText;
+using checklib::ValueName;
 using checklib::LetterCase;
 using checklib::ExactCase;
 using checklib::AnyCase;
