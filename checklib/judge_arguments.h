@@ -42,6 +42,14 @@ inline void SetTeamMessage(std::string_view message) { SetTeamMessage(Compose(me
 // which knows only whole verdicts, reports WrongAnswer with "Partial score
 // S: message". A score outside [0, 1] is the checker's fault: Fail. As with
 // Ok, data left in the output after a score above 0 is ExtraData.
+// A line for the jury alone, beside the verdict's message, as many as the
+// run needs: in the ICPC form before the verdict's line in judgemessage.txt,
+// in the CMS form after the verdict's line on standard error, where the
+// contestant does not see it; the native and DMOJ forms have no place for
+// it. Each is cut at 255 bytes; past 64 KiB of them the rest are counted,
+// and the count is the last line.
+void AddJudgeMessage(const ShortString& line);
+inline void AddJudgeMessage(std::string_view line) { AddJudgeMessage(Compose(line)); }
 [[noreturn]] void FinishScore(double score, const ShortString& message);
 [[noreturn]] inline void FinishScore(double score, std::string_view message) {
   FinishScore(score, Compose(message));
@@ -83,6 +91,18 @@ struct DiffPositionState {
   std::uint64_t Output;
 };
 extern DiffPositionState DiffPosition;
+
+// The jury's lines of AddJudgeMessage, each ending in LF, and how many did
+// not fit; null until the first, so that a program without any links none.
+struct JudgeLinesState {
+  const unsigned char* Text;
+  std::size_t Size;
+  std::size_t Dropped;
+};
+extern const JudgeLinesState* JudgeLines;
+// Writes the lines to the descriptor as UTF-8, the count of those left out
+// as the last; false when a write failed.
+bool WriteJudgeLines(int fd);
 
 struct TeamMessageState {
   bool Set;

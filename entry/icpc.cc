@@ -81,6 +81,17 @@ bool WriteFeedback(const char* fileName, const ReportLine& line, bool append = f
   return platform::Close(fd) && written;
 }
 
+// judgemessage.txt: the jury's own lines first, then the report's.
+bool WriteJudgeMessage(const ReportLine& line, bool append) {
+  char path[4096];
+  if (!FeedbackPath("judgemessage.txt", path)) return false;
+  const int fd = append ? platform::OpenAppend(path) : platform::CreateWrite(path);
+  if (fd < 0) return false;
+  const bool written =
+      checklib_detail::WriteJudgeLines(fd) && platform::WriteAll(fd, line.Text, line.Size);
+  return platform::Close(fd) && written;
+}
+
 [[noreturn]] void FeedbackFailed(const char* fileName, const ReportLine& line) {
   Say(Name());
   Say(": judge error: cannot write ");
@@ -264,12 +275,10 @@ void ReportIcpc(const Report& report) {
     // Where each judge reads the reason: BAPCtools judgeerror.txt, Kattis
     // problemtools only judgemessage.txt, DOMjudge both, for the jury alone.
     if (!WriteFeedback("judgeerror.txt", line)) FeedbackFailed("judgeerror.txt", line);
-    if (!WriteFeedback("judgemessage.txt", line, append)) {
-      FeedbackFailed("judgemessage.txt", line);
-    }
+    if (!WriteJudgeMessage(line, append)) FeedbackFailed("judgemessage.txt", line);
     platform::Exit(JudgeError);
   }
-  if (!WriteFeedback("judgemessage.txt", line, append)) FeedbackFailed("judgemessage.txt", line);
+  if (!WriteJudgeMessage(line, append)) FeedbackFailed("judgemessage.txt", line);
   if (report.TeamMessage != nullptr) {
     const ReportLine team = RenderText(*report.TeamMessage);
     if (!WriteFeedback("teammessage.txt", team, append)) FeedbackFailed("teammessage.txt", line);

@@ -3,6 +3,7 @@
 // later pass the nextpass.in of the pass before as its input, so a pass's
 // commands are what the pass before wrote there ("next").
 //   team TEXT      the team's message
+//   jury TEXT      a line for the jury alone
 //   read           reads an integer from the output
 //   answer         reads an integer from the answer
 //   bounded        reads an integer x of [1, 100] from the output
@@ -52,6 +53,8 @@ void RunChecker() {
     const std::string_view command = InputFile.ReadWord();
     if (command == "team") {
       SetTeamMessage(Compose(InputFile.ReadLine().substr(1)));
+    } else if (command == "jury") {
+      AddJudgeMessage(InputFile.ReadLine().substr(1));
     } else if (command == "read") {
       (void)OutputFile.ReadLong();
     } else if (command == "answer") {

@@ -1087,6 +1087,14 @@ inline void SetTeamMessage(std::string_view message) { SetTeamMessage(Compose(me
 // which knows only whole verdicts, reports WrongAnswer with "Partial score
 // S: message". A score outside [0, 1] is the checker's fault: Fail. As with
 // Ok, data left in the output after a score above 0 is ExtraData.
+// A line for the jury alone, beside the verdict's message, as many as the
+// run needs: in the ICPC form before the verdict's line in judgemessage.txt,
+// in the CMS form after the verdict's line on standard error, where the
+// contestant does not see it; the native and DMOJ forms have no place for
+// it. Each is cut at 255 bytes; past 64 KiB of them the rest are counted,
+// and the count is the last line.
+void AddJudgeMessage(const ShortString& line);
+inline void AddJudgeMessage(std::string_view line) { AddJudgeMessage(Compose(line)); }
 [[noreturn]] void FinishScore(double score, const ShortString& message);
 [[noreturn]] inline void FinishScore(double score, std::string_view message) {
   FinishScore(score, Compose(message));
@@ -1128,6 +1136,18 @@ struct DiffPositionState {
   std::uint64_t Output;
 };
 extern DiffPositionState DiffPosition;
+
+// The jury's lines of AddJudgeMessage, each ending in LF, and how many did
+// not fit; null until the first, so that a program without any links none.
+struct JudgeLinesState {
+  const unsigned char* Text;
+  std::size_t Size;
+  std::size_t Dropped;
+};
+extern const JudgeLinesState* JudgeLines;
+// Writes the lines to the descriptor as UTF-8, the count of those left out
+// as the last; false when a write failed.
+bool WriteJudgeLines(int fd);
 
 struct TeamMessageState {
   bool Set;
@@ -4264,6 +4284,57 @@ void OpenJudgedStreams(InputStream& judged, const char* input) {
   judged.SetRules(ReadRules::Exact);
 }
 
+// ---- checklib/judge_lines.cc ----
+}  // namespace checklib
+// The jury's own lines, kept apart so that a program that adds none links
+// neither them nor their room.
+#include <cstring>
+namespace checklib {
+
+
+const checklib_detail::JudgeLinesState* checklib_detail::JudgeLines = nullptr;
+
+namespace {
+
+constexpr std::size_t Room = 64 * 1024;
+unsigned char Lines[Room];
+checklib_detail::JudgeLinesState Kept = {Lines, 0, 0};
+
+}  // namespace
+
+void AddJudgeMessage(const ShortString& line) {
+  // A run starts with none, a harness's next run too.
+  if (checklib_detail::JudgeLines == nullptr) {
+    Kept.Size = Kept.Dropped = 0;
+    checklib_detail::JudgeLines = &Kept;
+  }
+  if (Kept.Size + line.Length + 1 > Room) {
+    ++Kept.Dropped;
+    return;
+  }
+  std::memcpy(Lines + Kept.Size, line.Data, line.Length);
+  Kept.Size += line.Length;
+  Lines[Kept.Size++] = '\n';
+}
+
+bool checklib_detail::WriteJudgeLines(int fd) {
+  const JudgeLinesState* kept = JudgeLines;
+  if (kept == nullptr) return true;
+  // Line by line, each rendered whole: at most 255 bytes of the code page.
+  for (std::size_t at = 0; at < kept->Size;) {
+    std::size_t size = 0;
+    while (kept->Text[at + size] != '\n') ++size;
+    ShortString line{};
+    line.Append(kept->Text + at, size);
+    const ReportLine rendered = RenderText(line);
+    if (!platform::WriteAll(fd, rendered.Text, rendered.Size)) return false;
+    at += size + 1;
+  }
+  if (kept->Dropped == 0) return true;
+  const ReportLine more = RenderText(Compose("and ", kept->Dropped, " more lines, past 64 KiB"));
+  return platform::WriteAll(fd, more.Text, more.Size);
+}
+
 // ---- checklib/judge_flags.cc ----
 }  // namespace checklib
 
@@ -6793,6 +6864,8 @@ void ReportCms(const Report& report) {
   } else {
     (void)platform::WriteAll(platform::StandardError, lines.Text, lines.Size);
   }
+  // The jury's own lines after the verdict's, past the line CMS shows.
+  (void)checklib_detail::WriteJudgeLines(platform::StandardError);
   if (report.Code == Fail) platform::Exit(EvaluationFailed);
   const ShortString outcome = report.Partial      ? Compose(report.Score, '\n')
                               : report.Code == Ok ? Compose("1.0\n")
@@ -7067,6 +7140,17 @@ bool WriteFeedback(const char* fileName, const ReportLine& line, bool append = f
   return platform::Close(fd) && written;
 }
 
+// judgemessage.txt: the jury's own lines first, then the report's.
+bool WriteJudgeMessage(const ReportLine& line, bool append) {
+  char path[4096];
+  if (!FeedbackPath("judgemessage.txt", path)) return false;
+  const int fd = append ? platform::OpenAppend(path) : platform::CreateWrite(path);
+  if (fd < 0) return false;
+  const bool written =
+      checklib_detail::WriteJudgeLines(fd) && platform::WriteAll(fd, line.Text, line.Size);
+  return platform::Close(fd) && written;
+}
+
 [[noreturn]] void FeedbackFailed(const char* fileName, const ReportLine& line) {
   Say(Name());
   Say(": judge error: cannot write ");
@@ -7250,12 +7334,10 @@ void ReportIcpc(const Report& report) {
     // Where each judge reads the reason: BAPCtools judgeerror.txt, Kattis
     // problemtools only judgemessage.txt, DOMjudge both, for the jury alone.
     if (!WriteFeedback("judgeerror.txt", line)) FeedbackFailed("judgeerror.txt", line);
-    if (!WriteFeedback("judgemessage.txt", line, append)) {
-      FeedbackFailed("judgemessage.txt", line);
-    }
+    if (!WriteJudgeMessage(line, append)) FeedbackFailed("judgemessage.txt", line);
     platform::Exit(JudgeError);
   }
-  if (!WriteFeedback("judgemessage.txt", line, append)) FeedbackFailed("judgemessage.txt", line);
+  if (!WriteJudgeMessage(line, append)) FeedbackFailed("judgemessage.txt", line);
   if (report.TeamMessage != nullptr) {
     const ReportLine team = RenderText(*report.TeamMessage);
     if (!WriteFeedback("teammessage.txt", team, append)) FeedbackFailed("teammessage.txt", line);
@@ -7380,6 +7462,7 @@ using checklib::JudgeArgumentCount;
 using checklib::JudgeArgument;
 using checklib::SetDiffPosition;
 using checklib::SetTeamMessage;
+using checklib::AddJudgeMessage;
 using checklib::FinishScore;
 using checklib::FinishPoints;
 using checklib::FinishPass;
