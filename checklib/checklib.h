@@ -2,7 +2,7 @@
 // Finish and the verdicts, the messages and their code page, numbers as text.
 //
 // A checker is one function, RunChecker, that its author writes once. The
-// program's entry (native, ICPC or CMS: chosen when it is linked) opens
+// program's entry (native, ICPC, CMS or DMOJ: chosen when it is linked) opens
 // InputFile, OutputFile and AnswerFile and calls it; it reads them and ends
 // the run in Finish or in a stream's Finish. A RunChecker that returns ends
 // the run as Fail, "RunChecker returned without a verdict".

@@ -32,7 +32,8 @@ set(out "// checklib.h: the checker library in one header, for a problem package
 // output_validator folder beside one source file that includes it once.
 // Generated from the library's sources; do not edit. The source file
 // defines RunChecker(); the program speaks the ICPC output validator
-// protocol, or another when one of these is defined before the include:
+// protocol (CHECKLIB_ICPC says so, and is the same as none), or another
+// when one of these is defined before the include:
 //   #define CHECKLIB_NATIVE   checker INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File]
 //   #define CHECKLIB_CMS      a CMS checker
 //   #define CHECKLIB_DMOJ     a DMOJ bridged checker of the coci type

@@ -2,7 +2,8 @@
 // output_validator folder beside one source file that includes it once.
 // Generated from the library's sources; do not edit. The source file
 // defines RunChecker(); the program speaks the ICPC output validator
-// protocol, or another when one of these is defined before the include:
+// protocol (CHECKLIB_ICPC says so, and is the same as none), or another
+// when one of these is defined before the include:
 //   #define CHECKLIB_NATIVE   checker INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File]
 //   #define CHECKLIB_CMS      a CMS checker
 //   #define CHECKLIB_DMOJ     a DMOJ bridged checker of the coci type
@@ -1541,7 +1542,7 @@ ShortString RealMismatch(std::int32_t position, double output, double answer);
 // Finish and the verdicts, the messages and their code page, numbers as text.
 //
 // A checker is one function, RunChecker, that its author writes once. The
-// program's entry (native, ICPC or CMS: chosen when it is linked) opens
+// program's entry (native, ICPC, CMS or DMOJ: chosen when it is linked) opens
 // InputFile, OutputFile and AnswerFile and calls it; it reads them and ends
 // the run in Finish or in a stream's Finish. A RunChecker that returns ends
 // the run as Fail, "RunChecker returned without a verdict".
