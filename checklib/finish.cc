@@ -15,6 +15,7 @@ TeamMessageState TeamMessage = {false, {}};
 ScoreState Score = {false, 0, {}, false, 0};
 PassState Passes = {false, nullptr, 0, false, nullptr};
 void (*JudgedEnd)() = nullptr;
+void (*Translate)(ShortString& name, ShortString& message) = nullptr;
 }  // namespace checklib_detail
 
 const ShortString& ResultFileName = checklib_detail::ResultFile.Name;
@@ -113,9 +114,10 @@ void Finish(Verdict verdict, const ShortString& message) {
         checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
     const double value = partial ? score.Value : verdict == Ok ? 1.0 : 0.0;
     const bool nextPass = verdict == Ok && checklib_detail::Passes.Requested;
-    ProtocolReporter({extra ? WrongFormat : verdict,
-                      partial ? score.Name : VerdictTable[verdict].Name,
-                      extra ? text::ExtraInformation : comment, partial, value, team, nextPass});
+    ShortString name = partial ? score.Name : VerdictTable[verdict].Name;
+    ShortString said = extra ? text::ExtraInformation : comment;
+    if (checklib_detail::Translate != nullptr) checklib_detail::Translate(name, said);
+    ProtocolReporter({extra ? WrongFormat : verdict, name, said, partial, value, team, nextPass});
     platform::Exit(Fail);
   }
   if (partial) {
@@ -125,20 +127,20 @@ void Finish(Verdict verdict, const ShortString& message) {
     comment = score.Name + text::NameSeparator + comment;
   }
   const VerdictEntry& entry = VerdictTable[verdict];
+  ShortString name = entry.Name;
+  if (verdict == ExtraData) comment = text::ExtraInformation;
+  if (checklib_detail::Translate != nullptr) checklib_detail::Translate(name, comment);
   if (verdict == Fail) {
     platform::ToneOn(ToneHertz);
     platform::Delay(ToneMilliseconds);
     platform::ToneOff();
   }
   if (verdict == WrongAnswer) platform::SetColour(entry.Colour);
-  ConsoleWrite(entry.Colour, entry.Name);
-  if (verdict == ExtraData) {
-    verdict = WrongFormat;
-    comment = text::ExtraInformation;
-  }
+  ConsoleWrite(entry.Colour, name);
+  if (verdict == ExtraData) verdict = WrongFormat;
 
   if (ResultFileNamed() && !checklib_detail::ResultFile.Failed) {
-    if (!WriteResultFile(BuildResultText(verdict, entry.Name, comment))) {
+    if (!WriteResultFile(BuildResultText(verdict, name, comment))) {
       checklib_detail::ResultFile.Failed = true;
       // The report starts over as a failure; this call is abandoned.
       Finish(Fail, text::ResultFileFailure);

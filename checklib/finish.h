@@ -24,6 +24,12 @@ extern ResultFileState ResultFile;
 // checker's Ok asks the output for no data left. Null in a checker.
 extern void (*JudgedEnd)();
 
+// Set when the program speaks English (CHECKLIB_ENGLISH): turns the
+// verdict's name and message, as Finish settled them, into English. Null
+// otherwise, so that the system's own texts go out byte for byte.
+extern void (*Translate)(ShortString& name, ShortString& message);
+void UseEnglishMessages();
+
 }  // namespace checklib_detail
 
 // The fourth argument as shown in messages, to read only; empty when no

@@ -196,4 +196,14 @@ validate input "$dest/validate-pc-input" 43 '03\n'
 validate answer "$dest/validate-pc-answer" 42 '-1\n' '1\n'
 run_forms "$dest" permutation permutation/accepted 0 42 1.0
 run_forms "$dest" permutation permutation/wrong-answer 1 43 0.0
+# English messages on request, from the installed library too.
+printf '#define CHECKLIB_ENGLISH\n#include <checklib/checklib.h>\n%s\n' \
+  'void RunChecker() { (void)OutputFile.ReadLong(); Finish(Ok, "read"); }' >"$dest/english.cc"
+# shellcheck disable=SC2046
+c++ -O2 "${sanitize[@]}" -o "$dest/english" "$dest/english.cc" $(pkg-config --cflags --libs checker) ||
+  { echo "the pkg-config build of an English checker failed"; exit 1; }
+printf 'x\n' >"$dest/english-output"
+said=$("$dest/english" "$dest/english-output" "$dest/english-output" "$dest/english-output" 2>&1) || true
+[ "$said" = 'Wrong output formatexpected an integer, found "x" ' ] ||
+  { echo "the installed library's English checker said: $said"; exit 1; }
 echo "installed, rendered, and built from outside"

@@ -49,6 +49,25 @@ printf '#include "checklib.h"\n#include <string>\nvoid RunChecker() {\n%s\n}\n' 
 g++ -std=gnu++17 -Wall -Wextra -fsyntax-only "$work/snippet.cc" ||
   { echo "messages written as text do not build"; status=1; }
 
+# English messages on request, in the native and the ICPC form.
+printf '#include "checklib.h"\n%s\n' \
+  'void RunChecker() { (void)OutputFile.ReadLong(); Finish(Ok, "read"); }' >"$work/english.cc"
+printf 'x\n' >"$work/x"
+if g++ -std=gnu++17 -O1 -DCHECKLIB_NATIVE -DCHECKLIB_ENGLISH -o "$work/english" "$work/english.cc" &&
+  g++ -std=gnu++17 -O1 -DCHECKLIB_ENGLISH -o "$work/english-icpc" "$work/english.cc"; then
+  said=$("$work/english" "$work/x" "$work/x" "$work/x" 2>&1) || true
+  [ "$said" = 'Wrong output formatexpected an integer, found "x" ' ] ||
+    { echo "the English native form said: $said"; status=1; }
+  mkdir -p "$work/feedback"
+  "$work/english-icpc" "$work/x" "$work/x" "$work/feedback/" <"$work/x" || true
+  said=$(cat "$work/feedback/judgemessage.txt")
+  [ "$said" = 'Wrong output format: expected an integer, found "x"' ] ||
+    { echo "the English ICPC form said: $said"; status=1; }
+else
+  echo "an English program does not build"
+  status=1
+fi
+
 # A source file's own names, the library's inner ones among them, build in
 # every form beside the library's: before the header and after it.
 cat >"$work/own.cc" <<'SOURCE'

@@ -19,7 +19,7 @@ set(internal_headers
 set(sources
   checklib/short_string.cc numfmt/numfmt.cc numfmt/numfmt_int64.cc numfmt/numfmt_real.cc platform/console.cc
   WINDOWS platform/windows.cc POSIX platform/posix.cc END
-  checklib/compose.cc checklib/compose_real.cc checklib/constraints.cc checklib/finish.cc checklib/input_stream.cc
+  checklib/compose.cc checklib/compose_real.cc checklib/constraints.cc checklib/english.cc checklib/finish.cc checklib/input_stream.cc
   checklib/integer_int64.cc checklib/integer_syntax.cc checklib/judge_arguments.cc checklib/judged_streams.cc checklib/judge_lines.cc checklib/judge_flags.cc checklib/output_stream.cc checklib/pass_data.cc checklib/interaction.cc checklib/plain_decimal.cc checklib/protocol.cc
   checklib/score.cc checklib/quote_text.cc checklib/random.cc
   checklib/real_compare.cc checklib/real_syntax.cc checklib/start_up.cc

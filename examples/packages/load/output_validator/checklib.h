@@ -547,6 +547,12 @@ extern ResultFileState ResultFile;
 // checker's Ok asks the output for no data left. Null in a checker.
 extern void (*JudgedEnd)();
 
+// Set when the program speaks English (CHECKLIB_ENGLISH): turns the
+// verdict's name and message, as Finish settled them, into English. Null
+// otherwise, so that the system's own texts go out byte for byte.
+extern void (*Translate)(ShortString& name, ShortString& message);
+void UseEnglishMessages();
+
 }  // namespace checklib_detail
 
 // The fourth argument as shown in messages, to read only; empty when no
@@ -1558,6 +1564,15 @@ ShortString RealMismatch(std::int32_t position, double output, double answer);
 // standard input (InputFile for an input validator, AnswerFile for an answer
 // validator). It ends the run in Finish, or returns when it found nothing
 // wrong, which is Finish(Ok): valid once the data has ended.
+
+// With CHECKLIB_ENGLISH defined before the include, the library's own
+// messages are English ("expected an integer, found \"x\"", "judge error")
+// in every form; chosen as the program starts, so that start-up's are too.
+#if defined(CHECKLIB_ENGLISH)
+namespace checklib_detail {
+inline const bool EnglishMessages = (UseEnglishMessages(), true);
+}  // namespace checklib_detail
+#endif
 
 #endif  // CHECKLIB_CHECKLIB_H_
 
@@ -3727,6 +3742,93 @@ bool WriteConstraints() {
 
 }  // namespace checklib_detail
 
+// ---- checklib/english.cc ----
+}  // namespace checklib
+// The library's own messages in English, for a program built to speak it:
+// the system's texts as Finish settled them, turned over in one place, so
+// that a program that keeps them links none of this.
+#include <cstring>
+#include <string_view>
+namespace checklib {
+
+
+namespace {
+
+// Where the text starts in the message, or -1.
+long Find(const ShortString& message, const ShortString& text, std::size_t from = 0) {
+  for (std::size_t at = from; at + text.Length <= message.Length; ++at) {
+    if (std::memcmp(message.Data + at, text.Data, text.Length) == 0) return static_cast<long>(at);
+  }
+  return -1;
+}
+
+std::string_view Bytes(const ShortString& s, std::size_t from, std::size_t to) {
+  return {s.Chars() + from, to - from};
+}
+
+// Prefixes that name a file: "Отсутствует файл NAME" and the like.
+struct Prefix {
+  const ShortString* System;
+  const char* English;
+};
+const Prefix Prefixes[] = {
+    {&text::MissingFile, "missing file "},
+    {&text::ReadError, "cannot read "},
+};
+
+// "Вместо \"TOKEN\" ожидалось ...": what was expected, found the token.
+struct Expected {
+  const ShortString* System;
+  const char* English;
+};
+const Expected Expectations[] = {
+    {&text::LongExpected, "an integer"},
+    {&text::Int64Expected, "a 64-bit integer"},
+    {&text::RealExpected, "a real number"},
+    {&text::DecimalExpected, "an integer in plain decimal"},
+};
+
+void English(ShortString& name, ShortString& message) {
+  if (name == text::FailName) name = Compose("judge error");
+  if (message == text::UsageMessage) {
+    message = Compose("usage: INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File]");
+    return;
+  }
+  for (const Prefix& prefix : Prefixes) {
+    const long at = Find(message, *prefix.System);
+    if (at < 0) continue;
+    const std::size_t after = static_cast<std::size_t>(at) + prefix.System->Length;
+    message = Compose(Bytes(message, 0, static_cast<std::size_t>(at)), prefix.English,
+                      Bytes(message, after, message.Length));
+    return;
+  }
+  const long start = Find(message, text::InsteadOf);
+  if (start < 0) return;
+  const std::size_t token = static_cast<std::size_t>(start) + text::InsteadOf.Length;
+  // One of the words: the list stays where it stood, after the token.
+  const long oneOf = Find(message, text::OneOfExpected, token);
+  if (oneOf >= 0) {
+    const std::size_t end = static_cast<std::size_t>(oneOf);
+    message = Compose(Bytes(message, 0, static_cast<std::size_t>(start)), "found \"",
+                      Bytes(message, token, end), "\", expected one of: ",
+                      Bytes(message, end + text::OneOfExpected.Length, message.Length));
+    return;
+  }
+  for (const Expected& expected : Expectations) {
+    const long at = Find(message, *expected.System, token);
+    if (at < 0) continue;
+    const std::size_t end = static_cast<std::size_t>(at);
+    message = Compose(Bytes(message, 0, static_cast<std::size_t>(start)), "expected ",
+                      expected.English, ", found \"", Bytes(message, token, end), "\"",
+                      Bytes(message, end + expected.System->Length, message.Length));
+    return;
+  }
+}
+
+}  // namespace
+
+void checklib_detail::UseEnglishMessages() { Translate = English; }
+
 // ---- checklib/finish.cc ----
 
 
@@ -3738,6 +3840,7 @@ TeamMessageState TeamMessage = {false, {}};
 ScoreState Score = {false, 0, {}, false, 0};
 PassState Passes = {false, nullptr, 0, false, nullptr};
 void (*JudgedEnd)() = nullptr;
+void (*Translate)(ShortString& name, ShortString& message) = nullptr;
 }  // namespace checklib_detail
 
 const ShortString& ResultFileName = checklib_detail::ResultFile.Name;
@@ -3836,9 +3939,10 @@ void Finish(Verdict verdict, const ShortString& message) {
         checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
     const double value = partial ? score.Value : verdict == Ok ? 1.0 : 0.0;
     const bool nextPass = verdict == Ok && checklib_detail::Passes.Requested;
-    ProtocolReporter({extra ? WrongFormat : verdict,
-                      partial ? score.Name : VerdictTable[verdict].Name,
-                      extra ? text::ExtraInformation : comment, partial, value, team, nextPass});
+    ShortString name = partial ? score.Name : VerdictTable[verdict].Name;
+    ShortString said = extra ? text::ExtraInformation : comment;
+    if (checklib_detail::Translate != nullptr) checklib_detail::Translate(name, said);
+    ProtocolReporter({extra ? WrongFormat : verdict, name, said, partial, value, team, nextPass});
     platform::Exit(Fail);
   }
   if (partial) {
@@ -3848,20 +3952,20 @@ void Finish(Verdict verdict, const ShortString& message) {
     comment = score.Name + text::NameSeparator + comment;
   }
   const VerdictEntry& entry = VerdictTable[verdict];
+  ShortString name = entry.Name;
+  if (verdict == ExtraData) comment = text::ExtraInformation;
+  if (checklib_detail::Translate != nullptr) checklib_detail::Translate(name, comment);
   if (verdict == Fail) {
     platform::ToneOn(ToneHertz);
     platform::Delay(ToneMilliseconds);
     platform::ToneOff();
   }
   if (verdict == WrongAnswer) platform::SetColour(entry.Colour);
-  ConsoleWrite(entry.Colour, entry.Name);
-  if (verdict == ExtraData) {
-    verdict = WrongFormat;
-    comment = text::ExtraInformation;
-  }
+  ConsoleWrite(entry.Colour, name);
+  if (verdict == ExtraData) verdict = WrongFormat;
 
   if (ResultFileNamed() && !checklib_detail::ResultFile.Failed) {
-    if (!WriteResultFile(BuildResultText(verdict, entry.Name, comment))) {
+    if (!WriteResultFile(BuildResultText(verdict, name, comment))) {
       checklib_detail::ResultFile.Failed = true;
       // The report starts over as a failure; this call is abandoned.
       Finish(Fail, text::ResultFileFailure);
