@@ -65,9 +65,9 @@ void English(ShortString& name, ShortString& message) {
   const long oneOf = Find(message, text::OneOfExpected, token);
   if (oneOf >= 0) {
     const std::size_t end = static_cast<std::size_t>(oneOf);
-    message = Compose(Bytes(message, 0, static_cast<std::size_t>(start)), "found \"",
-                      Bytes(message, token, end), "\", expected one of: ",
-                      Bytes(message, end + text::OneOfExpected.Length, message.Length));
+    message = Compose(
+        Bytes(message, 0, static_cast<std::size_t>(start)), "found \"", Bytes(message, token, end),
+        "\", expected one of: ", Bytes(message, end + text::OneOfExpected.Length, message.Length));
     return;
   }
   for (const Expected& expected : Expectations) {

@@ -147,6 +147,46 @@ double FloatValue(TokenStart& token) {
 // Up to 40 bytes of a token as a judge can read them (see QuoteText).
 ShortString Shown(const TokenStart& token) { return QuoteText({token.Bytes, token.Size}); }
 
+// The whitespace byte at a run's place, as a message names it: "a tab".
+const char* WhitespaceName(std::string_view view) {
+  if (view.empty()) return "the end of the file";
+  switch (view[0]) {
+    case ' ':
+      return "a space";
+    case '\t':
+      return "a tab";
+    case '\n':
+      return "a line end";
+    case '\r':
+      return "a CR";
+    case '\v':
+      return "a VT";
+    case '\f':
+      return "an FF";
+    default:
+      return "a token";
+  }
+}
+
+// The token that starts the cursor's view, as much of it as the view holds.
+ShortString NextToken(const Cursor& cursor) {
+  const std::string_view view = cursor.View();
+  std::size_t n = 0;
+  while (n < view.size() && !IsSpace(static_cast<unsigned char>(view[n]))) ++n;
+  return QuoteText(view.substr(0, n));
+}
+
+// Up to 40 bytes of a kept token around a byte: "...abc..." when cut.
+constexpr std::size_t Around = 20;
+ShortString ShownAround(const TokenStart& token, std::size_t at) {
+  const std::size_t from = at > Around ? at - Around : 0;
+  const std::size_t to = at + Around < token.Size ? at + Around : token.Size;
+  const ShortString quoted = QuoteText({token.Bytes + from, to - from});
+  // The dots inside the quotes, as a cut shows them.
+  const std::string_view inside(quoted.Chars() + 1, quoted.Length - 2u);
+  return Compose('"', from > 0 ? "..." : "", inside, to < token.Size ? "..." : "", '"');
+}
+
 [[noreturn]] void Reject(const ShortString& message, std::uint64_t answerOffset,
                          std::uint64_t outputOffset) {
   SetDiffPosition(answerOffset, outputOffset);
@@ -267,7 +307,8 @@ void RunChecker() {
         if (!aSpace && !oSpace) break;
         if (aSpace != oSpace || a[0] != o[0]) {
           Reject(Compose("whitespace differs on line ", output.Line, " of the output (line ",
-                         answer.Line, " of the answer), before token ", index),
+                         answer.Line, " of the answer), before token ", index, ": ",
+                         WhitespaceName(o), " where the answer has ", WhitespaceName(a)),
                  answer.Offset, output.Offset);
         }
         answer.Skip(1, a[0] == '\n');
@@ -281,11 +322,13 @@ void RunChecker() {
     if (answerEnded && outputEnded) break;
     if (answerEnded) {
       Reject(Compose("the output has more tokens than the answer's ", index - 1, ": token ", index,
-                     " on line ", output.Line),
+                     " on line ", output.Line, " is ", NextToken(output)),
              answer.Offset, output.Offset);
     }
     if (outputEnded) {
-      Reject(Compose("the output ends after ", index - 1, " tokens; the answer has more"),
+      Reject(Compose("the output ends on line ", output.Line, " after ", index - 1,
+                     " tokens; the answer's token ", index, " on its line ", answer.Line, " is ",
+                     NextToken(answer)),
              answer.Offset, output.Offset);
     }
     const std::int64_t difference = ReadTokens(answer, output, flags.CaseSensitive);
@@ -310,9 +353,13 @@ void RunChecker() {
           o == a || (flags.HasAbsoluteTolerance && error <= flags.AbsoluteTolerance) ||
           (flags.HasRelativeTolerance && error <= flags.RelativeTolerance * std::fabs(a));
       if (!within) {
+        // The values as written, then the errors by which they differ.
+        const ShortString relative =
+            a != 0 ? Compose(" (relative ", error / std::fabs(a), ")") : ShortString{};
         Reject(
-            Compose("token ", index, " on line ", OutputToken.Line, ": the output's ", o,
-                    " differs from the answer's ", a, " by ", error,
+            Compose("token ", index, " on line ", OutputToken.Line, " of the output (line ",
+                    AnswerToken.Line, " of the answer): ", Shown(OutputToken), " differs from ",
+                    Shown(AnswerToken), " by ", error, relative,
                     flags.HasAbsoluteTolerance ? ", absolute tolerance " : "",
                     flags.HasAbsoluteTolerance ? Compose(flags.AbsoluteTolerance) : ShortString{},
                     flags.HasRelativeTolerance ? ", relative tolerance " : "",
@@ -323,6 +370,15 @@ void RunChecker() {
     }
     if (difference >= 0) {
       const bool longTokens = AnswerToken.Length > 40 || OutputToken.Length > 40;
+      const auto at = static_cast<std::size_t>(difference);
+      // A long token's start says little: the bytes around the difference,
+      // while they are kept.
+      if (longTokens && at > Around && at < AnswerToken.Size && at < OutputToken.Size) {
+        Reject(Compose("token ", index, " on line ", OutputToken.Line, " of the output (line ",
+                       AnswerToken.Line, " of the answer) differs at byte ", at + 1, ": ",
+                       ShownAround(OutputToken, at), ", not ", ShownAround(AnswerToken, at)),
+               AnswerToken.Offset + at, OutputToken.Offset + at);
+      }
       Reject(Compose("token ", index, " on line ", OutputToken.Line, " of the output (line ",
                      AnswerToken.Line, " of the answer) is ", Shown(OutputToken), ", not ",
                      Shown(AnswerToken),

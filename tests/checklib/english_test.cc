@@ -68,11 +68,11 @@ TEST(EnglishTest, TheSystemsTextsTurnedOverAndTheRestKept) {
 
 TEST(EnglishTest, StartUpsOwnFailures) {
   TempDir dir;
-  const auto missing = RunInChild({dir.Write("in", ""), dir.File("none"), dir.Write("ans", "")},
-                                  [] {
-                                    checklib_detail::UseEnglishMessages();
-                                    StartUp();
-                                  });
+  const auto missing =
+      RunInChild({dir.Write("in", ""), dir.File("none"), dir.Write("ans", "")}, [] {
+        checklib_detail::UseEnglishMessages();
+        StartUp();
+      });
   EXPECT_EQ(missing.Stderr, "Wrong output formatmissing file " + dir.File("none") + " \n");
   const auto usage = RunInChild({"one"}, [] {
     checklib_detail::UseEnglishMessages();

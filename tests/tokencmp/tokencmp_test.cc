@@ -200,8 +200,53 @@ TEST(TokencmpTest, MessagesShowWhereAndWhatSafely) {
             "\"two\", not \"one\"\n");
   r = Judge(dir, "1.5", "1.6", Abs6);
   EXPECT_EQ(r.Message,
-            "Wrong Answer: token 1 on line 1: the output's 1.6 differs from the answer's 1.5 by "
-            "0.10000000000000009, absolute tolerance 1e-06\n");
+            "Wrong Answer: token 1 on line 1 of the output (line 1 of the answer): \"1.6\" "
+            "differs from \"1.5\" by 0.10000000000000009 (relative 0.06666666666666672), "
+            "absolute tolerance 1e-06\n");
+}
+
+TEST(TokencmpTest, MessagesSayWhatTheNextTokenTheBytesAndTheErrorsAre) {
+  TempDir dir;
+  struct Case {
+    const char* Name;
+    std::string Answer, Output;
+    std::vector<std::string> Flags;
+    std::string Message;
+  } const cases[] = {
+      {"too short",
+       "1 2\n3 4\n",
+       "1 2\n3",
+       {},
+       "the output ends on line 2 after 3 tokens; the answer's token 4 on its line 2 is \"4\""},
+      {"too long",
+       "1 2",
+       "1 2\n\n3",
+       {},
+       "the output has more tokens than the answer's 2: token 3 on line 3 is \"3\""},
+      {"space change", "1 2", "1\t2", Space,
+       "whitespace differs on line 1 of the output (line 1 of the answer), before token 2: a tab "
+       "where the answer has a space"},
+      {"a line end missing", "1\n", "1", Space,
+       "whitespace differs on line 1 of the output (line 1 of the answer), before token 2: the "
+       "end of the file where the answer has a line end"},
+      {"reals as written", "2.50", "+2.6e0", Rel6,
+       "token 1 on line 1 of the output (line 1 of the answer): \"+2.6e0\" differs from "
+       "\"2.50\" by 0.10000000000000009 (relative 0.040000000000000036), relative tolerance "
+       "1e-06"},
+      {"a long token's difference",
+       std::string(60, 'a') + "b" + std::string(30, 'c'),
+       std::string(60, 'a') + "x" + std::string(30, 'c'),
+       {},
+       "token 1 on line 1 of the output (line 1 of the answer) differs at byte 61: \"..." +
+           std::string(20, 'a') + "x" + std::string(19, 'c') + "...\", not \"..." +
+           std::string(20, 'a') + "b" + std::string(19, 'c') + "...\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const Verdict r = Judge(dir, c.Answer, c.Output, c.Flags);
+    EXPECT_EQ(r.ExitCode, 43);
+    EXPECT_EQ(r.Message, "Wrong Answer: " + c.Message + "\n");
+  }
 }
 
 TEST(TokencmpTest, AHugeTokenStreamsAndIsComparedWhole) {
@@ -403,10 +448,11 @@ TEST(TokencmpTest, FlagsFixedWhenBuiltServeTheNativeAndCmsForms) {
   r = RunProgram(tolerant, {in, far, ans, dir.File("result")});
   EXPECT_EQ(r.ExitCode, 0);
   EXPECT_EQ(ReadFile(dir.File("result")),
-            testing_support::ResultFile(1, "Wrong Answer",
-                                        "token 1 on line 1: the output's 0.51 differs from the "
-                                        "answer's 0.5 by 0.010000000000000009, absolute "
-                                        "tolerance 1e-06, relative tolerance 1e-06"));
+            testing_support::ResultFile(
+                1, "Wrong Answer",
+                "token 1 on line 1 of the output (line 1 of the answer): \"0.51\" differs from "
+                "\"0.5\" by 0.010000000000000009 (relative 0.020000000000000018), absolute "
+                "tolerance 1e-06, relative tolerance 1e-06"));
   r = RunProgram(tolerant + "-cms", {in, ans, near});
   EXPECT_EQ(r.Stdout, "1.0\n");
   r = RunProgram(tolerant + "-cms", {in, ans, far});
