@@ -3,6 +3,7 @@
 #include "checklib/char_set.h"
 #include "checklib/input_stream.h"
 #include "checklib/judge_arguments.h"
+#include "checklib/judge_state.h"
 #include "checklib/messages.h"
 #include "checklib/protocol.h"
 #include "platform/platform.h"

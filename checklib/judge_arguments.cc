@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "checklib/constraints.h"
+#include "checklib/judge_state.h"
 #include "platform/platform.h"
 
 namespace checklib_detail::arguments {

@@ -4,6 +4,7 @@
 
 #include "checklib/compose.h"
 #include "checklib/judge_arguments.h"
+#include "checklib/judge_state.h"
 #include "checklib/protocol.h"
 #include "platform/platform.h"
 

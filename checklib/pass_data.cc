@@ -1,6 +1,7 @@
 // What the pass before kept, apart from the rest so that a checker that
 // never reads it links none of it.
 #include "checklib/judge_arguments.h"
+#include "checklib/judge_state.h"
 #include "checklib/output_stream.h"
 
 InputStream& PassData() {

@@ -1,6 +1,7 @@
 #include "checklib/compose.h"
 #include "checklib/finish.h"
 #include "checklib/judge_arguments.h"
+#include "checklib/judge_state.h"
 #include "checklib/messages.h"
 
 void FinishScore(double score, const ShortString& message) {

@@ -11,6 +11,7 @@
 #include "checklib/finish.h"
 #include "checklib/interaction.h"
 #include "checklib/judge_arguments.h"
+#include "checklib/judge_state.h"
 #include "checklib/messages.h"
 #include "checklib/protocol.h"
 #include "checklib/start_up.h"

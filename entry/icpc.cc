@@ -14,6 +14,7 @@
 #include "checklib/finish.h"
 #include "checklib/interaction.h"
 #include "checklib/judge_arguments.h"
+#include "checklib/judge_state.h"
 #include "checklib/output_stream.h"
 #include "checklib/protocol.h"
 #include "checklib/short_string.h"

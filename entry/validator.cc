@@ -10,6 +10,7 @@
 #include "checklib/constraints.h"
 #include "checklib/finish.h"
 #include "checklib/judge_arguments.h"
+#include "checklib/judge_state.h"
 #include "checklib/protocol.h"
 #include "checklib/short_string.h"
 #include "checklib/start_up.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checklib/checklib.h"
+#include "checklib/judge_state.h"
 #include "checklib/run_reset.h"
 #include "checklib/start_up.h"
 #include "fuzz/harness.h"

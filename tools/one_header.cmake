@@ -13,7 +13,7 @@ set(public_headers
   checklib/judge_flags.h checklib/output_stream.h checklib/random.h
   checklib/real_syntax.h checklib/real_compare.h checklib/checklib.h)
 set(internal_headers
-  platform/platform.h platform/console_buffer.h checklib/protocol.h checklib/start_up.h
+  platform/platform.h platform/console_buffer.h checklib/protocol.h checklib/judge_state.h checklib/start_up.h
   checklib/integer_split.h checklib/interaction.h checklib/constraints.h
   checklib/plain_decimal.h)
 set(sources

@@ -1131,63 +1131,6 @@ int PassNumber();
 
 namespace checklib_detail {
 
-// Set by the entry before RunChecker: the first judge argument's number
-// among the program's arguments, how many there are, and whether they are
-// validator flags (ICPC) rather than the judge's own words (CMS).
-void SetJudgeArguments(int first, int count, bool flags);
-bool JudgeArgumentsAreFlags();
-
-struct DiffPositionState {
-  bool Set;
-  std::uint64_t Answer;
-  std::uint64_t Output;
-};
-extern DiffPositionState DiffPosition;
-
-// The jury's lines of AddJudgeMessage, each ending in LF, and how many did
-// not fit; null until the first, so that a program without any links none.
-struct JudgeLinesState {
-  const unsigned char* Text;
-  std::size_t Size;
-  std::size_t Dropped;
-};
-extern const JudgeLinesState* JudgeLines;
-// Writes the lines to the descriptor as UTF-8, the count of those left out
-// as the last; false when a write failed.
-bool WriteJudgeLines(int fd);
-
-struct TeamMessageState {
-  bool Set;
-  ShortString Text;
-};
-extern TeamMessageState TeamMessage;
-
-// The partial score that FinishScore hands to Finish with its Ok (Pending),
-// and its name as the reports show it ("Partial score 0.5"); with
-// FinishPoints, the points too, which a reporter reads here for an Ok, and
-// all of them are no partial score.
-struct ScoreState {
-  bool Pending;
-  double Value;
-  ShortString Name;
-  bool HasPoints;
-  double Points;
-};
-extern ScoreState Score;
-
-// Set by the ICPC entry: whether the judge runs passes, how to read the pass
-// being judged (asked only when needed; 1 without it), that pass once read
-// (0 before), whether this run asks for another, and how to open what the
-// pass before kept (asked in a later pass only).
-struct PassState {
-  bool Spoken;
-  int (*Read)();
-  int Number;
-  bool Requested;
-  void (*OpenData)(InputStream& stream);
-};
-extern PassState Passes;
-
 // The ICPC form's feedback folder without its trailing separators, and the
 // separator that joins it with a name; null in the other forms.
 struct FeedbackFolderState {
@@ -1819,6 +1762,84 @@ struct ResultText {
 ResultText BuildResultText(Verdict verdict, const ShortString& name, const ShortString& message);
 
 #endif  // CHECKLIB_PROTOCOL_H_
+
+// ---- checklib/judge_state.h ----
+}  // namespace checklib
+// What a run keeps for its judge's report beyond the verdict: the judge's
+// arguments, the team's message, the score, the passes, the jury's lines.
+// The library's own; a checker sets them through judge_arguments.h alone.
+#ifndef CHECKLIB_JUDGE_STATE_H_
+#define CHECKLIB_JUDGE_STATE_H_
+
+#include <cstddef>
+#include <cstdint>
+namespace checklib {
+
+
+class InputStream;
+
+namespace checklib_detail {
+
+// Set by the entry before RunChecker: the first judge argument's number
+// among the program's arguments, how many there are, and whether they are
+// validator flags (ICPC) rather than the judge's own words (CMS).
+void SetJudgeArguments(int first, int count, bool flags);
+bool JudgeArgumentsAreFlags();
+
+struct DiffPositionState {
+  bool Set;
+  std::uint64_t Answer;
+  std::uint64_t Output;
+};
+extern DiffPositionState DiffPosition;
+
+// The jury's lines of AddJudgeMessage, each ending in LF, and how many did
+// not fit; null until the first, so that a program without any links none.
+struct JudgeLinesState {
+  const unsigned char* Text;
+  std::size_t Size;
+  std::size_t Dropped;
+};
+extern const JudgeLinesState* JudgeLines;
+// Writes the lines to the descriptor as UTF-8, the count of those left out
+// as the last; false when a write failed.
+bool WriteJudgeLines(int fd);
+
+struct TeamMessageState {
+  bool Set;
+  ShortString Text;
+};
+extern TeamMessageState TeamMessage;
+
+// The partial score that FinishScore hands to Finish with its Ok (Pending),
+// and its name as the reports show it ("Partial score 0.5"); with
+// FinishPoints, the points too, which a reporter reads here for an Ok, and
+// all of them are no partial score.
+struct ScoreState {
+  bool Pending;
+  double Value;
+  ShortString Name;
+  bool HasPoints;
+  double Points;
+};
+extern ScoreState Score;
+
+// Set by the ICPC entry: whether the judge runs passes, how to read the pass
+// being judged (asked only when needed; 1 without it), that pass once read
+// (0 before), whether this run asks for another, and how to open what the
+// pass before kept (asked in a later pass only).
+struct PassState {
+  bool Spoken;
+  int (*Read)();
+  int Number;
+  bool Requested;
+  void (*OpenData)(InputStream& stream);
+};
+extern PassState Passes;
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_JUDGE_STATE_H_
 
 // ---- checklib/start_up.h ----
 // Start-up from the command line.
@@ -3809,9 +3830,9 @@ void English(ShortString& name, ShortString& message) {
   const long oneOf = Find(message, text::OneOfExpected, token);
   if (oneOf >= 0) {
     const std::size_t end = static_cast<std::size_t>(oneOf);
-    message = Compose(Bytes(message, 0, static_cast<std::size_t>(start)), "found \"",
-                      Bytes(message, token, end), "\", expected one of: ",
-                      Bytes(message, end + text::OneOfExpected.Length, message.Length));
+    message = Compose(
+        Bytes(message, 0, static_cast<std::size_t>(start)), "found \"", Bytes(message, token, end),
+        "\", expected one of: ", Bytes(message, end + text::OneOfExpected.Length, message.Length));
     return;
   }
   for (const Expected& expected : Expectations) {
