@@ -17,9 +17,9 @@
 
 #include "checklib/checklib.h"
 #include "checklib/finish.h"
-#include "checklib/interaction.h"
-#include "checklib/protocol.h"
-#include "checklib/start_up.h"
+#include "checklib/judge/interaction.h"
+#include "checklib/judge/start_up.h"
+#include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
 namespace {

@@ -13,10 +13,10 @@
 
 #include "checklib/checklib.h"
 #include "checklib/finish.h"
+#include "checklib/judge/start_up.h"
 #include "checklib/judge_arguments.h"
 #include "checklib/output_stream.h"
-#include "checklib/protocol.h"
-#include "checklib/start_up.h"
+#include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
 RandomSource Random;

@@ -10,15 +10,15 @@
 #include <cstring>
 
 #include "checklib/checklib.h"
-#include "checklib/constraints.h"
 #include "checklib/finish.h"
-#include "checklib/interaction.h"
+#include "checklib/judge/constraints.h"
+#include "checklib/judge/interaction.h"
+#include "checklib/judge/start_up.h"
 #include "checklib/judge_arguments.h"
-#include "checklib/judge_state.h"
 #include "checklib/output_stream.h"
-#include "checklib/protocol.h"
 #include "checklib/short_string.h"
-#include "checklib/start_up.h"
+#include "checklib/verdict/judge_state.h"
+#include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
 namespace {

@@ -6,8 +6,8 @@
 // input on standard output, the verdict reported as the checker's.
 #include "checklib/checklib.h"
 #include "checklib/compose.h"
-#include "checklib/interaction.h"
-#include "checklib/start_up.h"
+#include "checklib/judge/interaction.h"
+#include "checklib/judge/start_up.h"
 #include "platform/platform.h"
 
 int main(int argc, char** argv) {

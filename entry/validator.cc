@@ -7,13 +7,13 @@
 // on standard error. A fault of the validator's own (Fail: a bad argument, a
 // missing input file) exits 1, saying so on standard error.
 #include "checklib/checklib.h"
-#include "checklib/constraints.h"
 #include "checklib/finish.h"
+#include "checklib/judge/constraints.h"
+#include "checklib/judge/start_up.h"
 #include "checklib/judge_arguments.h"
-#include "checklib/judge_state.h"
-#include "checklib/protocol.h"
 #include "checklib/short_string.h"
-#include "checklib/start_up.h"
+#include "checklib/verdict/judge_state.h"
+#include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
 namespace checklib_detail::validator {

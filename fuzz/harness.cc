@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "checklib/finish.h"
+#include "checklib/judge/run_reset.h"
 #include "checklib/messages.h"
-#include "checklib/run_reset.h"
 #include "platform/platform.h"
 #include "tests/support/screen_glyphs.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "checklib/input_stream.h"
+#include "checklib/judge/run_reset.h"
 #include "checklib/real_syntax.h"
-#include "checklib/run_reset.h"
 #include "fuzz/harness.h"
 
 namespace {

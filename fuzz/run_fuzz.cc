@@ -7,8 +7,8 @@
 
 #include "checklib/checklib.h"
 #include "checklib/finish.h"
-#include "checklib/run_reset.h"
-#include "checklib/start_up.h"
+#include "checklib/judge/run_reset.h"
+#include "checklib/judge/start_up.h"
 #include "fuzz/harness.h"
 #include "platform/platform.h"
 

@@ -7,8 +7,8 @@
 
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
-#include "checklib/plain_decimal.h"
-#include "checklib/run_reset.h"
+#include "checklib/judge/run_reset.h"
+#include "checklib/syntax/plain_decimal.h"
 #include "fuzz/harness.h"
 #include "platform/platform.h"
 

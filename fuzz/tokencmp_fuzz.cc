@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "checklib/checklib.h"
-#include "checklib/judge_state.h"
-#include "checklib/run_reset.h"
-#include "checklib/start_up.h"
+#include "checklib/judge/run_reset.h"
+#include "checklib/judge/start_up.h"
+#include "checklib/verdict/judge_state.h"
 #include "fuzz/harness.h"
 #include "platform/platform.h"
 

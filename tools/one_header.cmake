@@ -13,19 +13,19 @@ set(public_headers
   checklib/judge_flags.h checklib/output_stream.h checklib/random.h
   checklib/real_syntax.h checklib/real_compare.h checklib/checklib.h)
 set(internal_headers
-  platform/platform.h platform/console_buffer.h checklib/protocol.h checklib/judge_state.h checklib/start_up.h
-  checklib/integer_split.h checklib/interaction.h checklib/constraints.h
-  checklib/plain_decimal.h)
+  platform/platform.h platform/console_buffer.h checklib/verdict/protocol.h checklib/verdict/judge_state.h checklib/judge/start_up.h
+  checklib/syntax/integer_split.h checklib/judge/interaction.h checklib/judge/constraints.h
+  checklib/syntax/plain_decimal.h)
 set(sources
-  checklib/short_string.cc numfmt/numfmt.cc numfmt/numfmt_int64.cc numfmt/numfmt_real.cc platform/console.cc
+  checklib/text/short_string.cc numfmt/numfmt.cc numfmt/numfmt_int64.cc numfmt/numfmt_real.cc platform/console.cc
   WINDOWS platform/windows.cc POSIX platform/posix.cc END
-  checklib/compose.cc checklib/compose_real.cc checklib/constraints.cc checklib/english.cc checklib/finish.cc checklib/input_stream.cc
-  checklib/integer_int64.cc checklib/integer_syntax.cc checklib/judge_arguments.cc checklib/judged_streams.cc checklib/judge_lines.cc checklib/judge_flags.cc checklib/output_stream.cc checklib/pass_data.cc checklib/interaction.cc checklib/plain_decimal.cc checklib/protocol.cc
-  checklib/score.cc checklib/quote_text.cc checklib/random.cc
-  checklib/real_compare.cc checklib/real_syntax.cc checklib/start_up.cc
-  checklib/stream_int64.cc checklib/stream_interactive.cc checklib/stream_long_range.cc checklib/stream_range.cc
-  checklib/stream_real_range.cc checklib/stream_reals.cc checklib/stream_rules.cc
-  checklib/stream_sequence.cc checklib/stream_text.cc
+  checklib/text/compose.cc checklib/text/compose_real.cc checklib/judge/constraints.cc checklib/text/english.cc checklib/verdict/finish.cc checklib/read/input_stream.cc
+  checklib/syntax/integer_int64.cc checklib/syntax/integer_syntax.cc checklib/judge/judge_arguments.cc checklib/judge/judged_streams.cc checklib/verdict/judge_lines.cc checklib/judge/judge_flags.cc checklib/write/output_stream.cc checklib/judge/pass_data.cc checklib/judge/interaction.cc checklib/syntax/plain_decimal.cc checklib/verdict/protocol.cc
+  checklib/verdict/score.cc checklib/text/quote_text.cc checklib/write/random.cc
+  checklib/syntax/real_compare.cc checklib/syntax/real_syntax.cc checklib/judge/start_up.cc
+  checklib/read/stream_int64.cc checklib/read/stream_interactive.cc checklib/read/stream_long_range.cc checklib/read/stream_range.cc
+  checklib/read/stream_real_range.cc checklib/read/stream_reals.cc checklib/read/stream_rules.cc
+  checklib/read/stream_sequence.cc checklib/read/stream_text.cc
   VALIDATOR entry/validator.cc GENERATOR entry/generator.cc NATIVE entry/native.cc CMS entry/cms.cc DMOJ entry/dmoj.cc ICPC entry/icpc.cc END)
 
 set(out "// checklib.h: the checker library in one header, for a problem package's
@@ -71,7 +71,7 @@ namespace checklib {
 function(append_file path)
   file(READ "${SOURCE_DIR}/${path}" text)
   # The project's own includes, whose text is already in this file.
-  string(REGEX REPLACE "#include \"(checklib|numfmt|platform|entry)/[a-z_]+\\.h\"\n" "" text "${text}")
+  string(REGEX REPLACE "#include \"(checklib|numfmt|platform|entry)/[a-z_/]+\\.h\"\n" "" text "${text}")
   # The source file's own functions, declared before the namespace.
   string(REGEX REPLACE "\nvoid (RunChecker|RunValidator|RunGenerator)\\(\\);\n" "\n" text "${text}")
   # An entry's main: the program's own stands after the namespace and calls it.

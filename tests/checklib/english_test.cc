@@ -7,7 +7,7 @@
 
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
-#include "checklib/start_up.h"
+#include "checklib/judge/start_up.h"
 #include "tests/support/support.h"
 
 namespace {

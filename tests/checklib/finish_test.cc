@@ -10,8 +10,8 @@
 #include <string>
 
 #include "checklib/input_stream.h"
-#include "checklib/protocol.h"
-#include "checklib/start_up.h"
+#include "checklib/judge/start_up.h"
+#include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 #include "tests/support/support.h"
 

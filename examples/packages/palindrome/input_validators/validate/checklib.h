@@ -1698,7 +1698,7 @@ void ClearConsole();
 
 #endif  // PLATFORM_CONSOLE_BUFFER_H_
 
-// ---- checklib/protocol.h ----
+// ---- checklib/verdict/protocol.h ----
 }  // namespace checklib
 // The hook through which a program speaks another judge's protocol: Finish
 // hands the settled outcome to a reporter instead of the console, the result
@@ -1763,7 +1763,7 @@ ResultText BuildResultText(Verdict verdict, const ShortString& name, const Short
 
 #endif  // CHECKLIB_PROTOCOL_H_
 
-// ---- checklib/judge_state.h ----
+// ---- checklib/verdict/judge_state.h ----
 }  // namespace checklib
 // What a run keeps for its judge's report beyond the verdict: the judge's
 // arguments, the team's message, the score, the passes, the jury's lines.
@@ -1841,7 +1841,7 @@ extern PassState Passes;
 
 #endif  // CHECKLIB_JUDGE_STATE_H_
 
-// ---- checklib/start_up.h ----
+// ---- checklib/judge/start_up.h ----
 // Start-up from the command line.
 #ifndef CHECKLIB_START_UP_H_
 #define CHECKLIB_START_UP_H_
@@ -1882,7 +1882,7 @@ const char* ProgramNameOr(const char* fallback);
 
 #endif  // CHECKLIB_START_UP_H_
 
-// ---- checklib/integer_split.h ----
+// ---- checklib/syntax/integer_split.h ----
 }  // namespace checklib
 // The integer syntax's common part, for the parsers of each width. Internal
 // to the library.
@@ -1915,7 +1915,7 @@ std::optional<IntegerToken> SplitInteger(const unsigned char* token, std::size_t
 
 #endif  // CHECKLIB_INTEGER_SPLIT_H_
 
-// ---- checklib/interaction.h ----
+// ---- checklib/judge/interaction.h ----
 // The talk with a running submission, for the entries of interactors: the
 // submission's output is OutputFile, its input ContestantInput.
 #ifndef CHECKLIB_INTERACTION_H_
@@ -1939,7 +1939,7 @@ void StartTalks(int count, const int* fromFds, const char* const* fromNames, con
 
 #endif  // CHECKLIB_INTERACTION_H_
 
-// ---- checklib/constraints.h ----
+// ---- checklib/judge/constraints.h ----
 // The constraints file that BAPCtools asks a validator for with
 // --constraints_file PATH: the smallest and largest value each named bounded
 // read saw, and whether each bound was reached, one line a name.
@@ -1961,7 +1961,7 @@ bool WriteConstraints();
 
 #endif  // CHECKLIB_CONSTRAINTS_H_
 
-// ---- checklib/plain_decimal.h ----
+// ---- checklib/syntax/plain_decimal.h ----
 }  // namespace checklib
 // The fast paths of the integer syntax: the common plain decimal token read
 // straight from a stream's buffer, one at a time or many on a line in bulk.
@@ -2199,7 +2199,7 @@ std::string_view TextArgument(std::string_view name, std::string_view fallback);
 
 // ---- the sources ----
 
-// ---- checklib/short_string.cc ----
+// ---- checklib/text/short_string.cc ----
 }  // namespace checklib
 
 #include <cstring>
@@ -3567,7 +3567,7 @@ void Exit(int code) {
 
 #endif
 
-// ---- checklib/compose.cc ----
+// ---- checklib/text/compose.cc ----
 
 
 namespace checklib_detail {
@@ -3625,7 +3625,7 @@ void AppendUnsigned(ShortString& message, std::uint64_t value) {
 
 }  // namespace checklib_detail
 
-// ---- checklib/compose_real.cc ----
+// ---- checklib/text/compose_real.cc ----
 // Apart from the rest of Compose, so that a checker that writes no real
 // links no real-number formatting.
 
@@ -3638,7 +3638,7 @@ void AppendReal(ShortString& message, double value) {
 
 }  // namespace checklib_detail
 
-// ---- checklib/constraints.cc ----
+// ---- checklib/judge/constraints.cc ----
 }  // namespace checklib
 // The values of bounded reads, for BAPCtools' `bt constraints`, in its file
 // format: "LOCATION NAME HAS_MIN HAS_MAX MIN MAX LOW HIGH".
@@ -3763,7 +3763,7 @@ bool WriteConstraints() {
 
 }  // namespace checklib_detail
 
-// ---- checklib/english.cc ----
+// ---- checklib/text/english.cc ----
 }  // namespace checklib
 // The library's own messages in English, for a program built to speak it:
 // the system's texts as Finish settled them, turned over in one place, so
@@ -3850,7 +3850,7 @@ void English(ShortString& name, ShortString& message) {
 
 void checklib_detail::UseEnglishMessages() { Translate = English; }
 
-// ---- checklib/finish.cc ----
+// ---- checklib/verdict/finish.cc ----
 
 
 namespace checklib_detail {
@@ -4007,7 +4007,7 @@ void Finish(Verdict verdict, const ShortString& message) {
 void SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
 void SetBeforeVerdict(void (*hook)()) { BeforeVerdict = hook; }
 
-// ---- checklib/input_stream.cc ----
+// ---- checklib/read/input_stream.cc ----
 }  // namespace checklib
 
 #include <algorithm>
@@ -4256,7 +4256,7 @@ void InputStream::CloseFile() {
   (void)platform::Close(State.DataFile.Fd);
 }
 
-// ---- checklib/integer_int64.cc ----
+// ---- checklib/syntax/integer_int64.cc ----
 // Apart from the 32-bit syntax, so that a checker that reads no 64-bit
 // integer links none of this.
 
@@ -4269,7 +4269,7 @@ std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t s
   return static_cast<std::int64_t>(parts->Negative ? 0u - bits : bits);
 }
 
-// ---- checklib/integer_syntax.cc ----
+// ---- checklib/syntax/integer_syntax.cc ----
 
 
 namespace {
@@ -4325,7 +4325,7 @@ std::optional<std::int32_t> ParseInteger(const unsigned char* token, std::size_t
   return static_cast<std::int32_t>(parts->Negative ? 0u - bits : bits);
 }
 
-// ---- checklib/judge_arguments.cc ----
+// ---- checklib/judge/judge_arguments.cc ----
 }  // namespace checklib
 
 #include <cstring>
@@ -4391,7 +4391,7 @@ int PassNumber() {
   return passes.Number;
 }
 
-// ---- checklib/judged_streams.cc ----
+// ---- checklib/judge/judged_streams.cc ----
 // A validator's streams, apart from the start-up of the others, so that a
 // checker links none of the rules they are read by.
 
@@ -4410,7 +4410,7 @@ void OpenJudgedStreams(InputStream& judged, const char* input) {
   judged.SetRules(ReadRules::Exact);
 }
 
-// ---- checklib/judge_lines.cc ----
+// ---- checklib/verdict/judge_lines.cc ----
 }  // namespace checklib
 // The jury's own lines, kept apart so that a program that adds none links
 // neither them nor their room.
@@ -4461,7 +4461,7 @@ bool checklib_detail::WriteJudgeLines(int fd) {
   return platform::WriteAll(fd, more.Text, more.Size);
 }
 
-// ---- checklib/judge_flags.cc ----
+// ---- checklib/judge/judge_flags.cc ----
 }  // namespace checklib
 
 #include <cmath>
@@ -4551,7 +4551,7 @@ JudgeFlags ReadJudgeFlags(ArgumentReader own, std::string_view builtIn) {
   return flags;
 }
 
-// ---- checklib/output_stream.cc ----
+// ---- checklib/write/output_stream.cc ----
 }  // namespace checklib
 
 #include <cstring>
@@ -4648,7 +4648,7 @@ void OutputStream::Flush() {
   if (!Send(s, s.Buffer, size)) Failed(*this);
 }
 
-// ---- checklib/pass_data.cc ----
+// ---- checklib/judge/pass_data.cc ----
 // What the pass before kept, apart from the rest so that a checker that
 // never reads it links none of it.
 
@@ -4669,7 +4669,7 @@ InputStream& PassData() {
   return stream;
 }
 
-// ---- checklib/interaction.cc ----
+// ---- checklib/judge/interaction.cc ----
 
 
 OutputStream ContestantInput;
@@ -4799,7 +4799,7 @@ void StartTalks(int count, const int* fromFds, const char* const* fromNames, con
 
 }  // namespace checklib_detail
 
-// ---- checklib/plain_decimal.cc ----
+// ---- checklib/syntax/plain_decimal.cc ----
 }  // namespace checklib
 
 
@@ -5068,7 +5068,7 @@ std::uint32_t BulkRead(const unsigned char*, std::uint32_t block, std::uint32_t,
 
 }  // namespace plain_decimal
 
-// ---- checklib/protocol.cc ----
+// ---- checklib/verdict/protocol.cc ----
 }  // namespace checklib
 
 #include <cstring>
@@ -5104,7 +5104,7 @@ ReportLine RenderText(const ShortString& text) {
   return line;
 }
 
-// ---- checklib/score.cc ----
+// ---- checklib/verdict/score.cc ----
 
 void FinishScore(double score, const ShortString& message) {
   if (!(score >= 0 && score <= 1)) Finish(Fail, Compose(text::ScoreOutOfRange, score));
@@ -5133,7 +5133,7 @@ void FinishPass(const ShortString& message) {
   Finish(Ok, message);
 }
 
-// ---- checklib/quote_text.cc ----
+// ---- checklib/text/quote_text.cc ----
 }  // namespace checklib
 #include <cstring>
 namespace checklib {
@@ -5213,7 +5213,7 @@ ShortString QuoteText(std::string_view text, std::size_t limit) {
   return Compose(shown, at < text.size() ? "...\"" : "\"");
 }
 
-// ---- checklib/random.cc ----
+// ---- checklib/write/random.cc ----
 }  // namespace checklib
 
 #include <algorithm>
@@ -5527,7 +5527,7 @@ std::vector<RandomSource::Edge> RandomSource::Dag(std::int32_t n, std::int64_t m
   return edges;
 }
 
-// ---- checklib/real_compare.cc ----
+// ---- checklib/syntax/real_compare.cc ----
 }  // namespace checklib
 
 #include <cmath>
@@ -5563,7 +5563,7 @@ ShortString RealMismatch(std::int32_t position, double output, double answer) {
          FormatReal(output, ShortestReal) + text::Versus + FormatReal(answer, ShortestReal);
 }
 
-// ---- checklib/real_syntax.cc ----
+// ---- checklib/syntax/real_syntax.cc ----
 }  // namespace checklib
 
 #include <charconv>
@@ -5642,7 +5642,7 @@ std::optional<double> ParseReal(const unsigned char* token, std::size_t size) {
   return value;
 }
 
-// ---- checklib/start_up.cc ----
+// ---- checklib/judge/start_up.cc ----
 
 
 void StartUp() {
@@ -5693,7 +5693,7 @@ const char* ProgramNameOr(const char* fallback) {
   return *name != '\0' ? name : fallback;
 }
 
-// ---- checklib/stream_int64.cc ----
+// ---- checklib/read/stream_int64.cc ----
 }  // namespace checklib
 // The stream's 64-bit integers, with bounds and in strict decimal.
 #include <climits>
@@ -5781,7 +5781,7 @@ std::int32_t InputStream::ReadStrictLong(std::int32_t min, std::int32_t max, Val
   return static_cast<std::int32_t>(ReadStrictInt64(min, max, name));
 }
 
-// ---- checklib/stream_interactive.cc ----
+// ---- checklib/read/stream_interactive.cc ----
 }  // namespace checklib
 // What only a talk with a running submission uses of the stream, apart from
 // the rest so that a checker that talks with none links none of it.
@@ -5843,7 +5843,7 @@ int checklib_detail::ReadAhead(InputStream& stream) {
   return 1;
 }
 
-// ---- checklib/stream_long_range.cc ----
+// ---- checklib/read/stream_long_range.cc ----
 // ReadLong with bounds.
 
 std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, ValueName name) {
@@ -5857,7 +5857,7 @@ std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, ValueName
   return value;
 }
 
-// ---- checklib/stream_range.cc ----
+// ---- checklib/read/stream_range.cc ----
 // What every bounded read ends the run with, in a file of its own: each
 // bounded read is in its own file too, so that a program links only those it
 // calls.
@@ -5871,7 +5871,7 @@ void InputStream::OutOfRange(ValueName name, const ShortString& value, const Sho
                               max, text::CloseBracket));
 }
 
-// ---- checklib/stream_real_range.cc ----
+// ---- checklib/read/stream_real_range.cc ----
 // ReadReal with bounds, apart from ReadReal so that a checker that reads
 // reals without bounds links no real-number formatting.
 
@@ -5890,7 +5890,7 @@ double InputStream::BoundedReal(double value, double min, double max, ValueName 
   return value;
 }
 
-// ---- checklib/stream_reals.cc ----
+// ---- checklib/read/stream_reals.cc ----
 // The stream's real-number reads, apart from the rest of the stream so that
 // a checker that reads no real links no real-number code.
 
@@ -5902,7 +5902,7 @@ double InputStream::ReadReal() {
   return *value;
 }
 
-// ---- checklib/stream_rules.cc ----
+// ---- checklib/read/stream_rules.cc ----
 }  // namespace checklib
 // The Exact and Format rules' readers, which a stream takes in place of the
 // classic ones once SetRules names them, and the readers that only rules
@@ -6387,7 +6387,7 @@ std::string_view InputStream::ReadLine(std::size_t minLength, std::size_t maxLen
   return line;
 }
 
-// ---- checklib/stream_sequence.cc ----
+// ---- checklib/read/stream_sequence.cc ----
 }  // namespace checklib
 // Many integers in one call, with what the sequence asks of them; apart
 // from the rest, so that only a program that reads sequences links it.
@@ -6520,7 +6520,7 @@ void InputStream::ReadInt64s(std::int64_t* items, std::size_t count, std::int64_
   ReadSequence(*this, items, count, min, max, name, sequence);
 }
 
-// ---- checklib/stream_text.cc ----
+// ---- checklib/read/stream_text.cc ----
 }  // namespace checklib
 // The stream's words and lines of any length up to MaxTextLength, in
 // buffers of static storage: no heap, and no page of them touched until a

@@ -4,8 +4,8 @@
 
 #include "checklib/compose.h"
 #include "checklib/judge_arguments.h"
-#include "checklib/judge_state.h"
-#include "checklib/protocol.h"
+#include "checklib/verdict/judge_state.h"
+#include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
 const checklib_detail::JudgeLinesState* checklib_detail::JudgeLines = nullptr;

@@ -5,7 +5,7 @@
 #include "checklib/input_stream.h"
 #include "checklib/integer_syntax.h"
 #include "checklib/messages.h"
-#include "checklib/plain_decimal.h"
+#include "checklib/syntax/plain_decimal.h"
 #include "numfmt/numfmt.h"
 
 namespace checklib_detail::int64_reads {

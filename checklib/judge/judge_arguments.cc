@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "checklib/constraints.h"
-#include "checklib/judge_state.h"
+#include "checklib/judge/constraints.h"
+#include "checklib/verdict/judge_state.h"
 #include "platform/platform.h"
 
 namespace checklib_detail::arguments {

@@ -6,8 +6,8 @@
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/messages.h"
-#include "checklib/plain_decimal.h"
 #include "checklib/real_syntax.h"
+#include "checklib/syntax/plain_decimal.h"
 #include "numfmt/numfmt.h"
 
 namespace checklib_detail::rules {

@@ -1,4 +1,4 @@
-#include "checklib/run_reset.h"
+#include "checklib/judge/run_reset.h"
 
 #include "checklib/finish.h"
 

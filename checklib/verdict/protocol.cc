@@ -1,4 +1,4 @@
-#include "checklib/protocol.h"
+#include "checklib/verdict/protocol.h"
 
 #include <cstring>
 

@@ -7,7 +7,7 @@
 #include "checklib/compose.h"
 #include "checklib/finish.h"
 #include "checklib/judge_arguments.h"
-#include "checklib/judge_state.h"
+#include "checklib/verdict/judge_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "checklib/integer_syntax.h"
 
-#include "checklib/integer_split.h"
+#include "checklib/syntax/integer_split.h"
 
 namespace {
 

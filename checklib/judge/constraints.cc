@@ -1,6 +1,6 @@
 // The values of bounded reads, for BAPCtools' `bt constraints`, in its file
 // format: "LOCATION NAME HAS_MIN HAS_MAX MIN MAX LOW HIGH".
-#include "checklib/constraints.h"
+#include "checklib/judge/constraints.h"
 
 #include <cstring>
 

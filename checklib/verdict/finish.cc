@@ -3,9 +3,9 @@
 #include "checklib/char_set.h"
 #include "checklib/input_stream.h"
 #include "checklib/judge_arguments.h"
-#include "checklib/judge_state.h"
 #include "checklib/messages.h"
-#include "checklib/protocol.h"
+#include "checklib/verdict/judge_state.h"
+#include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
 namespace checklib_detail {

@@ -1,4 +1,4 @@
-#include "checklib/start_up.h"
+#include "checklib/judge/start_up.h"
 
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"

@@ -1,4 +1,4 @@
-#include "checklib/plain_decimal.h"
+#include "checklib/syntax/plain_decimal.h"
 
 #include "checklib/input_stream.h"
 

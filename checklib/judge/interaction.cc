@@ -1,10 +1,10 @@
-#include "checklib/interaction.h"
+#include "checklib/judge/interaction.h"
 
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/messages.h"
 #include "checklib/output_stream.h"
-#include "checklib/protocol.h"
+#include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
 OutputStream ContestantInput;

@@ -11,7 +11,7 @@
 #include "checklib/finish.h"
 #include "checklib/integer_syntax.h"
 #include "checklib/messages.h"
-#include "checklib/plain_decimal.h"
+#include "checklib/syntax/plain_decimal.h"
 #include "platform/platform.h"
 
 InputStream InputFile;

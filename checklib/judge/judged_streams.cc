@@ -2,8 +2,8 @@
 // checker links none of the rules they are read by.
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
+#include "checklib/judge/start_up.h"
 #include "checklib/messages.h"
-#include "checklib/start_up.h"
 #include "platform/platform.h"
 
 void OpenJudgedStreams(InputStream& judged, const char* input) {

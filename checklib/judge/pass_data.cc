@@ -1,8 +1,8 @@
 // What the pass before kept, apart from the rest so that a checker that
 // never reads it links none of it.
 #include "checklib/judge_arguments.h"
-#include "checklib/judge_state.h"
 #include "checklib/output_stream.h"
+#include "checklib/verdict/judge_state.h"
 
 InputStream& PassData() {
   // Constant-initialized: nothing of it is touched before the first call.

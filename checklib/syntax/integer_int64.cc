@@ -1,7 +1,7 @@
 // Apart from the 32-bit syntax, so that a checker that reads no 64-bit
 // integer links none of this.
-#include "checklib/integer_split.h"
 #include "checklib/integer_syntax.h"
+#include "checklib/syntax/integer_split.h"
 
 std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t size) {
   constexpr std::uint64_t Top = std::uint64_t{1} << 63;

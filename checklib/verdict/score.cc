@@ -1,8 +1,8 @@
 #include "checklib/compose.h"
 #include "checklib/finish.h"
 #include "checklib/judge_arguments.h"
-#include "checklib/judge_state.h"
 #include "checklib/messages.h"
+#include "checklib/verdict/judge_state.h"
 
 void FinishScore(double score, const ShortString& message) {
   if (!(score >= 0 && score <= 1)) Finish(Fail, Compose(text::ScoreOutOfRange, score));
