@@ -222,13 +222,14 @@ namespace checklib {
 // The name of a value that a bounded read checks, as its messages and the
 // constraints file show it: a text ("n"), or a text and an index ({"p", i}),
 // shown as "p[3]" and recorded among the constraints as "p".
+// Two words, so that it travels in two registers as the bare text did.
 struct ValueName {
-  constexpr ValueName(const char* text) : Text(text), Index(0), Indexed(false) {}
-  constexpr ValueName(const char* text, std::int64_t index)
-      : Text(text), Index(index), Indexed(true) {}
+  static constexpr std::int64_t NoIndex = INT64_MIN;
+  constexpr ValueName(const char* text) : Text(text), Index(NoIndex) {}
+  constexpr ValueName(const char* text, std::int64_t index) : Text(text), Index(index) {}
+  constexpr bool Indexed() const { return Index != NoIndex; }
   const char* Text;
-  std::int64_t Index;
-  bool Indexed;
+  std::int64_t Index;  // NoIndex when the name has none
 };
 
 namespace checklib_detail {
@@ -255,7 +256,7 @@ inline void AppendPiece(ShortString& message, char c) {
 }
 inline void AppendPiece(ShortString& message, const ValueName& name) {
   AppendPiece(message, name.Text);
-  if (!name.Indexed) return;
+  if (!name.Indexed()) return;
   AppendPiece(message, '[');
   AppendSigned(message, name.Index);
   AppendPiece(message, ']');
