@@ -34,14 +34,6 @@ void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset);
 void SetTeamMessage(const ShortString& message);
 inline void SetTeamMessage(std::string_view message) { SetTeamMessage(Compose(message)); }
 
-// Ends the run with a score, the fraction of the test's points in [0, 1]
-// that the output earns, and the message. 1 is Finish(Ok, message) and 0 is
-// Finish(WrongAnswer, message). Between them: ICPC accepts and writes the
-// score to score_multiplier.txt; CMS writes it as the outcome with
-// "translate:partial"; DMOJ exits 7 with "partial X/Y"; the native form,
-// which knows only whole verdicts, reports WrongAnswer with "Partial score
-// S: message". A score outside [0, 1] is the checker's fault: Fail. As with
-// Ok, data left in the output after a score above 0 is ExtraData.
 // A line for the jury alone, beside the verdict's message, as many as the
 // run needs: in the ICPC form before the verdict's line in judgemessage.txt,
 // in the CMS form after the verdict's line on standard error, where the
@@ -50,6 +42,15 @@ inline void SetTeamMessage(std::string_view message) { SetTeamMessage(Compose(me
 // and the count is the last line.
 void AddJudgeMessage(const ShortString& line);
 inline void AddJudgeMessage(std::string_view line) { AddJudgeMessage(Compose(line)); }
+
+// Ends the run with a score, the fraction of the test's points in [0, 1]
+// that the output earns, and the message. 1 is Finish(Ok, message) and 0 is
+// Finish(WrongAnswer, message). Between them: ICPC accepts and writes the
+// score to score_multiplier.txt; CMS writes it as the outcome with
+// "translate:partial"; DMOJ exits 7 with "partial X/Y"; the native form,
+// which knows only whole verdicts, reports WrongAnswer with "Partial score
+// S: message". A score outside [0, 1] is the checker's fault: Fail. As with
+// Ok, data left in the output after a score above 0 is ExtraData.
 [[noreturn]] void FinishScore(double score, const ShortString& message);
 [[noreturn]] inline void FinishScore(double score, std::string_view message) {
   FinishScore(score, Compose(message));

@@ -37,6 +37,7 @@ namespace checklib_detail {
 // A path as messages show it: the first 255 bytes of its text in the code
 // page where the system's names are Unicode (Windows), else its bytes.
 ShortString PathName(const char* path);
+ShortString PathName(const char* path, std::size_t size);
 
 }  // namespace checklib_detail
 

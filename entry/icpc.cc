@@ -43,12 +43,7 @@ void SayPath(const char* path, std::size_t size) {
   platform::ConsoleText(shown, platform::PathText(path, size, shown, sizeof shown));
 }
 
-ShortString FolderText() {
-  ShortString shown{};
-  shown.Length = static_cast<std::uint8_t>(
-      platform::PathText(Folder.Path, Folder.Length, shown.Data, ShortString::Capacity));
-  return shown;
-}
+ShortString FolderText() { return checklib_detail::PathName(Folder.Path, Folder.Length); }
 
 // The program as it was called, so that a message names the checker itself.
 const char* Name() { return ProgramNameOr("checker-icpc"); }

@@ -72,6 +72,13 @@ void ConsoleBytes(const char* data, size_t size) {
   PendingSize += size;
 }
 
+unsigned char Cp866ByteOf(unsigned point) {
+  for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
+    if (ScreenGlyph[byte] == point) return static_cast<unsigned char>(byte);
+  }
+  return 0;
+}
+
 size_t RenderCp866(const unsigned char* text, size_t size, char* out) {
   size_t n = 0;
   for (size_t i = 0; i < size; ++i) {

@@ -66,11 +66,14 @@ bool ConsoleOnTerminal();
 // Renders code page 866 bytes as UTF-8 into out (room for 3 bytes per input
 // byte); returns the bytes written.
 size_t RenderCp866(const unsigned char* text, size_t size, char* out);
+// The code page 866 byte from 0x80 up whose glyph is the code point, or 0
+// when there is none.
+unsigned char Cp866ByteOf(unsigned point);
 
 // A path of size bytes as the system's texts show it, into out: at most
-// room bytes, and returns how many. On POSIX, where a name is bytes, its bytes; on Windows,
-// where a name is Unicode, code page 866 when every character has a form
-// there, else its UTF-8 bytes, whole.
+// room bytes, and returns how many. On POSIX, where a name is bytes, its
+// bytes; on Windows, where a name is Unicode, code page 866 when every
+// character has a form there, else its UTF-8 bytes, whole.
 size_t PathText(const char* path, size_t size, unsigned char* out, size_t room);
 
 // Speaker: a tone on a virtual console, a BEL on another terminal, else nothing.

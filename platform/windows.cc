@@ -143,23 +143,6 @@ bool ToWidePath(const char* path) {
   return true;
 }
 
-// The code page 866 byte whose screen glyph is the character, or 0 when
-// none is: the bytes below 0x80 are themselves.
-unsigned char Cp866Of(unsigned point) {
-  if (point < 0x80) return static_cast<unsigned char>(point);
-  for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
-    const unsigned char b = static_cast<unsigned char>(byte);
-    char glyph[3];
-    const size_t size = RenderCp866(&b, 1, glyph);
-    const auto unit = [&](size_t i) { return static_cast<unsigned>(glyph[i]) & 0xFF; };
-    const unsigned shown =
-        size == 2 ? ((unit(0) & 0x1F) << 6) | (unit(1) & 0x3F)
-                  : ((unit(0) & 0x0F) << 12) | ((unit(1) & 0x3F) << 6) | (unit(2) & 0x3F);
-    if (shown == point) return b;
-  }
-  return 0;
-}
-
 // --- The system calls behind the seam.
 
 int FreeDescriptor() {
@@ -574,7 +557,7 @@ struct Helper {
   int Fd;
   bool Busy;    // handed over, and Done not yet taken
   bool Held;    // a reader's result, not yet all given to Read
-  bool Ok;      // the last task's outcome
+  bool Failed;  // the last task failed
   DWORD Size;   // the bytes to write, or those read
   DWORD Taken;  // of those read, given to Read
   unsigned char Buffer[TalkChunk];
@@ -597,7 +580,7 @@ DWORD WINAPI WriteLoop(void* helper) {
         left -= static_cast<DWORD>(done);
       }
     }
-    h.Ok = ok;
+    h.Failed = !ok;
     ::SetEvent(h.Done);
   }
 }
@@ -607,7 +590,7 @@ DWORD WINAPI ReadLoop(void* helper) {
   for (;;) {
     ::WaitForSingleObject(h.Go, INFINITE);
     const ssize_t got = Sys.Read(h.Fd, h.Buffer, sizeof h.Buffer);
-    h.Ok = got >= 0;
+    h.Failed = got < 0;
     h.Size = got > 0 ? static_cast<DWORD>(got) : 0;
     ::SetEvent(h.Done);
   }
@@ -672,11 +655,10 @@ ssize_t WriteSome(int fd, const void* data, size_t size) {
   Helper* w = HelperOf(Writers, fd, WriteLoop);
   if (w == nullptr) return WriteAll(fd, data, size) ? static_cast<ssize_t>(size) : -1;
   AwaitWritten(*w);
-  if (w->Thread != nullptr && !w->Ok && w->Size != 0) return -1;
+  if (w->Failed) return -1;
   const size_t n = size < sizeof w->Buffer ? size : sizeof w->Buffer;
   std::memcpy(w->Buffer, data, n);
   w->Size = static_cast<DWORD>(n);
-  w->Ok = true;
   w->Busy = true;
   ::SetEvent(w->Go);
   return static_cast<ssize_t>(n);
@@ -693,7 +675,8 @@ size_t PathText(const char* path, size_t size, unsigned char* out, size_t room) 
       Utf8ToWide(reinterpret_cast<const unsigned char*>(path), size, wide, MaxWide);
   size_t n = 0;
   for (size_t i = 0; i < units; ++i) {
-    const unsigned char b = Cp866Of(static_cast<unsigned>(wide[i]));
+    const unsigned point = static_cast<unsigned>(wide[i]);
+    const unsigned char b = point < 0x80 ? static_cast<unsigned char>(point) : Cp866ByteOf(point);
     if (b == 0) {
       n = size < room ? size : room;
       std::memcpy(out, path, n);
@@ -718,7 +701,7 @@ ssize_t Read(int fd, unsigned char* buffer, size_t size) {
       ::WaitForSingleObject(r.Done, INFINITE);
       TakeRead(r);
     }
-    if (!r.Ok) {
+    if (r.Failed) {
       r.Held = false;
       return -1;
     }

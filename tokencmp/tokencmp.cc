@@ -168,14 +168,6 @@ const char* WhitespaceName(std::string_view view) {
   }
 }
 
-// The token that starts the cursor's view, as much of it as the view holds.
-ShortString NextToken(const Cursor& cursor) {
-  const std::string_view view = cursor.View();
-  std::size_t n = 0;
-  while (n < view.size() && !IsSpace(static_cast<unsigned char>(view[n]))) ++n;
-  return QuoteText(view.substr(0, n));
-}
-
 // Up to 40 bytes of a kept token around a byte: "...abc..." when cut.
 constexpr std::size_t Around = 20;
 ShortString ShownAround(const TokenStart& token, std::size_t at) {
@@ -228,6 +220,12 @@ std::string_view TokenPart(const Cursor& cursor, bool& ends) {
   while (n < view.size() && !IsSpace(static_cast<unsigned char>(view[n]))) ++n;
   ends = n < view.size() || view.empty();
   return view.substr(0, n);
+}
+
+// The token that starts the cursor's view, as much of it as the view holds.
+ShortString NextToken(const Cursor& cursor) {
+  bool ends = false;
+  return QuoteText(TokenPart(cursor, ends));
 }
 
 // Consumes n bytes of the token, keeping what fits of its start.

@@ -22,22 +22,20 @@ std::string_view Bytes(const ShortString& s, std::size_t from, std::size_t to) {
   return {s.Chars() + from, to - from};
 }
 
-// Prefixes that name a file: "Отсутствует файл NAME" and the like.
-struct Prefix {
+// A system text and its English.
+struct Turn {
   const ShortString* System;
   const char* English;
 };
-const Prefix Prefixes[] = {
+
+// Prefixes that name a file: "Отсутствует файл NAME" and the like.
+const Turn Prefixes[] = {
     {&text::MissingFile, "missing file "},
     {&text::ReadError, "cannot read "},
 };
 
 // "Вместо \"TOKEN\" ожидалось ...": what was expected, found the token.
-struct Expected {
-  const ShortString* System;
-  const char* English;
-};
-const Expected Expectations[] = {
+const Turn Expectations[] = {
     {&text::LongExpected, "an integer"},
     {&text::Int64Expected, "a 64-bit integer"},
     {&text::RealExpected, "a real number"},
@@ -50,7 +48,7 @@ void English(ShortString& name, ShortString& message) {
     message = Compose("usage: INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File]");
     return;
   }
-  for (const Prefix& prefix : Prefixes) {
+  for (const Turn& prefix : Prefixes) {
     const long at = Find(message, *prefix.System);
     if (at < 0) continue;
     const std::size_t after = static_cast<std::size_t>(at) + prefix.System->Length;
@@ -70,7 +68,7 @@ void English(ShortString& name, ShortString& message) {
         "\", expected one of: ", Bytes(message, end + text::OneOfExpected.Length, message.Length));
     return;
   }
-  for (const Expected& expected : Expectations) {
+  for (const Turn& expected : Expectations) {
     const long at = Find(message, *expected.System, token);
     if (at < 0) continue;
     const std::size_t end = static_cast<std::size_t>(at);

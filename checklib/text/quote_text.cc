@@ -1,20 +1,15 @@
-#include <cstring>
-
 #include "checklib/compose.h"
 #include "platform/platform.h"
 
 namespace {
 
-// The code page's byte whose glyph is this UTF-8 sequence, or 0 when none is.
+// The code page's byte whose glyph is this whole UTF-8 sequence, or 0 when
+// none is.
 unsigned char Cp866Byte(const char* sequence, std::size_t size) {
-  for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
-    const unsigned char b = static_cast<unsigned char>(byte);
-    char glyph[3];
-    if (platform::RenderCp866(&b, 1, glyph) == size && std::memcmp(glyph, sequence, size) == 0) {
-      return b;
-    }
-  }
-  return 0;
+  const auto unit = [&](std::size_t i) { return static_cast<unsigned>(sequence[i]) & 0xFF; };
+  unsigned point = unit(0) & (0x7F >> size);
+  for (std::size_t i = 1; i < size; ++i) point = (point << 6) | (unit(i) & 0x3F);
+  return platform::Cp866ByteOf(point);
 }
 
 // The length of the UTF-8 sequence starting here, 0 when none starts here.

@@ -14,8 +14,12 @@ ShortString ShortString::FromC(const char* text) {
 }
 
 ShortString checklib_detail::PathName(const char* path) {
+  return PathName(path, std::strlen(path));
+}
+
+ShortString checklib_detail::PathName(const char* path, std::size_t size) {
   ShortString s{};
-  s.Length = static_cast<std::uint8_t>(
-      platform::PathText(path, std::strlen(path), s.Data, ShortString::Capacity));
+  s.Length =
+      static_cast<std::uint8_t>(platform::PathText(path, size, s.Data, ShortString::Capacity));
   return s;
 }

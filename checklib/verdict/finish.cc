@@ -109,28 +109,26 @@ void Finish(Verdict verdict, const ShortString& message) {
 
   const checklib_detail::ScoreState& score = checklib_detail::Score;
   const bool partial = verdict == Ok && score.Pending;
+  if (verdict == ExtraData) comment = text::ExtraInformation;
+  ShortString name = partial ? score.Name : VerdictTable[verdict].Name;
+  if (checklib_detail::Translate != nullptr) checklib_detail::Translate(name, comment);
   if (ProtocolReporter != nullptr) {
-    const bool extra = verdict == ExtraData;
     const ShortString* team =
         checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
     const double value = partial ? score.Value : verdict == Ok ? 1.0 : 0.0;
     const bool nextPass = verdict == Ok && checklib_detail::Passes.Requested;
-    ShortString name = partial ? score.Name : VerdictTable[verdict].Name;
-    ShortString said = extra ? text::ExtraInformation : comment;
-    if (checklib_detail::Translate != nullptr) checklib_detail::Translate(name, said);
-    ProtocolReporter({extra ? WrongFormat : verdict, name, said, partial, value, team, nextPass});
+    ProtocolReporter({verdict == ExtraData ? WrongFormat : verdict, name, comment, partial, value,
+                      team, nextPass});
     platform::Exit(Fail);
   }
   if (partial) {
     // A judge that knows only whole verdicts must not give full points for
     // part of them.
     verdict = WrongAnswer;
-    comment = score.Name + text::NameSeparator + comment;
+    comment = name + text::NameSeparator + comment;
+    name = VerdictTable[WrongAnswer].Name;
   }
   const VerdictEntry& entry = VerdictTable[verdict];
-  ShortString name = entry.Name;
-  if (verdict == ExtraData) comment = text::ExtraInformation;
-  if (checklib_detail::Translate != nullptr) checklib_detail::Translate(name, comment);
   if (verdict == Fail) {
     platform::ToneOn(ToneHertz);
     platform::Delay(ToneMilliseconds);

@@ -141,6 +141,7 @@ namespace checklib_detail {
 // A path as messages show it: the first 255 bytes of its text in the code
 // page where the system's names are Unicode (Windows), else its bytes.
 ShortString PathName(const char* path);
+ShortString PathName(const char* path, std::size_t size);
 
 }  // namespace checklib_detail
 
@@ -1087,14 +1088,6 @@ void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset);
 void SetTeamMessage(const ShortString& message);
 inline void SetTeamMessage(std::string_view message) { SetTeamMessage(Compose(message)); }
 
-// Ends the run with a score, the fraction of the test's points in [0, 1]
-// that the output earns, and the message. 1 is Finish(Ok, message) and 0 is
-// Finish(WrongAnswer, message). Between them: ICPC accepts and writes the
-// score to score_multiplier.txt; CMS writes it as the outcome with
-// "translate:partial"; DMOJ exits 7 with "partial X/Y"; the native form,
-// which knows only whole verdicts, reports WrongAnswer with "Partial score
-// S: message". A score outside [0, 1] is the checker's fault: Fail. As with
-// Ok, data left in the output after a score above 0 is ExtraData.
 // A line for the jury alone, beside the verdict's message, as many as the
 // run needs: in the ICPC form before the verdict's line in judgemessage.txt,
 // in the CMS form after the verdict's line on standard error, where the
@@ -1103,6 +1096,15 @@ inline void SetTeamMessage(std::string_view message) { SetTeamMessage(Compose(me
 // and the count is the last line.
 void AddJudgeMessage(const ShortString& line);
 inline void AddJudgeMessage(std::string_view line) { AddJudgeMessage(Compose(line)); }
+
+// Ends the run with a score, the fraction of the test's points in [0, 1]
+// that the output earns, and the message. 1 is Finish(Ok, message) and 0 is
+// Finish(WrongAnswer, message). Between them: ICPC accepts and writes the
+// score to score_multiplier.txt; CMS writes it as the outcome with
+// "translate:partial"; DMOJ exits 7 with "partial X/Y"; the native form,
+// which knows only whole verdicts, reports WrongAnswer with "Partial score
+// S: message". A score outside [0, 1] is the checker's fault: Fail. As with
+// Ok, data left in the output after a score above 0 is ExtraData.
 [[noreturn]] void FinishScore(double score, const ShortString& message);
 [[noreturn]] inline void FinishScore(double score, std::string_view message) {
   FinishScore(score, Compose(message));
@@ -1591,11 +1593,14 @@ bool ConsoleOnTerminal();
 // Renders code page 866 bytes as UTF-8 into out (room for 3 bytes per input
 // byte); returns the bytes written.
 size_t RenderCp866(const unsigned char* text, size_t size, char* out);
+// The code page 866 byte from 0x80 up whose glyph is the code point, or 0
+// when there is none.
+unsigned char Cp866ByteOf(unsigned point);
 
 // A path of size bytes as the system's texts show it, into out: at most
-// room bytes, and returns how many. On POSIX, where a name is bytes, its bytes; on Windows,
-// where a name is Unicode, code page 866 when every character has a form
-// there, else its UTF-8 bytes, whole.
+// room bytes, and returns how many. On POSIX, where a name is bytes, its
+// bytes; on Windows, where a name is Unicode, code page 866 when every
+// character has a form there, else its UTF-8 bytes, whole.
 size_t PathText(const char* path, size_t size, unsigned char* out, size_t room);
 
 // Speaker: a tone on a virtual console, a BEL on another terminal, else nothing.
@@ -2217,9 +2222,13 @@ ShortString ShortString::FromC(const char* text) {
 }
 
 ShortString checklib_detail::PathName(const char* path) {
+  return PathName(path, std::strlen(path));
+}
+
+ShortString checklib_detail::PathName(const char* path, std::size_t size) {
   ShortString s{};
-  s.Length = static_cast<std::uint8_t>(
-      platform::PathText(path, std::strlen(path), s.Data, ShortString::Capacity));
+  s.Length =
+      static_cast<std::uint8_t>(platform::PathText(path, size, s.Data, ShortString::Capacity));
   return s;
 }
 
@@ -2506,6 +2515,13 @@ void ConsoleBytes(const char* data, size_t size) {
   PendingSize += size;
 }
 
+unsigned char Cp866ByteOf(unsigned point) {
+  for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
+    if (ScreenGlyph[byte] == point) return static_cast<unsigned char>(byte);
+  }
+  return 0;
+}
+
 size_t RenderCp866(const unsigned char* text, size_t size, char* out) {
   size_t n = 0;
   for (size_t i = 0; i < size; ++i) {
@@ -2682,23 +2698,6 @@ bool ToWidePath(const char* path) {
   const wchar_t* rest = share ? full + 1 : full;
   std::memcpy(WidePath + prefixLength, rest, (std::wcslen(rest) + 1) * sizeof(wchar_t));
   return true;
-}
-
-// The code page 866 byte whose screen glyph is the character, or 0 when
-// none is: the bytes below 0x80 are themselves.
-unsigned char Cp866Of(unsigned point) {
-  if (point < 0x80) return static_cast<unsigned char>(point);
-  for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
-    const unsigned char b = static_cast<unsigned char>(byte);
-    char glyph[3];
-    const size_t size = RenderCp866(&b, 1, glyph);
-    const auto unit = [&](size_t i) { return static_cast<unsigned>(glyph[i]) & 0xFF; };
-    const unsigned shown =
-        size == 2 ? ((unit(0) & 0x1F) << 6) | (unit(1) & 0x3F)
-                  : ((unit(0) & 0x0F) << 12) | ((unit(1) & 0x3F) << 6) | (unit(2) & 0x3F);
-    if (shown == point) return b;
-  }
-  return 0;
 }
 
 // --- The system calls behind the seam.
@@ -3115,7 +3114,7 @@ struct Helper {
   int Fd;
   bool Busy;    // handed over, and Done not yet taken
   bool Held;    // a reader's result, not yet all given to Read
-  bool Ok;      // the last task's outcome
+  bool Failed;  // the last task failed
   DWORD Size;   // the bytes to write, or those read
   DWORD Taken;  // of those read, given to Read
   unsigned char Buffer[TalkChunk];
@@ -3138,7 +3137,7 @@ DWORD WINAPI WriteLoop(void* helper) {
         left -= static_cast<DWORD>(done);
       }
     }
-    h.Ok = ok;
+    h.Failed = !ok;
     ::SetEvent(h.Done);
   }
 }
@@ -3148,7 +3147,7 @@ DWORD WINAPI ReadLoop(void* helper) {
   for (;;) {
     ::WaitForSingleObject(h.Go, INFINITE);
     const ssize_t got = Sys.Read(h.Fd, h.Buffer, sizeof h.Buffer);
-    h.Ok = got >= 0;
+    h.Failed = got < 0;
     h.Size = got > 0 ? static_cast<DWORD>(got) : 0;
     ::SetEvent(h.Done);
   }
@@ -3213,11 +3212,10 @@ ssize_t WriteSome(int fd, const void* data, size_t size) {
   Helper* w = HelperOf(Writers, fd, WriteLoop);
   if (w == nullptr) return WriteAll(fd, data, size) ? static_cast<ssize_t>(size) : -1;
   AwaitWritten(*w);
-  if (w->Thread != nullptr && !w->Ok && w->Size != 0) return -1;
+  if (w->Failed) return -1;
   const size_t n = size < sizeof w->Buffer ? size : sizeof w->Buffer;
   std::memcpy(w->Buffer, data, n);
   w->Size = static_cast<DWORD>(n);
-  w->Ok = true;
   w->Busy = true;
   ::SetEvent(w->Go);
   return static_cast<ssize_t>(n);
@@ -3234,7 +3232,8 @@ size_t PathText(const char* path, size_t size, unsigned char* out, size_t room) 
       Utf8ToWide(reinterpret_cast<const unsigned char*>(path), size, wide, MaxWide);
   size_t n = 0;
   for (size_t i = 0; i < units; ++i) {
-    const unsigned char b = Cp866Of(static_cast<unsigned>(wide[i]));
+    const unsigned point = static_cast<unsigned>(wide[i]);
+    const unsigned char b = point < 0x80 ? static_cast<unsigned char>(point) : Cp866ByteOf(point);
     if (b == 0) {
       n = size < room ? size : room;
       std::memcpy(out, path, n);
@@ -3259,7 +3258,7 @@ ssize_t Read(int fd, unsigned char* buffer, size_t size) {
       ::WaitForSingleObject(r.Done, INFINITE);
       TakeRead(r);
     }
-    if (!r.Ok) {
+    if (r.Failed) {
       r.Held = false;
       return -1;
     }
@@ -3788,22 +3787,20 @@ std::string_view Bytes(const ShortString& s, std::size_t from, std::size_t to) {
   return {s.Chars() + from, to - from};
 }
 
-// Prefixes that name a file: "Отсутствует файл NAME" and the like.
-struct Prefix {
+// A system text and its English.
+struct Turn {
   const ShortString* System;
   const char* English;
 };
-const Prefix Prefixes[] = {
+
+// Prefixes that name a file: "Отсутствует файл NAME" and the like.
+const Turn Prefixes[] = {
     {&text::MissingFile, "missing file "},
     {&text::ReadError, "cannot read "},
 };
 
 // "Вместо \"TOKEN\" ожидалось ...": what was expected, found the token.
-struct Expected {
-  const ShortString* System;
-  const char* English;
-};
-const Expected Expectations[] = {
+const Turn Expectations[] = {
     {&text::LongExpected, "an integer"},
     {&text::Int64Expected, "a 64-bit integer"},
     {&text::RealExpected, "a real number"},
@@ -3816,7 +3813,7 @@ void English(ShortString& name, ShortString& message) {
     message = Compose("usage: INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File]");
     return;
   }
-  for (const Prefix& prefix : Prefixes) {
+  for (const Turn& prefix : Prefixes) {
     const long at = Find(message, *prefix.System);
     if (at < 0) continue;
     const std::size_t after = static_cast<std::size_t>(at) + prefix.System->Length;
@@ -3836,7 +3833,7 @@ void English(ShortString& name, ShortString& message) {
         "\", expected one of: ", Bytes(message, end + text::OneOfExpected.Length, message.Length));
     return;
   }
-  for (const Expected& expected : Expectations) {
+  for (const Turn& expected : Expectations) {
     const long at = Find(message, *expected.System, token);
     if (at < 0) continue;
     const std::size_t end = static_cast<std::size_t>(at);
@@ -3955,28 +3952,26 @@ void Finish(Verdict verdict, const ShortString& message) {
 
   const checklib_detail::ScoreState& score = checklib_detail::Score;
   const bool partial = verdict == Ok && score.Pending;
+  if (verdict == ExtraData) comment = text::ExtraInformation;
+  ShortString name = partial ? score.Name : VerdictTable[verdict].Name;
+  if (checklib_detail::Translate != nullptr) checklib_detail::Translate(name, comment);
   if (ProtocolReporter != nullptr) {
-    const bool extra = verdict == ExtraData;
     const ShortString* team =
         checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
     const double value = partial ? score.Value : verdict == Ok ? 1.0 : 0.0;
     const bool nextPass = verdict == Ok && checklib_detail::Passes.Requested;
-    ShortString name = partial ? score.Name : VerdictTable[verdict].Name;
-    ShortString said = extra ? text::ExtraInformation : comment;
-    if (checklib_detail::Translate != nullptr) checklib_detail::Translate(name, said);
-    ProtocolReporter({extra ? WrongFormat : verdict, name, said, partial, value, team, nextPass});
+    ProtocolReporter({verdict == ExtraData ? WrongFormat : verdict, name, comment, partial, value,
+                      team, nextPass});
     platform::Exit(Fail);
   }
   if (partial) {
     // A judge that knows only whole verdicts must not give full points for
     // part of them.
     verdict = WrongAnswer;
-    comment = score.Name + text::NameSeparator + comment;
+    comment = name + text::NameSeparator + comment;
+    name = VerdictTable[WrongAnswer].Name;
   }
   const VerdictEntry& entry = VerdictTable[verdict];
-  ShortString name = entry.Name;
-  if (verdict == ExtraData) comment = text::ExtraInformation;
-  if (checklib_detail::Translate != nullptr) checklib_detail::Translate(name, comment);
   if (verdict == Fail) {
     platform::ToneOn(ToneHertz);
     platform::Delay(ToneMilliseconds);
@@ -5135,23 +5130,16 @@ void FinishPass(const ShortString& message) {
 }
 
 // ---- checklib/text/quote_text.cc ----
-}  // namespace checklib
-#include <cstring>
-namespace checklib {
-
 
 namespace {
 
-// The code page's byte whose glyph is this UTF-8 sequence, or 0 when none is.
+// The code page's byte whose glyph is this whole UTF-8 sequence, or 0 when
+// none is.
 unsigned char Cp866Byte(const char* sequence, std::size_t size) {
-  for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
-    const unsigned char b = static_cast<unsigned char>(byte);
-    char glyph[3];
-    if (platform::RenderCp866(&b, 1, glyph) == size && std::memcmp(glyph, sequence, size) == 0) {
-      return b;
-    }
-  }
-  return 0;
+  const auto unit = [&](std::size_t i) { return static_cast<unsigned>(sequence[i]) & 0xFF; };
+  unsigned point = unit(0) & (0x7F >> size);
+  for (std::size_t i = 1; i < size; ++i) point = (point << 6) | (unit(i) & 0x3F);
+  return platform::Cp866ByteOf(point);
 }
 
 // The length of the UTF-8 sequence starting here, 0 when none starts here.
@@ -7228,12 +7216,7 @@ void SayPath(const char* path, std::size_t size) {
   platform::ConsoleText(shown, platform::PathText(path, size, shown, sizeof shown));
 }
 
-ShortString FolderText() {
-  ShortString shown{};
-  shown.Length = static_cast<std::uint8_t>(
-      platform::PathText(Folder.Path, Folder.Length, shown.Data, ShortString::Capacity));
-  return shown;
-}
+ShortString FolderText() { return checklib_detail::PathName(Folder.Path, Folder.Length); }
 
 // The program as it was called, so that a message names the checker itself.
 const char* Name() { return ProgramNameOr("checker-icpc"); }
