@@ -91,7 +91,9 @@ void ReportCms(const Report& report) {
     (void)platform::WriteAll(platform::StandardError, lines.Text, lines.Size);
   }
   // The jury's own lines after the verdict's, past the line CMS shows.
-  (void)checklib_detail::WriteJudgeLines(platform::StandardError);
+  if (checklib_detail::WriteJudgeLines != nullptr) {
+    (void)checklib_detail::WriteJudgeLines(platform::StandardError);
+  }
   if (report.Code == Fail) platform::Exit(EvaluationFailed);
   const ShortString outcome = report.Partial      ? Compose(report.Score, '\n')
                               : report.Code == Ok ? Compose("1.0\n")

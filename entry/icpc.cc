@@ -39,7 +39,7 @@ void Say(const char* text) { Say(text, std::strlen(text)); }
 
 // A path, as the system's texts show one.
 void SayPath(const char* path, std::size_t size) {
-  static unsigned char shown[4096];
+  unsigned char shown[4096];
   platform::ConsoleText(shown, platform::PathText(path, size, shown, sizeof shown));
 }
 
@@ -84,7 +84,8 @@ bool WriteJudgeMessage(const ReportLine& line, bool append) {
   const int fd = append ? platform::OpenAppend(path) : platform::CreateWrite(path);
   if (fd < 0) return false;
   const bool written =
-      checklib_detail::WriteJudgeLines(fd) && platform::WriteAll(fd, line.Text, line.Size);
+      (checklib_detail::WriteJudgeLines == nullptr || checklib_detail::WriteJudgeLines(fd)) &&
+      platform::WriteAll(fd, line.Text, line.Size);
   return platform::Close(fd) && written;
 }
 

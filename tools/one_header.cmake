@@ -19,7 +19,7 @@ set(internal_headers
 set(sources
   checklib/text/short_string.cc numfmt/numfmt.cc numfmt/numfmt_int64.cc numfmt/numfmt_real.cc platform/console.cc
   WINDOWS platform/windows.cc POSIX platform/posix.cc END
-  checklib/text/compose.cc checklib/text/compose_real.cc checklib/judge/constraints.cc checklib/text/english.cc checklib/verdict/finish.cc checklib/read/input_stream.cc
+  checklib/text/compose.cc checklib/text/compose_real.cc checklib/judge/constraints.cc ENGLISH checklib/text/english.cc END checklib/verdict/finish.cc checklib/read/input_stream.cc
   checklib/syntax/integer_int64.cc checklib/syntax/integer_syntax.cc checklib/judge/judge_arguments.cc checklib/judge/judged_streams.cc checklib/verdict/judge_lines.cc checklib/judge/judge_flags.cc checklib/write/output_stream.cc checklib/judge/pass_data.cc checklib/judge/interaction.cc checklib/syntax/plain_decimal.cc checklib/verdict/protocol.cc
   checklib/verdict/score.cc checklib/text/quote_text.cc checklib/write/random.cc
   checklib/syntax/real_compare.cc checklib/syntax/real_syntax.cc checklib/judge/start_up.cc
@@ -101,6 +101,9 @@ foreach(item IN LISTS sources)
     set(out "${out}\n#if defined(_WIN32)\n")
   elseif(item STREQUAL "POSIX")
     set(out "${out}\n#else\n")
+  elseif(item STREQUAL "ENGLISH")
+    # Only a program that speaks English compiles the translation.
+    set(out "${out}\n#if defined(CHECKLIB_ENGLISH)\n")
   elseif(item STREQUAL "VALIDATOR")
     set(out "${out}\n#if defined(CHECKLIB_INPUT_VALIDATOR) || defined(CHECKLIB_ANSWER_VALIDATOR)\n")
   elseif(item STREQUAL "GENERATOR")

@@ -27,17 +27,11 @@ struct DiffPositionState {
 };
 extern DiffPositionState DiffPosition;
 
-// The jury's lines of AddJudgeMessage, each ending in LF, and how many did
-// not fit; null until the first, so that a program without any links none.
-struct JudgeLinesState {
-  const unsigned char* Text;
-  std::size_t Size;
-  std::size_t Dropped;
-};
-extern const JudgeLinesState* JudgeLines;
-// Writes the lines to the descriptor as UTF-8, the count of those left out
-// as the last; false when a write failed.
-bool WriteJudgeLines(int fd);
+// Set by the first AddJudgeMessage: writes the jury's lines to the
+// descriptor as UTF-8, the count of those left out as the last; false when a
+// write failed. Null until then, so that a report of a program that adds
+// none links neither the lines nor their writing.
+extern bool (*WriteJudgeLines)(int fd);
 
 struct TeamMessageState {
   bool Set;

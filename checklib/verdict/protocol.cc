@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "checklib/verdict/judge_state.h"
 #include "platform/platform.h"
+
+bool (*checklib_detail::WriteJudgeLines)(int fd) = nullptr;
 
 std::size_t RenderShown(const unsigned char* text, std::size_t size, char* out) {
   std::size_t written = 0, start = 0;

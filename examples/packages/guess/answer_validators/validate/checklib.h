@@ -1799,17 +1799,11 @@ struct DiffPositionState {
 };
 extern DiffPositionState DiffPosition;
 
-// The jury's lines of AddJudgeMessage, each ending in LF, and how many did
-// not fit; null until the first, so that a program without any links none.
-struct JudgeLinesState {
-  const unsigned char* Text;
-  std::size_t Size;
-  std::size_t Dropped;
-};
-extern const JudgeLinesState* JudgeLines;
-// Writes the lines to the descriptor as UTF-8, the count of those left out
-// as the last; false when a write failed.
-bool WriteJudgeLines(int fd);
+// Set by the first AddJudgeMessage: writes the jury's lines to the
+// descriptor as UTF-8, the count of those left out as the last; false when a
+// write failed. Null until then, so that a report of a program that adds
+// none links neither the lines nor their writing.
+extern bool (*WriteJudgeLines)(int fd);
 
 struct TeamMessageState {
   bool Set;
@@ -3763,6 +3757,8 @@ bool WriteConstraints() {
 
 }  // namespace checklib_detail
 
+#if defined(CHECKLIB_ENGLISH)
+
 // ---- checklib/text/english.cc ----
 }  // namespace checklib
 // The library's own messages in English, for a program built to speak it:
@@ -3847,6 +3843,8 @@ void English(ShortString& name, ShortString& message) {
 }  // namespace
 
 void checklib_detail::UseEnglishMessages() { Translate = English; }
+
+#endif
 
 // ---- checklib/verdict/finish.cc ----
 
@@ -4414,47 +4412,44 @@ void OpenJudgedStreams(InputStream& judged, const char* input) {
 namespace checklib {
 
 
-const checklib_detail::JudgeLinesState* checklib_detail::JudgeLines = nullptr;
-
 namespace {
 
 constexpr std::size_t Room = 64 * 1024;
 unsigned char Lines[Room];
-checklib_detail::JudgeLinesState Kept = {Lines, 0, 0};
+std::size_t Size = 0;
+std::size_t Dropped = 0;
+
+bool Write(int fd) {
+  // Line by line, each rendered whole: at most 255 bytes of the code page.
+  for (std::size_t at = 0; at < Size;) {
+    std::size_t size = 0;
+    while (Lines[at + size] != '\n') ++size;
+    ShortString line{};
+    line.Append(Lines + at, size);
+    const ReportLine rendered = RenderText(line);
+    if (!platform::WriteAll(fd, rendered.Text, rendered.Size)) return false;
+    at += size + 1;
+  }
+  if (Dropped == 0) return true;
+  const ReportLine more = RenderText(Compose("and ", Dropped, " more lines, past 64 KiB"));
+  return platform::WriteAll(fd, more.Text, more.Size);
+}
 
 }  // namespace
 
 void AddJudgeMessage(const ShortString& line) {
   // A run starts with none, a harness's next run too.
-  if (checklib_detail::JudgeLines == nullptr) {
-    Kept.Size = Kept.Dropped = 0;
-    checklib_detail::JudgeLines = &Kept;
+  if (checklib_detail::WriteJudgeLines == nullptr) {
+    Size = Dropped = 0;
+    checklib_detail::WriteJudgeLines = Write;
   }
-  if (Kept.Size + line.Length + 1 > Room) {
-    ++Kept.Dropped;
+  if (Size + line.Length + 1 > Room) {
+    ++Dropped;
     return;
   }
-  std::memcpy(Lines + Kept.Size, line.Data, line.Length);
-  Kept.Size += line.Length;
-  Lines[Kept.Size++] = '\n';
-}
-
-bool checklib_detail::WriteJudgeLines(int fd) {
-  const JudgeLinesState* kept = JudgeLines;
-  if (kept == nullptr) return true;
-  // Line by line, each rendered whole: at most 255 bytes of the code page.
-  for (std::size_t at = 0; at < kept->Size;) {
-    std::size_t size = 0;
-    while (kept->Text[at + size] != '\n') ++size;
-    ShortString line{};
-    line.Append(kept->Text + at, size);
-    const ReportLine rendered = RenderText(line);
-    if (!platform::WriteAll(fd, rendered.Text, rendered.Size)) return false;
-    at += size + 1;
-  }
-  if (kept->Dropped == 0) return true;
-  const ReportLine more = RenderText(Compose("and ", kept->Dropped, " more lines, past 64 KiB"));
-  return platform::WriteAll(fd, more.Text, more.Size);
+  std::memcpy(Lines + Size, line.Data, line.Length);
+  Size += line.Length;
+  Lines[Size++] = '\n';
 }
 
 // ---- checklib/judge/judge_flags.cc ----
@@ -5070,6 +5065,8 @@ std::uint32_t BulkRead(const unsigned char*, std::uint32_t block, std::uint32_t,
 #include <cstring>
 namespace checklib {
 
+
+bool (*checklib_detail::WriteJudgeLines)(int fd) = nullptr;
 
 std::size_t RenderShown(const unsigned char* text, std::size_t size, char* out) {
   std::size_t written = 0, start = 0;
@@ -6980,7 +6977,9 @@ void ReportCms(const Report& report) {
     (void)platform::WriteAll(platform::StandardError, lines.Text, lines.Size);
   }
   // The jury's own lines after the verdict's, past the line CMS shows.
-  (void)checklib_detail::WriteJudgeLines(platform::StandardError);
+  if (checklib_detail::WriteJudgeLines != nullptr) {
+    (void)checklib_detail::WriteJudgeLines(platform::StandardError);
+  }
   if (report.Code == Fail) platform::Exit(EvaluationFailed);
   const ShortString outcome = report.Partial      ? Compose(report.Score, '\n')
                               : report.Code == Ok ? Compose("1.0\n")
@@ -7212,7 +7211,7 @@ void Say(const char* text) { Say(text, std::strlen(text)); }
 
 // A path, as the system's texts show one.
 void SayPath(const char* path, std::size_t size) {
-  static unsigned char shown[4096];
+  unsigned char shown[4096];
   platform::ConsoleText(shown, platform::PathText(path, size, shown, sizeof shown));
 }
 
@@ -7257,7 +7256,8 @@ bool WriteJudgeMessage(const ReportLine& line, bool append) {
   const int fd = append ? platform::OpenAppend(path) : platform::CreateWrite(path);
   if (fd < 0) return false;
   const bool written =
-      checklib_detail::WriteJudgeLines(fd) && platform::WriteAll(fd, line.Text, line.Size);
+      (checklib_detail::WriteJudgeLines == nullptr || checklib_detail::WriteJudgeLines(fd)) &&
+      platform::WriteAll(fd, line.Text, line.Size);
   return platform::Close(fd) && written;
 }
 
