@@ -13,6 +13,7 @@
 #include "checklib/judge/start_up.h"
 #include "checklib/judge_arguments.h"
 #include "checklib/messages.h"
+#include "checklib/text/utf8.h"
 #include "checklib/verdict/judge_state.h"
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
@@ -25,7 +26,8 @@ constexpr int EvaluationFailed = 1;
 // CMS refuses the whole evaluation when its first line of standard error holds
 // a code point in U+0000-U+0008, U+000A-U+001F or U+007F-U+00BF. Six bytes
 // have a screen glyph there (0x14 ¶, 0x15 §, 0xF8 °, 0xFA ·, 0xFD ¤, 0xFF
-// no-break space); on this line they are written as \xHH instead.
+// no-break space), and a text's own UTF-8 can hold one (« ©); on this line
+// they are written as \xHH instead, a byte of the text each.
 bool CmsRefuses(const char* glyph, std::size_t size) {
   const auto lead = static_cast<unsigned char>(glyph[0]);
   if (size == 1) return (lead < 0x20 && lead != 0x09) || lead == 0x7F;
@@ -40,17 +42,21 @@ struct CmsLines {
 
 void PutSafe(CmsLines& lines, const ShortString& text) {
   static constexpr char Hex[] = "0123456789ABCDEF";
-  for (std::size_t i = 0; i < text.Length; ++i) {
-    char glyph[3];
-    const std::size_t size = RenderShown(text.Data + i, 1, glyph);
-    if (CmsRefuses(glyph, size)) {
-      const char escape[4] = {'\\', 'x', Hex[text.Data[i] >> 4], Hex[text.Data[i] & 15]};
-      std::memcpy(lines.Text + lines.Size, escape, sizeof escape);
-      lines.Size += sizeof escape;
+  bool run = false;
+  for (std::size_t at = 0; at < text.Length;) {
+    const ShownCharacter c = ShowCharacter(text.Data, text.Length, at, run);
+    if (c.Length != 0 && CmsRefuses(c.Bytes, c.Length)) {
+      for (std::size_t i = 0; i < c.Size; ++i) {
+        const unsigned char b = text.Data[at + i];
+        const char escape[4] = {'\\', 'x', Hex[b >> 4], Hex[b & 15]};
+        std::memcpy(lines.Text + lines.Size, escape, sizeof escape);
+        lines.Size += sizeof escape;
+      }
     } else {
-      std::memcpy(lines.Text + lines.Size, glyph, size);
-      lines.Size += size;
+      std::memcpy(lines.Text + lines.Size, c.Bytes, c.Length);
+      lines.Size += c.Length;
     }
+    at += c.Size;
   }
 }
 
@@ -113,6 +119,8 @@ void Say(const char* text) {
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
+  // This judge reads UTF-8: a text keeps what code page 866 lacks.
+  checklib_detail::Utf8Runs = true;
 #if defined(CHECKLIB_INTERACTOR)
   // A Communication task's manager: the FIFOs from and to each process of
   // the submission, in pairs, the test's input on standard input; no

@@ -19,6 +19,7 @@
 #include "checklib/finish.h"
 #include "checklib/judge/interaction.h"
 #include "checklib/judge/start_up.h"
+#include "checklib/text/utf8.h"
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
@@ -102,6 +103,8 @@ void ReportInteractor(const Report& report) {
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
+  // This judge reads UTF-8: a text keeps what code page 866 lacks.
+  checklib_detail::Utf8Runs = true;
 #if defined(CHECKLIB_INTERACTOR)
   if (platform::ArgumentCount() != 2) {
     Say(platform::StandardError, "usage: ");

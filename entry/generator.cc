@@ -16,6 +16,7 @@
 #include "checklib/judge/start_up.h"
 #include "checklib/judge_arguments.h"
 #include "checklib/output_stream.h"
+#include "checklib/text/utf8.h"
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
@@ -173,6 +174,8 @@ std::string_view TextArgument(std::string_view name, std::string_view fallback) 
 int main(int argc, char** argv) {
   namespace g = checklib_detail::generator;
   platform::Start(argc, argv);
+  // This judge reads UTF-8: a text keeps what code page 866 lacks.
+  checklib_detail::Utf8Runs = true;
   SetReporter(g::ReportGenerator);
   checklib_detail::JudgedEnd = g::NoEnd;
   checklib_detail::StateOf(GeneratedInput).Open = g::OpenStandardOutput;

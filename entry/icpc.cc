@@ -17,6 +17,7 @@
 #include "checklib/judge_arguments.h"
 #include "checklib/output_stream.h"
 #include "checklib/short_string.h"
+#include "checklib/text/utf8.h"
 #include "checklib/verdict/judge_state.h"
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
@@ -314,6 +315,8 @@ void ReportIcpc(const Report& report) {
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
+  // This judge reads UTF-8: a text keeps what code page 866 lacks.
+  checklib_detail::Utf8Runs = true;
   if (platform::ArgumentCount() < 3) {
     Say("usage: ");
     JudgeErrorLine(" judge_input judge_answer feedback_dir [flags ...] < team_output");

@@ -12,6 +12,7 @@
 #include "checklib/judge/start_up.h"
 #include "checklib/judge_arguments.h"
 #include "checklib/short_string.h"
+#include "checklib/text/utf8.h"
 #include "checklib/verdict/judge_state.h"
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
@@ -61,6 +62,8 @@ void JudgedEnd() { Judged.ReadEnd(); }
 int main(int argc, char** argv) {
   namespace v = checklib_detail::validator;
   platform::Start(argc, argv);
+  // This judge reads UTF-8: a text keeps what code page 866 lacks.
+  checklib_detail::Utf8Runs = true;
   if (v::ForAnswer && platform::ArgumentCount() < 1) {
     v::Say(Compose("usage: ", v::Name(), " input [arguments] < answer"));
     platform::Exit(v::OwnFault);

@@ -13,7 +13,7 @@ set(public_headers
   checklib/judge_flags.h checklib/output_stream.h checklib/random.h
   checklib/real_syntax.h checklib/real_compare.h checklib/checklib.h)
 set(internal_headers
-  platform/platform.h platform/console_buffer.h checklib/verdict/protocol.h checklib/verdict/judge_state.h checklib/judge/start_up.h
+  platform/platform.h platform/console_buffer.h checklib/text/utf8.h checklib/verdict/protocol.h checklib/verdict/judge_state.h checklib/judge/start_up.h
   checklib/syntax/integer_split.h checklib/judge/interaction.h checklib/judge/constraints.h
   checklib/syntax/plain_decimal.h)
 set(sources
@@ -71,7 +71,7 @@ namespace checklib {
 function(append_file path)
   file(READ "${SOURCE_DIR}/${path}" text)
   # The project's own includes, whose text is already in this file.
-  string(REGEX REPLACE "#include \"(checklib|numfmt|platform|entry)/[a-z_/]+\\.h\"\n" "" text "${text}")
+  string(REGEX REPLACE "#include \"(checklib|numfmt|platform|entry)/[a-z0-9_/]+\\.h\"\n" "" text "${text}")
   # The source file's own functions, declared before the namespace.
   string(REGEX REPLACE "\nvoid (RunChecker|RunValidator|RunGenerator)\\(\\);\n" "\n" text "${text}")
   # An entry's main: the program's own stands after the namespace and calls it.

@@ -12,6 +12,7 @@
 #include "checklib/integer_syntax.h"
 #include "checklib/messages.h"
 #include "checklib/syntax/plain_decimal.h"
+#include "checklib/text/utf8.h"
 #include "platform/platform.h"
 
 InputStream InputFile;
@@ -225,7 +226,8 @@ void InputStream::ReadLongRun(LongRun& run) {
 std::int32_t InputStream::ReadLongToken() {
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInteger(token.Data, token.Length);
-  if (!value) Finish(WrongFormat, text::InsteadOf + token + text::LongExpected);
+  if (!value)
+    Finish(WrongFormat, text::InsteadOf + checklib_detail::FileText(token) + text::LongExpected);
   return *value;
 }
 

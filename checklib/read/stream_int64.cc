@@ -6,6 +6,7 @@
 #include "checklib/integer_syntax.h"
 #include "checklib/messages.h"
 #include "checklib/syntax/plain_decimal.h"
+#include "checklib/text/utf8.h"
 #include "numfmt/numfmt.h"
 
 namespace checklib_detail::int64_reads {
@@ -39,7 +40,8 @@ std::int64_t InputStream::ReadInt64() {
   }
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInt64(token.Data, token.Length);
-  if (!value) Finish(WrongFormat, text::InsteadOf + token + text::Int64Expected);
+  if (!value)
+    Finish(WrongFormat, text::InsteadOf + checklib_detail::FileText(token) + text::Int64Expected);
   return *value;
 }
 
@@ -72,7 +74,9 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, Va
       const auto parsed = plain_decimal::IsCanonicalInteger(token.Data, token.Length)
                               ? ParseInt64(token.Data, token.Length)
                               : std::nullopt;
-      if (!parsed) Finish(WrongFormat, text::InsteadOf + token + text::DecimalExpected);
+      if (!parsed)
+        Finish(WrongFormat,
+               text::InsteadOf + checklib_detail::FileText(token) + text::DecimalExpected);
       value = *parsed;
     }
   }

@@ -1,5 +1,6 @@
 #include "checklib/compose.h"
 
+#include "checklib/text/utf8.h"
 #include "numfmt/numfmt.h"
 
 namespace checklib_detail {
@@ -20,6 +21,10 @@ std::size_t CharacterLength(unsigned char lead) {
 }  // namespace
 
 void AppendText(ShortString& message, const unsigned char* bytes, std::size_t size) {
+  if (Utf8Runs) {
+    AppendUtf8Text(message, bytes, size);
+    return;
+  }
   std::size_t room = ShortString::Capacity - message.Length;
   if (size > room) {
     // Back to the start of the character at the cut, when the bytes there

@@ -1,41 +1,47 @@
 #include "checklib/compose.h"
+#include "checklib/text/utf8.h"
 #include "platform/platform.h"
 
 namespace {
 
-// The code page's byte whose glyph is this whole UTF-8 sequence, or 0 when
-// none is.
-unsigned char Cp866Byte(const char* sequence, std::size_t size) {
-  const auto unit = [&](std::size_t i) { return static_cast<unsigned>(sequence[i]) & 0xFF; };
-  unsigned point = unit(0) & (0x7F >> size);
-  for (std::size_t i = 1; i < size; ++i) point = (point << 6) | (unit(i) & 0x3F);
-  return platform::Cp866ByteOf(point);
+using checklib_detail::Utf8Runs;
+
+// Characters that show nothing, or turn the text around them, in a judge's
+// UTF-8: the C1 controls and the invisible format characters. Shown as
+// escapes, so that a token never reads as another.
+bool Invisible(unsigned point) {
+  return point < 0xA0 || point == 0xAD || (point >= 0x200B && point <= 0x200F) ||
+         (point >= 0x2028 && point <= 0x202E) || (point >= 0x2060 && point <= 0x206F) ||
+         point == 0xFEFF || (point >= 0xFFF9 && point <= 0xFFFB);
 }
 
-// The length of the UTF-8 sequence starting here, 0 when none starts here.
-std::size_t SequenceLength(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (size == 0 || lead > 0xF4 || at + size > text.size()) return 0;
-  for (std::size_t i = 1; i < size; ++i) {
-    if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
-  }
-  return size;
-}
-
-// The character at the text's index: its size in the text, and its byte
-// in the code page, 0 when it is shown as escapes.
+// How the character at the text's index is shown: its byte in the code
+// page, its own UTF-8 in a run (in the forms that keep them), or its first
+// byte as an escape.
+enum class Kind { Glyph, Run, Escape };
 struct Shown {
-  std::size_t Size;
+  std::size_t Size;  // in the text
+  Kind How;
   unsigned char Glyph;
 };
 Shown CharacterAt(std::string_view text, std::size_t at) {
-  const auto c = static_cast<unsigned char>(text[at]);
-  if (c >= 0x20 && c < 0x7F && c != '\\') return {1, c};
-  if (c < 0x80) return {1, 0};
-  const std::size_t size = SequenceLength(text, at);
-  const unsigned char glyph = size != 0 ? Cp866Byte(text.data() + at, size) : 0;
-  return glyph != 0 ? Shown{size, glyph} : Shown{1, 0};
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const unsigned char c = bytes[at];
+  if (c >= 0x20 && c < 0x7F && c != '\\') return {1, Kind::Glyph, c};
+  const std::size_t size = c < 0x80 ? 0 : checklib_detail::Utf8Length(bytes, text.size(), at);
+  if (size == 0) return {1, Kind::Escape, 0};
+  const unsigned point = checklib_detail::Utf8Point(bytes + at, size);
+  const unsigned char glyph = platform::Cp866ByteOf(point);
+  if (glyph != 0) return {size, Kind::Glyph, glyph};
+  if (Utf8Runs && !Invisible(point)) return {size, Kind::Run, 0};
+  return {1, Kind::Escape, 0};
+}
+
+// The message bytes that the character adds after the previous one, a
+// run's open and close counted with its first character.
+std::size_t Cost(const Shown& c, bool run) {
+  if (c.How == Kind::Run) return c.Size + (run ? 0 : 2);
+  return c.How == Kind::Glyph ? 1 : 4;
 }
 
 }  // namespace
@@ -46,22 +52,30 @@ ShortString QuoteText(std::string_view text, std::size_t limit) {
   // message; else cut so that each piece is whole and "...\"" still fits,
   // an escape taking four bytes of the message for one of the text.
   bool whole = text.size() <= limit;
+  bool run = false;
   for (std::size_t at = 0, bytes = 2; whole && at < text.size();) {
     const Shown c = CharacterAt(text, at);
-    bytes += c.Glyph != 0 ? 1 : 4;
+    bytes += Cost(c, run);
+    run = c.How == Kind::Run;
     whole = bytes <= ShortString::Capacity;
     at += c.Size;
   }
   ShortString shown = Compose("\"");
   std::size_t at = 0;
+  run = false;
   while (at < text.size()) {
     const Shown c = CharacterAt(text, at);
-    if (!whole && (at + c.Size > limit || shown.Length + std::size_t{c.Glyph != 0 ? 1u : 4u} + 4 >
-                                              ShortString::Capacity)) {
-      break;
-    }
-    if (c.Glyph != 0) {
-      shown = Compose(shown, static_cast<char>(c.Glyph));
+    // What it adds now, and the close that an open run will still need.
+    const std::size_t need = c.How == Kind::Run ? (run ? 0u : 1u) + c.Size + 1
+                                                : (run ? 1u : 0u) + (c.How == Kind::Glyph ? 1u : 4u);
+    if (!whole && (at + c.Size > limit || shown.Length + need + 4 > ShortString::Capacity)) break;
+    if (run && c.How != Kind::Run) shown.Append(checklib_detail::Utf8Close);
+    if (!run && c.How == Kind::Run) shown.Append(checklib_detail::Utf8Open);
+    run = c.How == Kind::Run;
+    if (c.How == Kind::Glyph) {
+      shown.Append(c.Glyph);
+    } else if (c.How == Kind::Run) {
+      shown.Append(reinterpret_cast<const unsigned char*>(text.data()) + at, c.Size);
     } else {
       const auto b = static_cast<unsigned char>(text[at]);
       const char escape[4] = {'\\', 'x', Hex[b >> 4], Hex[b & 15]};
@@ -69,5 +83,6 @@ ShortString QuoteText(std::string_view text, std::size_t limit) {
     }
     at += c.Size;
   }
+  if (run) shown.Append(checklib_detail::Utf8Close);
   return Compose(shown, at < text.size() ? "...\"" : "\"");
 }

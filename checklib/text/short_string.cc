@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "checklib/text/utf8.h"
 #include "platform/platform.h"
 
 ShortString ShortString::FromC(const char* text) {
@@ -19,7 +20,80 @@ ShortString checklib_detail::PathName(const char* path) {
 
 ShortString checklib_detail::PathName(const char* path, std::size_t size) {
   ShortString s{};
+  // Where the judge reads UTF-8, a name is text like any other.
+  if (Utf8Runs) {
+    AppendUtf8Text(s, reinterpret_cast<const unsigned char*>(path), size);
+    return s;
+  }
   s.Length =
       static_cast<std::uint8_t>(platform::PathText(path, size, s.Data, ShortString::Capacity));
+  return s;
+}
+
+bool checklib_detail::Utf8Runs = false;
+
+std::size_t checklib_detail::Utf8Length(const unsigned char* text, std::size_t size,
+                                        std::size_t at) {
+  const unsigned lead = text[at];
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || length > size - at) return 0;
+  // The second byte's range rules out the overlong forms, the surrogates
+  // and what lies past U+10FFFF.
+  const unsigned second = text[at + 1];
+  const unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  const unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+  if (second < low || second > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if ((text[at + i] & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+unsigned checklib_detail::Utf8Point(const unsigned char* sequence, std::size_t length) {
+  unsigned point = sequence[0] & (0x7Fu >> length);
+  for (std::size_t i = 1; i < length; ++i) point = (point << 6) | (sequence[i] & 0x3Fu);
+  return point;
+}
+
+void checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* bytes,
+                                     std::size_t size) {
+  // While a run is open, one byte of room stays kept for its close.
+  bool run = false;
+  for (std::size_t at = 0; at < size;) {
+    const std::size_t room = ShortString::Capacity - message.Length;
+    std::size_t length = Utf8Length(bytes, size, at);
+    unsigned char byte =
+        length == 0 ? bytes[at] : platform::Cp866ByteOf(Utf8Point(bytes + at, length));
+    // The markers' own bytes keep their glyphs (the notes, the sun) in a run.
+    char glyph[3];
+    const unsigned char* kept = bytes + at;
+    std::size_t keptSize = length;
+    if (length == 0 && (byte == Utf8Open || byte == Utf8Close)) {
+      keptSize = platform::RenderCp866(&byte, 1, glyph);
+      kept = reinterpret_cast<const unsigned char*>(glyph);
+      length = 1;
+      byte = 0;
+    }
+    if (byte != 0 || length == 0) {
+      if (room < (run ? 2u : 1u)) break;
+      if (run) message.Append(Utf8Close);
+      run = false;
+      message.Append(byte);
+      at += length == 0 ? 1 : length;
+    } else {
+      if (room < keptSize + (run ? 1u : 2u)) break;
+      if (!run) message.Append(Utf8Open);
+      run = true;
+      message.Append(kept, keptSize);
+      at += length;
+    }
+  }
+  if (run) message.Append(Utf8Close);
+}
+
+ShortString checklib_detail::FileText(const ShortString& bytes) {
+  if (!Utf8Runs) return bytes;
+  ShortString s{};
+  AppendUtf8Text(s, bytes.Data, bytes.Length);
   return s;
 }

@@ -2,21 +2,50 @@
 
 #include <cstring>
 
+#include "checklib/text/utf8.h"
 #include "checklib/verdict/judge_state.h"
 #include "platform/platform.h"
 
 bool (*checklib_detail::WriteJudgeLines)(int fd) = nullptr;
 
-std::size_t RenderShown(const unsigned char* text, std::size_t size, char* out) {
-  std::size_t written = 0, start = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (text[i] != 0) continue;
-    written += platform::RenderCp866(text + start, i - start, out + written);
-    std::memcpy(out + written, "\xE2\x90\x80", 3);
-    written += 3;
-    start = i + 1;
+ShownCharacter ShowCharacter(const unsigned char* text, std::size_t size, std::size_t at,
+                             bool& run) {
+  ShownCharacter c{};
+  c.Size = 1;
+  const unsigned char byte = text[at];
+  if (byte == checklib_detail::Utf8Open || byte == checklib_detail::Utf8Close) {
+    run = byte == checklib_detail::Utf8Open;
+    return c;
   }
-  return written + platform::RenderCp866(text + start, size - start, out + written);
+  // A run holds whole characters; any other byte in it is the code page's,
+  // so that what goes out is UTF-8 whatever the bytes.
+  const std::size_t length = run ? checklib_detail::Utf8Length(text, size, at) : 0;
+  if (length != 0) {
+    c.Size = length;
+    c.Length = length;
+    std::memcpy(c.Bytes, text + at, length);
+    return c;
+  }
+  c.FromCodePage = true;
+  if (byte == 0) {
+    std::memcpy(c.Bytes, "\xE2\x90\x80", 3);
+    c.Length = 3;
+  } else {
+    c.Length = platform::RenderCp866(&byte, 1, c.Bytes);
+  }
+  return c;
+}
+
+std::size_t RenderShown(const unsigned char* text, std::size_t size, char* out) {
+  std::size_t written = 0;
+  bool run = false;
+  for (std::size_t at = 0; at < size;) {
+    const ShownCharacter c = ShowCharacter(text, size, at, run);
+    std::memcpy(out + written, c.Bytes, c.Length);
+    written += c.Length;
+    at += c.Size;
+  }
+  return written;
 }
 
 ReportLine RenderReport(const Report& report) {

@@ -39,9 +39,20 @@ struct ReportLine {
   std::size_t Size;
 };
 ReportLine RenderReport(const Report& report);
-// The text as UTF-8 for a judge's files and lines: each byte as on the
-// console, but NUL, which the console shows as a blank, as U+2400 (a token
-// "1", NUL, "2" must not read as "1 2"). At most 3 bytes a byte.
+// One character of a text as a judge's UTF-8 shows it, from text[at]: a
+// byte of the code page as on the console, but NUL, which the console shows
+// as a blank, as U+2400 (a token "1", NUL, "2" must not read as "1 2"); a
+// character of a run as it is; a run's mark as nothing.
+struct ShownCharacter {
+  std::size_t Size;  // the bytes it takes in the text
+  char Bytes[4];     // its UTF-8
+  std::size_t Length;
+  bool FromCodePage;  // a byte of the code page, not a run's character
+};
+ShownCharacter ShowCharacter(const unsigned char* text, std::size_t size, std::size_t at,
+                             bool& run);
+// The text as UTF-8 for a judge's files and lines, a character after
+// another. At most 3 bytes a byte.
 std::size_t RenderShown(const unsigned char* text, std::size_t size, char* out);
 // The text and a line end as UTF-8, as RenderReport shows a message.
 ReportLine RenderText(const ShortString& text);

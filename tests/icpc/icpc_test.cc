@@ -122,14 +122,16 @@ TEST_F(IcpcTest, AFolderWithTrailingSlashesJoinsWithOne) {
                                "judgemessage.txt; the verdict was ok: Ok\n");
 }
 
+// The bytes as the judge reads them: UTF-8 where they are UTF-8 (日), else
+// a glyph a byte (the escape, the bell, and "при" in code page 866).
 TEST_F(IcpcTest, FeedbackIsSafeText) {
   const std::string feedback = dir_.File("fb");
   ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
   const auto r = Run({dir_.Write("in", ""), dir_.Write("ans", "1"), feedback},
-                     std::string("\x1b[2J\x07\xE0\xA8\xA1", 8));
+                     std::string("\x1b[2J\x07\xE6\x97\xA5\xAF\xE0\xA8", 11));
   EXPECT_EQ(r.ExitCode, 43);
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"),
-            "Wrong output format: Вместо \"←[2J•риб\" ожидалось дл. целое\n");
+            "Wrong output format: Вместо \"←[2J•日при\" ожидалось дл. целое\n");
 }
 
 }  // namespace

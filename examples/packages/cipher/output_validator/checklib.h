@@ -1704,6 +1704,46 @@ void ClearConsole();
 
 #endif  // PLATFORM_CONSOLE_BUFFER_H_
 
+// ---- checklib/text/utf8.h ----
+}  // namespace checklib
+// Text in the forms whose judges read UTF-8 (ICPC, CMS, DMOJ, the
+// validators and generators): a ShortString stays code page 866, a byte a
+// character, but a character the code page lacks is kept as its UTF-8
+// between the bytes Utf8Open and Utf8Close, which are not shown.
+#ifndef CHECKLIB_TEXT_UTF8_H_
+#define CHECKLIB_TEXT_UTF8_H_
+
+#include <cstddef>
+namespace checklib {
+
+
+namespace checklib_detail {
+
+// Set by those forms' entries before anything is composed; the native form
+// leaves it false and its texts are bytes, as the system's always were.
+extern bool Utf8Runs;
+inline constexpr unsigned char Utf8Open = 0x0E;
+inline constexpr unsigned char Utf8Close = 0x0F;
+
+// The length of the whole, shortest-form UTF-8 character (not a surrogate)
+// that starts at text[at], or 0 when none starts there.
+std::size_t Utf8Length(const unsigned char* text, std::size_t size, std::size_t at);
+// The code point of a whole character of that length.
+unsigned Utf8Point(const unsigned char* sequence, std::size_t length);
+
+// Appends a text as those forms keep it, as much as fits with no character
+// cut: each character the code page holds as its byte, every other whole
+// character in a run, and a byte that starts none as it is.
+void AppendUtf8Text(ShortString& message, const unsigned char* bytes, std::size_t size);
+
+// Bytes from a file, as a message shows them: as they are in the native
+// form, as a text where the judge reads UTF-8.
+ShortString FileText(const ShortString& bytes);
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_TEXT_UTF8_H_
+
 // ---- checklib/verdict/protocol.h ----
 }  // namespace checklib
 // The hook through which a program speaks another judge's protocol: Finish
@@ -1746,9 +1786,20 @@ struct ReportLine {
   std::size_t Size;
 };
 ReportLine RenderReport(const Report& report);
-// The text as UTF-8 for a judge's files and lines: each byte as on the
-// console, but NUL, which the console shows as a blank, as U+2400 (a token
-// "1", NUL, "2" must not read as "1 2"). At most 3 bytes a byte.
+// One character of a text as a judge's UTF-8 shows it, from text[at]: a
+// byte of the code page as on the console, but NUL, which the console shows
+// as a blank, as U+2400 (a token "1", NUL, "2" must not read as "1 2"); a
+// character of a run as it is; a run's mark as nothing.
+struct ShownCharacter {
+  std::size_t Size;  // the bytes it takes in the text
+  char Bytes[4];     // its UTF-8
+  std::size_t Length;
+  bool FromCodePage;  // a byte of the code page, not a run's character
+};
+ShownCharacter ShowCharacter(const unsigned char* text, std::size_t size, std::size_t at,
+                             bool& run);
+// The text as UTF-8 for a judge's files and lines, a character after
+// another. At most 3 bytes a byte.
 std::size_t RenderShown(const unsigned char* text, std::size_t size, char* out);
 // The text and a line end as UTF-8, as RenderReport shows a message.
 ReportLine RenderText(const ShortString& text);
@@ -2221,8 +2272,81 @@ ShortString checklib_detail::PathName(const char* path) {
 
 ShortString checklib_detail::PathName(const char* path, std::size_t size) {
   ShortString s{};
+  // Where the judge reads UTF-8, a name is text like any other.
+  if (Utf8Runs) {
+    AppendUtf8Text(s, reinterpret_cast<const unsigned char*>(path), size);
+    return s;
+  }
   s.Length =
       static_cast<std::uint8_t>(platform::PathText(path, size, s.Data, ShortString::Capacity));
+  return s;
+}
+
+bool checklib_detail::Utf8Runs = false;
+
+std::size_t checklib_detail::Utf8Length(const unsigned char* text, std::size_t size,
+                                        std::size_t at) {
+  const unsigned lead = text[at];
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || length > size - at) return 0;
+  // The second byte's range rules out the overlong forms, the surrogates
+  // and what lies past U+10FFFF.
+  const unsigned second = text[at + 1];
+  const unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  const unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+  if (second < low || second > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if ((text[at + i] & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+unsigned checklib_detail::Utf8Point(const unsigned char* sequence, std::size_t length) {
+  unsigned point = sequence[0] & (0x7Fu >> length);
+  for (std::size_t i = 1; i < length; ++i) point = (point << 6) | (sequence[i] & 0x3Fu);
+  return point;
+}
+
+void checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* bytes,
+                                     std::size_t size) {
+  // While a run is open, one byte of room stays kept for its close.
+  bool run = false;
+  for (std::size_t at = 0; at < size;) {
+    const std::size_t room = ShortString::Capacity - message.Length;
+    std::size_t length = Utf8Length(bytes, size, at);
+    unsigned char byte =
+        length == 0 ? bytes[at] : platform::Cp866ByteOf(Utf8Point(bytes + at, length));
+    // The markers' own bytes keep their glyphs (the notes, the sun) in a run.
+    char glyph[3];
+    const unsigned char* kept = bytes + at;
+    std::size_t keptSize = length;
+    if (length == 0 && (byte == Utf8Open || byte == Utf8Close)) {
+      keptSize = platform::RenderCp866(&byte, 1, glyph);
+      kept = reinterpret_cast<const unsigned char*>(glyph);
+      length = 1;
+      byte = 0;
+    }
+    if (byte != 0 || length == 0) {
+      if (room < (run ? 2u : 1u)) break;
+      if (run) message.Append(Utf8Close);
+      run = false;
+      message.Append(byte);
+      at += length == 0 ? 1 : length;
+    } else {
+      if (room < keptSize + (run ? 1u : 2u)) break;
+      if (!run) message.Append(Utf8Open);
+      run = true;
+      message.Append(kept, keptSize);
+      at += length;
+    }
+  }
+  if (run) message.Append(Utf8Close);
+}
+
+ShortString checklib_detail::FileText(const ShortString& bytes) {
+  if (!Utf8Runs) return bytes;
+  ShortString s{};
+  AppendUtf8Text(s, bytes.Data, bytes.Length);
   return s;
 }
 
@@ -3582,6 +3706,10 @@ std::size_t CharacterLength(unsigned char lead) {
 }  // namespace
 
 void AppendText(ShortString& message, const unsigned char* bytes, std::size_t size) {
+  if (Utf8Runs) {
+    AppendUtf8Text(message, bytes, size);
+    return;
+  }
   std::size_t room = ShortString::Capacity - message.Length;
   if (size > room) {
     // Back to the start of the character at the cut, when the bytes there
@@ -4225,7 +4353,8 @@ void InputStream::ReadLongRun(LongRun& run) {
 std::int32_t InputStream::ReadLongToken() {
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInteger(token.Data, token.Length);
-  if (!value) Finish(WrongFormat, text::InsteadOf + token + text::LongExpected);
+  if (!value)
+    Finish(WrongFormat, text::InsteadOf + checklib_detail::FileText(token) + text::LongExpected);
   return *value;
 }
 
@@ -5068,16 +5197,44 @@ namespace checklib {
 
 bool (*checklib_detail::WriteJudgeLines)(int fd) = nullptr;
 
-std::size_t RenderShown(const unsigned char* text, std::size_t size, char* out) {
-  std::size_t written = 0, start = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (text[i] != 0) continue;
-    written += platform::RenderCp866(text + start, i - start, out + written);
-    std::memcpy(out + written, "\xE2\x90\x80", 3);
-    written += 3;
-    start = i + 1;
+ShownCharacter ShowCharacter(const unsigned char* text, std::size_t size, std::size_t at,
+                             bool& run) {
+  ShownCharacter c{};
+  c.Size = 1;
+  const unsigned char byte = text[at];
+  if (byte == checklib_detail::Utf8Open || byte == checklib_detail::Utf8Close) {
+    run = byte == checklib_detail::Utf8Open;
+    return c;
   }
-  return written + platform::RenderCp866(text + start, size - start, out + written);
+  // A run holds whole characters; any other byte in it is the code page's,
+  // so that what goes out is UTF-8 whatever the bytes.
+  const std::size_t length = run ? checklib_detail::Utf8Length(text, size, at) : 0;
+  if (length != 0) {
+    c.Size = length;
+    c.Length = length;
+    std::memcpy(c.Bytes, text + at, length);
+    return c;
+  }
+  c.FromCodePage = true;
+  if (byte == 0) {
+    std::memcpy(c.Bytes, "\xE2\x90\x80", 3);
+    c.Length = 3;
+  } else {
+    c.Length = platform::RenderCp866(&byte, 1, c.Bytes);
+  }
+  return c;
+}
+
+std::size_t RenderShown(const unsigned char* text, std::size_t size, char* out) {
+  std::size_t written = 0;
+  bool run = false;
+  for (std::size_t at = 0; at < size;) {
+    const ShownCharacter c = ShowCharacter(text, size, at, run);
+    std::memcpy(out + written, c.Bytes, c.Length);
+    written += c.Length;
+    at += c.Size;
+  }
+  return written;
 }
 
 ReportLine RenderReport(const Report& report) {
@@ -5130,39 +5287,44 @@ void FinishPass(const ShortString& message) {
 
 namespace {
 
-// The code page's byte whose glyph is this whole UTF-8 sequence, or 0 when
-// none is.
-unsigned char Cp866Byte(const char* sequence, std::size_t size) {
-  const auto unit = [&](std::size_t i) { return static_cast<unsigned>(sequence[i]) & 0xFF; };
-  unsigned point = unit(0) & (0x7F >> size);
-  for (std::size_t i = 1; i < size; ++i) point = (point << 6) | (unit(i) & 0x3F);
-  return platform::Cp866ByteOf(point);
+using checklib_detail::Utf8Runs;
+
+// Characters that show nothing, or turn the text around them, in a judge's
+// UTF-8: the C1 controls and the invisible format characters. Shown as
+// escapes, so that a token never reads as another.
+bool Invisible(unsigned point) {
+  return point < 0xA0 || point == 0xAD || (point >= 0x200B && point <= 0x200F) ||
+         (point >= 0x2028 && point <= 0x202E) || (point >= 0x2060 && point <= 0x206F) ||
+         point == 0xFEFF || (point >= 0xFFF9 && point <= 0xFFFB);
 }
 
-// The length of the UTF-8 sequence starting here, 0 when none starts here.
-std::size_t SequenceLength(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (size == 0 || lead > 0xF4 || at + size > text.size()) return 0;
-  for (std::size_t i = 1; i < size; ++i) {
-    if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
-  }
-  return size;
-}
-
-// The character at the text's index: its size in the text, and its byte
-// in the code page, 0 when it is shown as escapes.
+// How the character at the text's index is shown: its byte in the code
+// page, its own UTF-8 in a run (in the forms that keep them), or its first
+// byte as an escape.
+enum class Kind { Glyph, Run, Escape };
 struct Shown {
-  std::size_t Size;
+  std::size_t Size;  // in the text
+  Kind How;
   unsigned char Glyph;
 };
 Shown CharacterAt(std::string_view text, std::size_t at) {
-  const auto c = static_cast<unsigned char>(text[at]);
-  if (c >= 0x20 && c < 0x7F && c != '\\') return {1, c};
-  if (c < 0x80) return {1, 0};
-  const std::size_t size = SequenceLength(text, at);
-  const unsigned char glyph = size != 0 ? Cp866Byte(text.data() + at, size) : 0;
-  return glyph != 0 ? Shown{size, glyph} : Shown{1, 0};
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const unsigned char c = bytes[at];
+  if (c >= 0x20 && c < 0x7F && c != '\\') return {1, Kind::Glyph, c};
+  const std::size_t size = c < 0x80 ? 0 : checklib_detail::Utf8Length(bytes, text.size(), at);
+  if (size == 0) return {1, Kind::Escape, 0};
+  const unsigned point = checklib_detail::Utf8Point(bytes + at, size);
+  const unsigned char glyph = platform::Cp866ByteOf(point);
+  if (glyph != 0) return {size, Kind::Glyph, glyph};
+  if (Utf8Runs && !Invisible(point)) return {size, Kind::Run, 0};
+  return {1, Kind::Escape, 0};
+}
+
+// The message bytes that the character adds after the previous one, a
+// run's open and close counted with its first character.
+std::size_t Cost(const Shown& c, bool run) {
+  if (c.How == Kind::Run) return c.Size + (run ? 0 : 2);
+  return c.How == Kind::Glyph ? 1 : 4;
 }
 
 }  // namespace
@@ -5173,22 +5335,30 @@ ShortString QuoteText(std::string_view text, std::size_t limit) {
   // message; else cut so that each piece is whole and "...\"" still fits,
   // an escape taking four bytes of the message for one of the text.
   bool whole = text.size() <= limit;
+  bool run = false;
   for (std::size_t at = 0, bytes = 2; whole && at < text.size();) {
     const Shown c = CharacterAt(text, at);
-    bytes += c.Glyph != 0 ? 1 : 4;
+    bytes += Cost(c, run);
+    run = c.How == Kind::Run;
     whole = bytes <= ShortString::Capacity;
     at += c.Size;
   }
   ShortString shown = Compose("\"");
   std::size_t at = 0;
+  run = false;
   while (at < text.size()) {
     const Shown c = CharacterAt(text, at);
-    if (!whole && (at + c.Size > limit || shown.Length + std::size_t{c.Glyph != 0 ? 1u : 4u} + 4 >
-                                              ShortString::Capacity)) {
-      break;
-    }
-    if (c.Glyph != 0) {
-      shown = Compose(shown, static_cast<char>(c.Glyph));
+    // What it adds now, and the close that an open run will still need.
+    const std::size_t need = c.How == Kind::Run ? (run ? 0u : 1u) + c.Size + 1
+                                                : (run ? 1u : 0u) + (c.How == Kind::Glyph ? 1u : 4u);
+    if (!whole && (at + c.Size > limit || shown.Length + need + 4 > ShortString::Capacity)) break;
+    if (run && c.How != Kind::Run) shown.Append(checklib_detail::Utf8Close);
+    if (!run && c.How == Kind::Run) shown.Append(checklib_detail::Utf8Open);
+    run = c.How == Kind::Run;
+    if (c.How == Kind::Glyph) {
+      shown.Append(c.Glyph);
+    } else if (c.How == Kind::Run) {
+      shown.Append(reinterpret_cast<const unsigned char*>(text.data()) + at, c.Size);
     } else {
       const auto b = static_cast<unsigned char>(text[at]);
       const char escape[4] = {'\\', 'x', Hex[b >> 4], Hex[b & 15]};
@@ -5196,6 +5366,7 @@ ShortString QuoteText(std::string_view text, std::size_t limit) {
     }
     at += c.Size;
   }
+  if (run) shown.Append(checklib_detail::Utf8Close);
   return Compose(shown, at < text.size() ? "...\"" : "\"");
 }
 
@@ -5717,7 +5888,8 @@ std::int64_t InputStream::ReadInt64() {
   }
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInt64(token.Data, token.Length);
-  if (!value) Finish(WrongFormat, text::InsteadOf + token + text::Int64Expected);
+  if (!value)
+    Finish(WrongFormat, text::InsteadOf + checklib_detail::FileText(token) + text::Int64Expected);
   return *value;
 }
 
@@ -5750,7 +5922,9 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, Va
       const auto parsed = plain_decimal::IsCanonicalInteger(token.Data, token.Length)
                               ? ParseInt64(token.Data, token.Length)
                               : std::nullopt;
-      if (!parsed) Finish(WrongFormat, text::InsteadOf + token + text::DecimalExpected);
+      if (!parsed)
+        Finish(WrongFormat,
+               text::InsteadOf + checklib_detail::FileText(token) + text::DecimalExpected);
       value = *parsed;
     }
   }
@@ -5884,7 +6058,8 @@ double InputStream::ReadReal() {
   if (State.Rules != nullptr) return State.Rules->Real(*this);
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseReal(token.Data, token.Length);
-  if (!value) Finish(WrongFormat, text::InsteadOf + token + text::RealExpected);
+  if (!value)
+    Finish(WrongFormat, text::InsteadOf + checklib_detail::FileText(token) + text::RealExpected);
   return *value;
 }
 
@@ -6659,6 +6834,8 @@ void JudgedEnd() { Judged.ReadEnd(); }
 int EntryMain(int argc, char** argv) {
   namespace v = checklib_detail::validator;
   platform::Start(argc, argv);
+  // This judge reads UTF-8: a text keeps what code page 866 lacks.
+  checklib_detail::Utf8Runs = true;
   if (v::ForAnswer && platform::ArgumentCount() < 1) {
     v::Say(Compose("usage: ", v::Name(), " input [arguments] < answer"));
     platform::Exit(v::OwnFault);
@@ -6847,6 +7024,8 @@ std::string_view TextArgument(std::string_view name, std::string_view fallback) 
 int EntryMain(int argc, char** argv) {
   namespace g = checklib_detail::generator;
   platform::Start(argc, argv);
+  // This judge reads UTF-8: a text keeps what code page 866 lacks.
+  checklib_detail::Utf8Runs = true;
   SetReporter(g::ReportGenerator);
   checklib_detail::JudgedEnd = g::NoEnd;
   checklib_detail::StateOf(GeneratedInput).Open = g::OpenStandardOutput;
@@ -6911,7 +7090,8 @@ constexpr int EvaluationFailed = 1;
 // CMS refuses the whole evaluation when its first line of standard error holds
 // a code point in U+0000-U+0008, U+000A-U+001F or U+007F-U+00BF. Six bytes
 // have a screen glyph there (0x14 ¶, 0x15 §, 0xF8 °, 0xFA ·, 0xFD ¤, 0xFF
-// no-break space); on this line they are written as \xHH instead.
+// no-break space), and a text's own UTF-8 can hold one (« ©); on this line
+// they are written as \xHH instead, a byte of the text each.
 bool CmsRefuses(const char* glyph, std::size_t size) {
   const auto lead = static_cast<unsigned char>(glyph[0]);
   if (size == 1) return (lead < 0x20 && lead != 0x09) || lead == 0x7F;
@@ -6926,17 +7106,21 @@ struct CmsLines {
 
 void PutSafe(CmsLines& lines, const ShortString& text) {
   static constexpr char Hex[] = "0123456789ABCDEF";
-  for (std::size_t i = 0; i < text.Length; ++i) {
-    char glyph[3];
-    const std::size_t size = RenderShown(text.Data + i, 1, glyph);
-    if (CmsRefuses(glyph, size)) {
-      const char escape[4] = {'\\', 'x', Hex[text.Data[i] >> 4], Hex[text.Data[i] & 15]};
-      std::memcpy(lines.Text + lines.Size, escape, sizeof escape);
-      lines.Size += sizeof escape;
+  bool run = false;
+  for (std::size_t at = 0; at < text.Length;) {
+    const ShownCharacter c = ShowCharacter(text.Data, text.Length, at, run);
+    if (c.Length != 0 && CmsRefuses(c.Bytes, c.Length)) {
+      for (std::size_t i = 0; i < c.Size; ++i) {
+        const unsigned char b = text.Data[at + i];
+        const char escape[4] = {'\\', 'x', Hex[b >> 4], Hex[b & 15]};
+        std::memcpy(lines.Text + lines.Size, escape, sizeof escape);
+        lines.Size += sizeof escape;
+      }
     } else {
-      std::memcpy(lines.Text + lines.Size, glyph, size);
-      lines.Size += size;
+      std::memcpy(lines.Text + lines.Size, c.Bytes, c.Length);
+      lines.Size += c.Length;
     }
+    at += c.Size;
   }
 }
 
@@ -6999,6 +7183,8 @@ void Say(const char* text) {
 
 int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
+  // This judge reads UTF-8: a text keeps what code page 866 lacks.
+  checklib_detail::Utf8Runs = true;
 #if defined(CHECKLIB_INTERACTOR)
   // A Communication task's manager: the FIFOs from and to each process of
   // the submission, in pairs, the test's input on standard input; no
@@ -7152,6 +7338,8 @@ void ReportInteractor(const Report& report) {
 
 int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
+  // This judge reads UTF-8: a text keeps what code page 866 lacks.
+  checklib_detail::Utf8Runs = true;
 #if defined(CHECKLIB_INTERACTOR)
   if (platform::ArgumentCount() != 2) {
     Say(platform::StandardError, "usage: ");
@@ -7486,6 +7674,8 @@ void ReportIcpc(const Report& report) {
 
 int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
+  // This judge reads UTF-8: a text keeps what code page 866 lacks.
+  checklib_detail::Utf8Runs = true;
   if (platform::ArgumentCount() < 3) {
     Say("usage: ");
     JudgeErrorLine(" judge_input judge_answer feedback_dir [flags ...] < team_output");
