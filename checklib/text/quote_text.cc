@@ -6,15 +6,6 @@ namespace {
 
 using checklib_detail::Utf8Runs;
 
-// Characters that show nothing, or turn the text around them, in a judge's
-// UTF-8: the C1 controls and the invisible format characters. Shown as
-// escapes, so that a token never reads as another.
-bool Invisible(unsigned point) {
-  return point < 0xA0 || point == 0xAD || (point >= 0x200B && point <= 0x200F) ||
-         (point >= 0x2028 && point <= 0x202E) || (point >= 0x2060 && point <= 0x206F) ||
-         point == 0xFEFF || (point >= 0xFFF9 && point <= 0xFFFB);
-}
-
 // How the character at the text's index is shown: its byte in the code
 // page, its own UTF-8 in a run (in the forms that keep them), or its first
 // byte as an escape.
@@ -33,7 +24,7 @@ Shown CharacterAt(std::string_view text, std::size_t at) {
   const unsigned point = checklib_detail::Utf8Point(bytes + at, size);
   const unsigned char glyph = platform::Cp866ByteOf(point);
   if (glyph != 0) return {size, Kind::Glyph, glyph};
-  if (Utf8Runs && !Invisible(point)) return {size, Kind::Run, 0};
+  if (Utf8Runs && !checklib_detail::Utf8Invisible(point)) return {size, Kind::Run, 0};
   return {1, Kind::Escape, 0};
 }
 
@@ -66,8 +57,9 @@ ShortString QuoteText(std::string_view text, std::size_t limit) {
   while (at < text.size()) {
     const Shown c = CharacterAt(text, at);
     // What it adds now, and the close that an open run will still need.
-    const std::size_t need = c.How == Kind::Run ? (run ? 0u : 1u) + c.Size + 1
-                                                : (run ? 1u : 0u) + (c.How == Kind::Glyph ? 1u : 4u);
+    const std::size_t need = c.How == Kind::Run
+                                 ? (run ? 0u : 1u) + c.Size + 1
+                                 : (run ? 1u : 0u) + (c.How == Kind::Glyph ? 1u : 4u);
     if (!whole && (at + c.Size > limit || shown.Length + need + 4 > ShortString::Capacity)) break;
     if (run && c.How != Kind::Run) shown.Append(checklib_detail::Utf8Close);
     if (!run && c.How == Kind::Run) shown.Append(checklib_detail::Utf8Open);

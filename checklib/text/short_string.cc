@@ -55,6 +55,12 @@ unsigned checklib_detail::Utf8Point(const unsigned char* sequence, std::size_t l
   return point;
 }
 
+bool checklib_detail::Utf8Invisible(unsigned point) {
+  return point < 0xA0 || point == 0xAD || (point >= 0x200B && point <= 0x200F) ||
+         (point >= 0x2028 && point <= 0x202E) || (point >= 0x2060 && point <= 0x206F) ||
+         point == 0xFEFF || (point >= 0xFFF9 && point <= 0xFFFB);
+}
+
 void checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* bytes,
                                      std::size_t size) {
   // While a run is open, one byte of room stays kept for its close.
@@ -62,6 +68,7 @@ void checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* 
   for (std::size_t at = 0; at < size;) {
     const std::size_t room = ShortString::Capacity - message.Length;
     std::size_t length = Utf8Length(bytes, size, at);
+    if (length != 0 && Utf8Invisible(Utf8Point(bytes + at, length))) length = 0;
     unsigned char byte =
         length == 0 ? bytes[at] : platform::Cp866ByteOf(Utf8Point(bytes + at, length));
     // The markers' own bytes keep their glyphs (the notes, the sun) in a run.

@@ -23,9 +23,14 @@ std::size_t Utf8Length(const unsigned char* text, std::size_t size, std::size_t 
 // The code point of a whole character of that length.
 unsigned Utf8Point(const unsigned char* sequence, std::size_t length);
 
+// Characters that show nothing, or turn the text around them, in a judge's
+// UTF-8: the C1 controls and the invisible format characters. They stay
+// bytes, each shown by its glyph, so that a token never reads as another.
+bool Utf8Invisible(unsigned point);
+
 // Appends a text as those forms keep it, as much as fits with no character
 // cut: each character the code page holds as its byte, every other whole
-// character in a run, and a byte that starts none as it is.
+// character but an invisible one in a run, and a byte that starts none as it is.
 void AppendUtf8Text(ShortString& message, const unsigned char* bytes, std::size_t size);
 
 // Bytes from a file, as a message shows them: as they are in the native

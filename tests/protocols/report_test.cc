@@ -69,6 +69,12 @@ const ReportCase Cases[] = {
     {"TheJurysLinesNeverTheTeams", "team hi\njury for the jury\nverdict 0\n", "", 0, Note, 42,
      "for the jury\nok: " + Note + "\n", "hi\n", std::nullopt, 0, "1.0\n",
      "hi\nADMIN_MESSAGE: ok: " + Note + "\nfor the jury\n", 0, "hi\n", ""},
+    // A setter's UTF-8 as itself where the judge reads UTF-8 (CMS's first
+    // line cannot hold U+00A9); the native form has no team message.
+    {"TextOutsideTheCodePageAsItself", "team 日本 ошибка ©\njury 中文\nverdict 1\n", "", 1, Note,
+     43, "中文\nWrong Answer: " + Note + "\n", "日本 ошибка ©\n", std::nullopt, 0, "0.0\n",
+     "日本 ошибка \\xC2\\xA9\nADMIN_MESSAGE: Wrong Answer: " + Note + "\n中文\n", 1,
+     "日本 ошибка ©\n", ""},
     {"TheLibrarysOwnMessageStaysTheJurys", "team hi\nread\nverdict 0\n", "", 2,
      "Вместо \"\" ожидалось дл. целое", 43, NoNumber + "\n", "hi\n", std::nullopt, 0, "0.0\n",
      "hi\nADMIN_MESSAGE: " + NoNumber + "\n", 2, "hi\n", ""},
@@ -135,6 +141,25 @@ TEST(ShownBytesTest, ANulInAShownTokenIsNoBlank) {
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), "Wrong output format: " + message + "\n");
   EXPECT_EQ(RunProgram(Program + "-cms", {input, answer, output}).Stderr,
             "Wrong output format: " + message + "\n");
+  EXPECT_EQ(RunProgram(Program + "-dmoj", {input, output, answer}).Stdout, message + "\n");
+}
+
+// A token's UTF-8 as itself, its bytes that are no visible character as
+// their glyphs, as in the native form.
+TEST(ShownBytesTest, ATokensUtf8AsItself) {
+  TempDir dir;
+  const std::string input = dir.Write("input", "read\n"), answer = dir.Write("answer", "1\n");
+  const std::string output = dir.Write("output", "日本\xE2\x80\x8B©");
+  const std::string message = "Вместо \"日本тАЛ©\" ожидалось дл. целое";
+  const std::string feedback = dir.File("feedback");
+  ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
+  EXPECT_EQ(RunProgram(Program + "-icpc", {input, answer, feedback + "/"},
+                       testing_support::ErrorSink::Pipe, output)
+                .ExitCode,
+            43);
+  EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), "Wrong output format: " + message + "\n");
+  EXPECT_EQ(RunProgram(Program + "-cms", {input, answer, output}).Stderr,
+            "Wrong output format: Вместо \"日本тАЛ\\xC2\\xA9\" ожидалось дл. целое\n");
   EXPECT_EQ(RunProgram(Program + "-dmoj", {input, output, answer}).Stdout, message + "\n");
 }
 

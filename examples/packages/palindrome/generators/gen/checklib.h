@@ -1731,9 +1731,14 @@ std::size_t Utf8Length(const unsigned char* text, std::size_t size, std::size_t 
 // The code point of a whole character of that length.
 unsigned Utf8Point(const unsigned char* sequence, std::size_t length);
 
+// Characters that show nothing, or turn the text around them, in a judge's
+// UTF-8: the C1 controls and the invisible format characters. They stay
+// bytes, each shown by its glyph, so that a token never reads as another.
+bool Utf8Invisible(unsigned point);
+
 // Appends a text as those forms keep it, as much as fits with no character
 // cut: each character the code page holds as its byte, every other whole
-// character in a run, and a byte that starts none as it is.
+// character but an invisible one in a run, and a byte that starts none as it is.
 void AppendUtf8Text(ShortString& message, const unsigned char* bytes, std::size_t size);
 
 // Bytes from a file, as a message shows them: as they are in the native
@@ -2307,6 +2312,12 @@ unsigned checklib_detail::Utf8Point(const unsigned char* sequence, std::size_t l
   return point;
 }
 
+bool checklib_detail::Utf8Invisible(unsigned point) {
+  return point < 0xA0 || point == 0xAD || (point >= 0x200B && point <= 0x200F) ||
+         (point >= 0x2028 && point <= 0x202E) || (point >= 0x2060 && point <= 0x206F) ||
+         point == 0xFEFF || (point >= 0xFFF9 && point <= 0xFFFB);
+}
+
 void checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* bytes,
                                      std::size_t size) {
   // While a run is open, one byte of room stays kept for its close.
@@ -2314,6 +2325,7 @@ void checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* 
   for (std::size_t at = 0; at < size;) {
     const std::size_t room = ShortString::Capacity - message.Length;
     std::size_t length = Utf8Length(bytes, size, at);
+    if (length != 0 && Utf8Invisible(Utf8Point(bytes + at, length))) length = 0;
     unsigned char byte =
         length == 0 ? bytes[at] : platform::Cp866ByteOf(Utf8Point(bytes + at, length));
     // The markers' own bytes keep their glyphs (the notes, the sun) in a run.
@@ -5289,15 +5301,6 @@ namespace {
 
 using checklib_detail::Utf8Runs;
 
-// Characters that show nothing, or turn the text around them, in a judge's
-// UTF-8: the C1 controls and the invisible format characters. Shown as
-// escapes, so that a token never reads as another.
-bool Invisible(unsigned point) {
-  return point < 0xA0 || point == 0xAD || (point >= 0x200B && point <= 0x200F) ||
-         (point >= 0x2028 && point <= 0x202E) || (point >= 0x2060 && point <= 0x206F) ||
-         point == 0xFEFF || (point >= 0xFFF9 && point <= 0xFFFB);
-}
-
 // How the character at the text's index is shown: its byte in the code
 // page, its own UTF-8 in a run (in the forms that keep them), or its first
 // byte as an escape.
@@ -5316,7 +5319,7 @@ Shown CharacterAt(std::string_view text, std::size_t at) {
   const unsigned point = checklib_detail::Utf8Point(bytes + at, size);
   const unsigned char glyph = platform::Cp866ByteOf(point);
   if (glyph != 0) return {size, Kind::Glyph, glyph};
-  if (Utf8Runs && !Invisible(point)) return {size, Kind::Run, 0};
+  if (Utf8Runs && !checklib_detail::Utf8Invisible(point)) return {size, Kind::Run, 0};
   return {1, Kind::Escape, 0};
 }
 
@@ -5349,8 +5352,9 @@ ShortString QuoteText(std::string_view text, std::size_t limit) {
   while (at < text.size()) {
     const Shown c = CharacterAt(text, at);
     // What it adds now, and the close that an open run will still need.
-    const std::size_t need = c.How == Kind::Run ? (run ? 0u : 1u) + c.Size + 1
-                                                : (run ? 1u : 0u) + (c.How == Kind::Glyph ? 1u : 4u);
+    const std::size_t need = c.How == Kind::Run
+                                 ? (run ? 0u : 1u) + c.Size + 1
+                                 : (run ? 1u : 0u) + (c.How == Kind::Glyph ? 1u : 4u);
     if (!whole && (at + c.Size > limit || shown.Length + need + 4 > ShortString::Capacity)) break;
     if (run && c.How != Kind::Run) shown.Append(checklib_detail::Utf8Close);
     if (!run && c.How == Kind::Run) shown.Append(checklib_detail::Utf8Open);
