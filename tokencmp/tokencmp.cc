@@ -174,8 +174,10 @@ ShortString ShownAround(const TokenStart& token, std::size_t at) {
   const std::size_t from = at > Around ? at - Around : 0;
   const std::size_t to = at + Around < token.Size ? at + Around : token.Size;
   const ShortString quoted = QuoteText({token.Bytes + from, to - from});
-  // The dots inside the quotes, as a cut shows them.
-  const std::string_view inside(quoted.Chars() + 1, quoted.Length - 2u);
+  // The dots inside the quotes, as a cut shows them; the quoted bytes stay
+  // a ShortString, which composing keeps as they are.
+  ShortString inside{};
+  inside.Append(quoted.Data + 1, quoted.Length - 2u);
   return Compose('"', from > 0 ? "..." : "", inside, to < token.Size ? "..." : "", '"');
 }
 

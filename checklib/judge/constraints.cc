@@ -117,7 +117,10 @@ bool WriteConstraints() {
         e.Real ? Compose(FormatReal(e.Min, ShortestReal), ' ', FormatReal(e.Max, ShortestReal), ' ',
                          FormatReal(e.Low, ShortestReal), ' ', FormatReal(e.High, ShortestReal))
                : Compose(e.IntMin, ' ', e.IntMax, ' ', e.IntLow, ' ', e.IntHigh);
-    const ShortString line = Compose("checklib:", e.Name, ' ', e.Name, flags, values, '\n');
+    // The name's bytes as the setter wrote them, whatever the messages'
+    // text: a file for a tool, not a line for a person.
+    const ShortString name = ShortString::FromC(e.Name);
+    const ShortString line = Compose("checklib:", name, ' ', name, flags, values, '\n');
     written = written && platform::WriteAll(fd, line.Data, line.Length);
   }
   return platform::Close(fd) && written;

@@ -18,8 +18,12 @@ long Find(const ShortString& message, const ShortString& text, std::size_t from 
   return -1;
 }
 
-std::string_view Bytes(const ShortString& s, std::size_t from, std::size_t to) {
-  return {s.Chars() + from, to - from};
+// A part of the message, as the bytes it holds: a ShortString, so that
+// composing it again reads it as no text anew.
+ShortString Bytes(const ShortString& s, std::size_t from, std::size_t to) {
+  ShortString part{};
+  part.Append(s.Data + from, to - from);
+  return part;
 }
 
 // A system text and its English.

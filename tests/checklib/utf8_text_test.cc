@@ -40,8 +40,9 @@ TEST_F(Utf8TextTest, ASettersTextShowsAsWritten) {
 TEST_F(Utf8TextTest, BytesThatAreNoCharacterKeepTheirGlyphs) {
   // A broken sequence, an overlong form, a surrogate, an invisible character
   // (a zero-width space, a right-to-left override), a C1 control.
-  EXPECT_EQ(Shown(Compose("\xE6\x97", "|\xC0\xAF|\xED\xA0\x80|\xE2\x80\x8B|\xE2\x80\xAE|\xC2\x85")),
-            testing_support::Render("\xE6\x97|\xC0\xAF|\xED\xA0\x80|\xE2\x80\x8B|\xE2\x80\xAE|\xC2\x85"));
+  EXPECT_EQ(
+      Shown(Compose("\xE6\x97", "|\xC0\xAF|\xED\xA0\x80|\xE2\x80\x8B|\xE2\x80\xAE|\xC2\x85")),
+      testing_support::Render("\xE6\x97|\xC0\xAF|\xED\xA0\x80|\xE2\x80\x8B|\xE2\x80\xAE|\xC2\x85"));
 }
 
 TEST_F(Utf8TextTest, ACutKeepsEachCharacterWholeAndEachRunClosed) {
@@ -69,7 +70,9 @@ TEST_F(Utf8TextTest, QuotedTextKeepsWhatIsVisible) {
     return Shown(QuoteText(text, limit));
   };
   EXPECT_EQ(quoted("日本 é ╬ №"), "\"日本 é ╬ №\"");
-  EXPECT_EQ(quoted("1\xE2\x80\x8B" "2"), "\"1\\xE2\\x80\\x8B2\"");
+  EXPECT_EQ(quoted("1\xE2\x80\x8B"
+                   "2"),
+            "\"1\\xE2\\x80\\x8B2\"");
   EXPECT_EQ(quoted("\xC2\x85\xE6\x97"), "\"\\xC2\\x85\\xE6\\x97\"");
   EXPECT_EQ(quoted("日本語", 7), "\"日本...\"");
   // Past the message's 255 bytes: whole characters, the run closed, the
@@ -91,6 +94,17 @@ TEST_F(Utf8TextTest, APathAndAFilesBytesShowAsThemselves) {
   ShortString token{};
   token.Append(reinterpret_cast<const unsigned char*>("日\xFF"), 4);
   EXPECT_EQ(Shown(checklib_detail::FileText(token)), "日\u00A0");
+}
+
+TEST_F(Utf8TextTest, EnglishTurnsTheSystemsTextsAndKeepsTheToken) {
+  ShortString token{};
+  token.Append(reinterpret_cast<const unsigned char*>("日本раб"), 12);
+  ShortString name = text::WrongFormatName;
+  ShortString message = text::InsteadOf + checklib_detail::FileText(token) + text::LongExpected;
+  checklib_detail::UseEnglishMessages();
+  checklib_detail::Translate(name, message);
+  checklib_detail::Translate = nullptr;
+  EXPECT_EQ(Shown(message), "expected an integer, found \"日本раб\"");
 }
 
 TEST(ShownTextTest, ARunHoldsOnlyWholeCharacters) {

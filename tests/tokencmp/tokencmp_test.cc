@@ -184,6 +184,11 @@ TEST(TokencmpTest, MessagesShowWhereAndWhatSafely) {
   EXPECT_EQ(r.Message,
             "Wrong Answer: token 1 on line 1 of the output (line 1 of the answer) is \"привет\", "
             "not \"пока\"\n");
+  // So does UTF-8 it lacks, where the judge reads UTF-8.
+  r = Judge(dir, "日本", "中文");
+  EXPECT_EQ(r.Message,
+            "Wrong Answer: token 1 on line 1 of the output (line 1 of the answer) is \"中文\", "
+            "not \"日本\"\n");
   r = Judge(dir, "x", std::string(39, 'a') + "ж");
   EXPECT_NE(r.Message.find("\"" + std::string(39, 'a') + "...\""), std::string::npos) << r.Message;
   const std::string big(100000, 'q');
@@ -240,6 +245,13 @@ TEST(TokencmpTest, MessagesSayWhatTheNextTokenTheBytesAndTheErrorsAre) {
        "token 1 on line 1 of the output (line 1 of the answer) differs at byte 61: \"..." +
            std::string(20, 'a') + "x" + std::string(19, 'c') + "...\", not \"..." +
            std::string(20, 'a') + "b" + std::string(19, 'c') + "...\""},
+      {"a long token's difference in UTF-8",
+       std::string(60, 'a') + "日рабрабрабраб",
+       std::string(60, 'a') + "本рабрабрабраб",
+       {},
+       "token 1 on line 1 of the output (line 1 of the answer) differs at byte 62: \"..." +
+           std::string(19, 'a') + "本рабрабраб...\", not \"..." + std::string(19, 'a') +
+           "日рабрабраб...\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

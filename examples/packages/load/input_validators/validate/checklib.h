@@ -3889,7 +3889,10 @@ bool WriteConstraints() {
         e.Real ? Compose(FormatReal(e.Min, ShortestReal), ' ', FormatReal(e.Max, ShortestReal), ' ',
                          FormatReal(e.Low, ShortestReal), ' ', FormatReal(e.High, ShortestReal))
                : Compose(e.IntMin, ' ', e.IntMax, ' ', e.IntLow, ' ', e.IntHigh);
-    const ShortString line = Compose("checklib:", e.Name, ' ', e.Name, flags, values, '\n');
+    // The name's bytes as the setter wrote them, whatever the messages'
+    // text: a file for a tool, not a line for a person.
+    const ShortString name = ShortString::FromC(e.Name);
+    const ShortString line = Compose("checklib:", name, ' ', name, flags, values, '\n');
     written = written && platform::WriteAll(fd, line.Data, line.Length);
   }
   return platform::Close(fd) && written;
@@ -3919,8 +3922,12 @@ long Find(const ShortString& message, const ShortString& text, std::size_t from 
   return -1;
 }
 
-std::string_view Bytes(const ShortString& s, std::size_t from, std::size_t to) {
-  return {s.Chars() + from, to - from};
+// A part of the message, as the bytes it holds: a ShortString, so that
+// composing it again reads it as no text anew.
+ShortString Bytes(const ShortString& s, std::size_t from, std::size_t to) {
+  ShortString part{};
+  part.Append(s.Data + from, to - from);
+  return part;
 }
 
 // A system text and its English.
