@@ -38,10 +38,15 @@ void Say(const char* text, std::size_t size) {
 }
 void Say(const char* text) { Say(text, std::strlen(text)); }
 
-// A path, as the system's texts show one.
+// A path, as a message shows one, however long: a message's worth at a time.
 void SayPath(const char* path, std::size_t size) {
-  unsigned char shown[4096];
-  platform::ConsoleText(shown, platform::PathText(path, size, shown, sizeof shown));
+  for (std::size_t at = 0; at < size;) {
+    ShortString part{};
+    at += checklib_detail::AppendUtf8Text(part, reinterpret_cast<const unsigned char*>(path) + at,
+                                          size - at);
+    char shown[3 * ShortString::Capacity];
+    platform::ConsoleBytes(shown, RenderShown(part.Data, part.Length, shown));
+  }
 }
 
 ShortString FolderText() { return checklib_detail::PathName(Folder.Path, Folder.Length); }

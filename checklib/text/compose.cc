@@ -22,7 +22,7 @@ std::size_t CharacterLength(unsigned char lead) {
 
 void AppendText(ShortString& message, const unsigned char* bytes, std::size_t size) {
   if (Utf8Runs) {
-    AppendUtf8Text(message, bytes, size);
+    (void)AppendUtf8Text(message, bytes, size);
     return;
   }
   std::size_t room = ShortString::Capacity - message.Length;

@@ -22,7 +22,7 @@ ShortString checklib_detail::PathName(const char* path, std::size_t size) {
   ShortString s{};
   // Where the judge reads UTF-8, a name is text like any other.
   if (Utf8Runs) {
-    AppendUtf8Text(s, reinterpret_cast<const unsigned char*>(path), size);
+    (void)AppendUtf8Text(s, reinterpret_cast<const unsigned char*>(path), size);
     return s;
   }
   s.Length =
@@ -61,11 +61,12 @@ bool checklib_detail::Utf8Invisible(unsigned point) {
          point == 0xFEFF || (point >= 0xFFF9 && point <= 0xFFFB);
 }
 
-void checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* bytes,
-                                     std::size_t size) {
+std::size_t checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* bytes,
+                                            std::size_t size) {
   // While a run is open, one byte of room stays kept for its close.
   bool run = false;
-  for (std::size_t at = 0; at < size;) {
+  std::size_t at = 0;
+  while (at < size) {
     const std::size_t room = ShortString::Capacity - message.Length;
     std::size_t length = Utf8Length(bytes, size, at);
     if (length != 0 && Utf8Invisible(Utf8Point(bytes + at, length))) length = 0;
@@ -96,11 +97,12 @@ void checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* 
     }
   }
   if (run) message.Append(Utf8Close);
+  return at;
 }
 
 ShortString checklib_detail::FileText(const ShortString& bytes) {
   if (!Utf8Runs) return bytes;
   ShortString s{};
-  AppendUtf8Text(s, bytes.Data, bytes.Length);
+  (void)AppendUtf8Text(s, bytes.Data, bytes.Length);
   return s;
 }

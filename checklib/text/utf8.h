@@ -30,8 +30,9 @@ bool Utf8Invisible(unsigned point);
 
 // Appends a text as those forms keep it, as much as fits with no character
 // cut: each character the code page holds as its byte, every other whole
-// character but an invisible one in a run, and a byte that starts none as it is.
-void AppendUtf8Text(ShortString& message, const unsigned char* bytes, std::size_t size);
+// character but an invisible one in a run, and a byte that starts none as it
+// is. Returns how many of the bytes it took.
+std::size_t AppendUtf8Text(ShortString& message, const unsigned char* bytes, std::size_t size);
 
 // Bytes from a file, as a message shows them: as they are in the native
 // form, as a text where the judge reads UTF-8.

@@ -380,11 +380,11 @@ void FileTests() {
 
   // A feedback folder whose name no folder can have is no pass record:
   // the verdict is named in the judge error, as for any folder that is not
-  // there.
+  // there; a name beyond the code page shows as itself in this form.
   {
     const std::wstring icpc = SiblingProgram(L"checker-icpc.exe");
     WriteWhole(L"files-wrong", "1 2 4\r\n");
-    for (const wchar_t* folder : {L"a|b", L"a<b", L"a?b"}) {
+    for (const wchar_t* folder : {L"a|b", L"a<b", L"a?b", L"\u4E2D-fb"}) {
       HANDLE team = CreateFileW(L"files-wrong", GENERIC_READ, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, 0, nullptr);
       const DWORD code = RunWithInput(

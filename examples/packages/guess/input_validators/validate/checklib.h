@@ -1738,8 +1738,9 @@ bool Utf8Invisible(unsigned point);
 
 // Appends a text as those forms keep it, as much as fits with no character
 // cut: each character the code page holds as its byte, every other whole
-// character but an invisible one in a run, and a byte that starts none as it is.
-void AppendUtf8Text(ShortString& message, const unsigned char* bytes, std::size_t size);
+// character but an invisible one in a run, and a byte that starts none as it
+// is. Returns how many of the bytes it took.
+std::size_t AppendUtf8Text(ShortString& message, const unsigned char* bytes, std::size_t size);
 
 // Bytes from a file, as a message shows them: as they are in the native
 // form, as a text where the judge reads UTF-8.
@@ -2279,7 +2280,7 @@ ShortString checklib_detail::PathName(const char* path, std::size_t size) {
   ShortString s{};
   // Where the judge reads UTF-8, a name is text like any other.
   if (Utf8Runs) {
-    AppendUtf8Text(s, reinterpret_cast<const unsigned char*>(path), size);
+    (void)AppendUtf8Text(s, reinterpret_cast<const unsigned char*>(path), size);
     return s;
   }
   s.Length =
@@ -2318,11 +2319,12 @@ bool checklib_detail::Utf8Invisible(unsigned point) {
          point == 0xFEFF || (point >= 0xFFF9 && point <= 0xFFFB);
 }
 
-void checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* bytes,
-                                     std::size_t size) {
+std::size_t checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* bytes,
+                                            std::size_t size) {
   // While a run is open, one byte of room stays kept for its close.
   bool run = false;
-  for (std::size_t at = 0; at < size;) {
+  std::size_t at = 0;
+  while (at < size) {
     const std::size_t room = ShortString::Capacity - message.Length;
     std::size_t length = Utf8Length(bytes, size, at);
     if (length != 0 && Utf8Invisible(Utf8Point(bytes + at, length))) length = 0;
@@ -2353,12 +2355,13 @@ void checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* 
     }
   }
   if (run) message.Append(Utf8Close);
+  return at;
 }
 
 ShortString checklib_detail::FileText(const ShortString& bytes) {
   if (!Utf8Runs) return bytes;
   ShortString s{};
-  AppendUtf8Text(s, bytes.Data, bytes.Length);
+  (void)AppendUtf8Text(s, bytes.Data, bytes.Length);
   return s;
 }
 
@@ -3719,7 +3722,7 @@ std::size_t CharacterLength(unsigned char lead) {
 
 void AppendText(ShortString& message, const unsigned char* bytes, std::size_t size) {
   if (Utf8Runs) {
-    AppendUtf8Text(message, bytes, size);
+    (void)AppendUtf8Text(message, bytes, size);
     return;
   }
   std::size_t room = ShortString::Capacity - message.Length;
@@ -7408,10 +7411,15 @@ void Say(const char* text, std::size_t size) {
 }
 void Say(const char* text) { Say(text, std::strlen(text)); }
 
-// A path, as the system's texts show one.
+// A path, as a message shows one, however long: a message's worth at a time.
 void SayPath(const char* path, std::size_t size) {
-  unsigned char shown[4096];
-  platform::ConsoleText(shown, platform::PathText(path, size, shown, sizeof shown));
+  for (std::size_t at = 0; at < size;) {
+    ShortString part{};
+    at += checklib_detail::AppendUtf8Text(part, reinterpret_cast<const unsigned char*>(path) + at,
+                                          size - at);
+    char shown[3 * ShortString::Capacity];
+    platform::ConsoleBytes(shown, RenderShown(part.Data, part.Length, shown));
+  }
 }
 
 ShortString FolderText() { return checklib_detail::PathName(Folder.Path, Folder.Length); }
