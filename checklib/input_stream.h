@@ -148,6 +148,17 @@ std::size_t ExactIntegerRun(InputStream& stream, bool first, std::int64_t min, s
                             Sequence sequence, bool hasBefore, std::int64_t before,
                             std::uint64_t* seen, std::int64_t* out, std::size_t room);
 
+// Where a classic read's message stands in its file, for the forms whose
+// judges are told ("line 3, column 5: "): set by their entries; null in the
+// native form, whose messages are the system's own.
+inline constexpr std::uint64_t Here = UINT64_MAX;
+extern ShortString (*PlaceClassic)(const InputStream& stream, std::uint64_t place,
+                                   const ShortString& message);
+// The message after "line L, column C: ", place being where the reading
+// stands when it is Here.
+ShortString PlacedClassic(const InputStream& stream, std::uint64_t place,
+                          const ShortString& message);
+
 // A stream's state, its fields in the system's order but the buffer last.
 struct StreamState {
   unsigned char CurrentChar;
@@ -160,6 +171,9 @@ struct StreamState {
   const RuleTable* Rules;
   // Where the token being read by rules starts, which its message names.
   std::uint64_t Place;
+  // Where the last token that ReadToken took starts and ends, so that a
+  // classic read's message names where its token starts.
+  std::uint64_t TokenStart, TokenEnd;
   StreamFile DataFile;
 };
 
@@ -360,6 +374,8 @@ class alignas(checklib_detail::PageSize) InputStream {
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
   friend void OpenJudgedStreams(InputStream& judged, const char* input);
   friend struct checklib_detail::Ruled;
+  friend ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint64_t place,
+                                                    const ShortString& message);
   friend std::size_t checklib_detail::ExactIntegerRun(InputStream& stream, bool first,
                                                       std::int64_t min, std::int64_t max,
                                                       Sequence sequence, bool hasBefore,
@@ -367,6 +383,17 @@ class alignas(checklib_detail::PageSize) InputStream {
                                                       std::int64_t* out, std::size_t room);
 
   checklib_detail::StreamState State;
+
+  // Where the reading stands in the file.
+  std::uint64_t Here() const { return State.DataFile.Offset + State.DataFile.Pos; }
+  // Where the token just read starts: ReadToken's, or one read whole in the
+  // buffer, whose start the blank before it marks.
+  std::uint64_t LastTokenStart() const;
+  // Finish for a reading error about the byte at place (Here: where the
+  // reading stands), which the forms that say where name.
+  [[noreturn]] void FinishAt(std::uint64_t place, Verdict verdict, const ShortString& message);
+  // Finish's end, with the message as it is said.
+  [[noreturn]] void FinishSaid(Verdict verdict, const ShortString& said);
 
   // Past the file's last byte; a byte 0x1A in it is not.
   bool AtFileEnd() const { return State.DataFile.Pos >= State.DataFile.End; }

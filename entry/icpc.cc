@@ -320,8 +320,10 @@ void ReportIcpc(const Report& report) {
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
-  // This judge reads UTF-8: a text keeps what code page 866 lacks.
+  // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
+  // reading error says where it stands.
   checklib_detail::Utf8Runs = true;
+  checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
   if (platform::ArgumentCount() < 3) {
     Say("usage: ");
     JudgeErrorLine(" judge_input judge_answer feedback_dir [flags ...] < team_output");

@@ -61,7 +61,7 @@ if g++ -std=gnu++17 -O1 -DCHECKLIB_NATIVE -DCHECKLIB_ENGLISH -o "$work/english" 
   mkdir -p "$work/feedback"
   "$work/english-icpc" "$work/x" "$work/x" "$work/feedback/" <"$work/x" || true
   said=$(cat "$work/feedback/judgemessage.txt")
-  [ "$said" = 'Wrong output format: expected an integer, found "x"' ] ||
+  [ "$said" = 'Wrong output format: line 1, column 1: expected an integer, found "x"' ] ||
     { echo "the English ICPC form said: $said"; status=1; }
 else
   echo "an English program does not build"

@@ -18,7 +18,7 @@ void ResetStream(InputStream& stream) {
   state.DataFile.CountsLines = false;
   state.DataFile.Offset = state.DataFile.LinesBefore = state.DataFile.LineStart = 0;
   state.Rules = nullptr;
-  state.Place = 0;
+  state.Place = state.TokenStart = state.TokenEnd = 0;
   state.FileName = ShortString{};
   state.Role = Input;
 }

@@ -11,6 +11,7 @@
 #include "checklib/finish.h"
 #include "checklib/integer_syntax.h"
 #include "checklib/messages.h"
+#include "checklib/read/place.h"
 #include "checklib/syntax/plain_decimal.h"
 #include "checklib/text/utf8.h"
 #include "platform/platform.h"
@@ -18,6 +19,9 @@
 InputStream InputFile;
 InputStream OutputFile;
 InputStream AnswerFile;
+
+ShortString (*checklib_detail::PlaceClassic)(const InputStream&, std::uint64_t,
+                                             const ShortString&) = nullptr;
 
 namespace {
 
@@ -51,6 +55,30 @@ const unsigned char* SkipBlankBytes(const unsigned char* p, const unsigned char*
 
 }  // namespace
 
+checklib_detail::LineEnds checklib_detail::CountLineEnds(const unsigned char* bytes,
+                                                         std::size_t size) {
+  LineEnds ends{0, 0};
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes a step: a stream that says where counts every line it
+  // lets go, and a file of short lines has many.
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; i + 16 <= size; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
+    if (mask == 0) continue;
+    ends.Count += static_cast<std::uint64_t>(__builtin_popcount(mask));
+    ends.AfterLast = i + 16 - static_cast<std::size_t>(__builtin_clz(mask) - 16);
+  }
+#endif
+  for (; i < size; ++i) {
+    if (bytes[i] != '\n') continue;
+    ++ends.Count;
+    ends.AfterLast = i + 1;
+  }
+  return ends;
+}
+
 void InputStream::Open(const char* fileName, FileRole role) {
   // InputStream::Finish relies on both, so they come before the file.
   State.FileName = checklib_detail::PathName(fileName);
@@ -81,6 +109,8 @@ void InputStream::Bind(int fd) {
   State.DataFile.ReadSize = SmallReadSize();
   State.DataFile.BytesRead = 0;
   State.DataFile.Offset = State.DataFile.LinesBefore = State.DataFile.LineStart = 0;
+  State.DataFile.CountsLines = State.Rules != nullptr || checklib_detail::PlaceClassic != nullptr;
+  State.TokenStart = State.TokenEnd = 0;
   if (State.DataFile.Interactive) {
     State.Pending = true;
     State.CurrentChar = EndMarker;
@@ -162,34 +192,41 @@ ShortString InputStream::ReadToken(CharSet skipSet, CharSet stopSet) {
   // A skip set holding EndMarker would spin at the end for ever; the skip
   // stops there instead.
   SkipRun(skipSet.Without(EndMarker));
-  if (AtEnd() && !stopSet.Contains(EndMarker)) Finish(WrongFormat, text::UnexpectedEnd);
+  if (AtEnd() && !stopSet.Contains(EndMarker)) FinishAt(Here(), WrongFormat, text::UnexpectedEnd);
   const CharSet stops = stopSet | EndMarkerSet;
+  const std::uint64_t begin = Here();
   ShortString token{};
   while (!stops.Contains(State.CurrentChar)) {
-    const std::uint32_t start = State.DataFile.Pos;
-    std::uint32_t p = start + 1;
+    const std::uint32_t first = State.DataFile.Pos;
+    std::uint32_t p = first + 1;
     while (p < State.DataFile.End && !stops.Contains(State.DataFile.Buffer[p])) ++p;
-    const std::uint32_t run = p - start;
-    if (token.Length + run > ShortString::Capacity) Finish(WrongFormat, text::LineTooLong);
-    token.Append(State.DataFile.Buffer + start, run);
+    const std::uint32_t run = p - first;
+    if (token.Length + run > ShortString::Capacity) FinishAt(begin, WrongFormat, text::LineTooLong);
+    token.Append(State.DataFile.Buffer + first, run);
     MoveTo(p);
   }
+  State.TokenStart = begin;
+  State.TokenEnd = Here();
   return token;
 }
 
 void InputStream::LetGo(std::uint32_t count) {
   checklib_detail::StreamFile& f = State.DataFile;
   if (f.CountsLines) {
-    const unsigned char* const end = f.Buffer + count;
-    for (const unsigned char* p = f.Buffer;
-         (p = static_cast<const unsigned char*>(
-              std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr;
-         ++p) {
-      ++f.LinesBefore;
-      f.LineStart = f.Offset + static_cast<std::uint64_t>(p - f.Buffer) + 1;
-    }
+    const checklib_detail::LineEnds ends = checklib_detail::CountLineEnds(f.Buffer, count);
+    f.LinesBefore += ends.Count;
+    if (ends.Count != 0) f.LineStart = f.Offset + ends.AfterLast;
   }
   f.Offset += count;
+}
+
+std::uint64_t InputStream::LastTokenStart() const {
+  if (State.TokenEnd == Here()) return State.TokenStart;
+  // Read whole in the buffer, so that the blank before it is there too, or
+  // it starts the buffer's bytes.
+  std::uint32_t p = State.DataFile.Pos;
+  while (p > 0 && !TokenStops.Contains(State.DataFile.Buffer[p - 1])) --p;
+  return State.DataFile.Offset + p;
 }
 
 std::int32_t InputStream::ReadLong() {
@@ -226,8 +263,10 @@ void InputStream::ReadLongRun(LongRun& run) {
 std::int32_t InputStream::ReadLongToken() {
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInteger(token.Data, token.Length);
-  if (!value)
-    Finish(WrongFormat, text::InsteadOf + checklib_detail::FileText(token) + text::LongExpected);
+  if (!value) {
+    FinishAt(LastTokenStart(), WrongFormat,
+             text::InsteadOf + checklib_detail::FileText(token) + text::LongExpected);
+  }
   return *value;
 }
 
@@ -242,6 +281,17 @@ namespace {
 
 void InputStream::Finish(Verdict verdict, const ShortString& message) {
   const ShortString said = State.Rules == nullptr ? message : State.Rules->Placed(*this, message);
+  FinishSaid(verdict, said);
+}
+
+void InputStream::FinishAt(std::uint64_t place, Verdict verdict, const ShortString& message) {
+  if (State.Rules == nullptr && checklib_detail::PlaceClassic != nullptr) {
+    FinishSaid(verdict, checklib_detail::PlaceClassic(*this, place, message));
+  }
+  Finish(verdict, message);
+}
+
+void InputStream::FinishSaid(Verdict verdict, const ShortString& said) {
   if (State.Role == Output) FinishRun(verdict, said);
   FinishRun(Fail, said + text::OpenParenthesis + State.FileName + text::CloseParenthesis);
 }

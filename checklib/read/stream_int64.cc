@@ -41,7 +41,8 @@ std::int64_t InputStream::ReadInt64() {
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInt64(token.Data, token.Length);
   if (!value)
-    Finish(WrongFormat, text::InsteadOf + checklib_detail::FileText(token) + text::Int64Expected);
+    FinishAt(LastTokenStart(), WrongFormat,
+             text::InsteadOf + checklib_detail::FileText(token) + text::Int64Expected);
   return *value;
 }
 
@@ -75,8 +76,8 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, Va
                               ? ParseInt64(token.Data, token.Length)
                               : std::nullopt;
       if (!parsed)
-        Finish(WrongFormat,
-               text::InsteadOf + checklib_detail::FileText(token) + text::DecimalExpected);
+        FinishAt(LastTokenStart(), WrongFormat,
+                 text::InsteadOf + checklib_detail::FileText(token) + text::DecimalExpected);
       value = *parsed;
     }
   }

@@ -11,6 +11,7 @@ double InputStream::ReadReal() {
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseReal(token.Data, token.Length);
   if (!value)
-    Finish(WrongFormat, text::InsteadOf + checklib_detail::FileText(token) + text::RealExpected);
+    FinishAt(LastTokenStart(), WrongFormat,
+             text::InsteadOf + checklib_detail::FileText(token) + text::RealExpected);
   return *value;
 }

@@ -6,6 +6,7 @@
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/messages.h"
+#include "checklib/read/place.h"
 #include "checklib/real_syntax.h"
 #include "checklib/syntax/plain_decimal.h"
 #include "numfmt/numfmt.h"
@@ -147,7 +148,13 @@ struct Ruled {
     s.Finish(WrongFormat, Compose("expected ", what, ", found ", Found(s)));
   }
   [[noreturn]] static void ExpectedToken(InputStream& s, const char* what, std::string_view token) {
-    s.Finish(WrongFormat, Compose("expected ", what, ", found ", QuoteText(token)));
+    s.FinishAt(s.LastTokenStart(), WrongFormat,
+               Compose("expected ", what, ", found ", QuoteText(token)));
+  }
+  // The classic stream's place for a message about the token just read.
+  [[noreturn]] static void FinishAt(InputStream& s, std::uint64_t place, Verdict verdict,
+                                    const ShortString& message) {
+    s.FinishAt(place, verdict, message);
   }
 
   // The Format rules skip the format's whitespace before a token; the
@@ -251,19 +258,7 @@ struct Ruled {
 
   // "line 3, column 5: " before the message, for the token being read.
   static ShortString Placed(const InputStream& s, const ShortString& message) {
-    const StreamFile& f = s.State.DataFile;
-    const std::uint64_t place = s.State.Place;
-    std::uint64_t line = f.LinesBefore + 1, start = f.LineStart;
-    if (place >= f.Offset) {
-      const std::uint64_t upTo = place - f.Offset < f.End ? place - f.Offset : f.End;
-      for (std::uint64_t i = 0; i < upTo; ++i) {
-        if (f.Buffer[i] == '\n') {
-          ++line;
-          start = f.Offset + i + 1;
-        }
-      }
-    }
-    return Compose("line ", line, ", column ", place - start + 1, ": ", message);
+    return PlacedAt(s.State.DataFile, s.State.Place, message);
   }
 
   // A real's token by the stream's rules; the classic one is kept in
@@ -388,7 +383,7 @@ void InputStream::SetRules(ReadRules rules) {
   State.Rules = rules == ReadRules::Exact    ? &checklib_detail::rules::ExactTable
                 : rules == ReadRules::Format ? &checklib_detail::rules::FormatTable
                                              : nullptr;
-  State.DataFile.CountsLines = State.Rules != nullptr;
+  State.DataFile.CountsLines = State.Rules != nullptr || checklib_detail::PlaceClassic != nullptr;
 }
 
 void InputStream::ReadSpace() {
@@ -411,7 +406,8 @@ void InputStream::ReadSpace() {
 
 void InputStream::ReadEnd() {
   if (State.Rules == nullptr) {
-    if (!SeekEnd()) Finish(WrongFormat, Compose("expected the end of the file, found more"));
+    if (!SeekEnd())
+      FinishAt(Here(), WrongFormat, Compose("expected the end of the file, found more"));
     return;
   }
   if (!checklib_detail::Ruled::Exact(*this)) SkipRun(checklib_detail::rules::FormatSpaces);
@@ -429,11 +425,11 @@ double InputStream::ReadFixed(double min, double max, int minDecimals, int maxDe
     checklib_detail::Ruled::ExpectedToken(*this, "a real number in plain decimal", token);
   }
   if (decimals < minDecimals || decimals > maxDecimals) {
-    Finish(WrongFormat,
-           minDecimals == maxDecimals
-               ? Compose("expected ", minDecimals, " decimals, found ", QuoteText(token))
-               : Compose("expected ", minDecimals, " to ", maxDecimals, " decimals, found ",
-                         QuoteText(token)));
+    FinishAt(LastTokenStart(), WrongFormat,
+             minDecimals == maxDecimals
+                 ? Compose("expected ", minDecimals, " decimals, found ", QuoteText(token))
+                 : Compose("expected ", minDecimals, " to ", maxDecimals, " decimals, found ",
+                           QuoteText(token)));
   }
   return BoundedReal(checklib_detail::Ruled::Value(*this, token), min, max, name);
 }
@@ -448,19 +444,22 @@ double InputStream::ReadFloat(double min, double max, ValueName name) {
 
 namespace checklib_detail::rules {
 
-// The text's length in bounds and every byte in the set, or the run ends.
-void CheckText(InputStream& s, std::string_view text, std::size_t minLength, std::size_t maxLength,
-               const CharSet& allowed, ValueName name) {
+// The text's length in bounds and every byte in the set, or the run ends;
+// the text starts at place in the file.
+void CheckText(InputStream& s, std::uint64_t place, std::string_view text, std::size_t minLength,
+               std::size_t maxLength, const CharSet& allowed, ValueName name) {
   if (text.size() < minLength || text.size() > maxLength) {
-    s.Finish(WrongAnswer, Compose("the length of ", name, " = ", QuoteText(text), " is ",
-                                  text.size(), ", out of [", minLength, ", ", maxLength, "]"));
+    Ruled::FinishAt(s, place, WrongAnswer,
+                    Compose("the length of ", name, " = ", QuoteText(text), " is ", text.size(),
+                            ", out of [", minLength, ", ", maxLength, "]"));
   }
   for (std::size_t i = 0; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (!allowed.Contains(c)) {
-      s.Finish(WrongAnswer,
-               Compose(name, "[", i, "] = ", QuoteText({reinterpret_cast<const char*>(&c), 1}),
-                       " is not an allowed character"));
+      Ruled::FinishAt(
+          s, place + i, WrongAnswer,
+          Compose(name, "[", i, "] = ", QuoteText({reinterpret_cast<const char*>(&c), 1}),
+                  " is not an allowed character"));
     }
   }
   if (checklib_detail::Constraints != nullptr) {
@@ -475,13 +474,16 @@ void CheckText(InputStream& s, std::string_view text, std::size_t minLength, std
 std::string_view InputStream::ReadWord(std::size_t minLength, std::size_t maxLength,
                                        const CharSet& allowed, ValueName name) {
   const std::string_view word = ReadWord();
-  checklib_detail::rules::CheckText(*this, word, minLength, maxLength, allowed, name);
+  checklib_detail::rules::CheckText(*this, LastTokenStart(), word, minLength, maxLength, allowed,
+                                    name);
   return word;
 }
 
 std::string_view InputStream::ReadLine(std::size_t minLength, std::size_t maxLength,
                                        const CharSet& allowed, ValueName name) {
+  // A classic line starts where the reading stands.
+  const std::uint64_t start = Here();
   const std::string_view line = ReadLine();
-  checklib_detail::rules::CheckText(*this, line, minLength, maxLength, allowed, name);
+  checklib_detail::rules::CheckText(*this, start, line, minLength, maxLength, allowed, name);
   return line;
 }

@@ -21,30 +21,33 @@ std::string_view InputStream::CollectText(const CharSet& stops) {
   Prime();
   unsigned char* const text = TextBuffers[State.Role % 3];
   std::size_t length = 0;
+  const std::uint64_t begin = Here();
   // Without EndMarker among the stops a byte 0x1A is read like any other.
   while (!stops.Contains(State.CurrentChar) && !(State.CurrentChar == EndMarker && AtFileEnd())) {
     const std::uint32_t start = State.DataFile.Pos;
     std::uint32_t p = start + 1;
     while (p < State.DataFile.End && !stops.Contains(State.DataFile.Buffer[p])) ++p;
     const std::size_t run = p - start;
-    if (run > MaxTextLength - length) Finish(WrongFormat, text::LineTooLong);
+    if (run > MaxTextLength - length) FinishAt(begin, WrongFormat, text::LineTooLong);
     std::memcpy(text + length, State.DataFile.Buffer + start, run);
     length += run;
     MoveTo(p);
   }
+  State.TokenStart = begin;
+  State.TokenEnd = Here();
   return {reinterpret_cast<const char*>(text), length};
 }
 
 std::string_view InputStream::ReadWord() {
   if (State.Rules != nullptr) return State.Rules->Word(*this);
   SeekEnd();
-  if (AtEnd()) Finish(WrongFormat, text::UnexpectedEnd);
+  if (AtEnd()) FinishAt(Here(), WrongFormat, text::UnexpectedEnd);
   return CollectText(TokenStops);
 }
 
 std::string_view InputStream::ReadLine() {
   if (State.Rules != nullptr) return State.Rules->Line(*this);
-  if (AtEnd()) Finish(WrongFormat, text::UnexpectedEnd);
+  if (AtEnd()) FinishAt(Here(), WrongFormat, text::UnexpectedEnd);
   const std::string_view line = CollectText(LineStops);
   ReadLineEnd();
   return line;
@@ -70,7 +73,7 @@ void InputStream::ReadLineEndClassic() {
   } else if (State.CurrentChar == '\n') {
     StepLazily();
   } else if (!AtEnd()) {
-    Finish(WrongFormat, text::LineEndExpected);
+    FinishAt(Here(), WrongFormat, text::LineEndExpected);
   }
 }
 
@@ -91,5 +94,5 @@ std::size_t InputStream::ReadOneOf(std::initializer_list<std::string_view> words
   for (const std::string_view candidate : words) {
     message = Compose(message, index++ == 0 ? "" : ", ", candidate);
   }
-  Finish(WrongFormat, message);
+  FinishAt(LastTokenStart(), WrongFormat, message);
 }

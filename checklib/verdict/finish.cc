@@ -109,7 +109,13 @@ void Finish(Verdict verdict, const ShortString& message) {
 
   const checklib_detail::ScoreState& score = checklib_detail::Score;
   const bool partial = verdict == Ok && score.Pending;
-  if (verdict == ExtraData) comment = text::ExtraInformation;
+  if (verdict == ExtraData) {
+    comment = text::ExtraInformation;
+    // Where the output goes on, in the forms that say where.
+    if (checklib_detail::PlaceClassic != nullptr) {
+      comment = checklib_detail::PlaceClassic(OutputFile, checklib_detail::Here, comment);
+    }
+  }
   ShortString name = partial ? score.Name : VerdictTable[verdict].Name;
   if (checklib_detail::Translate != nullptr) checklib_detail::Translate(name, comment);
   if (ProtocolReporter != nullptr) {

@@ -154,7 +154,9 @@ TEST_P(ExamplesTest, EachCaseGivesItsVerdictInEveryProtocol) {
     if (!ReadFile(source + "output")) continue;
     const Verdict verdict = FromResultFile(*expectedResult);
     ASSERT_GE(verdict.Number, 0);
-    const std::string line = Render(verdict.Name + ": " + verdict.Comment) + "\n";
+    // Where a reading error stands, which the judges' forms say before it.
+    const std::string where = ReadFile(source + "expected-where").value_or("");
+    const std::string line = Render(verdict.Name + ": ") + where + Render(verdict.Comment) + "\n";
 
     const std::string feedback = dir.File(name + ".feedback");
     ASSERT_TRUE(RunProgram("/bin/mkdir", {feedback}).ExitCode == 0);
@@ -186,7 +188,7 @@ TEST_P(ExamplesTest, EachCaseGivesItsVerdictInEveryProtocol) {
 
     const auto dmoj = RunFromSource(dmojCommand);
     EXPECT_EQ(dmoj.ExitCode, verdict.Number);
-    EXPECT_EQ(dmoj.Stdout, Render(verdict.Comment) + "\n");
+    EXPECT_EQ(dmoj.Stdout, where + Render(verdict.Comment) + "\n");
   }
 }
 

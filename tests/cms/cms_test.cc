@@ -24,7 +24,7 @@ TEST_P(CmsCaseTest, OutcomeOnStandardOutputMessageOnStandardError) {
   TempDir dir;
   const std::string answer = dir.WriteIfAny("answer", c.Answer);
   const std::string output = dir.WriteIfAny("output", c.Output);
-  const std::string comment = testing_support::CommentFor(c, answer, output);
+  const std::string comment = testing_support::PlacedCommentFor(c, answer, output);
 
   // The order is CMS's: the correct output before the contestant's.
   const auto r = RunProgram(CmsBinary, {dir.Write("input", "5\n"), answer, output});
@@ -123,9 +123,9 @@ TEST(CmsTest, BytesWithGlyphsCmsRefusesAreEscaped) {
   const auto r = RunProgram(CmsBinary, {dir.Write("input", ""), dir.Write("answer", "1"),
                                         dir.Write("output", "1\x14\x15\xF8\xFA\xFD\xFF\xF9\x01")});
   EXPECT_EQ(r.Stdout, "0.0\n");
-  EXPECT_EQ(
-      r.Stderr,
-      "Wrong output format: Вместо \"1\\x14\\x15\\xF8\\xFA\\xFD\\xFF∙☺\" ожидалось дл. целое\n");
+  EXPECT_EQ(r.Stderr,
+            "Wrong output format: line 1, column 1: Вместо \"1\\x14\\x15\\xF8\\xFA\\xFD\\xFF∙☺\" "
+            "ожидалось дл. целое\n");
 }
 
 TEST(CmsTest, AMissingAnswerIsAFailureEvenWithAMissingOutput) {

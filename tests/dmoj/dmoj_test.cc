@@ -26,7 +26,7 @@ TEST_P(DmojCaseTest, VerdictInTheExitCodeMessageAsFeedback) {
   const auto r = RunProgram(DmojBinary, {dir.Write("input", "5\n"), output, answer});
   // 0 accepted, 1 wrong answer, 2 presentation error, 3 internal error.
   EXPECT_EQ(r.ExitCode, c.Number);
-  EXPECT_EQ(r.Stdout, testing_support::CommentFor(c, answer, output) + "\n");
+  EXPECT_EQ(r.Stdout, testing_support::PlacedCommentFor(c, answer, output) + "\n");
   EXPECT_EQ(r.Stderr, "");
 }
 

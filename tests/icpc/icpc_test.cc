@@ -28,7 +28,7 @@ TEST_P(IcpcCaseTest, VerdictInExitCodeAndFeedback) {
   const std::string output = dir.Write("output", *c.Output);
   const std::string feedback = dir.File("feedback");
   ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
-  const std::string comment = testing_support::CommentFor(c, answer, output);
+  const std::string comment = testing_support::PlacedCommentFor(c, answer, output);
   const std::string line = std::string(VerdictNames[c.Number]) + ": " + comment + "\n";
 
   const auto r = RunProgram(
@@ -136,7 +136,7 @@ TEST_F(IcpcTest, FeedbackIsSafeText) {
                      std::string("\x1b[2J\x07\xE6\x97\xA5\xAF\xE0\xA8", 11));
   EXPECT_EQ(r.ExitCode, 43);
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"),
-            "Wrong output format: Вместо \"←[2J•日при\" ожидалось дл. целое\n");
+            "Wrong output format: line 1, column 1: Вместо \"←[2J•日при\" ожидалось дл. целое\n");
 }
 
 }  // namespace

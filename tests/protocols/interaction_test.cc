@@ -141,6 +141,7 @@ struct GuessCase {
   const char* Mode;
   int Verdict;  // 0 accepted, 1 wrong answer, 2 wrong format
   const char* Message;
+  const char* Where = "";  // before the message but in the native form
 };
 
 // Every way a submission talks, or fails to: its fault, never a judge error.
@@ -148,8 +149,8 @@ const GuessCase GuessCases[] = {
     {"binary", 0, "found 777777 in [1, 1000000] after 17 questions"},
     {"linear", 1, "more than 30 questions"},
     {"wrong", 1, "guessed 1, not 777777, after 0 questions"},
-    {"silent", 2, "Unexpected end-of-file"},
-    {"mute", 2, "Unexpected end-of-file"},
+    {"silent", 2, "Unexpected end-of-file", "line 1, column 1: "},
+    {"mute", 2, "Unexpected end-of-file", "line 1, column 1: "},
     {"flood", 1, "more than 30 questions"},
 };
 const char* const Names[] = {"ok", "Wrong Answer", "Wrong output format"};
@@ -158,7 +159,7 @@ TEST_F(InteractionTest, GuessTheNumberInEveryForm) {
   for (const GuessCase& c : GuessCases) {
     SCOPED_TRACE(c.Mode);
     const std::string solution = Solution + " " + c.Mode;
-    const std::string line = std::string(Names[c.Verdict]) + ": " + c.Message + "\n";
+    const std::string line = std::string(Names[c.Verdict]) + ": " + c.Where + c.Message + "\n";
 
     const std::string feedback = Feedback();
     auto talk = Crossed(ProgramCommand("guess-interactor-icpc") + " " + input_ + " " + answer_ +

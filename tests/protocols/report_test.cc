@@ -38,7 +38,9 @@ struct ReportCase {
 };
 
 const std::string Partial = "Partial score 0.5: " + Note;
-const std::string NoNumber = "Wrong output format: Вместо \"\" ожидалось дл. целое";
+const std::string NoNumber =
+    "Wrong output format: line 1, column 1: Вместо \"\" ожидалось дл. целое";
+const std::string ExtraAt = "line 1, column 1: Extra information in output file";
 
 const ReportCase Cases[] = {
     {"PartialScore", "score 0.5\n", "", 1, Partial, 42, Partial + "\n", std::nullopt, "0.5\n", 0,
@@ -57,9 +59,8 @@ const ReportCase Cases[] = {
      "translate:partial\nADMIN_MESSAGE: Partial score 1e-12: " + Note + "\n", 7, Note + "\n",
      "partial 0/1\n"},
     {"DataLeftAfterAScoreIsExtraData", "score 0.5\n", "7", 2, "Extra information in output file",
-     43, "Wrong output format: Extra information in output file\n", std::nullopt, std::nullopt, 0,
-     "0.0\n", "Wrong output format: Extra information in output file\n", 2,
-     "Extra information in output file\n", ""},
+     43, "Wrong output format: " + ExtraAt + "\n", std::nullopt, std::nullopt, 0, "0.0\n",
+     "Wrong output format: " + ExtraAt + "\n", 2, ExtraAt + "\n", ""},
     {"ATeamMessageWithAVerdict", "team try again\nverdict 1\n", "", 1, Note, 43,
      "Wrong Answer: " + Note + "\n", "try again\n", std::nullopt, 0, "0.0\n",
      "try again\nADMIN_MESSAGE: Wrong Answer: " + Note + "\n", 1, "try again\n", ""},
@@ -85,6 +86,7 @@ struct FailCase {
   const char* Name;
   const char* Commands;
   std::string Message;
+  std::string Where = {};  // before the message but in the native form
 };
 const FailCase FailCases[] = {
     {"AScoreAboveOne", "score 1.5\n", "FinishScore: the score is not in [0, 1]: 1.5"},
@@ -92,7 +94,8 @@ const FailCase FailCases[] = {
      "FinishScore: the score is not in [0, 1]: -0.25"},
     {"ANotANumberScore", "team secret\nscore nan\n",
      "FinishScore: the score is not in [0, 1]: nan"},
-    {"ABrokenAnswer", "team secret\nanswer\n", "Вместо \"x\" ожидалось дл. целое ("},
+    {"ABrokenAnswer", "team secret\nanswer\n", "Вместо \"x\" ожидалось дл. целое (",
+     "line 1, column 1: "},
     {"PointsAboveTheMaximum", "points 11 10\n",
      "FinishPoints: the points are not in [0, maximum]: 11 of 10"},
     {"NegativePoints", "team secret\npoints -1 10\n",
@@ -131,7 +134,7 @@ TEST(ShownBytesTest, ANulInAShownTokenIsNoBlank) {
   const std::string output = dir.Write("output", std::string("1\0"
                                                              "2",
                                                              3));
-  const std::string message = "Вместо \"1␀2\" ожидалось дл. целое";
+  const std::string message = "line 1, column 1: Вместо \"1␀2\" ожидалось дл. целое";
   const std::string feedback = dir.File("feedback");
   ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
   EXPECT_EQ(RunProgram(Program + "-icpc", {input, answer, feedback + "/"},
@@ -150,7 +153,7 @@ TEST(ShownBytesTest, ATokensUtf8AsItself) {
   TempDir dir;
   const std::string input = dir.Write("input", "read\n"), answer = dir.Write("answer", "1\n");
   const std::string output = dir.Write("output", "日本\xE2\x80\x8B©");
-  const std::string message = "Вместо \"日本тАЛ©\" ожидалось дл. целое";
+  const std::string message = "line 1, column 1: Вместо \"日本тАЛ©\" ожидалось дл. целое";
   const std::string feedback = dir.File("feedback");
   ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
   EXPECT_EQ(RunProgram(Program + "-icpc", {input, answer, feedback + "/"},
@@ -159,7 +162,8 @@ TEST(ShownBytesTest, ATokensUtf8AsItself) {
             43);
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), "Wrong output format: " + message + "\n");
   EXPECT_EQ(RunProgram(Program + "-cms", {input, answer, output}).Stderr,
-            "Wrong output format: Вместо \"日本тАЛ\\xC2\\xA9\" ожидалось дл. целое\n");
+            "Wrong output format: line 1, column 1: Вместо \"日本тАЛ\\xC2\\xA9\" ожидалось дл. "
+            "целое\n");
   EXPECT_EQ(RunProgram(Program + "-dmoj", {input, output, answer}).Stdout, message + "\n");
 }
 
@@ -241,7 +245,7 @@ TEST_P(ReportFailTest, IsAJudgeErrorTheTeamNeverSees) {
   const std::string output = dir_.Write("output", "");
   // A stream's failure names its file.
   const std::string message = c.Message.back() == '(' ? c.Message + answer + ")" : c.Message;
-  const std::string line = "OBLOM: " + message + "\n";
+  const std::string line = "OBLOM: " + c.Where + message + "\n";
 
   const std::string result = dir_.File("result");
   const auto native = RunProgram(Program, {input, output, answer, result});
@@ -266,7 +270,7 @@ TEST_P(ReportFailTest, IsAJudgeErrorTheTeamNeverSees) {
 
   const auto dmoj = RunProgram(Program + "-dmoj", {input, output, answer});
   EXPECT_EQ(dmoj.ExitCode, 3);
-  EXPECT_EQ(dmoj.Stdout, message + "\n");
+  EXPECT_EQ(dmoj.Stdout, c.Where + message + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportFailTest, ::testing::ValuesIn(FailCases),

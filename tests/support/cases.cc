@@ -19,6 +19,10 @@ std::string CommentFor(const Case& c, const std::string& answer, const std::stri
   return comment;
 }
 
+std::string PlacedCommentFor(const Case& c, const std::string& answer, const std::string& output) {
+  return c.Where + CommentFor(c, answer, output);
+}
+
 Case ForValidator(const Case& c) {
   if (c.Answer) return c;
   return Case{c.Name, c.Answer, c.Output, 3, "Отсутствует файл {ans}"};
@@ -27,6 +31,8 @@ Case ForValidator(const Case& c) {
 namespace {
 
 const std::string NotLong = " ожидалось дл. целое";
+
+std::string At(std::size_t column) { return "line 1, column " + std::to_string(column) + ": "; }
 
 }  // namespace
 
@@ -46,7 +52,7 @@ const std::vector<Case>& CheckerCases() {
       Case{"SecondLineInAnswer", "1 2\n3", "not read", 3, "More than one line the file ({ans})"},
       Case{"TooMany", Numbers(5000), Numbers(5001), 1, "Too many numbers in file"},
       Case{"TooManyWithBadLastToken", Numbers(5000), Numbers(5000) + " x", 2,
-           "Вместо \"x\"" + NotLong},
+           "Вместо \"x\"" + NotLong, At(Numbers(5000).size() + 2)},
       Case{"TooManyWithSecondLine", Numbers(5000), Numbers(6000) + "\n7", 2,
            "More than one line the file"},
       Case{"TooManyInAnswer", Numbers(5001), "1", 3, "Too many numbers in file ({ans})"},
@@ -58,13 +64,14 @@ const std::vector<Case>& CheckerCases() {
       Case{"MinimumInMessage", "0", "-2147483648", 1, "Wrong number [1]: -2147483648 <> 0"},
       Case{"LastOf5000Differs", Numbers(5000), Numbers(4999) + " 0", 1,
            "Wrong number [5000]: 0 <> 5000"},
-      Case{"WholeOutputReadBeforeComparing", "1 2 3", "1 9 x", 2, "Вместо \"x\"" + NotLong},
-      Case{"BadTokenInOutput", "1", "1.0", 2, "Вместо \"1.0\"" + NotLong},
-      Case{"OutOfRangeInOutput", "1", "2147483648", 2, "Вместо \"2147483648\"" + NotLong},
-      Case{"TooLongToken", "1", std::string(256, '1'), 2, "Line too long"},
+      Case{"WholeOutputReadBeforeComparing", "1 2 3", "1 9 x", 2, "Вместо \"x\"" + NotLong, At(5)},
+      Case{"BadTokenInOutput", "1", "1.0", 2, "Вместо \"1.0\"" + NotLong, At(1)},
+      Case{"OutOfRangeInOutput", "1", "2147483648", 2, "Вместо \"2147483648\"" + NotLong, At(1)},
+      Case{"TooLongToken", "1", std::string(256, '1'), 2, "Line too long", At(1)},
       Case{"LongestTokenIsRead", "7", std::string(254, '0') + "7", 0, "Ok"},
-      Case{"BadTokenInAnswer", "1 zz", "1 2", 3, "Вместо \"zz\"" + NotLong + " ({ans})"},
-      Case{"AnswerProblemBeforeOutputProblem", "x", "y", 3, "Вместо \"x\"" + NotLong + " ({ans})"},
+      Case{"BadTokenInAnswer", "1 zz", "1 2", 3, "Вместо \"zz\"" + NotLong + " ({ans})", At(3)},
+      Case{"AnswerProblemBeforeOutputProblem", "x", "y", 3, "Вместо \"x\"" + NotLong + " ({ans})",
+           At(1)},
       Case{"MissingOutput", "1", std::nullopt, 2, "Отсутствует файл {out}"},
       Case{"MissingOutputBeforeAnswerProblem", "x", std::nullopt, 2, "Отсутствует файл {out}"}};
   return cases;

@@ -17,6 +17,9 @@ struct Case {
   std::optional<std::string> Output;
   int Number;           // the verdict's number in the result file
   std::string Comment;  // UTF-8; {ans} and {out} stand for the files' paths
+  // Where the forms that say where put the reading error: "line 1, column
+  // 5: " before the comment; empty for any other verdict.
+  std::string Where = {};
 };
 
 inline void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
@@ -29,6 +32,9 @@ Case ForValidator(const Case& c);
 
 // The case's comment with {ans} and {out} replaced by the files' paths.
 std::string CommentFor(const Case& c, const std::string& answer, const std::string& output);
+
+// The same where the form says where a reading error stands.
+std::string PlacedCommentFor(const Case& c, const std::string& answer, const std::string& output);
 
 // Numbers first to first + count - 1 on one line.
 std::string Numbers(int count, int first = 1);

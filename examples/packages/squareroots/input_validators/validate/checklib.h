@@ -727,6 +727,17 @@ std::size_t ExactIntegerRun(InputStream& stream, bool first, std::int64_t min, s
                             Sequence sequence, bool hasBefore, std::int64_t before,
                             std::uint64_t* seen, std::int64_t* out, std::size_t room);
 
+// Where a classic read's message stands in its file, for the forms whose
+// judges are told ("line 3, column 5: "): set by their entries; null in the
+// native form, whose messages are the system's own.
+inline constexpr std::uint64_t Here = UINT64_MAX;
+extern ShortString (*PlaceClassic)(const InputStream& stream, std::uint64_t place,
+                                   const ShortString& message);
+// The message after "line L, column C: ", place being where the reading
+// stands when it is Here.
+ShortString PlacedClassic(const InputStream& stream, std::uint64_t place,
+                          const ShortString& message);
+
 // A stream's state, its fields in the system's order but the buffer last.
 struct StreamState {
   unsigned char CurrentChar;
@@ -739,6 +750,9 @@ struct StreamState {
   const RuleTable* Rules;
   // Where the token being read by rules starts, which its message names.
   std::uint64_t Place;
+  // Where the last token that ReadToken took starts and ends, so that a
+  // classic read's message names where its token starts.
+  std::uint64_t TokenStart, TokenEnd;
   StreamFile DataFile;
 };
 
@@ -939,6 +953,8 @@ class alignas(checklib_detail::PageSize) InputStream {
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
   friend void OpenJudgedStreams(InputStream& judged, const char* input);
   friend struct checklib_detail::Ruled;
+  friend ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint64_t place,
+                                                    const ShortString& message);
   friend std::size_t checklib_detail::ExactIntegerRun(InputStream& stream, bool first,
                                                       std::int64_t min, std::int64_t max,
                                                       Sequence sequence, bool hasBefore,
@@ -946,6 +962,17 @@ class alignas(checklib_detail::PageSize) InputStream {
                                                       std::int64_t* out, std::size_t room);
 
   checklib_detail::StreamState State;
+
+  // Where the reading stands in the file.
+  std::uint64_t Here() const { return State.DataFile.Offset + State.DataFile.Pos; }
+  // Where the token just read starts: ReadToken's, or one read whole in the
+  // buffer, whose start the blank before it marks.
+  std::uint64_t LastTokenStart() const;
+  // Finish for a reading error about the byte at place (Here: where the
+  // reading stands), which the forms that say where name.
+  [[noreturn]] void FinishAt(std::uint64_t place, Verdict verdict, const ShortString& message);
+  // Finish's end, with the message as it is said.
+  [[noreturn]] void FinishSaid(Verdict verdict, const ShortString& said);
 
   // Past the file's last byte; a byte 0x1A in it is not.
   bool AtFileEnd() const { return State.DataFile.Pos >= State.DataFile.End; }
@@ -2207,6 +2234,35 @@ std::uint32_t BulkRead(const unsigned char* buffer, std::uint32_t block, std::ui
 }  // namespace plain_decimal
 
 #endif  // CHECKLIB_PLAIN_DECIMAL_H_
+
+// ---- checklib/read/place.h ----
+}  // namespace checklib
+// Where a reading error stands: the line and column that the messages of
+// ruled streams, and of every stream in the forms that say where, name.
+#ifndef CHECKLIB_READ_PLACE_H_
+#define CHECKLIB_READ_PLACE_H_
+
+#include <cstddef>
+#include <cstdint>
+namespace checklib {
+
+
+namespace checklib_detail {
+
+// The line ends among bytes: how many, and the index after the last.
+struct LineEnds {
+  std::uint64_t Count;
+  std::size_t AfterLast;
+};
+LineEnds CountLineEnds(const unsigned char* bytes, std::size_t size);
+
+// "line L, column C: " before the message, for a place in the file that is
+// in the buffer or on the line that holds the buffer's first byte.
+ShortString PlacedAt(const StreamFile& file, std::uint64_t place, const ShortString& message);
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_READ_PLACE_H_
 
 #if defined(CHECKLIB_GENERATOR)
 
@@ -4100,7 +4156,13 @@ void Finish(Verdict verdict, const ShortString& message) {
 
   const checklib_detail::ScoreState& score = checklib_detail::Score;
   const bool partial = verdict == Ok && score.Pending;
-  if (verdict == ExtraData) comment = text::ExtraInformation;
+  if (verdict == ExtraData) {
+    comment = text::ExtraInformation;
+    // Where the output goes on, in the forms that say where.
+    if (checklib_detail::PlaceClassic != nullptr) {
+      comment = checklib_detail::PlaceClassic(OutputFile, checklib_detail::Here, comment);
+    }
+  }
   ShortString name = partial ? score.Name : VerdictTable[verdict].Name;
   if (checklib_detail::Translate != nullptr) checklib_detail::Translate(name, comment);
   if (ProtocolReporter != nullptr) {
@@ -4168,6 +4230,9 @@ InputStream InputFile;
 InputStream OutputFile;
 InputStream AnswerFile;
 
+ShortString (*checklib_detail::PlaceClassic)(const InputStream&, std::uint64_t,
+                                             const ShortString&) = nullptr;
+
 namespace {
 
 constexpr CharSet EndMarkerSet = CharSet::Of({EndMarker});
@@ -4200,6 +4265,30 @@ const unsigned char* SkipBlankBytes(const unsigned char* p, const unsigned char*
 
 }  // namespace
 
+checklib_detail::LineEnds checklib_detail::CountLineEnds(const unsigned char* bytes,
+                                                         std::size_t size) {
+  LineEnds ends{0, 0};
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes a step: a stream that says where counts every line it
+  // lets go, and a file of short lines has many.
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; i + 16 <= size; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
+    if (mask == 0) continue;
+    ends.Count += static_cast<std::uint64_t>(__builtin_popcount(mask));
+    ends.AfterLast = i + 16 - static_cast<std::size_t>(__builtin_clz(mask) - 16);
+  }
+#endif
+  for (; i < size; ++i) {
+    if (bytes[i] != '\n') continue;
+    ++ends.Count;
+    ends.AfterLast = i + 1;
+  }
+  return ends;
+}
+
 void InputStream::Open(const char* fileName, FileRole role) {
   // InputStream::Finish relies on both, so they come before the file.
   State.FileName = checklib_detail::PathName(fileName);
@@ -4230,6 +4319,8 @@ void InputStream::Bind(int fd) {
   State.DataFile.ReadSize = SmallReadSize();
   State.DataFile.BytesRead = 0;
   State.DataFile.Offset = State.DataFile.LinesBefore = State.DataFile.LineStart = 0;
+  State.DataFile.CountsLines = State.Rules != nullptr || checklib_detail::PlaceClassic != nullptr;
+  State.TokenStart = State.TokenEnd = 0;
   if (State.DataFile.Interactive) {
     State.Pending = true;
     State.CurrentChar = EndMarker;
@@ -4311,34 +4402,41 @@ ShortString InputStream::ReadToken(CharSet skipSet, CharSet stopSet) {
   // A skip set holding EndMarker would spin at the end for ever; the skip
   // stops there instead.
   SkipRun(skipSet.Without(EndMarker));
-  if (AtEnd() && !stopSet.Contains(EndMarker)) Finish(WrongFormat, text::UnexpectedEnd);
+  if (AtEnd() && !stopSet.Contains(EndMarker)) FinishAt(Here(), WrongFormat, text::UnexpectedEnd);
   const CharSet stops = stopSet | EndMarkerSet;
+  const std::uint64_t begin = Here();
   ShortString token{};
   while (!stops.Contains(State.CurrentChar)) {
-    const std::uint32_t start = State.DataFile.Pos;
-    std::uint32_t p = start + 1;
+    const std::uint32_t first = State.DataFile.Pos;
+    std::uint32_t p = first + 1;
     while (p < State.DataFile.End && !stops.Contains(State.DataFile.Buffer[p])) ++p;
-    const std::uint32_t run = p - start;
-    if (token.Length + run > ShortString::Capacity) Finish(WrongFormat, text::LineTooLong);
-    token.Append(State.DataFile.Buffer + start, run);
+    const std::uint32_t run = p - first;
+    if (token.Length + run > ShortString::Capacity) FinishAt(begin, WrongFormat, text::LineTooLong);
+    token.Append(State.DataFile.Buffer + first, run);
     MoveTo(p);
   }
+  State.TokenStart = begin;
+  State.TokenEnd = Here();
   return token;
 }
 
 void InputStream::LetGo(std::uint32_t count) {
   checklib_detail::StreamFile& f = State.DataFile;
   if (f.CountsLines) {
-    const unsigned char* const end = f.Buffer + count;
-    for (const unsigned char* p = f.Buffer;
-         (p = static_cast<const unsigned char*>(
-              std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr;
-         ++p) {
-      ++f.LinesBefore;
-      f.LineStart = f.Offset + static_cast<std::uint64_t>(p - f.Buffer) + 1;
-    }
+    const checklib_detail::LineEnds ends = checklib_detail::CountLineEnds(f.Buffer, count);
+    f.LinesBefore += ends.Count;
+    if (ends.Count != 0) f.LineStart = f.Offset + ends.AfterLast;
   }
   f.Offset += count;
+}
+
+std::uint64_t InputStream::LastTokenStart() const {
+  if (State.TokenEnd == Here()) return State.TokenStart;
+  // Read whole in the buffer, so that the blank before it is there too, or
+  // it starts the buffer's bytes.
+  std::uint32_t p = State.DataFile.Pos;
+  while (p > 0 && !TokenStops.Contains(State.DataFile.Buffer[p - 1])) --p;
+  return State.DataFile.Offset + p;
 }
 
 std::int32_t InputStream::ReadLong() {
@@ -4375,8 +4473,10 @@ void InputStream::ReadLongRun(LongRun& run) {
 std::int32_t InputStream::ReadLongToken() {
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInteger(token.Data, token.Length);
-  if (!value)
-    Finish(WrongFormat, text::InsteadOf + checklib_detail::FileText(token) + text::LongExpected);
+  if (!value) {
+    FinishAt(LastTokenStart(), WrongFormat,
+             text::InsteadOf + checklib_detail::FileText(token) + text::LongExpected);
+  }
   return *value;
 }
 
@@ -4391,6 +4491,17 @@ namespace {
 
 void InputStream::Finish(Verdict verdict, const ShortString& message) {
   const ShortString said = State.Rules == nullptr ? message : State.Rules->Placed(*this, message);
+  FinishSaid(verdict, said);
+}
+
+void InputStream::FinishAt(std::uint64_t place, Verdict verdict, const ShortString& message) {
+  if (State.Rules == nullptr && checklib_detail::PlaceClassic != nullptr) {
+    FinishSaid(verdict, checklib_detail::PlaceClassic(*this, place, message));
+  }
+  Finish(verdict, message);
+}
+
+void InputStream::FinishSaid(Verdict verdict, const ShortString& said) {
   if (State.Role == Output) FinishRun(verdict, said);
   FinishRun(Fail, said + text::OpenParenthesis + State.FileName + text::CloseParenthesis);
 }
@@ -5903,7 +6014,8 @@ std::int64_t InputStream::ReadInt64() {
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInt64(token.Data, token.Length);
   if (!value)
-    Finish(WrongFormat, text::InsteadOf + checklib_detail::FileText(token) + text::Int64Expected);
+    FinishAt(LastTokenStart(), WrongFormat,
+             text::InsteadOf + checklib_detail::FileText(token) + text::Int64Expected);
   return *value;
 }
 
@@ -5937,8 +6049,8 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, Va
                               ? ParseInt64(token.Data, token.Length)
                               : std::nullopt;
       if (!parsed)
-        Finish(WrongFormat,
-               text::InsteadOf + checklib_detail::FileText(token) + text::DecimalExpected);
+        FinishAt(LastTokenStart(), WrongFormat,
+                 text::InsteadOf + checklib_detail::FileText(token) + text::DecimalExpected);
       value = *parsed;
     }
   }
@@ -6017,6 +6129,27 @@ int checklib_detail::ReadAhead(InputStream& stream) {
   return 1;
 }
 
+// ---- checklib/read/stream_place.cc ----
+// The place in a reading error's message: linked by the programs whose
+// streams say where, the ruled ones and those of the forms that say it.
+
+ShortString checklib_detail::PlacedAt(const StreamFile& f, std::uint64_t place,
+                                      const ShortString& message) {
+  std::uint64_t line = f.LinesBefore + 1, start = f.LineStart;
+  if (place >= f.Offset) {
+    const std::uint64_t upTo = place - f.Offset < f.End ? place - f.Offset : f.End;
+    const LineEnds ends = CountLineEnds(f.Buffer, static_cast<std::size_t>(upTo));
+    line += ends.Count;
+    if (ends.Count != 0) start = f.Offset + ends.AfterLast;
+  }
+  return Compose("line ", line, ", column ", place - start + 1, ": ", message);
+}
+
+ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint64_t place,
+                                           const ShortString& message) {
+  return PlacedAt(stream.State.DataFile, place == Here ? stream.Here() : place, message);
+}
+
 // ---- checklib/read/stream_long_range.cc ----
 // ReadLong with bounds.
 
@@ -6041,8 +6174,9 @@ const checklib_detail::ConstraintRecorder* checklib_detail::Constraints = nullpt
 
 void InputStream::OutOfRange(ValueName name, const ShortString& value, const ShortString& min,
                              const ShortString& max) {
-  Finish(WrongAnswer, Compose(name, text::Equals, value, text::IsOutOf, min, text::ListSeparator,
-                              max, text::CloseBracket));
+  FinishAt(LastTokenStart(), WrongAnswer,
+           Compose(name, text::Equals, value, text::IsOutOf, min, text::ListSeparator, max,
+                   text::CloseBracket));
 }
 
 // ---- checklib/read/stream_real_range.cc ----
@@ -6073,7 +6207,8 @@ double InputStream::ReadReal() {
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseReal(token.Data, token.Length);
   if (!value)
-    Finish(WrongFormat, text::InsteadOf + checklib_detail::FileText(token) + text::RealExpected);
+    FinishAt(LastTokenStart(), WrongFormat,
+             text::InsteadOf + checklib_detail::FileText(token) + text::RealExpected);
   return *value;
 }
 
@@ -6223,7 +6358,13 @@ struct Ruled {
     s.Finish(WrongFormat, Compose("expected ", what, ", found ", Found(s)));
   }
   [[noreturn]] static void ExpectedToken(InputStream& s, const char* what, std::string_view token) {
-    s.Finish(WrongFormat, Compose("expected ", what, ", found ", QuoteText(token)));
+    s.FinishAt(s.LastTokenStart(), WrongFormat,
+               Compose("expected ", what, ", found ", QuoteText(token)));
+  }
+  // The classic stream's place for a message about the token just read.
+  [[noreturn]] static void FinishAt(InputStream& s, std::uint64_t place, Verdict verdict,
+                                    const ShortString& message) {
+    s.FinishAt(place, verdict, message);
   }
 
   // The Format rules skip the format's whitespace before a token; the
@@ -6327,19 +6468,7 @@ struct Ruled {
 
   // "line 3, column 5: " before the message, for the token being read.
   static ShortString Placed(const InputStream& s, const ShortString& message) {
-    const StreamFile& f = s.State.DataFile;
-    const std::uint64_t place = s.State.Place;
-    std::uint64_t line = f.LinesBefore + 1, start = f.LineStart;
-    if (place >= f.Offset) {
-      const std::uint64_t upTo = place - f.Offset < f.End ? place - f.Offset : f.End;
-      for (std::uint64_t i = 0; i < upTo; ++i) {
-        if (f.Buffer[i] == '\n') {
-          ++line;
-          start = f.Offset + i + 1;
-        }
-      }
-    }
-    return Compose("line ", line, ", column ", place - start + 1, ": ", message);
+    return PlacedAt(s.State.DataFile, s.State.Place, message);
   }
 
   // A real's token by the stream's rules; the classic one is kept in
@@ -6464,7 +6593,7 @@ void InputStream::SetRules(ReadRules rules) {
   State.Rules = rules == ReadRules::Exact    ? &checklib_detail::rules::ExactTable
                 : rules == ReadRules::Format ? &checklib_detail::rules::FormatTable
                                              : nullptr;
-  State.DataFile.CountsLines = State.Rules != nullptr;
+  State.DataFile.CountsLines = State.Rules != nullptr || checklib_detail::PlaceClassic != nullptr;
 }
 
 void InputStream::ReadSpace() {
@@ -6487,7 +6616,8 @@ void InputStream::ReadSpace() {
 
 void InputStream::ReadEnd() {
   if (State.Rules == nullptr) {
-    if (!SeekEnd()) Finish(WrongFormat, Compose("expected the end of the file, found more"));
+    if (!SeekEnd())
+      FinishAt(Here(), WrongFormat, Compose("expected the end of the file, found more"));
     return;
   }
   if (!checklib_detail::Ruled::Exact(*this)) SkipRun(checklib_detail::rules::FormatSpaces);
@@ -6505,11 +6635,11 @@ double InputStream::ReadFixed(double min, double max, int minDecimals, int maxDe
     checklib_detail::Ruled::ExpectedToken(*this, "a real number in plain decimal", token);
   }
   if (decimals < minDecimals || decimals > maxDecimals) {
-    Finish(WrongFormat,
-           minDecimals == maxDecimals
-               ? Compose("expected ", minDecimals, " decimals, found ", QuoteText(token))
-               : Compose("expected ", minDecimals, " to ", maxDecimals, " decimals, found ",
-                         QuoteText(token)));
+    FinishAt(LastTokenStart(), WrongFormat,
+             minDecimals == maxDecimals
+                 ? Compose("expected ", minDecimals, " decimals, found ", QuoteText(token))
+                 : Compose("expected ", minDecimals, " to ", maxDecimals, " decimals, found ",
+                           QuoteText(token)));
   }
   return BoundedReal(checklib_detail::Ruled::Value(*this, token), min, max, name);
 }
@@ -6524,19 +6654,22 @@ double InputStream::ReadFloat(double min, double max, ValueName name) {
 
 namespace checklib_detail::rules {
 
-// The text's length in bounds and every byte in the set, or the run ends.
-void CheckText(InputStream& s, std::string_view text, std::size_t minLength, std::size_t maxLength,
-               const CharSet& allowed, ValueName name) {
+// The text's length in bounds and every byte in the set, or the run ends;
+// the text starts at place in the file.
+void CheckText(InputStream& s, std::uint64_t place, std::string_view text, std::size_t minLength,
+               std::size_t maxLength, const CharSet& allowed, ValueName name) {
   if (text.size() < minLength || text.size() > maxLength) {
-    s.Finish(WrongAnswer, Compose("the length of ", name, " = ", QuoteText(text), " is ",
-                                  text.size(), ", out of [", minLength, ", ", maxLength, "]"));
+    Ruled::FinishAt(s, place, WrongAnswer,
+                    Compose("the length of ", name, " = ", QuoteText(text), " is ", text.size(),
+                            ", out of [", minLength, ", ", maxLength, "]"));
   }
   for (std::size_t i = 0; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (!allowed.Contains(c)) {
-      s.Finish(WrongAnswer,
-               Compose(name, "[", i, "] = ", QuoteText({reinterpret_cast<const char*>(&c), 1}),
-                       " is not an allowed character"));
+      Ruled::FinishAt(
+          s, place + i, WrongAnswer,
+          Compose(name, "[", i, "] = ", QuoteText({reinterpret_cast<const char*>(&c), 1}),
+                  " is not an allowed character"));
     }
   }
   if (checklib_detail::Constraints != nullptr) {
@@ -6551,14 +6684,17 @@ void CheckText(InputStream& s, std::string_view text, std::size_t minLength, std
 std::string_view InputStream::ReadWord(std::size_t minLength, std::size_t maxLength,
                                        const CharSet& allowed, ValueName name) {
   const std::string_view word = ReadWord();
-  checklib_detail::rules::CheckText(*this, word, minLength, maxLength, allowed, name);
+  checklib_detail::rules::CheckText(*this, LastTokenStart(), word, minLength, maxLength, allowed,
+                                    name);
   return word;
 }
 
 std::string_view InputStream::ReadLine(std::size_t minLength, std::size_t maxLength,
                                        const CharSet& allowed, ValueName name) {
+  // A classic line starts where the reading stands.
+  const std::uint64_t start = Here();
   const std::string_view line = ReadLine();
-  checklib_detail::rules::CheckText(*this, line, minLength, maxLength, allowed, name);
+  checklib_detail::rules::CheckText(*this, start, line, minLength, maxLength, allowed, name);
   return line;
 }
 
@@ -6718,30 +6854,33 @@ std::string_view InputStream::CollectText(const CharSet& stops) {
   Prime();
   unsigned char* const text = TextBuffers[State.Role % 3];
   std::size_t length = 0;
+  const std::uint64_t begin = Here();
   // Without EndMarker among the stops a byte 0x1A is read like any other.
   while (!stops.Contains(State.CurrentChar) && !(State.CurrentChar == EndMarker && AtFileEnd())) {
     const std::uint32_t start = State.DataFile.Pos;
     std::uint32_t p = start + 1;
     while (p < State.DataFile.End && !stops.Contains(State.DataFile.Buffer[p])) ++p;
     const std::size_t run = p - start;
-    if (run > MaxTextLength - length) Finish(WrongFormat, text::LineTooLong);
+    if (run > MaxTextLength - length) FinishAt(begin, WrongFormat, text::LineTooLong);
     std::memcpy(text + length, State.DataFile.Buffer + start, run);
     length += run;
     MoveTo(p);
   }
+  State.TokenStart = begin;
+  State.TokenEnd = Here();
   return {reinterpret_cast<const char*>(text), length};
 }
 
 std::string_view InputStream::ReadWord() {
   if (State.Rules != nullptr) return State.Rules->Word(*this);
   SeekEnd();
-  if (AtEnd()) Finish(WrongFormat, text::UnexpectedEnd);
+  if (AtEnd()) FinishAt(Here(), WrongFormat, text::UnexpectedEnd);
   return CollectText(TokenStops);
 }
 
 std::string_view InputStream::ReadLine() {
   if (State.Rules != nullptr) return State.Rules->Line(*this);
-  if (AtEnd()) Finish(WrongFormat, text::UnexpectedEnd);
+  if (AtEnd()) FinishAt(Here(), WrongFormat, text::UnexpectedEnd);
   const std::string_view line = CollectText(LineStops);
   ReadLineEnd();
   return line;
@@ -6767,7 +6906,7 @@ void InputStream::ReadLineEndClassic() {
   } else if (State.CurrentChar == '\n') {
     StepLazily();
   } else if (!AtEnd()) {
-    Finish(WrongFormat, text::LineEndExpected);
+    FinishAt(Here(), WrongFormat, text::LineEndExpected);
   }
 }
 
@@ -6788,7 +6927,7 @@ std::size_t InputStream::ReadOneOf(std::initializer_list<std::string_view> words
   for (const std::string_view candidate : words) {
     message = Compose(message, index++ == 0 ? "" : ", ", candidate);
   }
-  Finish(WrongFormat, message);
+  FinishAt(LastTokenStart(), WrongFormat, message);
 }
 
 #if defined(CHECKLIB_INPUT_VALIDATOR) || defined(CHECKLIB_ANSWER_VALIDATOR)
@@ -6848,8 +6987,10 @@ void JudgedEnd() { Judged.ReadEnd(); }
 int EntryMain(int argc, char** argv) {
   namespace v = checklib_detail::validator;
   platform::Start(argc, argv);
-  // This judge reads UTF-8: a text keeps what code page 866 lacks.
+  // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
+  // reading error says where it stands.
   checklib_detail::Utf8Runs = true;
+  checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
   if (v::ForAnswer && platform::ArgumentCount() < 1) {
     v::Say(Compose("usage: ", v::Name(), " input [arguments] < answer"));
     platform::Exit(v::OwnFault);
@@ -7038,8 +7179,10 @@ std::string_view TextArgument(std::string_view name, std::string_view fallback) 
 int EntryMain(int argc, char** argv) {
   namespace g = checklib_detail::generator;
   platform::Start(argc, argv);
-  // This judge reads UTF-8: a text keeps what code page 866 lacks.
+  // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
+  // reading error says where it stands.
   checklib_detail::Utf8Runs = true;
+  checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
   SetReporter(g::ReportGenerator);
   checklib_detail::JudgedEnd = g::NoEnd;
   checklib_detail::StateOf(GeneratedInput).Open = g::OpenStandardOutput;
@@ -7197,8 +7340,10 @@ void Say(const char* text) {
 
 int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
-  // This judge reads UTF-8: a text keeps what code page 866 lacks.
+  // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
+  // reading error says where it stands.
   checklib_detail::Utf8Runs = true;
+  checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
 #if defined(CHECKLIB_INTERACTOR)
   // A Communication task's manager: the FIFOs from and to each process of
   // the submission, in pairs, the test's input on standard input; no
@@ -7352,8 +7497,10 @@ void ReportInteractor(const Report& report) {
 
 int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
-  // This judge reads UTF-8: a text keeps what code page 866 lacks.
+  // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
+  // reading error says where it stands.
   checklib_detail::Utf8Runs = true;
+  checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
 #if defined(CHECKLIB_INTERACTOR)
   if (platform::ArgumentCount() != 2) {
     Say(platform::StandardError, "usage: ");
@@ -7693,8 +7840,10 @@ void ReportIcpc(const Report& report) {
 
 int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
-  // This judge reads UTF-8: a text keeps what code page 866 lacks.
+  // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
+  // reading error says where it stands.
   checklib_detail::Utf8Runs = true;
+  checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
   if (platform::ArgumentCount() < 3) {
     Say("usage: ");
     JudgeErrorLine(" judge_input judge_answer feedback_dir [flags ...] < team_output");

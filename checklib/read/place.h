@@ -1,0 +1,27 @@
+// Where a reading error stands: the line and column that the messages of
+// ruled streams, and of every stream in the forms that say where, name.
+#ifndef CHECKLIB_READ_PLACE_H_
+#define CHECKLIB_READ_PLACE_H_
+
+#include <cstddef>
+#include <cstdint>
+
+#include "checklib/input_stream.h"
+#include "checklib/short_string.h"
+
+namespace checklib_detail {
+
+// The line ends among bytes: how many, and the index after the last.
+struct LineEnds {
+  std::uint64_t Count;
+  std::size_t AfterLast;
+};
+LineEnds CountLineEnds(const unsigned char* bytes, std::size_t size);
+
+// "line L, column C: " before the message, for a place in the file that is
+// in the buffer or on the line that holds the buffer's first byte.
+ShortString PlacedAt(const StreamFile& file, std::uint64_t place, const ShortString& message);
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_READ_PLACE_H_

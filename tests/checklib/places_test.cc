@@ -1,0 +1,134 @@
+// Where a classic read's error stands, in the forms that say it: the line
+// and column of the token it is about, however the file came in pieces.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+
+#include "checklib/checklib.h"
+#include "tests/support/support.h"
+
+namespace {
+
+using testing_support::Cp866;
+using testing_support::Render;
+using testing_support::RunInChild;
+using testing_support::TempDir;
+
+using Body = std::function<void(InputStream&)>;
+
+const Body ReadLongs = [](InputStream& s) {
+  for (;;) (void)s.ReadLong();
+};
+
+class PlacesTest : public ::testing::Test {
+ protected:
+  // The console line of a run that reads the bytes as the output, in a
+  // program that says where.
+  std::string Said(const std::string& bytes, const Body& body) {
+    const std::string path = dir_.Write("out" + std::to_string(++files_), bytes);
+    return RunInChild({}, [&] {
+             checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
+             checklib_detail::StreamControl::Open(OutputFile, path.c_str(), Output);
+             body(OutputFile);
+             Finish(Ok, text::OkMessage);
+           }).Stderr;
+  }
+  // The same over a pipe that gets the first part, and the second a while
+  // later, so that the stream reads them one after the other.
+  std::string SaidInTwoParts(const std::string& first, const std::string& second,
+                             const Body& body) {
+    return RunInChild({}, [&] {
+             int ends[2];
+             if (::pipe(ends) != 0) _exit(99);
+             if (::fork() == 0) {
+               ::close(ends[0]);
+               (void)!::write(ends[1], first.data(), first.size());
+               ::usleep(100000);
+               (void)!::write(ends[1], second.data(), second.size());
+               _exit(0);
+             }
+             ::close(ends[1]);
+             checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
+             checklib_detail::StreamControl::Attach(OutputFile, ends[0], "pipe", Output);
+             body(OutputFile);
+             Finish(Ok, text::OkMessage);
+           }).Stderr;
+  }
+  static std::string Line(const std::string& verdict, const std::string& message) {
+    return Render(Cp866(verdict + message)) + " \n";
+  }
+  TempDir dir_;
+  int files_ = 0;
+};
+
+const std::string Format = "Wrong output format";
+const std::string NotLong = "\" ожидалось дл. целое";
+
+TEST_F(PlacesTest, AReadingErrorNamesItsTokensLineAndColumn) {
+  EXPECT_EQ(Said("1 2\n3  x", ReadLongs),
+            Line(Format, "line 2, column 4: Вместо \"x" + NotLong));
+  EXPECT_EQ(Said("1\r\n\r\n", ReadLongs), Line(Format, "line 3, column 1: Вместо \"" + NotLong));
+  EXPECT_EQ(Said("a\nb c\n", [](InputStream& s) {
+              for (;;) (void)s.ReadWord();
+            }),
+            Line(Format, "line 3, column 1: Unexpected end-of-file"));
+  EXPECT_EQ(Said("7 " + std::string(300, '9'), ReadLongs),
+            Line(Format, "line 1, column 3: Line too long"));
+  EXPECT_EQ(Said("1 2 300", [](InputStream& s) {
+              for (;;) (void)s.ReadLong(1, 100, "a");
+            }),
+            Line("Wrong Answer", "line 1, column 5: a = 300 is out of [1, 100]"));
+  EXPECT_EQ(Said("1 2.5x", [](InputStream& s) {
+              for (;;) (void)s.ReadReal();
+            }),
+            Line(Format, "line 1, column 3: Вместо \"2.5x\" ожидалось вещ. число"));
+  EXPECT_EQ(Said(" yes\tmaybe", [](InputStream& s) {
+              for (;;) (void)s.ReadOneOf({"yes", "no"});
+            }),
+            Line(Format, "line 1, column 6: Вместо \"maybe\" ожидалось одно из: yes, no"));
+  EXPECT_EQ(Said("ab\nabc", [](InputStream& s) {
+              for (;;) (void)s.ReadLine(0, 10, CharSet::Of({'a', 'b'}), "s");
+            }),
+            Line("Wrong Answer", "line 2, column 3: s[2] = \"c\" is not an allowed character"));
+  EXPECT_EQ(Said("1 2 3", [](InputStream& s) {
+              (void)s.ReadLong();
+              s.ReadLineEnd();
+            }),
+            Line(Format, "line 1, column 2: Line end expected"));
+  EXPECT_EQ(Said("1\n  2", [](InputStream& s) { (void)s.ReadLong(); }),
+            Line(Format, "line 2, column 3: Extra information in output file"));
+  // A checker's own message about the stream says no place.
+  EXPECT_EQ(Said("1\n2", [](InputStream& s) {
+              (void)s.ReadLong();
+              s.Finish(WrongAnswer, "no");
+            }),
+            Line("Wrong Answer", "no"));
+}
+
+TEST_F(PlacesTest, LinesAreCountedAcrossTheWholeFile) {
+  std::string many;
+  for (int i = 0; i < 200000; ++i) many += "12\n";
+  EXPECT_EQ(Said(many + "  x", ReadLongs),
+            Line(Format, "line 200001, column 3: Вместо \"x" + NotLong));
+  EXPECT_EQ(Said(std::string(100000, ' ') + "\n" + std::string(100000, ' ') + "5 x", ReadLongs),
+            Line(Format, "line 2, column 100003: Вместо \"x" + NotLong));
+}
+
+TEST_F(PlacesTest, ATokenInTwoReadsIsPlacedAtItsStart) {
+  // A token split between the reads, and one that starts the second.
+  EXPECT_EQ(SaidInTwoParts("1\n2 12345", "67x 4", ReadLongs),
+            Line(Format, "line 2, column 3: Вместо \"1234567x" + NotLong));
+  const Body bounded = [](InputStream& s) {
+    for (;;) (void)s.ReadLong(1, 100, "a");
+  };
+  EXPECT_EQ(SaidInTwoParts("1 2 5", "00 3", bounded),
+            Line("Wrong Answer", "line 1, column 5: a = 500 is out of [1, 100]"));
+  EXPECT_EQ(SaidInTwoParts("1 2 ", "500 3", bounded),
+            Line("Wrong Answer", "line 1, column 5: a = 500 is out of [1, 100]"));
+  EXPECT_EQ(SaidInTwoParts("1\n2\n", "x", ReadLongs),
+            Line(Format, "line 3, column 1: Вместо \"x" + NotLong));
+}
+
+}  // namespace
