@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "checklib/checklib.h"
+#include "checklib/read/place.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -28,33 +31,37 @@ class PlacesTest : public ::testing::Test {
   // program that says where.
   std::string Said(const std::string& bytes, const Body& body) {
     const std::string path = dir_.Write("out" + std::to_string(++files_), bytes);
-    return RunInChild({}, [&] {
-             checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
-             checklib_detail::StreamControl::Open(OutputFile, path.c_str(), Output);
-             body(OutputFile);
-             Finish(Ok, text::OkMessage);
-           }).Stderr;
+    return RunInChild({},
+                      [&] {
+                        checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
+                        checklib_detail::StreamControl::Open(OutputFile, path.c_str(), Output);
+                        body(OutputFile);
+                        Finish(Ok, text::OkMessage);
+                      })
+        .Stderr;
   }
   // The same over a pipe that gets the first part, and the second a while
   // later, so that the stream reads them one after the other.
   std::string SaidInTwoParts(const std::string& first, const std::string& second,
                              const Body& body) {
-    return RunInChild({}, [&] {
-             int ends[2];
-             if (::pipe(ends) != 0) _exit(99);
-             if (::fork() == 0) {
-               ::close(ends[0]);
-               (void)!::write(ends[1], first.data(), first.size());
-               ::usleep(100000);
-               (void)!::write(ends[1], second.data(), second.size());
-               _exit(0);
-             }
-             ::close(ends[1]);
-             checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
-             checklib_detail::StreamControl::Attach(OutputFile, ends[0], "pipe", Output);
-             body(OutputFile);
-             Finish(Ok, text::OkMessage);
-           }).Stderr;
+    return RunInChild({},
+                      [&] {
+                        int ends[2];
+                        if (::pipe(ends) != 0) _exit(99);
+                        if (::fork() == 0) {
+                          ::close(ends[0]);
+                          (void)!::write(ends[1], first.data(), first.size());
+                          ::usleep(100000);
+                          (void)!::write(ends[1], second.data(), second.size());
+                          _exit(0);
+                        }
+                        ::close(ends[1]);
+                        checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
+                        checklib_detail::StreamControl::Attach(OutputFile, ends[0], "pipe", Output);
+                        body(OutputFile);
+                        Finish(Ok, text::OkMessage);
+                      })
+        .Stderr;
   }
   static std::string Line(const std::string& verdict, const std::string& message) {
     return Render(Cp866(verdict + message)) + " \n";
@@ -67,43 +74,49 @@ const std::string Format = "Wrong output format";
 const std::string NotLong = "\" ожидалось дл. целое";
 
 TEST_F(PlacesTest, AReadingErrorNamesItsTokensLineAndColumn) {
-  EXPECT_EQ(Said("1 2\n3  x", ReadLongs),
-            Line(Format, "line 2, column 4: Вместо \"x" + NotLong));
+  EXPECT_EQ(Said("1 2\n3  x", ReadLongs), Line(Format, "line 2, column 4: Вместо \"x" + NotLong));
   EXPECT_EQ(Said("1\r\n\r\n", ReadLongs), Line(Format, "line 3, column 1: Вместо \"" + NotLong));
-  EXPECT_EQ(Said("a\nb c\n", [](InputStream& s) {
-              for (;;) (void)s.ReadWord();
-            }),
+  EXPECT_EQ(Said("a\nb c\n",
+                 [](InputStream& s) {
+                   for (;;) (void)s.ReadWord();
+                 }),
             Line(Format, "line 3, column 1: Unexpected end-of-file"));
   EXPECT_EQ(Said("7 " + std::string(300, '9'), ReadLongs),
             Line(Format, "line 1, column 3: Line too long"));
-  EXPECT_EQ(Said("1 2 300", [](InputStream& s) {
-              for (;;) (void)s.ReadLong(1, 100, "a");
-            }),
+  EXPECT_EQ(Said("1 2 300",
+                 [](InputStream& s) {
+                   for (;;) (void)s.ReadLong(1, 100, "a");
+                 }),
             Line("Wrong Answer", "line 1, column 5: a = 300 is out of [1, 100]"));
-  EXPECT_EQ(Said("1 2.5x", [](InputStream& s) {
-              for (;;) (void)s.ReadReal();
-            }),
+  EXPECT_EQ(Said("1 2.5x",
+                 [](InputStream& s) {
+                   for (;;) (void)s.ReadReal();
+                 }),
             Line(Format, "line 1, column 3: Вместо \"2.5x\" ожидалось вещ. число"));
-  EXPECT_EQ(Said(" yes\tmaybe", [](InputStream& s) {
-              for (;;) (void)s.ReadOneOf({"yes", "no"});
-            }),
+  EXPECT_EQ(Said(" yes\tmaybe",
+                 [](InputStream& s) {
+                   for (;;) (void)s.ReadOneOf({"yes", "no"});
+                 }),
             Line(Format, "line 1, column 6: Вместо \"maybe\" ожидалось одно из: yes, no"));
-  EXPECT_EQ(Said("ab\nabc", [](InputStream& s) {
-              for (;;) (void)s.ReadLine(0, 10, CharSet::Of({'a', 'b'}), "s");
-            }),
+  EXPECT_EQ(Said("ab\nabc",
+                 [](InputStream& s) {
+                   for (;;) (void)s.ReadLine(0, 10, CharSet::Of({'a', 'b'}), "s");
+                 }),
             Line("Wrong Answer", "line 2, column 3: s[2] = \"c\" is not an allowed character"));
-  EXPECT_EQ(Said("1 2 3", [](InputStream& s) {
-              (void)s.ReadLong();
-              s.ReadLineEnd();
-            }),
+  EXPECT_EQ(Said("1 2 3",
+                 [](InputStream& s) {
+                   (void)s.ReadLong();
+                   s.ReadLineEnd();
+                 }),
             Line(Format, "line 1, column 2: Line end expected"));
   EXPECT_EQ(Said("1\n  2", [](InputStream& s) { (void)s.ReadLong(); }),
             Line(Format, "line 2, column 3: Extra information in output file"));
   // A checker's own message about the stream says no place.
-  EXPECT_EQ(Said("1\n2", [](InputStream& s) {
-              (void)s.ReadLong();
-              s.Finish(WrongAnswer, "no");
-            }),
+  EXPECT_EQ(Said("1\n2",
+                 [](InputStream& s) {
+                   (void)s.ReadLong();
+                   s.Finish(WrongAnswer, "no");
+                 }),
             Line("Wrong Answer", "no"));
 }
 
@@ -129,6 +142,35 @@ TEST_F(PlacesTest, ATokenInTwoReadsIsPlacedAtItsStart) {
             Line("Wrong Answer", "line 1, column 5: a = 500 is out of [1, 100]"));
   EXPECT_EQ(SaidInTwoParts("1\n2\n", "x", ReadLongs),
             Line(Format, "line 3, column 1: Вместо \"x" + NotLong));
+}
+
+// Many bytes at a time, as a plain count of them says: any length, any
+// density, a buffer of nothing but line ends.
+TEST(CountLineEndsTest, AgreesWithAPlainCount) {
+  std::mt19937 random(7);
+  std::vector<std::string> texts = {"", "\n", std::string(100000, '\n'), std::string(1000, 'a')};
+  for (int i = 0; i < 500; ++i) {
+    std::string text(random() % 700, 'x');
+    const unsigned density = random() % 10;
+    for (char& c : text) c = random() % 10 < density ? '\n' : 'x';
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    std::uint64_t count = 0;
+    std::size_t after = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\n') {
+        ++count;
+        after = i + 1;
+      }
+    }
+    const auto ends = checklib_detail::CountLineEnds(
+        reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    EXPECT_EQ(ends.Count, count) << text.size();
+    if (count != 0) {
+      EXPECT_EQ(ends.AfterLast, after) << text.size();
+    }
+  }
 }
 
 }  // namespace

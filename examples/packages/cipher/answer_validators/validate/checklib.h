@@ -4270,15 +4270,37 @@ checklib_detail::LineEnds checklib_detail::CountLineEnds(const unsigned char* by
   LineEnds ends{0, 0};
   std::size_t i = 0;
 #if defined(__SSE2__)
-  // Sixteen bytes a step: a stream that says where counts every line it
-  // lets go, and a file of short lines has many.
-  const __m128i lf = _mm_set1_epi8('\n');
-  for (; i + 16 <= size; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
-    if (mask == 0) continue;
-    ends.Count += static_cast<std::uint64_t>(__builtin_popcount(mask));
-    ends.AfterLast = i + 16 - static_cast<std::size_t>(__builtin_clz(mask) - 16);
+  // 64 bytes a step, each of 16 lanes counting its own line ends up to 252:
+  // a stream that says where counts every line it lets go, and a file of
+  // short lines has many. The last step that met one is searched at the end.
+  const __m128i lf = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+  const auto total = [&](__m128i lanes) {
+    const __m128i sums = _mm_sad_epu8(lanes, zero);
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si32(sums)) +
+           static_cast<std::uint64_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+  };
+  const auto at = [&](std::size_t k) {
+    return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k)), lf);
+  };
+  __m128i lanes = zero;
+  unsigned steps = 0;
+  std::size_t lastStep = size;
+  for (; i + 64 <= size; i += 64) {
+    const __m128i a = at(i), b = at(i + 16), c = at(i + 32), d = at(i + 48);
+    // A line end is -1 in its lane: four of them are at least -4.
+    lanes = _mm_sub_epi8(lanes, _mm_add_epi8(_mm_add_epi8(a, b), _mm_add_epi8(c, d)));
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) != 0) lastStep = i;
+    if (++steps == 63) {
+      ends.Count += total(lanes);
+      lanes = zero;
+      steps = 0;
+    }
+  }
+  ends.Count += total(lanes);
+  if (lastStep != size) {
+    std::size_t k = lastStep + 64;
+    while (bytes[k - 1] != '\n') --k;
+    ends.AfterLast = k;
   }
 #endif
   for (; i < size; ++i) {
