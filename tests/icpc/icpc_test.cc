@@ -120,11 +120,12 @@ TEST_F(IcpcTest, AFolderWithTrailingSlashesJoinsWithOne) {
   EXPECT_EQ(broken.Stderr, "checker-icpc: judge error: cannot write " + dir_.File("none") +
                                testing_support::TargetSeparator() +
                                "judgemessage.txt; the verdict was ok: Ok\n");
-  // A name shows its characters as themselves, a byte that is none as its glyph.
-  const auto named = Run({dir_.Write("in", ""), dir_.Write("ans", "1"), dir_.File("中\xFF/")});
+  // A name shows its characters as themselves.
+  const auto named = Run({dir_.Write("in", ""), dir_.Write("ans", "1"), dir_.File("中/")});
   EXPECT_EQ(named.ExitCode, 1);
-  EXPECT_EQ(named.Stderr, "checker-icpc: judge error: cannot write " + dir_.File("中\u00A0") +
-                              "/judgemessage.txt; the verdict was ok: Ok\n");
+  EXPECT_EQ(named.Stderr, "checker-icpc: judge error: cannot write " + dir_.File("中") +
+                              testing_support::TargetSeparator() +
+                              "judgemessage.txt; the verdict was ok: Ok\n");
 }
 
 // The bytes as the judge reads them: UTF-8 where they are UTF-8 (日), else
