@@ -17,5 +17,8 @@ ShortString checklib_detail::PlacedAt(const StreamFile& f, std::uint64_t place,
 
 ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint64_t place,
                                            const ShortString& message) {
+  // Lines no longer counted (the program reads bytes): no place, rather
+  // than a wrong one.
+  if (!stream.State.DataFile.CountsLines) return message;
   return PlacedAt(stream.State.DataFile, place == Here ? stream.Here() : place, message);
 }

@@ -111,6 +111,14 @@ TEST_F(PlacesTest, AReadingErrorNamesItsTokensLineAndColumn) {
             Line(Format, "line 1, column 2: Line end expected"));
   EXPECT_EQ(Said("1\n  2", [](InputStream& s) { (void)s.ReadLong(); }),
             Line(Format, "line 2, column 3: Extra information in output file"));
+  // Once the checker reads bytes itself, the stream no longer knows the
+  // line: no place rather than a wrong one.
+  EXPECT_EQ(Said("1\nab x",
+                 [](InputStream& s) {
+                   s.SkipBytes(3);
+                   (void)s.ReadLong();
+                 }),
+            Line(Format, "Вместо \"b" + NotLong));
   // A checker's own message about the stream says no place.
   EXPECT_EQ(Said("1\n2",
                  [](InputStream& s) {

@@ -678,8 +678,9 @@ struct StreamFile {
   // A line ended in CR with nothing more at hand: an LF that comes next is
   // that line end's, skipped when it is loaded.
   bool SkipLf;
-  // Lines are counted as the buffer moves on only for a stream read by
-  // rules, whose messages name the line and column.
+  // Lines are counted as the buffer moves on only for a stream whose
+  // messages name the line and column: one read by rules, or any in the
+  // forms that say where, until the program reads its bytes itself.
   bool CountsLines;
   std::uint64_t Offset;       // where Buffer[0] stands in the file
   std::uint64_t LinesBefore;  // the line ends before Buffer[0]
@@ -898,8 +899,11 @@ class alignas(checklib_detail::PageSize) InputStream {
             State.DataFile.End - State.DataFile.Pos};
   }
   // Consumes count of the bytes PeekBytes shows, at most all of them, and
-  // loads the next buffer when they are used up.
+  // loads the next buffer when they are used up. A program that reads
+  // bytes so keeps its own count of lines: the stream's classic messages
+  // name no place from then on, and its lines are no longer counted.
   void SkipBytes(std::size_t count) {
+    State.DataFile.CountsLines = State.Rules != nullptr;
     Prime();
     const std::size_t left = State.DataFile.End - State.DataFile.Pos;
     MoveTo(State.DataFile.Pos + static_cast<std::uint32_t>(count < left ? count : left));
@@ -6169,6 +6173,9 @@ ShortString checklib_detail::PlacedAt(const StreamFile& f, std::uint64_t place,
 
 ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint64_t place,
                                            const ShortString& message) {
+  // Lines no longer counted (the program reads bytes): no place, rather
+  // than a wrong one.
+  if (!stream.State.DataFile.CountsLines) return message;
   return PlacedAt(stream.State.DataFile, place == Here ? stream.Here() : place, message);
 }
 
