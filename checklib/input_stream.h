@@ -149,6 +149,10 @@ std::size_t ExactIntegerRun(InputStream& stream, bool first, std::int64_t min, s
                             Sequence sequence, bool hasBefore, std::int64_t before,
                             std::uint64_t* seen, std::int64_t* out, std::size_t room);
 
+// The entries' and harnesses' own, which reach into a stream.
+void ResetStream(InputStream& stream);
+void OpenJudgedStreams(InputStream& judged, const char* input);
+
 // Where a classic read's message stands in its file, for the forms whose
 // judges are told ("line 3, column 5: "): set by their entries; null in the
 // native form, whose messages are the system's own.
@@ -368,7 +372,7 @@ class alignas(checklib_detail::PageSize) InputStream {
   void CloseFile();
 
   friend struct checklib_detail::StreamControl;
-  friend void ResetStream(InputStream& stream);
+  friend void checklib_detail::ResetStream(InputStream& stream);
   friend InputStream& PassData();
   friend void checklib_detail::MakeInteractive(InputStream& stream,
                                                bool (*beforeRead)(InputStream&));
@@ -376,7 +380,7 @@ class alignas(checklib_detail::PageSize) InputStream {
   friend int checklib_detail::ReadAhead(InputStream& stream);
   friend int checklib_detail::DescriptorOf(const InputStream& stream);
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
-  friend void OpenJudgedStreams(InputStream& judged, const char* input);
+  friend void checklib_detail::OpenJudgedStreams(InputStream& judged, const char* input);
   friend struct checklib_detail::Ruled;
   friend ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint64_t place,
                                                     const ShortString& message);

@@ -18,7 +18,12 @@
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
+// The protocol's plumbing, which lives in the library's own namespace.
 namespace {
+using checklib_detail::Report;
+using checklib_detail::SetReporter;
+using checklib_detail::ShowCharacter;
+using checklib_detail::ShownCharacter;
 
 constexpr int Evaluated = 0;
 constexpr int EvaluationFailed = 1;

@@ -20,6 +20,14 @@
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
+// The protocol's plumbing, which lives in the library's own namespace.
+namespace {
+using checklib_detail::RenderText;
+using checklib_detail::Report;
+using checklib_detail::ReportLine;
+using checklib_detail::SetReporter;
+}  // namespace
+
 RandomSource Random;
 OutputStream GeneratedInput;
 OutputStream GeneratedAnswer;

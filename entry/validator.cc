@@ -17,6 +17,15 @@
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
+// The protocol's plumbing, which lives in the library's own namespace.
+namespace {
+using checklib_detail::OpenJudgedStreams;
+using checklib_detail::RenderText;
+using checklib_detail::Report;
+using checklib_detail::ReportLine;
+using checklib_detail::SetReporter;
+}  // namespace
+
 namespace checklib_detail::validator {
 
 constexpr int Valid = 42;

@@ -13,6 +13,8 @@
 #include "platform/platform.h"
 #include "tests/support/screen_glyphs.h"
 
+using checklib_detail::ResetRunState;
+
 namespace harness {
 
 std::jmp_buf ExitJump;

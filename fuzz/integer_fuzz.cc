@@ -13,6 +13,8 @@
 #include "fuzz/harness.h"
 #include "platform/platform.h"
 
+using checklib_detail::ResetStream;
+
 namespace {
 
 using harness::Expect;

@@ -14,6 +14,8 @@
 #include "checklib/real_syntax.h"
 #include "fuzz/harness.h"
 
+using checklib_detail::ResetStream;
+
 namespace {
 
 using harness::Expect;

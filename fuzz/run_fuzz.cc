@@ -12,6 +12,8 @@
 #include "fuzz/harness.h"
 #include "platform/platform.h"
 
+using checklib_detail::ResetRunState;
+
 namespace {
 
 using harness::Expect;

@@ -15,6 +15,8 @@
 #include "fuzz/harness.h"
 #include "platform/platform.h"
 
+using checklib_detail::ResetRunState;
+
 namespace {
 
 bool IsSpace(char c) {

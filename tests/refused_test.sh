@@ -89,7 +89,14 @@ struct StreamFile {};
 #include "checklib.h"
 struct ResultText {};
 int ConsoleWrite, BuildResultText, Main, EntryMain, checklib_detail;
+// Called with the library's types, which lookup by argument must not tie to
+// the library's own functions of those names.
+int RenderText(const ShortString& text) { return text.Length; }
+void ResetStream(InputStream&) {}
+int RenderShown(const ShortString&, Verdict) { return 0; }
 void RunChecker() {
+  ResetStream(OutputFile);
+  if (RenderText(Compose("x")) + RenderShown(ShortString{}, Ok) != 1) Finish(Fail, "");
   const Report report{Name()};
   Finish(report.Code == 1 ? Ok : WrongAnswer, Compose(Tolerance, ' ', platform::Exit));
 }

@@ -7,6 +7,11 @@
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
+// The protocol's plumbing, which lives in the library's own namespace.
+namespace {
+using checklib_detail::SetBeforeVerdict;
+}  // namespace
+
 OutputStream ContestantInput;
 
 namespace {

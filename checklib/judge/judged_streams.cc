@@ -6,7 +6,7 @@
 #include "checklib/messages.h"
 #include "platform/platform.h"
 
-void OpenJudgedStreams(InputStream& judged, const char* input) {
+void checklib_detail::OpenJudgedStreams(InputStream& judged, const char* input) {
   for (InputStream* stream : {&InputFile, &OutputFile, &AnswerFile}) {
     if (stream == &judged) continue;
     stream->State.Role = Input;

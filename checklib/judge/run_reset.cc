@@ -2,7 +2,7 @@
 
 #include "checklib/finish.h"
 
-void ResetStream(InputStream& stream) {
+void checklib_detail::ResetStream(InputStream& stream) {
   checklib_detail::StreamControl::CloseFile(stream);
   checklib_detail::StreamState& state = stream.State;
   state.CurrentChar = 0;
@@ -23,7 +23,7 @@ void ResetStream(InputStream& stream) {
   state.Role = Input;
 }
 
-void ResetRunState() {
+void checklib_detail::ResetRunState() {
   ResetStream(InputFile);
   ResetStream(OutputFile);
   ResetStream(AnswerFile);

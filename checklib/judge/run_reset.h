@@ -6,11 +6,15 @@
 
 #include "checklib/input_stream.h"
 
+namespace checklib_detail {
+
 // Returns every global of the library to its state at process start, closing
 // open files.
 void ResetRunState();
 
 // Closes the stream's file and returns it to the zeroed state.
 void ResetStream(InputStream& stream);
+
+}  // namespace checklib_detail
 
 #endif  // CHECKLIB_RUN_RESET_H_

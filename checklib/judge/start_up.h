@@ -26,7 +26,9 @@ void OpenValidatorStreams(const char* input, const char* output, const char* ans
 // problems are the verdict (the role Output) by the Exact rules; InputFile,
 // when it is not judged, opens input, which must be there (an answer
 // validator's); every other stream is empty.
+namespace checklib_detail {
 void OpenJudgedStreams(InputStream& judged, const char* input);
+}
 
 // The program's name as it was called, for usage and judge-error lines, or
 // fallback when the system gave none.

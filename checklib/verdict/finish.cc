@@ -23,7 +23,12 @@ const ShortString& ResultFileName = checklib_detail::ResultFile.Name;
 
 namespace {
 
-Reporter ProtocolReporter = nullptr;
+using checklib_detail::BuildResultText;
+using checklib_detail::ConsoleWrite;
+using checklib_detail::Report;
+using checklib_detail::ResultText;
+
+checklib_detail::Reporter ProtocolReporter = nullptr;
 void (*BeforeVerdict)() = nullptr;
 
 constexpr int NormalColour = 7;
@@ -68,7 +73,8 @@ bool WriteResultFile(const ResultText& text) {
 
 }  // namespace
 
-ResultText BuildResultText(Verdict verdict, const ShortString& name, const ShortString& message) {
+ResultText checklib_detail::BuildResultText(Verdict verdict, const ShortString& name,
+                                            const ShortString& message) {
   ResultText out{};
   Put(out, text::ResultNumberKey);
   out.Bytes[out.Size++] = static_cast<unsigned char>('0' + verdict);
@@ -82,7 +88,7 @@ ResultText BuildResultText(Verdict verdict, const ShortString& name, const Short
   return out;
 }
 
-void ConsoleWrite(int colour, const ShortString& text) {
+void checklib_detail::ConsoleWrite(int colour, const ShortString& text) {
   if (ResultFileNamed()) return;
   platform::SetColour(colour);
   platform::ConsoleText(text.Data, text.Length);
@@ -163,5 +169,5 @@ void Finish(Verdict verdict, const ShortString& message) {
   platform::Exit(verdict == Ok || ResultFileNamed() ? 0 : verdict);
 }
 
-void SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
-void SetBeforeVerdict(void (*hook)()) { BeforeVerdict = hook; }
+void checklib_detail::SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
+void checklib_detail::SetBeforeVerdict(void (*hook)()) { BeforeVerdict = hook; }

@@ -10,6 +10,9 @@
 
 namespace {
 
+using checklib_detail::RenderText;
+using checklib_detail::ReportLine;
+
 constexpr std::size_t Room = 64 * 1024;
 unsigned char Lines[Room];
 std::size_t Size = 0;

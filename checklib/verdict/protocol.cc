@@ -8,6 +8,8 @@
 
 bool (*checklib_detail::WriteJudgeLines)(int fd) = nullptr;
 
+namespace checklib_detail {
+
 ShownCharacter ShowCharacter(const unsigned char* text, std::size_t size, std::size_t at,
                              bool& run) {
   ShownCharacter c{};
@@ -64,3 +66,5 @@ ReportLine RenderText(const ShortString& text) {
   line.Text[line.Size++] = '\n';
   return line;
 }
+
+}  // namespace checklib_detail

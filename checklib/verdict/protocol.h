@@ -10,6 +10,10 @@
 #include "checklib/short_string.h"
 #include "checklib/types.h"
 
+// In the library's own namespace, so that lookup by a setter's arguments
+// of the library's types never meets these.
+namespace checklib_detail {
+
 // A run's outcome once Finish has settled it: Ok, WrongAnswer, WrongFormat
 // (ExtraData included) or Fail, with the verdict's name and the message (the
 // jury's). An Ok may be Partial, with the Score in (0, 1) that FinishScore
@@ -70,5 +74,7 @@ struct ResultText {
   std::size_t Size;
 };
 ResultText BuildResultText(Verdict verdict, const ShortString& name, const ShortString& message);
+
+}  // namespace checklib_detail
 
 #endif  // CHECKLIB_PROTOCOL_H_

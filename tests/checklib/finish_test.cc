@@ -15,6 +15,9 @@
 #include "platform/platform.h"
 #include "tests/support/support.h"
 
+using checklib_detail::BuildResultText;
+using checklib_detail::ResultText;
+
 namespace {
 
 using testing_support::ReadFile;

@@ -11,6 +11,8 @@
 #include "checklib/verdict/protocol.h"
 #include "tests/support/support.h"
 
+using checklib_detail::RenderShown;
+
 namespace {
 
 std::string Str(const ShortString& s) { return std::string(s.Chars(), s.Length); }

@@ -728,6 +728,10 @@ std::size_t ExactIntegerRun(InputStream& stream, bool first, std::int64_t min, s
                             Sequence sequence, bool hasBefore, std::int64_t before,
                             std::uint64_t* seen, std::int64_t* out, std::size_t room);
 
+// The entries' and harnesses' own, which reach into a stream.
+void ResetStream(InputStream& stream);
+void OpenJudgedStreams(InputStream& judged, const char* input);
+
 // Where a classic read's message stands in its file, for the forms whose
 // judges are told ("line 3, column 5: "): set by their entries; null in the
 // native form, whose messages are the system's own.
@@ -947,7 +951,7 @@ class alignas(checklib_detail::PageSize) InputStream {
   void CloseFile();
 
   friend struct checklib_detail::StreamControl;
-  friend void ResetStream(InputStream& stream);
+  friend void checklib_detail::ResetStream(InputStream& stream);
   friend InputStream& PassData();
   friend void checklib_detail::MakeInteractive(InputStream& stream,
                                                bool (*beforeRead)(InputStream&));
@@ -955,7 +959,7 @@ class alignas(checklib_detail::PageSize) InputStream {
   friend int checklib_detail::ReadAhead(InputStream& stream);
   friend int checklib_detail::DescriptorOf(const InputStream& stream);
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
-  friend void OpenJudgedStreams(InputStream& judged, const char* input);
+  friend void checklib_detail::OpenJudgedStreams(InputStream& judged, const char* input);
   friend struct checklib_detail::Ruled;
   friend ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint64_t place,
                                                     const ShortString& message);
@@ -1794,6 +1798,10 @@ ShortString FileText(const ShortString& bytes);
 namespace checklib {
 
 
+// In the library's own namespace, so that lookup by a setter's arguments
+// of the library's types never meets these.
+namespace checklib_detail {
+
 // A run's outcome once Finish has settled it: Ok, WrongAnswer, WrongFormat
 // (ExtraData included) or Fail, with the verdict's name and the message (the
 // jury's). An Ok may be Partial, with the Score in (0, 1) that FinishScore
@@ -1854,6 +1862,8 @@ struct ResultText {
   std::size_t Size;
 };
 ResultText BuildResultText(Verdict verdict, const ShortString& name, const ShortString& message);
+
+}  // namespace checklib_detail
 
 #endif  // CHECKLIB_PROTOCOL_H_
 
@@ -1958,7 +1968,9 @@ void OpenValidatorStreams(const char* input, const char* output, const char* ans
 // problems are the verdict (the role Output) by the Exact rules; InputFile,
 // when it is not judged, opens input, which must be there (an answer
 // validator's); every other stream is empty.
+namespace checklib_detail {
 void OpenJudgedStreams(InputStream& judged, const char* input);
+}
 
 // The program's name as it was called, for usage and judge-error lines, or
 // fallback when the system gave none.
@@ -4074,7 +4086,12 @@ const ShortString& ResultFileName = checklib_detail::ResultFile.Name;
 
 namespace {
 
-Reporter ProtocolReporter = nullptr;
+using checklib_detail::BuildResultText;
+using checklib_detail::ConsoleWrite;
+using checklib_detail::Report;
+using checklib_detail::ResultText;
+
+checklib_detail::Reporter ProtocolReporter = nullptr;
 void (*BeforeVerdict)() = nullptr;
 
 constexpr int NormalColour = 7;
@@ -4119,7 +4136,8 @@ bool WriteResultFile(const ResultText& text) {
 
 }  // namespace
 
-ResultText BuildResultText(Verdict verdict, const ShortString& name, const ShortString& message) {
+ResultText checklib_detail::BuildResultText(Verdict verdict, const ShortString& name,
+                                            const ShortString& message) {
   ResultText out{};
   Put(out, text::ResultNumberKey);
   out.Bytes[out.Size++] = static_cast<unsigned char>('0' + verdict);
@@ -4133,7 +4151,7 @@ ResultText BuildResultText(Verdict verdict, const ShortString& name, const Short
   return out;
 }
 
-void ConsoleWrite(int colour, const ShortString& text) {
+void checklib_detail::ConsoleWrite(int colour, const ShortString& text) {
   if (ResultFileNamed()) return;
   platform::SetColour(colour);
   platform::ConsoleText(text.Data, text.Length);
@@ -4214,8 +4232,8 @@ void Finish(Verdict verdict, const ShortString& message) {
   platform::Exit(verdict == Ok || ResultFileNamed() ? 0 : verdict);
 }
 
-void SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
-void SetBeforeVerdict(void (*hook)()) { BeforeVerdict = hook; }
+void checklib_detail::SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
+void checklib_detail::SetBeforeVerdict(void (*hook)()) { BeforeVerdict = hook; }
 
 // ---- checklib/read/input_stream.cc ----
 }  // namespace checklib
@@ -4677,7 +4695,7 @@ int PassNumber() {
 // A validator's streams, apart from the start-up of the others, so that a
 // checker links none of the rules they are read by.
 
-void OpenJudgedStreams(InputStream& judged, const char* input) {
+void checklib_detail::OpenJudgedStreams(InputStream& judged, const char* input) {
   for (InputStream* stream : {&InputFile, &OutputFile, &AnswerFile}) {
     if (stream == &judged) continue;
     stream->State.Role = Input;
@@ -4701,6 +4719,9 @@ namespace checklib {
 
 
 namespace {
+
+using checklib_detail::RenderText;
+using checklib_detail::ReportLine;
 
 constexpr std::size_t Room = 64 * 1024;
 unsigned char Lines[Room];
@@ -4950,6 +4971,11 @@ InputStream& PassData() {
 
 // ---- checklib/judge/interaction.cc ----
 
+
+// The protocol's plumbing, which lives in the library's own namespace.
+namespace {
+using checklib_detail::SetBeforeVerdict;
+}  // namespace
 
 OutputStream ContestantInput;
 
@@ -5356,6 +5382,8 @@ namespace checklib {
 
 bool (*checklib_detail::WriteJudgeLines)(int fd) = nullptr;
 
+namespace checklib_detail {
+
 ShownCharacter ShowCharacter(const unsigned char* text, std::size_t size, std::size_t at,
                              bool& run) {
   ShownCharacter c{};
@@ -5412,6 +5440,8 @@ ReportLine RenderText(const ShortString& text) {
   line.Text[line.Size++] = '\n';
   return line;
 }
+
+}  // namespace checklib_detail
 
 // ---- checklib/verdict/score.cc ----
 
@@ -6971,6 +7001,15 @@ std::size_t InputStream::ReadOneOf(std::initializer_list<std::string_view> words
 // on standard error. A fault of the validator's own (Fail: a bad argument, a
 // missing input file) exits 1, saying so on standard error.
 
+// The protocol's plumbing, which lives in the library's own namespace.
+namespace {
+using checklib_detail::OpenJudgedStreams;
+using checklib_detail::RenderText;
+using checklib_detail::Report;
+using checklib_detail::ReportLine;
+using checklib_detail::SetReporter;
+}  // namespace
+
 namespace checklib_detail::validator {
 
 constexpr int Valid = 42;
@@ -7053,6 +7092,14 @@ int EntryMain(int argc, char** argv) {
 #include <cstring>
 namespace checklib {
 
+
+// The protocol's plumbing, which lives in the library's own namespace.
+namespace {
+using checklib_detail::RenderText;
+using checklib_detail::Report;
+using checklib_detail::ReportLine;
+using checklib_detail::SetReporter;
+}  // namespace
 
 RandomSource Random;
 OutputStream GeneratedInput;
@@ -7268,7 +7315,12 @@ int EntryMain(int argc, char** argv) {
 namespace checklib {
 
 
+// The protocol's plumbing, which lives in the library's own namespace.
 namespace {
+using checklib_detail::Report;
+using checklib_detail::SetReporter;
+using checklib_detail::ShowCharacter;
+using checklib_detail::ShownCharacter;
 
 constexpr int Evaluated = 0;
 constexpr int EvaluationFailed = 1;
@@ -7446,7 +7498,14 @@ int EntryMain(int argc, char** argv) {
 namespace checklib {
 
 
+// The protocol's plumbing, which lives in the library's own namespace.
 namespace {
+using checklib_detail::RenderReport;
+using checklib_detail::RenderShown;
+using checklib_detail::RenderText;
+using checklib_detail::Report;
+using checklib_detail::ReportLine;
+using checklib_detail::SetReporter;
 
 constexpr int Accepted = 0;
 constexpr int WrongAnswerExit = 1;
@@ -7571,7 +7630,14 @@ int EntryMain(int argc, char** argv) {
 namespace checklib {
 
 
+// The protocol's plumbing, which lives in the library's own namespace.
 namespace {
+using checklib_detail::RenderReport;
+using checklib_detail::RenderShown;
+using checklib_detail::RenderText;
+using checklib_detail::Report;
+using checklib_detail::ReportLine;
+using checklib_detail::SetReporter;
 
 constexpr int Accepted = 42;
 constexpr int Rejected = 43;
