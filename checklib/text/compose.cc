@@ -21,8 +21,8 @@ std::size_t CharacterLength(unsigned char lead) {
 }  // namespace
 
 void AppendText(ShortString& message, const unsigned char* bytes, std::size_t size) {
-  if (Utf8Runs) {
-    (void)AppendUtf8Text(message, bytes, size);
+  if (Utf8Text != nullptr) {
+    (void)Utf8Text(message, bytes, size);
     return;
   }
   std::size_t room = ShortString::Capacity - message.Length;

@@ -4,8 +4,6 @@
 
 namespace {
 
-using checklib_detail::Utf8Runs;
-
 // How the character at the text's index is shown: its byte in the code
 // page, its own UTF-8 in a run (in the forms that keep them), or its first
 // byte as an escape.
@@ -24,7 +22,8 @@ Shown CharacterAt(std::string_view text, std::size_t at) {
   const unsigned point = checklib_detail::Utf8Point(bytes + at, size);
   const unsigned char glyph = platform::Cp866ByteOf(point);
   if (glyph != 0) return {size, Kind::Glyph, glyph};
-  if (Utf8Runs && !checklib_detail::Utf8Invisible(point)) return {size, Kind::Run, 0};
+  if (checklib_detail::Utf8Text != nullptr && !checklib_detail::Utf8Invisible(point))
+    return {size, Kind::Run, 0};
   return {1, Kind::Escape, 0};
 }
 

@@ -11,9 +11,10 @@
 
 namespace checklib_detail {
 
-// Set by those forms' entries before anything is composed; the native form
-// leaves it false and its texts are bytes, as the system's always were.
-extern bool Utf8Runs;
+// Set by those forms' entries before anything is composed, to
+// AppendUtf8Text; null in the native form, whose texts are bytes as the
+// system's always were, and which then links none of it.
+extern std::size_t (*Utf8Text)(ShortString& message, const unsigned char* bytes, std::size_t size);
 inline constexpr unsigned char Utf8Open = 0x0E;
 inline constexpr unsigned char Utf8Close = 0x0F;
 

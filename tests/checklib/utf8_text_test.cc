@@ -25,8 +25,8 @@ std::string Shown(const ShortString& s) {
 
 class Utf8TextTest : public ::testing::Test {
  protected:
-  void SetUp() override { checklib_detail::Utf8Runs = true; }
-  void TearDown() override { checklib_detail::Utf8Runs = false; }
+  void SetUp() override { checklib_detail::Utf8Text = checklib_detail::AppendUtf8Text; }
+  void TearDown() override { checklib_detail::Utf8Text = nullptr; }
 };
 
 TEST_F(Utf8TextTest, ASettersTextShowsAsWritten) {

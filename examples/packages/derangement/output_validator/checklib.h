@@ -1754,9 +1754,10 @@ namespace checklib {
 
 namespace checklib_detail {
 
-// Set by those forms' entries before anything is composed; the native form
-// leaves it false and its texts are bytes, as the system's always were.
-extern bool Utf8Runs;
+// Set by those forms' entries before anything is composed, to
+// AppendUtf8Text; null in the native form, whose texts are bytes as the
+// system's always were, and which then links none of it.
+extern std::size_t (*Utf8Text)(ShortString& message, const unsigned char* bytes, std::size_t size);
 inline constexpr unsigned char Utf8Open = 0x0E;
 inline constexpr unsigned char Utf8Close = 0x0F;
 
@@ -2351,8 +2352,8 @@ ShortString checklib_detail::PathName(const char* path) {
 ShortString checklib_detail::PathName(const char* path, std::size_t size) {
   ShortString s{};
   // Where the judge reads UTF-8, a name is text like any other.
-  if (Utf8Runs) {
-    (void)AppendUtf8Text(s, reinterpret_cast<const unsigned char*>(path), size);
+  if (Utf8Text != nullptr) {
+    (void)Utf8Text(s, reinterpret_cast<const unsigned char*>(path), size);
     return s;
   }
   s.Length =
@@ -2360,7 +2361,7 @@ ShortString checklib_detail::PathName(const char* path, std::size_t size) {
   return s;
 }
 
-bool checklib_detail::Utf8Runs = false;
+std::size_t (*checklib_detail::Utf8Text)(ShortString&, const unsigned char*, std::size_t) = nullptr;
 
 std::size_t checklib_detail::Utf8Length(const unsigned char* text, std::size_t size,
                                         std::size_t at) {
@@ -2391,49 +2392,10 @@ bool checklib_detail::Utf8Invisible(unsigned point) {
          point == 0xFEFF || (point >= 0xFFF9 && point <= 0xFFFB);
 }
 
-std::size_t checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* bytes,
-                                            std::size_t size) {
-  // While a run is open, one byte of room stays kept for its close.
-  bool run = false;
-  std::size_t at = 0;
-  while (at < size) {
-    const std::size_t room = ShortString::Capacity - message.Length;
-    std::size_t length = Utf8Length(bytes, size, at);
-    if (length != 0 && Utf8Invisible(Utf8Point(bytes + at, length))) length = 0;
-    unsigned char byte =
-        length == 0 ? bytes[at] : platform::Cp866ByteOf(Utf8Point(bytes + at, length));
-    // The markers' own bytes keep their glyphs (the notes, the sun) in a run.
-    char glyph[3];
-    const unsigned char* kept = bytes + at;
-    std::size_t keptSize = length;
-    if (length == 0 && (byte == Utf8Open || byte == Utf8Close)) {
-      keptSize = platform::RenderCp866(&byte, 1, glyph);
-      kept = reinterpret_cast<const unsigned char*>(glyph);
-      length = 1;
-      byte = 0;
-    }
-    if (byte != 0 || length == 0) {
-      if (room < (run ? 2u : 1u)) break;
-      if (run) message.Append(Utf8Close);
-      run = false;
-      message.Append(byte);
-      at += length == 0 ? 1 : length;
-    } else {
-      if (room < keptSize + (run ? 1u : 2u)) break;
-      if (!run) message.Append(Utf8Open);
-      run = true;
-      message.Append(kept, keptSize);
-      at += length;
-    }
-  }
-  if (run) message.Append(Utf8Close);
-  return at;
-}
-
 ShortString checklib_detail::FileText(const ShortString& bytes) {
-  if (!Utf8Runs) return bytes;
+  if (Utf8Text == nullptr) return bytes;
   ShortString s{};
-  (void)AppendUtf8Text(s, bytes.Data, bytes.Length);
+  (void)Utf8Text(s, bytes.Data, bytes.Length);
   return s;
 }
 
@@ -3793,8 +3755,8 @@ std::size_t CharacterLength(unsigned char lead) {
 }  // namespace
 
 void AppendText(ShortString& message, const unsigned char* bytes, std::size_t size) {
-  if (Utf8Runs) {
-    (void)AppendUtf8Text(message, bytes, size);
+  if (Utf8Text != nullptr) {
+    (void)Utf8Text(message, bytes, size);
     return;
   }
   std::size_t room = ShortString::Capacity - message.Length;
@@ -5476,8 +5438,6 @@ void FinishPass(const ShortString& message) {
 
 namespace {
 
-using checklib_detail::Utf8Runs;
-
 // How the character at the text's index is shown: its byte in the code
 // page, its own UTF-8 in a run (in the forms that keep them), or its first
 // byte as an escape.
@@ -5496,7 +5456,8 @@ Shown CharacterAt(std::string_view text, std::size_t at) {
   const unsigned point = checklib_detail::Utf8Point(bytes + at, size);
   const unsigned char glyph = platform::Cp866ByteOf(point);
   if (glyph != 0) return {size, Kind::Glyph, glyph};
-  if (Utf8Runs && !checklib_detail::Utf8Invisible(point)) return {size, Kind::Run, 0};
+  if (checklib_detail::Utf8Text != nullptr && !checklib_detail::Utf8Invisible(point))
+    return {size, Kind::Run, 0};
   return {1, Kind::Escape, 0};
 }
 
@@ -5549,6 +5510,49 @@ ShortString QuoteText(std::string_view text, std::size_t limit) {
   }
   if (run) shown.Append(checklib_detail::Utf8Close);
   return Compose(shown, at < text.size() ? "...\"" : "\"");
+}
+
+// ---- checklib/text/utf8_text.cc ----
+// A text as the forms whose judges read UTF-8 keep it, in a file of its own
+// that only those forms link.
+
+std::size_t checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* bytes,
+                                            std::size_t size) {
+  // While a run is open, one byte of room stays kept for its close.
+  bool run = false;
+  std::size_t at = 0;
+  while (at < size) {
+    const std::size_t room = ShortString::Capacity - message.Length;
+    std::size_t length = Utf8Length(bytes, size, at);
+    if (length != 0 && Utf8Invisible(Utf8Point(bytes + at, length))) length = 0;
+    unsigned char byte =
+        length == 0 ? bytes[at] : platform::Cp866ByteOf(Utf8Point(bytes + at, length));
+    // The markers' own bytes keep their glyphs (the notes, the sun) in a run.
+    char glyph[3];
+    const unsigned char* kept = bytes + at;
+    std::size_t keptSize = length;
+    if (length == 0 && (byte == Utf8Open || byte == Utf8Close)) {
+      keptSize = platform::RenderCp866(&byte, 1, glyph);
+      kept = reinterpret_cast<const unsigned char*>(glyph);
+      length = 1;
+      byte = 0;
+    }
+    if (byte != 0 || length == 0) {
+      if (room < (run ? 2u : 1u)) break;
+      if (run) message.Append(Utf8Close);
+      run = false;
+      message.Append(byte);
+      at += length == 0 ? 1 : length;
+    } else {
+      if (room < keptSize + (run ? 1u : 2u)) break;
+      if (!run) message.Append(Utf8Open);
+      run = true;
+      message.Append(kept, keptSize);
+      at += length;
+    }
+  }
+  if (run) message.Append(Utf8Close);
+  return at;
 }
 
 // ---- checklib/write/random.cc ----
@@ -7057,7 +7061,7 @@ int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
   // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
   // reading error says where it stands.
-  checklib_detail::Utf8Runs = true;
+  checklib_detail::Utf8Text = checklib_detail::AppendUtf8Text;
   checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
   if (v::ForAnswer && platform::ArgumentCount() < 1) {
     v::Say(Compose("usage: ", v::Name(), " input [arguments] < answer"));
@@ -7257,7 +7261,7 @@ int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
   // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
   // reading error says where it stands.
-  checklib_detail::Utf8Runs = true;
+  checklib_detail::Utf8Text = checklib_detail::AppendUtf8Text;
   checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
   SetReporter(g::ReportGenerator);
   checklib_detail::JudgedEnd = g::NoEnd;
@@ -7423,7 +7427,7 @@ int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
   // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
   // reading error says where it stands.
-  checklib_detail::Utf8Runs = true;
+  checklib_detail::Utf8Text = checklib_detail::AppendUtf8Text;
   checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
 #if defined(CHECKLIB_INTERACTOR)
   // A Communication task's manager: the FIFOs from and to each process of
@@ -7587,7 +7591,7 @@ int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
   // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
   // reading error says where it stands.
-  checklib_detail::Utf8Runs = true;
+  checklib_detail::Utf8Text = checklib_detail::AppendUtf8Text;
   checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
 #if defined(CHECKLIB_INTERACTOR)
   if (platform::ArgumentCount() != 2) {
@@ -7937,7 +7941,7 @@ int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
   // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
   // reading error says where it stands.
-  checklib_detail::Utf8Runs = true;
+  checklib_detail::Utf8Text = checklib_detail::AppendUtf8Text;
   checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
   if (platform::ArgumentCount() < 3) {
     Say("usage: ");
