@@ -4252,7 +4252,11 @@ const unsigned char* SkipBlankBytes(const unsigned char* p, const unsigned char*
 checklib_detail::LineEnds checklib_detail::CountLineEnds(const unsigned char* bytes,
                                                          std::size_t size) {
   LineEnds ends{0, 0};
-  std::size_t i = 0;
+  // The C library's search first, which passes a line of numbers at many
+  // bytes a cycle; the count starts at the first line end it finds.
+  const void* const first = std::memchr(bytes, '\n', size);
+  if (first == nullptr) return ends;
+  std::size_t i = static_cast<std::size_t>(static_cast<const unsigned char*>(first) - bytes);
 #if defined(__SSE2__)
   // 64 bytes a step, each of 16 lanes counting its own line ends up to 252:
   // a stream that says where counts every line it lets go, and a file of
