@@ -156,11 +156,11 @@ void OpenJudgedStreams(InputStream& judged, const char* input);
 // Where a classic read's message stands in its file, for the forms whose
 // judges are told ("line 3, column 5: "): set by their entries; null in the
 // native form, whose messages are the system's own.
-inline constexpr std::uint64_t Here = UINT64_MAX;
+inline constexpr std::uint64_t CurrentPlace = UINT64_MAX;
 extern ShortString (*PlaceClassic)(const InputStream& stream, std::uint64_t place,
                                    const ShortString& message);
 // The message after "line L, column C: ", place being where the reading
-// stands when it is Here.
+// stands when it is CurrentPlace.
 ShortString PlacedClassic(const InputStream& stream, std::uint64_t place,
                           const ShortString& message);
 
@@ -397,9 +397,12 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Where the token just read starts: ReadToken's, or one read whole in the
   // buffer, whose start the blank before it marks.
   std::uint64_t LastTokenStart() const;
-  // Finish for a reading error about the byte at place (Here: where the
-  // reading stands), which the forms that say where name.
+  // Finish for a reading error about the byte at place, which the forms
+  // that say where name.
   [[noreturn]] void FinishAt(std::uint64_t place, Verdict verdict, const ShortString& message);
+  // The classic readers' "Вместо \"token\" ожидалось ...", where the token
+  // just read starts.
+  [[noreturn]] void NotExpected(const ShortString& token, const ShortString& expected);
   // Finish's end, with the message as it is said.
   [[noreturn]] void FinishSaid(Verdict verdict, const ShortString& said);
 

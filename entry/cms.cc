@@ -124,10 +124,7 @@ void Say(const char* text) {
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
-  // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
-  // reading error says where it stands.
-  checklib_detail::Utf8Text = checklib_detail::AppendUtf8Text;
-  checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
+  checklib_detail::UseJudgeMessages();
 #if defined(CHECKLIB_INTERACTOR)
   // A Communication task's manager: the FIFOs from and to each process of
   // the submission, in pairs, the test's input on standard input; no

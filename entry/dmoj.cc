@@ -110,10 +110,7 @@ void ReportInteractor(const Report& report) {
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
-  // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
-  // reading error says where it stands.
-  checklib_detail::Utf8Text = checklib_detail::AppendUtf8Text;
-  checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
+  checklib_detail::UseJudgeMessages();
 #if defined(CHECKLIB_INTERACTOR)
   if (platform::ArgumentCount() != 2) {
     Say(platform::StandardError, "usage: ");

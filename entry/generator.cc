@@ -182,10 +182,7 @@ std::string_view TextArgument(std::string_view name, std::string_view fallback) 
 int main(int argc, char** argv) {
   namespace g = checklib_detail::generator;
   platform::Start(argc, argv);
-  // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
-  // reading error says where it stands.
-  checklib_detail::Utf8Text = checklib_detail::AppendUtf8Text;
-  checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
+  checklib_detail::UseJudgeMessages();
   SetReporter(g::ReportGenerator);
   checklib_detail::JudgedEnd = g::NoEnd;
   checklib_detail::StateOf(GeneratedInput).Open = g::OpenStandardOutput;

@@ -79,27 +79,23 @@ bool FeedbackPath(const char* fileName, char (&path)[4096]) {
 }
 
 // Writes the report's line to the named file of the feedback folder, after
-// what earlier passes wrote there when append is set; false when the folder
-// is missing, not writable, or the path does not fit.
-bool WriteFeedback(const char* fileName, const ReportLine& line, bool append = false) {
+// what earlier passes wrote there when append is set, and after what before
+// writes when there is one; false when the folder is missing, not writable,
+// or the path does not fit.
+bool WriteFeedback(const char* fileName, const ReportLine& line, bool append = false,
+                   bool (*before)(int fd) = nullptr) {
   char path[4096];
   if (!FeedbackPath(fileName, path)) return false;
   const int fd = append ? platform::OpenAppend(path) : platform::CreateWrite(path);
   if (fd < 0) return false;
-  const bool written = platform::WriteAll(fd, line.Text, line.Size);
+  const bool written =
+      (before == nullptr || before(fd)) && platform::WriteAll(fd, line.Text, line.Size);
   return platform::Close(fd) && written;
 }
 
 // judgemessage.txt: the jury's own lines first, then the report's.
 bool WriteJudgeMessage(const ReportLine& line, bool append) {
-  char path[4096];
-  if (!FeedbackPath("judgemessage.txt", path)) return false;
-  const int fd = append ? platform::OpenAppend(path) : platform::CreateWrite(path);
-  if (fd < 0) return false;
-  const bool written =
-      (checklib_detail::WriteJudgeLines == nullptr || checklib_detail::WriteJudgeLines(fd)) &&
-      platform::WriteAll(fd, line.Text, line.Size);
-  return platform::Close(fd) && written;
+  return WriteFeedback("judgemessage.txt", line, append, checklib_detail::WriteJudgeLines);
 }
 
 [[noreturn]] void FeedbackFailed(const char* fileName, const ReportLine& line) {
@@ -327,10 +323,7 @@ void ReportIcpc(const Report& report) {
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
-  // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
-  // reading error says where it stands.
-  checklib_detail::Utf8Text = checklib_detail::AppendUtf8Text;
-  checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
+  checklib_detail::UseJudgeMessages();
   if (platform::ArgumentCount() < 3) {
     Say("usage: ");
     JudgeErrorLine(" judge_input judge_answer feedback_dir [flags ...] < team_output");

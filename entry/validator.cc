@@ -71,10 +71,7 @@ void JudgedEnd() { Judged.ReadEnd(); }
 int main(int argc, char** argv) {
   namespace v = checklib_detail::validator;
   platform::Start(argc, argv);
-  // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
-  // reading error says where it stands.
-  checklib_detail::Utf8Text = checklib_detail::AppendUtf8Text;
-  checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
+  checklib_detail::UseJudgeMessages();
   if (v::ForAnswer && platform::ArgumentCount() < 1) {
     v::Say(Compose("usage: ", v::Name(), " input [arguments] < answer"));
     platform::Exit(v::OwnFault);

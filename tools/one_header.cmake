@@ -13,7 +13,8 @@ set(public_headers
   checklib/judge_flags.h checklib/output_stream.h checklib/random.h
   checklib/real_syntax.h checklib/real_compare.h checklib/checklib.h)
 set(internal_headers
-  platform/platform.h platform/console_buffer.h checklib/text/utf8.h checklib/verdict/protocol.h checklib/verdict/judge_state.h checklib/judge/start_up.h
+  platform/platform.h platform/console_buffer.h checklib/text/utf8.h checklib/verdict/protocol.h
+  checklib/verdict/judge_state.h checklib/judge/start_up.h
   checklib/syntax/integer_split.h checklib/judge/interaction.h checklib/judge/constraints.h
   checklib/syntax/plain_decimal.h checklib/read/place.h)
 set(sources

@@ -7,14 +7,11 @@
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
-// The protocol's plumbing, which lives in the library's own namespace.
-namespace {
-using checklib_detail::SetBeforeVerdict;
-}  // namespace
-
 OutputStream ContestantInput;
 
 namespace {
+
+using checklib_detail::SetBeforeVerdict;
 
 // Process 0 is OutputFile and ContestantInput; the others, only in a CMS
 // task of several processes, are here: static, untouched unless used.

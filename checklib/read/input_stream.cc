@@ -289,10 +289,7 @@ void InputStream::ReadLongRun(LongRun& run) {
 std::int32_t InputStream::ReadLongToken() {
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInteger(token.Data, token.Length);
-  if (!value) {
-    FinishAt(LastTokenStart(), WrongFormat,
-             text::InsteadOf + checklib_detail::FileText(token) + text::LongExpected);
-  }
+  if (!value) NotExpected(token, text::LongExpected);
   return *value;
 }
 
@@ -315,6 +312,11 @@ void InputStream::FinishAt(std::uint64_t place, Verdict verdict, const ShortStri
     FinishSaid(verdict, checklib_detail::PlaceClassic(*this, place, message));
   }
   Finish(verdict, message);
+}
+
+void InputStream::NotExpected(const ShortString& token, const ShortString& expected) {
+  FinishAt(LastTokenStart(), WrongFormat,
+           text::InsteadOf + checklib_detail::FileText(token) + expected);
 }
 
 void InputStream::FinishSaid(Verdict verdict, const ShortString& said) {

@@ -6,7 +6,6 @@
 #include "checklib/integer_syntax.h"
 #include "checklib/messages.h"
 #include "checklib/syntax/plain_decimal.h"
-#include "checklib/text/utf8.h"
 #include "numfmt/numfmt.h"
 
 namespace checklib_detail::int64_reads {
@@ -40,9 +39,7 @@ std::int64_t InputStream::ReadInt64() {
   }
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInt64(token.Data, token.Length);
-  if (!value)
-    FinishAt(LastTokenStart(), WrongFormat,
-             text::InsteadOf + checklib_detail::FileText(token) + text::Int64Expected);
+  if (!value) NotExpected(token, text::Int64Expected);
   return *value;
 }
 
@@ -75,9 +72,7 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, Va
       const auto parsed = plain_decimal::IsCanonicalInteger(token.Data, token.Length)
                               ? ParseInt64(token.Data, token.Length)
                               : std::nullopt;
-      if (!parsed)
-        FinishAt(LastTokenStart(), WrongFormat,
-                 text::InsteadOf + checklib_detail::FileText(token) + text::DecimalExpected);
+      if (!parsed) NotExpected(token, text::DecimalExpected);
       value = *parsed;
     }
   }

@@ -20,5 +20,5 @@ ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint6
   // Lines no longer counted (the program reads bytes): no place, rather
   // than a wrong one.
   if (!stream.State.DataFile.CountsLines) return message;
-  return PlacedAt(stream.State.DataFile, place == Here ? stream.Here() : place, message);
+  return PlacedAt(stream.State.DataFile, place == CurrentPlace ? stream.Here() : place, message);
 }

@@ -4,14 +4,11 @@
 #include "checklib/input_stream.h"
 #include "checklib/messages.h"
 #include "checklib/real_syntax.h"
-#include "checklib/text/utf8.h"
 
 double InputStream::ReadReal() {
   if (State.Rules != nullptr) return State.Rules->Real(*this);
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseReal(token.Data, token.Length);
-  if (!value)
-    FinishAt(LastTokenStart(), WrongFormat,
-             text::InsteadOf + checklib_detail::FileText(token) + text::RealExpected);
+  if (!value) NotExpected(token, text::RealExpected);
   return *value;
 }

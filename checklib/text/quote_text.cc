@@ -55,10 +55,8 @@ ShortString QuoteText(std::string_view text, std::size_t limit) {
   run = false;
   while (at < text.size()) {
     const Shown c = CharacterAt(text, at);
-    // What it adds now, and the close that an open run will still need.
-    const std::size_t need = c.How == Kind::Run
-                                 ? (run ? 0u : 1u) + c.Size + 1
-                                 : (run ? 1u : 0u) + (c.How == Kind::Glyph ? 1u : 4u);
+    // What it adds, and the close that a run open before it still needs.
+    const std::size_t need = Cost(c, run) + (run ? 1u : 0u);
     if (!whole && (at + c.Size > limit || shown.Length + need + 4 > ShortString::Capacity)) break;
     if (run && c.How != Kind::Run) shown.Append(checklib_detail::Utf8Close);
     if (!run && c.How == Kind::Run) shown.Append(checklib_detail::Utf8Open);

@@ -35,6 +35,11 @@ bool Utf8Invisible(unsigned point);
 // is. Returns how many of the bytes it took.
 std::size_t AppendUtf8Text(ShortString& message, const unsigned char* bytes, std::size_t size);
 
+// The messages of the forms whose judges read UTF-8, which their entries
+// ask for first: a text keeps what code page 866 lacks, and a classic
+// read's error says where it stands.
+void UseJudgeMessages();
+
 // Bytes from a file, as a message shows them: as they are in the native
 // form, as a text where the judge reads UTF-8.
 ShortString FileText(const ShortString& bytes);

@@ -119,7 +119,7 @@ void Finish(Verdict verdict, const ShortString& message) {
     comment = text::ExtraInformation;
     // Where the output goes on, in the forms that say where.
     if (checklib_detail::PlaceClassic != nullptr) {
-      comment = checklib_detail::PlaceClassic(OutputFile, checklib_detail::Here, comment);
+      comment = checklib_detail::PlaceClassic(OutputFile, checklib_detail::CurrentPlace, comment);
     }
   }
   ShortString name = partial ? score.Name : VerdictTable[verdict].Name;

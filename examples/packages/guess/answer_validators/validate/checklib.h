@@ -735,11 +735,11 @@ void OpenJudgedStreams(InputStream& judged, const char* input);
 // Where a classic read's message stands in its file, for the forms whose
 // judges are told ("line 3, column 5: "): set by their entries; null in the
 // native form, whose messages are the system's own.
-inline constexpr std::uint64_t Here = UINT64_MAX;
+inline constexpr std::uint64_t CurrentPlace = UINT64_MAX;
 extern ShortString (*PlaceClassic)(const InputStream& stream, std::uint64_t place,
                                    const ShortString& message);
 // The message after "line L, column C: ", place being where the reading
-// stands when it is Here.
+// stands when it is CurrentPlace.
 ShortString PlacedClassic(const InputStream& stream, std::uint64_t place,
                           const ShortString& message);
 
@@ -976,9 +976,12 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Where the token just read starts: ReadToken's, or one read whole in the
   // buffer, whose start the blank before it marks.
   std::uint64_t LastTokenStart() const;
-  // Finish for a reading error about the byte at place (Here: where the
-  // reading stands), which the forms that say where name.
+  // Finish for a reading error about the byte at place, which the forms
+  // that say where name.
   [[noreturn]] void FinishAt(std::uint64_t place, Verdict verdict, const ShortString& message);
+  // The classic readers' "Вместо \"token\" ожидалось ...", where the token
+  // just read starts.
+  [[noreturn]] void NotExpected(const ShortString& token, const ShortString& expected);
   // Finish's end, with the message as it is said.
   [[noreturn]] void FinishSaid(Verdict verdict, const ShortString& said);
 
@@ -1777,6 +1780,11 @@ bool Utf8Invisible(unsigned point);
 // character but an invisible one in a run, and a byte that starts none as it
 // is. Returns how many of the bytes it took.
 std::size_t AppendUtf8Text(ShortString& message, const unsigned char* bytes, std::size_t size);
+
+// The messages of the forms whose judges read UTF-8, which their entries
+// ask for first: a text keeps what code page 866 lacks, and a classic
+// read's error says where it stands.
+void UseJudgeMessages();
 
 // Bytes from a file, as a message shows them: as they are in the native
 // form, as a text where the judge reads UTF-8.
@@ -4144,7 +4152,7 @@ void Finish(Verdict verdict, const ShortString& message) {
     comment = text::ExtraInformation;
     // Where the output goes on, in the forms that say where.
     if (checklib_detail::PlaceClassic != nullptr) {
-      comment = checklib_detail::PlaceClassic(OutputFile, checklib_detail::Here, comment);
+      comment = checklib_detail::PlaceClassic(OutputFile, checklib_detail::CurrentPlace, comment);
     }
   }
   ShortString name = partial ? score.Name : VerdictTable[verdict].Name;
@@ -4483,10 +4491,7 @@ void InputStream::ReadLongRun(LongRun& run) {
 std::int32_t InputStream::ReadLongToken() {
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInteger(token.Data, token.Length);
-  if (!value) {
-    FinishAt(LastTokenStart(), WrongFormat,
-             text::InsteadOf + checklib_detail::FileText(token) + text::LongExpected);
-  }
+  if (!value) NotExpected(token, text::LongExpected);
   return *value;
 }
 
@@ -4509,6 +4514,11 @@ void InputStream::FinishAt(std::uint64_t place, Verdict verdict, const ShortStri
     FinishSaid(verdict, checklib_detail::PlaceClassic(*this, place, message));
   }
   Finish(verdict, message);
+}
+
+void InputStream::NotExpected(const ShortString& token, const ShortString& expected) {
+  FinishAt(LastTokenStart(), WrongFormat,
+           text::InsteadOf + checklib_detail::FileText(token) + expected);
 }
 
 void InputStream::FinishSaid(Verdict verdict, const ShortString& said) {
@@ -4938,14 +4948,11 @@ InputStream& PassData() {
 // ---- checklib/judge/interaction.cc ----
 
 
-// The protocol's plumbing, which lives in the library's own namespace.
-namespace {
-using checklib_detail::SetBeforeVerdict;
-}  // namespace
-
 OutputStream ContestantInput;
 
 namespace {
+
+using checklib_detail::SetBeforeVerdict;
 
 // Process 0 is OutputFile and ContestantInput; the others, only in a CMS
 // task of several processes, are here: static, untouched unless used.
@@ -5493,10 +5500,8 @@ ShortString QuoteText(std::string_view text, std::size_t limit) {
   run = false;
   while (at < text.size()) {
     const Shown c = CharacterAt(text, at);
-    // What it adds now, and the close that an open run will still need.
-    const std::size_t need = c.How == Kind::Run
-                                 ? (run ? 0u : 1u) + c.Size + 1
-                                 : (run ? 1u : 0u) + (c.How == Kind::Glyph ? 1u : 4u);
+    // What it adds, and the close that a run open before it still needs.
+    const std::size_t need = Cost(c, run) + (run ? 1u : 0u);
     if (!whole && (at + c.Size > limit || shown.Length + need + 4 > ShortString::Capacity)) break;
     if (run && c.How != Kind::Run) shown.Append(checklib_detail::Utf8Close);
     if (!run && c.How == Kind::Run) shown.Append(checklib_detail::Utf8Open);
@@ -5519,6 +5524,11 @@ ShortString QuoteText(std::string_view text, std::size_t limit) {
 // ---- checklib/text/utf8_text.cc ----
 // A text as the forms whose judges read UTF-8 keep it, in a file of its own
 // that only those forms link.
+
+void checklib_detail::UseJudgeMessages() {
+  Utf8Text = AppendUtf8Text;
+  PlaceClassic = PlacedClassic;
+}
 
 std::size_t checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* bytes,
                                             std::size_t size) {
@@ -6077,9 +6087,7 @@ std::int64_t InputStream::ReadInt64() {
   }
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseInt64(token.Data, token.Length);
-  if (!value)
-    FinishAt(LastTokenStart(), WrongFormat,
-             text::InsteadOf + checklib_detail::FileText(token) + text::Int64Expected);
+  if (!value) NotExpected(token, text::Int64Expected);
   return *value;
 }
 
@@ -6112,9 +6120,7 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, Va
       const auto parsed = plain_decimal::IsCanonicalInteger(token.Data, token.Length)
                               ? ParseInt64(token.Data, token.Length)
                               : std::nullopt;
-      if (!parsed)
-        FinishAt(LastTokenStart(), WrongFormat,
-                 text::InsteadOf + checklib_detail::FileText(token) + text::DecimalExpected);
+      if (!parsed) NotExpected(token, text::DecimalExpected);
       value = *parsed;
     }
   }
@@ -6214,7 +6220,7 @@ ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint6
   // Lines no longer counted (the program reads bytes): no place, rather
   // than a wrong one.
   if (!stream.State.DataFile.CountsLines) return message;
-  return PlacedAt(stream.State.DataFile, place == Here ? stream.Here() : place, message);
+  return PlacedAt(stream.State.DataFile, place == CurrentPlace ? stream.Here() : place, message);
 }
 
 // ---- checklib/read/stream_long_range.cc ----
@@ -6273,9 +6279,7 @@ double InputStream::ReadReal() {
   if (State.Rules != nullptr) return State.Rules->Real(*this);
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseReal(token.Data, token.Length);
-  if (!value)
-    FinishAt(LastTokenStart(), WrongFormat,
-             text::InsteadOf + checklib_detail::FileText(token) + text::RealExpected);
+  if (!value) NotExpected(token, text::RealExpected);
   return *value;
 }
 
@@ -7063,10 +7067,7 @@ void JudgedEnd() { Judged.ReadEnd(); }
 int EntryMain(int argc, char** argv) {
   namespace v = checklib_detail::validator;
   platform::Start(argc, argv);
-  // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
-  // reading error says where it stands.
-  checklib_detail::Utf8Text = checklib_detail::AppendUtf8Text;
-  checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
+  checklib_detail::UseJudgeMessages();
   if (v::ForAnswer && platform::ArgumentCount() < 1) {
     v::Say(Compose("usage: ", v::Name(), " input [arguments] < answer"));
     platform::Exit(v::OwnFault);
@@ -7263,10 +7264,7 @@ std::string_view TextArgument(std::string_view name, std::string_view fallback) 
 int EntryMain(int argc, char** argv) {
   namespace g = checklib_detail::generator;
   platform::Start(argc, argv);
-  // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
-  // reading error says where it stands.
-  checklib_detail::Utf8Text = checklib_detail::AppendUtf8Text;
-  checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
+  checklib_detail::UseJudgeMessages();
   SetReporter(g::ReportGenerator);
   checklib_detail::JudgedEnd = g::NoEnd;
   checklib_detail::StateOf(GeneratedInput).Open = g::OpenStandardOutput;
@@ -7429,10 +7427,7 @@ void Say(const char* text) {
 
 int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
-  // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
-  // reading error says where it stands.
-  checklib_detail::Utf8Text = checklib_detail::AppendUtf8Text;
-  checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
+  checklib_detail::UseJudgeMessages();
 #if defined(CHECKLIB_INTERACTOR)
   // A Communication task's manager: the FIFOs from and to each process of
   // the submission, in pairs, the test's input on standard input; no
@@ -7593,10 +7588,7 @@ void ReportInteractor(const Report& report) {
 
 int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
-  // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
-  // reading error says where it stands.
-  checklib_detail::Utf8Text = checklib_detail::AppendUtf8Text;
-  checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
+  checklib_detail::UseJudgeMessages();
 #if defined(CHECKLIB_INTERACTOR)
   if (platform::ArgumentCount() != 2) {
     Say(platform::StandardError, "usage: ");
@@ -7695,27 +7687,23 @@ bool FeedbackPath(const char* fileName, char (&path)[4096]) {
 }
 
 // Writes the report's line to the named file of the feedback folder, after
-// what earlier passes wrote there when append is set; false when the folder
-// is missing, not writable, or the path does not fit.
-bool WriteFeedback(const char* fileName, const ReportLine& line, bool append = false) {
+// what earlier passes wrote there when append is set, and after what before
+// writes when there is one; false when the folder is missing, not writable,
+// or the path does not fit.
+bool WriteFeedback(const char* fileName, const ReportLine& line, bool append = false,
+                   bool (*before)(int fd) = nullptr) {
   char path[4096];
   if (!FeedbackPath(fileName, path)) return false;
   const int fd = append ? platform::OpenAppend(path) : platform::CreateWrite(path);
   if (fd < 0) return false;
-  const bool written = platform::WriteAll(fd, line.Text, line.Size);
+  const bool written =
+      (before == nullptr || before(fd)) && platform::WriteAll(fd, line.Text, line.Size);
   return platform::Close(fd) && written;
 }
 
 // judgemessage.txt: the jury's own lines first, then the report's.
 bool WriteJudgeMessage(const ReportLine& line, bool append) {
-  char path[4096];
-  if (!FeedbackPath("judgemessage.txt", path)) return false;
-  const int fd = append ? platform::OpenAppend(path) : platform::CreateWrite(path);
-  if (fd < 0) return false;
-  const bool written =
-      (checklib_detail::WriteJudgeLines == nullptr || checklib_detail::WriteJudgeLines(fd)) &&
-      platform::WriteAll(fd, line.Text, line.Size);
-  return platform::Close(fd) && written;
+  return WriteFeedback("judgemessage.txt", line, append, checklib_detail::WriteJudgeLines);
 }
 
 [[noreturn]] void FeedbackFailed(const char* fileName, const ReportLine& line) {
@@ -7943,10 +7931,7 @@ void ReportIcpc(const Report& report) {
 
 int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
-  // This judge reads UTF-8: a text keeps what code page 866 lacks; and a
-  // reading error says where it stands.
-  checklib_detail::Utf8Text = checklib_detail::AppendUtf8Text;
-  checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
+  checklib_detail::UseJudgeMessages();
   if (platform::ArgumentCount() < 3) {
     Say("usage: ");
     JudgeErrorLine(" judge_input judge_answer feedback_dir [flags ...] < team_output");
