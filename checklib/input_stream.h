@@ -71,6 +71,13 @@ inline constexpr std::uint32_t PageSize = 1u << 12;
 // Reads stay small until a stream has read this much.
 inline constexpr std::uint32_t SmallFileSize = 1u << 16;
 
+// The line ends among bytes: how many, and the index after the last.
+struct LineEnds {
+  std::uint64_t Count;
+  std::size_t AfterLast;
+};
+using LineCounter = LineEnds (*)(const unsigned char* bytes, std::size_t size);
+
 // The stream's file and its fixed read buffer; the zeroed value is no file.
 struct StreamFile {
   int Fd;
@@ -99,10 +106,11 @@ struct StreamFile {
   // A line ended in CR with nothing more at hand: an LF that comes next is
   // that line end's, skipped when it is loaded.
   bool SkipLf;
-  // Lines are counted as the buffer moves on only for a stream whose
+  // Counts the lines as the buffer moves on, only for a stream whose
   // messages name the line and column: one read by rules, or any in the
-  // forms that say where, until the program reads its bytes itself.
-  bool CountsLines;
+  // forms that say where, until the program reads its bytes itself. Null
+  // otherwise, so that a program that never names a place links no count.
+  LineCounter CountLines;
   std::uint64_t Offset;       // where Buffer[0] stands in the file
   std::uint64_t LinesBefore;  // the line ends before Buffer[0]
   std::uint64_t LineStart;    // where the line holding Buffer[0] starts
@@ -157,10 +165,15 @@ void OpenJudgedStreams(InputStream& judged, const char* input);
 // judges are told ("line 3, column 5: "): set by their entries; null in the
 // native form, whose messages are the system's own.
 inline constexpr std::uint64_t CurrentPlace = UINT64_MAX;
+// A place that is where the token just read starts.
+inline constexpr std::uint64_t TokenPlace = UINT64_MAX - 1;
 extern ShortString (*PlaceClassic)(const InputStream& stream, std::uint64_t place,
                                    const ShortString& message);
+// Set with it: what counts a classic stream's lines.
+extern LineCounter ClassicLines;
 // The message after "line L, column C: ", place being where the reading
-// stands when it is CurrentPlace.
+// stands when it is CurrentPlace, where the token just read starts when it
+// is TokenPlace.
 ShortString PlacedClassic(const InputStream& stream, std::uint64_t place,
                           const ShortString& message);
 
@@ -328,7 +341,7 @@ class alignas(checklib_detail::PageSize) InputStream {
   // bytes so keeps its own count of lines: the stream's classic messages
   // name no place from then on, and its lines are no longer counted.
   void SkipBytes(std::size_t count) {
-    State.DataFile.CountsLines = State.Rules != nullptr;
+    if (State.Rules == nullptr) State.DataFile.CountLines = nullptr;
     Prime();
     const std::size_t left = State.DataFile.End - State.DataFile.Pos;
     MoveTo(State.DataFile.Pos + static_cast<std::uint32_t>(count < left ? count : left));

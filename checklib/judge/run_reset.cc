@@ -15,7 +15,7 @@ void checklib_detail::ResetStream(InputStream& stream) {
   state.DataFile.BeforeRead = nullptr;
   state.DataFile.LoadPending = nullptr;
   state.DataFile.SkipLf = false;
-  state.DataFile.CountsLines = false;
+  state.DataFile.CountLines = nullptr;
   state.DataFile.Offset = state.DataFile.LinesBefore = state.DataFile.LineStart = 0;
   state.Rules = nullptr;
   state.Place = state.TokenStart = state.TokenEnd = 0;

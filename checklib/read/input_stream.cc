@@ -11,7 +11,6 @@
 #include "checklib/finish.h"
 #include "checklib/integer_syntax.h"
 #include "checklib/messages.h"
-#include "checklib/read/place.h"
 #include "checklib/syntax/plain_decimal.h"
 #include "checklib/text/utf8.h"
 #include "platform/platform.h"
@@ -22,6 +21,7 @@ InputStream AnswerFile;
 
 ShortString (*checklib_detail::PlaceClassic)(const InputStream&, std::uint64_t,
                                              const ShortString&) = nullptr;
+checklib_detail::LineCounter checklib_detail::ClassicLines = nullptr;
 
 namespace {
 
@@ -55,56 +55,6 @@ const unsigned char* SkipBlankBytes(const unsigned char* p, const unsigned char*
 
 }  // namespace
 
-checklib_detail::LineEnds checklib_detail::CountLineEnds(const unsigned char* bytes,
-                                                         std::size_t size) {
-  LineEnds ends{0, 0};
-  // The C library's search first, which passes a line of numbers at many
-  // bytes a cycle; the count starts at the first line end it finds.
-  const void* const first = std::memchr(bytes, '\n', size);
-  if (first == nullptr) return ends;
-  std::size_t i = static_cast<std::size_t>(static_cast<const unsigned char*>(first) - bytes);
-#if defined(__SSE2__)
-  // 64 bytes a step, each of 16 lanes counting its own line ends up to 252:
-  // a stream that says where counts every line it lets go, and a file of
-  // short lines has many. The last step that met one is searched at the end.
-  const __m128i lf = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
-  const auto total = [&](__m128i lanes) {
-    const __m128i sums = _mm_sad_epu8(lanes, zero);
-    return static_cast<std::uint64_t>(_mm_cvtsi128_si32(sums)) +
-           static_cast<std::uint64_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
-  };
-  const auto at = [&](std::size_t k) {
-    return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k)), lf);
-  };
-  __m128i lanes = zero;
-  unsigned steps = 0;
-  std::size_t lastStep = size;
-  for (; i + 64 <= size; i += 64) {
-    const __m128i a = at(i), b = at(i + 16), c = at(i + 32), d = at(i + 48);
-    // A line end is -1 in its lane: four of them are at least -4.
-    lanes = _mm_sub_epi8(lanes, _mm_add_epi8(_mm_add_epi8(a, b), _mm_add_epi8(c, d)));
-    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) != 0) lastStep = i;
-    if (++steps == 63) {
-      ends.Count += total(lanes);
-      lanes = zero;
-      steps = 0;
-    }
-  }
-  ends.Count += total(lanes);
-  if (lastStep != size) {
-    std::size_t k = lastStep + 64;
-    while (bytes[k - 1] != '\n') --k;
-    ends.AfterLast = k;
-  }
-#endif
-  for (; i < size; ++i) {
-    if (bytes[i] != '\n') continue;
-    ++ends.Count;
-    ends.AfterLast = i + 1;
-  }
-  return ends;
-}
-
 void InputStream::Open(const char* fileName, FileRole role) {
   // InputStream::Finish relies on both, so they come before the file.
   State.FileName = checklib_detail::PathName(fileName);
@@ -135,7 +85,8 @@ void InputStream::Bind(int fd) {
   State.DataFile.ReadSize = SmallReadSize();
   State.DataFile.BytesRead = 0;
   State.DataFile.Offset = State.DataFile.LinesBefore = State.DataFile.LineStart = 0;
-  State.DataFile.CountsLines = State.Rules != nullptr || checklib_detail::PlaceClassic != nullptr;
+  // A ruled stream counts its lines from where its rules were set.
+  if (State.Rules == nullptr) State.DataFile.CountLines = checklib_detail::ClassicLines;
   State.TokenStart = State.TokenEnd = 0;
   if (State.DataFile.Interactive) {
     State.Pending = true;
@@ -238,21 +189,12 @@ ShortString InputStream::ReadToken(CharSet skipSet, CharSet stopSet) {
 
 void InputStream::LetGo(std::uint32_t count) {
   checklib_detail::StreamFile& f = State.DataFile;
-  if (f.CountsLines) {
-    const checklib_detail::LineEnds ends = checklib_detail::CountLineEnds(f.Buffer, count);
+  if (f.CountLines != nullptr) {
+    const checklib_detail::LineEnds ends = f.CountLines(f.Buffer, count);
     f.LinesBefore += ends.Count;
     if (ends.Count != 0) f.LineStart = f.Offset + ends.AfterLast;
   }
   f.Offset += count;
-}
-
-std::uint64_t InputStream::LastTokenStart() const {
-  if (State.TokenEnd == Here()) return State.TokenStart;
-  // Read whole in the buffer, so that the blank before it is there too, or
-  // it starts the buffer's bytes.
-  std::uint32_t p = State.DataFile.Pos;
-  while (p > 0 && !TokenStops.Contains(State.DataFile.Buffer[p - 1])) --p;
-  return State.DataFile.Offset + p;
 }
 
 std::int32_t InputStream::ReadLong() {
@@ -315,8 +257,15 @@ void InputStream::FinishAt(std::uint64_t place, Verdict verdict, const ShortStri
 }
 
 void InputStream::NotExpected(const ShortString& token, const ShortString& expected) {
-  FinishAt(LastTokenStart(), WrongFormat,
-           text::InsteadOf + checklib_detail::FileText(token) + expected);
+  // Appended in place: the native form copies no text for its bytes.
+  ShortString message = text::InsteadOf;
+  if (checklib_detail::Utf8Text == nullptr) {
+    message.Append(token);
+  } else {
+    message.Append(checklib_detail::FileText(token));
+  }
+  message.Append(expected);
+  FinishAt(checklib_detail::TokenPlace, WrongFormat, message);
 }
 
 void InputStream::FinishSaid(Verdict verdict, const ShortString& said) {

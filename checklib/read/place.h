@@ -11,11 +11,7 @@
 
 namespace checklib_detail {
 
-// The line ends among bytes: how many, and the index after the last.
-struct LineEnds {
-  std::uint64_t Count;
-  std::size_t AfterLast;
-};
+// The line ends among bytes, many bytes at a time.
 LineEnds CountLineEnds(const unsigned char* bytes, std::size_t size);
 
 // "line L, column C: " before the message, for a place in the file that is

@@ -10,7 +10,7 @@ const checklib_detail::ConstraintRecorder* checklib_detail::Constraints = nullpt
 
 void InputStream::OutOfRange(ValueName name, const ShortString& value, const ShortString& min,
                              const ShortString& max) {
-  FinishAt(LastTokenStart(), WrongAnswer,
+  FinishAt(checklib_detail::TokenPlace, WrongAnswer,
            Compose(name, text::Equals, value, text::IsOutOf, min, text::ListSeparator, max,
                    text::CloseBracket));
 }

@@ -383,7 +383,8 @@ void InputStream::SetRules(ReadRules rules) {
   State.Rules = rules == ReadRules::Exact    ? &checklib_detail::rules::ExactTable
                 : rules == ReadRules::Format ? &checklib_detail::rules::FormatTable
                                              : nullptr;
-  State.DataFile.CountsLines = State.Rules != nullptr || checklib_detail::PlaceClassic != nullptr;
+  State.DataFile.CountLines =
+      State.Rules != nullptr ? checklib_detail::CountLineEnds : checklib_detail::ClassicLines;
 }
 
 void InputStream::ReadSpace() {

@@ -94,5 +94,5 @@ std::size_t InputStream::ReadOneOf(std::initializer_list<std::string_view> words
   for (const std::string_view candidate : words) {
     message = Compose(message, index++ == 0 ? "" : ", ", candidate);
   }
-  FinishAt(LastTokenStart(), WrongFormat, message);
+  FinishAt(checklib_detail::TokenPlace, WrongFormat, message);
 }

@@ -42,7 +42,12 @@ void UseJudgeMessages();
 
 // Bytes from a file, as a message shows them: as they are in the native
 // form, as a text where the judge reads UTF-8.
-ShortString FileText(const ShortString& bytes);
+inline ShortString FileText(const ShortString& bytes) {
+  if (Utf8Text == nullptr) return bytes;
+  ShortString s{};
+  (void)Utf8Text(s, bytes.Data, bytes.Length);
+  return s;
+}
 
 }  // namespace checklib_detail
 

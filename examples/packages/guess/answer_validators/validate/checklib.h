@@ -650,6 +650,13 @@ inline constexpr std::uint32_t PageSize = 1u << 12;
 // Reads stay small until a stream has read this much.
 inline constexpr std::uint32_t SmallFileSize = 1u << 16;
 
+// The line ends among bytes: how many, and the index after the last.
+struct LineEnds {
+  std::uint64_t Count;
+  std::size_t AfterLast;
+};
+using LineCounter = LineEnds (*)(const unsigned char* bytes, std::size_t size);
+
 // The stream's file and its fixed read buffer; the zeroed value is no file.
 struct StreamFile {
   int Fd;
@@ -678,10 +685,11 @@ struct StreamFile {
   // A line ended in CR with nothing more at hand: an LF that comes next is
   // that line end's, skipped when it is loaded.
   bool SkipLf;
-  // Lines are counted as the buffer moves on only for a stream whose
+  // Counts the lines as the buffer moves on, only for a stream whose
   // messages name the line and column: one read by rules, or any in the
-  // forms that say where, until the program reads its bytes itself.
-  bool CountsLines;
+  // forms that say where, until the program reads its bytes itself. Null
+  // otherwise, so that a program that never names a place links no count.
+  LineCounter CountLines;
   std::uint64_t Offset;       // where Buffer[0] stands in the file
   std::uint64_t LinesBefore;  // the line ends before Buffer[0]
   std::uint64_t LineStart;    // where the line holding Buffer[0] starts
@@ -736,10 +744,15 @@ void OpenJudgedStreams(InputStream& judged, const char* input);
 // judges are told ("line 3, column 5: "): set by their entries; null in the
 // native form, whose messages are the system's own.
 inline constexpr std::uint64_t CurrentPlace = UINT64_MAX;
+// A place that is where the token just read starts.
+inline constexpr std::uint64_t TokenPlace = UINT64_MAX - 1;
 extern ShortString (*PlaceClassic)(const InputStream& stream, std::uint64_t place,
                                    const ShortString& message);
+// Set with it: what counts a classic stream's lines.
+extern LineCounter ClassicLines;
 // The message after "line L, column C: ", place being where the reading
-// stands when it is CurrentPlace.
+// stands when it is CurrentPlace, where the token just read starts when it
+// is TokenPlace.
 ShortString PlacedClassic(const InputStream& stream, std::uint64_t place,
                           const ShortString& message);
 
@@ -907,7 +920,7 @@ class alignas(checklib_detail::PageSize) InputStream {
   // bytes so keeps its own count of lines: the stream's classic messages
   // name no place from then on, and its lines are no longer counted.
   void SkipBytes(std::size_t count) {
-    State.DataFile.CountsLines = State.Rules != nullptr;
+    if (State.Rules == nullptr) State.DataFile.CountLines = nullptr;
     Prime();
     const std::size_t left = State.DataFile.End - State.DataFile.Pos;
     MoveTo(State.DataFile.Pos + static_cast<std::uint32_t>(count < left ? count : left));
@@ -1788,7 +1801,12 @@ void UseJudgeMessages();
 
 // Bytes from a file, as a message shows them: as they are in the native
 // form, as a text where the judge reads UTF-8.
-ShortString FileText(const ShortString& bytes);
+inline ShortString FileText(const ShortString& bytes) {
+  if (Utf8Text == nullptr) return bytes;
+  ShortString s{};
+  (void)Utf8Text(s, bytes.Data, bytes.Length);
+  return s;
+}
 
 }  // namespace checklib_detail
 
@@ -2274,11 +2292,7 @@ namespace checklib {
 
 namespace checklib_detail {
 
-// The line ends among bytes: how many, and the index after the last.
-struct LineEnds {
-  std::uint64_t Count;
-  std::size_t AfterLast;
-};
+// The line ends among bytes, many bytes at a time.
 LineEnds CountLineEnds(const unsigned char* bytes, std::size_t size);
 
 // "line L, column C: " before the message, for a place in the file that is
@@ -2370,42 +2384,6 @@ ShortString checklib_detail::PathName(const char* path, std::size_t size) {
 }
 
 std::size_t (*checklib_detail::Utf8Text)(ShortString&, const unsigned char*, std::size_t) = nullptr;
-
-std::size_t checklib_detail::Utf8Length(const unsigned char* text, std::size_t size,
-                                        std::size_t at) {
-  const unsigned lead = text[at];
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || lead > 0xF4 || length > size - at) return 0;
-  // The second byte's range rules out the overlong forms, the surrogates
-  // and what lies past U+10FFFF.
-  const unsigned second = text[at + 1];
-  const unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-  const unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-  if (second < low || second > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if ((text[at + i] & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
-
-unsigned checklib_detail::Utf8Point(const unsigned char* sequence, std::size_t length) {
-  unsigned point = sequence[0] & (0x7Fu >> length);
-  for (std::size_t i = 1; i < length; ++i) point = (point << 6) | (sequence[i] & 0x3Fu);
-  return point;
-}
-
-bool checklib_detail::Utf8Invisible(unsigned point) {
-  return point < 0xA0 || point == 0xAD || (point >= 0x200B && point <= 0x200F) ||
-         (point >= 0x2028 && point <= 0x202E) || (point >= 0x2060 && point <= 0x206F) ||
-         point == 0xFEFF || (point >= 0xFFF9 && point <= 0xFFFB);
-}
-
-ShortString checklib_detail::FileText(const ShortString& bytes) {
-  if (Utf8Text == nullptr) return bytes;
-  ShortString s{};
-  (void)Utf8Text(s, bytes.Data, bytes.Length);
-  return s;
-}
 
 // ---- numfmt/numfmt.cc ----
 
@@ -4224,6 +4202,7 @@ InputStream AnswerFile;
 
 ShortString (*checklib_detail::PlaceClassic)(const InputStream&, std::uint64_t,
                                              const ShortString&) = nullptr;
+checklib_detail::LineCounter checklib_detail::ClassicLines = nullptr;
 
 namespace {
 
@@ -4257,56 +4236,6 @@ const unsigned char* SkipBlankBytes(const unsigned char* p, const unsigned char*
 
 }  // namespace
 
-checklib_detail::LineEnds checklib_detail::CountLineEnds(const unsigned char* bytes,
-                                                         std::size_t size) {
-  LineEnds ends{0, 0};
-  // The C library's search first, which passes a line of numbers at many
-  // bytes a cycle; the count starts at the first line end it finds.
-  const void* const first = std::memchr(bytes, '\n', size);
-  if (first == nullptr) return ends;
-  std::size_t i = static_cast<std::size_t>(static_cast<const unsigned char*>(first) - bytes);
-#if defined(__SSE2__)
-  // 64 bytes a step, each of 16 lanes counting its own line ends up to 252:
-  // a stream that says where counts every line it lets go, and a file of
-  // short lines has many. The last step that met one is searched at the end.
-  const __m128i lf = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
-  const auto total = [&](__m128i lanes) {
-    const __m128i sums = _mm_sad_epu8(lanes, zero);
-    return static_cast<std::uint64_t>(_mm_cvtsi128_si32(sums)) +
-           static_cast<std::uint64_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
-  };
-  const auto at = [&](std::size_t k) {
-    return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k)), lf);
-  };
-  __m128i lanes = zero;
-  unsigned steps = 0;
-  std::size_t lastStep = size;
-  for (; i + 64 <= size; i += 64) {
-    const __m128i a = at(i), b = at(i + 16), c = at(i + 32), d = at(i + 48);
-    // A line end is -1 in its lane: four of them are at least -4.
-    lanes = _mm_sub_epi8(lanes, _mm_add_epi8(_mm_add_epi8(a, b), _mm_add_epi8(c, d)));
-    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) != 0) lastStep = i;
-    if (++steps == 63) {
-      ends.Count += total(lanes);
-      lanes = zero;
-      steps = 0;
-    }
-  }
-  ends.Count += total(lanes);
-  if (lastStep != size) {
-    std::size_t k = lastStep + 64;
-    while (bytes[k - 1] != '\n') --k;
-    ends.AfterLast = k;
-  }
-#endif
-  for (; i < size; ++i) {
-    if (bytes[i] != '\n') continue;
-    ++ends.Count;
-    ends.AfterLast = i + 1;
-  }
-  return ends;
-}
-
 void InputStream::Open(const char* fileName, FileRole role) {
   // InputStream::Finish relies on both, so they come before the file.
   State.FileName = checklib_detail::PathName(fileName);
@@ -4337,7 +4266,8 @@ void InputStream::Bind(int fd) {
   State.DataFile.ReadSize = SmallReadSize();
   State.DataFile.BytesRead = 0;
   State.DataFile.Offset = State.DataFile.LinesBefore = State.DataFile.LineStart = 0;
-  State.DataFile.CountsLines = State.Rules != nullptr || checklib_detail::PlaceClassic != nullptr;
+  // A ruled stream counts its lines from where its rules were set.
+  if (State.Rules == nullptr) State.DataFile.CountLines = checklib_detail::ClassicLines;
   State.TokenStart = State.TokenEnd = 0;
   if (State.DataFile.Interactive) {
     State.Pending = true;
@@ -4440,21 +4370,12 @@ ShortString InputStream::ReadToken(CharSet skipSet, CharSet stopSet) {
 
 void InputStream::LetGo(std::uint32_t count) {
   checklib_detail::StreamFile& f = State.DataFile;
-  if (f.CountsLines) {
-    const checklib_detail::LineEnds ends = checklib_detail::CountLineEnds(f.Buffer, count);
+  if (f.CountLines != nullptr) {
+    const checklib_detail::LineEnds ends = f.CountLines(f.Buffer, count);
     f.LinesBefore += ends.Count;
     if (ends.Count != 0) f.LineStart = f.Offset + ends.AfterLast;
   }
   f.Offset += count;
-}
-
-std::uint64_t InputStream::LastTokenStart() const {
-  if (State.TokenEnd == Here()) return State.TokenStart;
-  // Read whole in the buffer, so that the blank before it is there too, or
-  // it starts the buffer's bytes.
-  std::uint32_t p = State.DataFile.Pos;
-  while (p > 0 && !TokenStops.Contains(State.DataFile.Buffer[p - 1])) --p;
-  return State.DataFile.Offset + p;
 }
 
 std::int32_t InputStream::ReadLong() {
@@ -4517,8 +4438,15 @@ void InputStream::FinishAt(std::uint64_t place, Verdict verdict, const ShortStri
 }
 
 void InputStream::NotExpected(const ShortString& token, const ShortString& expected) {
-  FinishAt(LastTokenStart(), WrongFormat,
-           text::InsteadOf + checklib_detail::FileText(token) + expected);
+  // Appended in place: the native form copies no text for its bytes.
+  ShortString message = text::InsteadOf;
+  if (checklib_detail::Utf8Text == nullptr) {
+    message.Append(token);
+  } else {
+    message.Append(checklib_detail::FileText(token));
+  }
+  message.Append(expected);
+  FinishAt(checklib_detail::TokenPlace, WrongFormat, message);
 }
 
 void InputStream::FinishSaid(Verdict verdict, const ShortString& said) {
@@ -5521,6 +5449,39 @@ ShortString QuoteText(std::string_view text, std::size_t limit) {
   return Compose(shown, at < text.size() ? "...\"" : "\"");
 }
 
+// ---- checklib/text/utf8_char.cc ----
+// UTF-8 characters one at a time, for the quoting of tokens and for the
+// forms whose judges read UTF-8: a file of its own, linked by those alone.
+
+std::size_t checklib_detail::Utf8Length(const unsigned char* text, std::size_t size,
+                                        std::size_t at) {
+  const unsigned lead = text[at];
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || length > size - at) return 0;
+  // The second byte's range rules out the overlong forms, the surrogates
+  // and what lies past U+10FFFF.
+  const unsigned second = text[at + 1];
+  const unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  const unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+  if (second < low || second > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if ((text[at + i] & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+unsigned checklib_detail::Utf8Point(const unsigned char* sequence, std::size_t length) {
+  unsigned point = sequence[0] & (0x7Fu >> length);
+  for (std::size_t i = 1; i < length; ++i) point = (point << 6) | (sequence[i] & 0x3Fu);
+  return point;
+}
+
+bool checklib_detail::Utf8Invisible(unsigned point) {
+  return point < 0xA0 || point == 0xAD || (point >= 0x200B && point <= 0x200F) ||
+         (point >= 0x2028 && point <= 0x202E) || (point >= 0x2060 && point <= 0x206F) ||
+         point == 0xFEFF || (point >= 0xFFF9 && point <= 0xFFFB);
+}
+
 // ---- checklib/text/utf8_text.cc ----
 // A text as the forms whose judges read UTF-8 keep it, in a file of its own
 // that only those forms link.
@@ -5528,6 +5489,7 @@ ShortString QuoteText(std::string_view text, std::size_t limit) {
 void checklib_detail::UseJudgeMessages() {
   Utf8Text = AppendUtf8Text;
   PlaceClassic = PlacedClassic;
+  ClassicLines = CountLineEnds;
 }
 
 std::size_t checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* bytes,
@@ -6200,8 +6162,67 @@ int checklib_detail::ReadAhead(InputStream& stream) {
 }
 
 // ---- checklib/read/stream_place.cc ----
-// The place in a reading error's message: linked by the programs whose
-// streams say where, the ruled ones and those of the forms that say it.
+}  // namespace checklib
+// The place in a reading error's message, and the count of lines it comes
+// from: linked by the programs whose streams say where, the ruled ones and
+// those of the forms that say it.
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+namespace checklib {
+
+
+checklib_detail::LineEnds checklib_detail::CountLineEnds(const unsigned char* bytes,
+                                                         std::size_t size) {
+  LineEnds ends{0, 0};
+  // The C library's search first, which passes a line of numbers at many
+  // bytes a cycle; the count starts at the first line end it finds.
+  const void* const first = std::memchr(bytes, '\n', size);
+  if (first == nullptr) return ends;
+  std::size_t i = static_cast<std::size_t>(static_cast<const unsigned char*>(first) - bytes);
+#if defined(__SSE2__)
+  // 64 bytes a step, each of 16 lanes counting its own line ends up to 252:
+  // a stream that says where counts every line it lets go, and a file of
+  // short lines has many. The last step that met one is searched at the end.
+  const __m128i lf = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+  const auto total = [&](__m128i lanes) {
+    const __m128i sums = _mm_sad_epu8(lanes, zero);
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si32(sums)) +
+           static_cast<std::uint64_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+  };
+  const auto at = [&](std::size_t k) {
+    return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k)), lf);
+  };
+  __m128i lanes = zero;
+  unsigned steps = 0;
+  std::size_t lastStep = size;
+  for (; i + 64 <= size; i += 64) {
+    const __m128i a = at(i), b = at(i + 16), c = at(i + 32), d = at(i + 48);
+    // A line end is -1 in its lane: four of them are at least -4.
+    lanes = _mm_sub_epi8(lanes, _mm_add_epi8(_mm_add_epi8(a, b), _mm_add_epi8(c, d)));
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) != 0) lastStep = i;
+    if (++steps == 63) {
+      ends.Count += total(lanes);
+      lanes = zero;
+      steps = 0;
+    }
+  }
+  ends.Count += total(lanes);
+  if (lastStep != size) {
+    std::size_t k = lastStep + 64;
+    while (bytes[k - 1] != '\n') --k;
+    ends.AfterLast = k;
+  }
+#endif
+  for (; i < size; ++i) {
+    if (bytes[i] != '\n') continue;
+    ++ends.Count;
+    ends.AfterLast = i + 1;
+  }
+  return ends;
+}
 
 ShortString checklib_detail::PlacedAt(const StreamFile& f, std::uint64_t place,
                                       const ShortString& message) {
@@ -6219,8 +6240,20 @@ ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint6
                                            const ShortString& message) {
   // Lines no longer counted (the program reads bytes): no place, rather
   // than a wrong one.
-  if (!stream.State.DataFile.CountsLines) return message;
-  return PlacedAt(stream.State.DataFile, place == CurrentPlace ? stream.Here() : place, message);
+  if (stream.State.DataFile.CountLines == nullptr) return message;
+  const std::uint64_t at = place == CurrentPlace ? stream.Here()
+                           : place == TokenPlace ? stream.LastTokenStart()
+                                                 : place;
+  return PlacedAt(stream.State.DataFile, at, message);
+}
+
+std::uint64_t InputStream::LastTokenStart() const {
+  if (State.TokenEnd == Here()) return State.TokenStart;
+  // Read whole in the buffer, so that the blank before it is there too, or
+  // it starts the buffer's bytes.
+  std::uint32_t p = State.DataFile.Pos;
+  while (p > 0 && !TokenStops.Contains(State.DataFile.Buffer[p - 1])) --p;
+  return State.DataFile.Offset + p;
 }
 
 // ---- checklib/read/stream_long_range.cc ----
@@ -6247,7 +6280,7 @@ const checklib_detail::ConstraintRecorder* checklib_detail::Constraints = nullpt
 
 void InputStream::OutOfRange(ValueName name, const ShortString& value, const ShortString& min,
                              const ShortString& max) {
-  FinishAt(LastTokenStart(), WrongAnswer,
+  FinishAt(checklib_detail::TokenPlace, WrongAnswer,
            Compose(name, text::Equals, value, text::IsOutOf, min, text::ListSeparator, max,
                    text::CloseBracket));
 }
@@ -6664,7 +6697,8 @@ void InputStream::SetRules(ReadRules rules) {
   State.Rules = rules == ReadRules::Exact    ? &checklib_detail::rules::ExactTable
                 : rules == ReadRules::Format ? &checklib_detail::rules::FormatTable
                                              : nullptr;
-  State.DataFile.CountsLines = State.Rules != nullptr || checklib_detail::PlaceClassic != nullptr;
+  State.DataFile.CountLines =
+      State.Rules != nullptr ? checklib_detail::CountLineEnds : checklib_detail::ClassicLines;
 }
 
 void InputStream::ReadSpace() {
@@ -6998,7 +7032,7 @@ std::size_t InputStream::ReadOneOf(std::initializer_list<std::string_view> words
   for (const std::string_view candidate : words) {
     message = Compose(message, index++ == 0 ? "" : ", ", candidate);
   }
-  FinishAt(LastTokenStart(), WrongFormat, message);
+  FinishAt(checklib_detail::TokenPlace, WrongFormat, message);
 }
 
 #if defined(CHECKLIB_INPUT_VALIDATOR) || defined(CHECKLIB_ANSWER_VALIDATOR)
