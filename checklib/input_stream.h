@@ -76,12 +76,27 @@ struct LineEnds {
   std::uint64_t Count;
   std::size_t AfterLast;
 };
-using LineCounter = LineEnds (*)(const unsigned char* bytes, std::size_t size);
+// Counts a stream's lines as its buffer moves on: set by the rules and by
+// the forms that say where, and null until then, so that a program that
+// never names a place links no count.
+extern LineEnds (*LineCount)(const unsigned char* bytes, std::size_t size);
 
 // The stream's file and its fixed read buffer; the zeroed value is no file.
 struct StreamFile {
   int Fd;
   bool IsOpen;
+  // A stream that talks with a running submission loads its look-ahead only
+  // when it is needed: after the line end that ends the submission's
+  // message, the next byte does not exist until the checker has answered.
+  bool Interactive;
+  // A line ended in CR with nothing more at hand: an LF that comes next is
+  // that line end's, skipped when it is loaded.
+  bool SkipLf;
+  // Lines are counted (by LineCount) as the buffer moves on only for a
+  // stream whose messages name the line and column: one read by rules, or
+  // any in the forms that say where, until the program reads its bytes
+  // itself.
+  bool CountsLines;
   std::uint32_t Pos;  // index of the current character in Buffer
   std::uint32_t End;  // bytes in Buffer
   // Reads stay small for a small file, so that it touches only the stream's
@@ -90,10 +105,6 @@ struct StreamFile {
   // the buffer.
   std::uint32_t ReadSize;
   std::uint32_t BytesRead;  // up to SmallFileSize
-  // A stream that talks with a running submission loads its look-ahead only
-  // when it is needed: after the line end that ends the submission's
-  // message, the next byte does not exist until the checker has answered.
-  bool Interactive;
   // Called before each read of the file: what the checker wrote to the
   // submission must reach it before the checker waits for its reply. True
   // when, while it wrote, it read ahead the next data, which stands at the
@@ -103,14 +114,9 @@ struct StreamFile {
   // with Interactive, so that a program that talks with none carries none
   // of it.
   void (*LoadPending)(InputStream& stream);
-  // A line ended in CR with nothing more at hand: an LF that comes next is
-  // that line end's, skipped when it is loaded.
-  bool SkipLf;
-  // Counts the lines as the buffer moves on, only for a stream whose
-  // messages name the line and column: one read by rules, or any in the
-  // forms that say where, until the program reads its bytes itself. Null
-  // otherwise, so that a program that never names a place links no count.
-  LineCounter CountLines;
+  // Where the last token that ReadToken or the text readers took starts and
+  // ends, so that a classic read's message names where its token starts.
+  std::uint64_t TokenStart, TokenEnd;
   std::uint64_t Offset;       // where Buffer[0] stands in the file
   std::uint64_t LinesBefore;  // the line ends before Buffer[0]
   std::uint64_t LineStart;    // where the line holding Buffer[0] starts
@@ -169,8 +175,6 @@ inline constexpr std::uint64_t CurrentPlace = UINT64_MAX;
 inline constexpr std::uint64_t TokenPlace = UINT64_MAX - 1;
 extern ShortString (*PlaceClassic)(const InputStream& stream, std::uint64_t place,
                                    const ShortString& message);
-// Set with it: what counts a classic stream's lines.
-extern LineCounter ClassicLines;
 // The message after "line L, column C: ", place being where the reading
 // stands when it is CurrentPlace, where the token just read starts when it
 // is TokenPlace.
@@ -189,9 +193,6 @@ struct StreamState {
   const RuleTable* Rules;
   // Where the token being read by rules starts, which its message names.
   std::uint64_t Place;
-  // Where the last token that ReadToken took starts and ends, so that a
-  // classic read's message names where its token starts.
-  std::uint64_t TokenStart, TokenEnd;
   StreamFile DataFile;
 };
 
@@ -341,7 +342,7 @@ class alignas(checklib_detail::PageSize) InputStream {
   // bytes so keeps its own count of lines: the stream's classic messages
   // name no place from then on, and its lines are no longer counted.
   void SkipBytes(std::size_t count) {
-    if (State.Rules == nullptr) State.DataFile.CountLines = nullptr;
+    State.DataFile.CountsLines = State.Rules != nullptr;
     Prime();
     const std::size_t left = State.DataFile.End - State.DataFile.Pos;
     MoveTo(State.DataFile.Pos + static_cast<std::uint32_t>(count < left ? count : left));

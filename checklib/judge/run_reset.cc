@@ -15,10 +15,11 @@ void checklib_detail::ResetStream(InputStream& stream) {
   state.DataFile.BeforeRead = nullptr;
   state.DataFile.LoadPending = nullptr;
   state.DataFile.SkipLf = false;
-  state.DataFile.CountLines = nullptr;
+  state.DataFile.CountsLines = false;
   state.DataFile.Offset = state.DataFile.LinesBefore = state.DataFile.LineStart = 0;
   state.Rules = nullptr;
-  state.Place = state.TokenStart = state.TokenEnd = 0;
+  state.DataFile.TokenStart = state.DataFile.TokenEnd = 0;
+  state.Place = 0;
   state.FileName = ShortString{};
   state.Role = Input;
 }

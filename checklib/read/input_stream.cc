@@ -21,7 +21,8 @@ InputStream AnswerFile;
 
 ShortString (*checklib_detail::PlaceClassic)(const InputStream&, std::uint64_t,
                                              const ShortString&) = nullptr;
-checklib_detail::LineCounter checklib_detail::ClassicLines = nullptr;
+checklib_detail::LineEnds (*checklib_detail::LineCount)(const unsigned char*,
+                                                        std::size_t) = nullptr;
 
 namespace {
 
@@ -85,9 +86,8 @@ void InputStream::Bind(int fd) {
   State.DataFile.ReadSize = SmallReadSize();
   State.DataFile.BytesRead = 0;
   State.DataFile.Offset = State.DataFile.LinesBefore = State.DataFile.LineStart = 0;
-  // A ruled stream counts its lines from where its rules were set.
-  if (State.Rules == nullptr) State.DataFile.CountLines = checklib_detail::ClassicLines;
-  State.TokenStart = State.TokenEnd = 0;
+  State.DataFile.CountsLines = State.Rules != nullptr || checklib_detail::PlaceClassic != nullptr;
+  State.DataFile.TokenStart = State.DataFile.TokenEnd = 0;
   if (State.DataFile.Interactive) {
     State.Pending = true;
     State.CurrentChar = EndMarker;
@@ -182,15 +182,15 @@ ShortString InputStream::ReadToken(CharSet skipSet, CharSet stopSet) {
     token.Append(State.DataFile.Buffer + first, run);
     MoveTo(p);
   }
-  State.TokenStart = begin;
-  State.TokenEnd = Here();
+  State.DataFile.TokenStart = begin;
+  State.DataFile.TokenEnd = Here();
   return token;
 }
 
 void InputStream::LetGo(std::uint32_t count) {
   checklib_detail::StreamFile& f = State.DataFile;
-  if (f.CountLines != nullptr) {
-    const checklib_detail::LineEnds ends = f.CountLines(f.Buffer, count);
+  if (f.CountsLines) {
+    const checklib_detail::LineEnds ends = checklib_detail::LineCount(f.Buffer, count);
     f.LinesBefore += ends.Count;
     if (ends.Count != 0) f.LineStart = f.Offset + ends.AfterLast;
   }

@@ -76,7 +76,7 @@ ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint6
                                            const ShortString& message) {
   // Lines no longer counted (the program reads bytes): no place, rather
   // than a wrong one.
-  if (stream.State.DataFile.CountLines == nullptr) return message;
+  if (!stream.State.DataFile.CountsLines) return message;
   const std::uint64_t at = place == CurrentPlace ? stream.Here()
                            : place == TokenPlace ? stream.LastTokenStart()
                                                  : place;
@@ -84,7 +84,7 @@ ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint6
 }
 
 std::uint64_t InputStream::LastTokenStart() const {
-  if (State.TokenEnd == Here()) return State.TokenStart;
+  if (State.DataFile.TokenEnd == Here()) return State.DataFile.TokenStart;
   // Read whole in the buffer, so that the blank before it is there too, or
   // it starts the buffer's bytes.
   std::uint32_t p = State.DataFile.Pos;

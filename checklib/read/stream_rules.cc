@@ -383,8 +383,8 @@ void InputStream::SetRules(ReadRules rules) {
   State.Rules = rules == ReadRules::Exact    ? &checklib_detail::rules::ExactTable
                 : rules == ReadRules::Format ? &checklib_detail::rules::FormatTable
                                              : nullptr;
-  State.DataFile.CountLines =
-      State.Rules != nullptr ? checklib_detail::CountLineEnds : checklib_detail::ClassicLines;
+  State.DataFile.CountsLines = State.Rules != nullptr || checklib_detail::PlaceClassic != nullptr;
+  if (State.Rules != nullptr) checklib_detail::LineCount = checklib_detail::CountLineEnds;
 }
 
 void InputStream::ReadSpace() {

@@ -33,8 +33,8 @@ std::string_view InputStream::CollectText(const CharSet& stops) {
     length += run;
     MoveTo(p);
   }
-  State.TokenStart = begin;
-  State.TokenEnd = Here();
+  State.DataFile.TokenStart = begin;
+  State.DataFile.TokenEnd = Here();
   return {reinterpret_cast<const char*>(text), length};
 }
 

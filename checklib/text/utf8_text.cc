@@ -8,7 +8,7 @@
 void checklib_detail::UseJudgeMessages() {
   Utf8Text = AppendUtf8Text;
   PlaceClassic = PlacedClassic;
-  ClassicLines = CountLineEnds;
+  LineCount = CountLineEnds;
 }
 
 std::size_t checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* bytes,

@@ -34,7 +34,7 @@ class PlacesTest : public ::testing::Test {
     return RunInChild({},
                       [&] {
                         checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
-                        checklib_detail::ClassicLines = checklib_detail::CountLineEnds;
+                        checklib_detail::LineCount = checklib_detail::CountLineEnds;
                         checklib_detail::StreamControl::Open(OutputFile, path.c_str(), Output);
                         body(OutputFile);
                         Finish(Ok, text::OkMessage);
@@ -58,7 +58,7 @@ class PlacesTest : public ::testing::Test {
                         }
                         ::close(ends[1]);
                         checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
-                        checklib_detail::ClassicLines = checklib_detail::CountLineEnds;
+                        checklib_detail::LineCount = checklib_detail::CountLineEnds;
                         checklib_detail::StreamControl::Attach(OutputFile, ends[0], "pipe", Output);
                         body(OutputFile);
                         Finish(Ok, text::OkMessage);

@@ -655,12 +655,27 @@ struct LineEnds {
   std::uint64_t Count;
   std::size_t AfterLast;
 };
-using LineCounter = LineEnds (*)(const unsigned char* bytes, std::size_t size);
+// Counts a stream's lines as its buffer moves on: set by the rules and by
+// the forms that say where, and null until then, so that a program that
+// never names a place links no count.
+extern LineEnds (*LineCount)(const unsigned char* bytes, std::size_t size);
 
 // The stream's file and its fixed read buffer; the zeroed value is no file.
 struct StreamFile {
   int Fd;
   bool IsOpen;
+  // A stream that talks with a running submission loads its look-ahead only
+  // when it is needed: after the line end that ends the submission's
+  // message, the next byte does not exist until the checker has answered.
+  bool Interactive;
+  // A line ended in CR with nothing more at hand: an LF that comes next is
+  // that line end's, skipped when it is loaded.
+  bool SkipLf;
+  // Lines are counted (by LineCount) as the buffer moves on only for a
+  // stream whose messages name the line and column: one read by rules, or
+  // any in the forms that say where, until the program reads its bytes
+  // itself.
+  bool CountsLines;
   std::uint32_t Pos;  // index of the current character in Buffer
   std::uint32_t End;  // bytes in Buffer
   // Reads stay small for a small file, so that it touches only the stream's
@@ -669,10 +684,6 @@ struct StreamFile {
   // the buffer.
   std::uint32_t ReadSize;
   std::uint32_t BytesRead;  // up to SmallFileSize
-  // A stream that talks with a running submission loads its look-ahead only
-  // when it is needed: after the line end that ends the submission's
-  // message, the next byte does not exist until the checker has answered.
-  bool Interactive;
   // Called before each read of the file: what the checker wrote to the
   // submission must reach it before the checker waits for its reply. True
   // when, while it wrote, it read ahead the next data, which stands at the
@@ -682,14 +693,9 @@ struct StreamFile {
   // with Interactive, so that a program that talks with none carries none
   // of it.
   void (*LoadPending)(InputStream& stream);
-  // A line ended in CR with nothing more at hand: an LF that comes next is
-  // that line end's, skipped when it is loaded.
-  bool SkipLf;
-  // Counts the lines as the buffer moves on, only for a stream whose
-  // messages name the line and column: one read by rules, or any in the
-  // forms that say where, until the program reads its bytes itself. Null
-  // otherwise, so that a program that never names a place links no count.
-  LineCounter CountLines;
+  // Where the last token that ReadToken or the text readers took starts and
+  // ends, so that a classic read's message names where its token starts.
+  std::uint64_t TokenStart, TokenEnd;
   std::uint64_t Offset;       // where Buffer[0] stands in the file
   std::uint64_t LinesBefore;  // the line ends before Buffer[0]
   std::uint64_t LineStart;    // where the line holding Buffer[0] starts
@@ -748,8 +754,6 @@ inline constexpr std::uint64_t CurrentPlace = UINT64_MAX;
 inline constexpr std::uint64_t TokenPlace = UINT64_MAX - 1;
 extern ShortString (*PlaceClassic)(const InputStream& stream, std::uint64_t place,
                                    const ShortString& message);
-// Set with it: what counts a classic stream's lines.
-extern LineCounter ClassicLines;
 // The message after "line L, column C: ", place being where the reading
 // stands when it is CurrentPlace, where the token just read starts when it
 // is TokenPlace.
@@ -768,9 +772,6 @@ struct StreamState {
   const RuleTable* Rules;
   // Where the token being read by rules starts, which its message names.
   std::uint64_t Place;
-  // Where the last token that ReadToken took starts and ends, so that a
-  // classic read's message names where its token starts.
-  std::uint64_t TokenStart, TokenEnd;
   StreamFile DataFile;
 };
 
@@ -920,7 +921,7 @@ class alignas(checklib_detail::PageSize) InputStream {
   // bytes so keeps its own count of lines: the stream's classic messages
   // name no place from then on, and its lines are no longer counted.
   void SkipBytes(std::size_t count) {
-    if (State.Rules == nullptr) State.DataFile.CountLines = nullptr;
+    State.DataFile.CountsLines = State.Rules != nullptr;
     Prime();
     const std::size_t left = State.DataFile.End - State.DataFile.Pos;
     MoveTo(State.DataFile.Pos + static_cast<std::uint32_t>(count < left ? count : left));
@@ -4202,7 +4203,8 @@ InputStream AnswerFile;
 
 ShortString (*checklib_detail::PlaceClassic)(const InputStream&, std::uint64_t,
                                              const ShortString&) = nullptr;
-checklib_detail::LineCounter checklib_detail::ClassicLines = nullptr;
+checklib_detail::LineEnds (*checklib_detail::LineCount)(const unsigned char*,
+                                                        std::size_t) = nullptr;
 
 namespace {
 
@@ -4266,9 +4268,8 @@ void InputStream::Bind(int fd) {
   State.DataFile.ReadSize = SmallReadSize();
   State.DataFile.BytesRead = 0;
   State.DataFile.Offset = State.DataFile.LinesBefore = State.DataFile.LineStart = 0;
-  // A ruled stream counts its lines from where its rules were set.
-  if (State.Rules == nullptr) State.DataFile.CountLines = checklib_detail::ClassicLines;
-  State.TokenStart = State.TokenEnd = 0;
+  State.DataFile.CountsLines = State.Rules != nullptr || checklib_detail::PlaceClassic != nullptr;
+  State.DataFile.TokenStart = State.DataFile.TokenEnd = 0;
   if (State.DataFile.Interactive) {
     State.Pending = true;
     State.CurrentChar = EndMarker;
@@ -4363,15 +4364,15 @@ ShortString InputStream::ReadToken(CharSet skipSet, CharSet stopSet) {
     token.Append(State.DataFile.Buffer + first, run);
     MoveTo(p);
   }
-  State.TokenStart = begin;
-  State.TokenEnd = Here();
+  State.DataFile.TokenStart = begin;
+  State.DataFile.TokenEnd = Here();
   return token;
 }
 
 void InputStream::LetGo(std::uint32_t count) {
   checklib_detail::StreamFile& f = State.DataFile;
-  if (f.CountLines != nullptr) {
-    const checklib_detail::LineEnds ends = f.CountLines(f.Buffer, count);
+  if (f.CountsLines) {
+    const checklib_detail::LineEnds ends = checklib_detail::LineCount(f.Buffer, count);
     f.LinesBefore += ends.Count;
     if (ends.Count != 0) f.LineStart = f.Offset + ends.AfterLast;
   }
@@ -5489,7 +5490,7 @@ bool checklib_detail::Utf8Invisible(unsigned point) {
 void checklib_detail::UseJudgeMessages() {
   Utf8Text = AppendUtf8Text;
   PlaceClassic = PlacedClassic;
-  ClassicLines = CountLineEnds;
+  LineCount = CountLineEnds;
 }
 
 std::size_t checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* bytes,
@@ -6240,7 +6241,7 @@ ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint6
                                            const ShortString& message) {
   // Lines no longer counted (the program reads bytes): no place, rather
   // than a wrong one.
-  if (stream.State.DataFile.CountLines == nullptr) return message;
+  if (!stream.State.DataFile.CountsLines) return message;
   const std::uint64_t at = place == CurrentPlace ? stream.Here()
                            : place == TokenPlace ? stream.LastTokenStart()
                                                  : place;
@@ -6248,7 +6249,7 @@ ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint6
 }
 
 std::uint64_t InputStream::LastTokenStart() const {
-  if (State.TokenEnd == Here()) return State.TokenStart;
+  if (State.DataFile.TokenEnd == Here()) return State.DataFile.TokenStart;
   // Read whole in the buffer, so that the blank before it is there too, or
   // it starts the buffer's bytes.
   std::uint32_t p = State.DataFile.Pos;
@@ -6697,8 +6698,8 @@ void InputStream::SetRules(ReadRules rules) {
   State.Rules = rules == ReadRules::Exact    ? &checklib_detail::rules::ExactTable
                 : rules == ReadRules::Format ? &checklib_detail::rules::FormatTable
                                              : nullptr;
-  State.DataFile.CountLines =
-      State.Rules != nullptr ? checklib_detail::CountLineEnds : checklib_detail::ClassicLines;
+  State.DataFile.CountsLines = State.Rules != nullptr || checklib_detail::PlaceClassic != nullptr;
+  if (State.Rules != nullptr) checklib_detail::LineCount = checklib_detail::CountLineEnds;
 }
 
 void InputStream::ReadSpace() {
@@ -6971,8 +6972,8 @@ std::string_view InputStream::CollectText(const CharSet& stops) {
     length += run;
     MoveTo(p);
   }
-  State.TokenStart = begin;
-  State.TokenEnd = Here();
+  State.DataFile.TokenStart = begin;
+  State.DataFile.TokenEnd = Here();
   return {reinterpret_cast<const char*>(text), length};
 }
 
