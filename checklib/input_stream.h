@@ -163,6 +163,10 @@ std::size_t ExactIntegerRun(InputStream& stream, bool first, std::int64_t min, s
                             Sequence sequence, bool hasBefore, std::int64_t before,
                             std::uint64_t* seen, std::int64_t* out, std::size_t room);
 
+// The stream's text buffer, given on its first text: the three files' and
+// the pass data's are static, any other stream's comes from the heap.
+unsigned char* TextOf(InputStream& stream);
+
 // The entries' and harnesses' own, which reach into a stream.
 void ResetStream(InputStream& stream);
 void OpenJudgedStreams(InputStream& judged, const char* input);
@@ -193,6 +197,10 @@ struct StreamState {
   const RuleTable* Rules;
   // Where the token being read by rules starts, which its message names.
   std::uint64_t Place;
+  // Where ReadWord and ReadLine put their text: the stream's own, so that
+  // a text of any stream holds while another's is read. Null until the
+  // first text is read.
+  unsigned char* Text;
   StreamFile DataFile;
 };
 
@@ -273,7 +281,7 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Skips Blanks, then reads a word up to TokenStops, which stays current.
   // Ends the run at the end of the data ("Unexpected end-of-file") and for a
   // word longer than MaxTextLength ("Line too long"). The view holds until
-  // the next ReadWord or ReadLine of a stream of the same role.
+  // the next ReadWord or ReadLine of the same stream.
   std::string_view ReadWord();
   // Reads the rest of the current line and consumes its end (CR LF, LF or
   // CR; none at the end of the data); returns the line without its end.
@@ -388,6 +396,7 @@ class alignas(checklib_detail::PageSize) InputStream {
   friend struct checklib_detail::StreamControl;
   friend void checklib_detail::ResetStream(InputStream& stream);
   friend InputStream& PassData();
+  friend unsigned char* checklib_detail::TextOf(InputStream& stream);
   friend void checklib_detail::MakeInteractive(InputStream& stream,
                                                bool (*beforeRead)(InputStream&));
   friend bool checklib_detail::HasUnread(const InputStream& stream);
@@ -467,7 +476,7 @@ class alignas(checklib_detail::PageSize) InputStream {
   // ReadLineEnd by the classic rules.
   void ReadLineEndClassic();
   // Collects characters up to a stop of the set, or the file's end, into the
-  // text buffer of the stream's role; ends the run past MaxTextLength.
+  // stream's own text buffer; ends the run past MaxTextLength.
   std::string_view CollectText(const CharSet& stops);
   // The value of a bounded real read: out of [min, max] ends the run as
   // OutOfRange does; recorded when constraints are.

@@ -7,9 +7,12 @@
 InputStream& PassData() {
   // Constant-initialized: nothing of it is touched before the first call.
   static InputStream stream;
+  // Its own text, so that a kept word holds beside the answer's.
+  static unsigned char text[MaxTextLength];
   static bool opened = false;
   if (!opened) {
     opened = true;
+    stream.State.Text = text;
     const checklib_detail::PassState& passes = checklib_detail::Passes;
     if (passes.OpenData != nullptr && PassNumber() > 1) {
       passes.OpenData(stream);

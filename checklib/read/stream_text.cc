@@ -1,7 +1,8 @@
 // The stream's words and lines of any length up to MaxTextLength, in
-// buffers of static storage: no heap, and no page of them touched until a
-// text is read.
+// buffers of static storage for the three files: no heap, and no page of
+// them touched until a text is read.
 #include <cstring>
+#include <new>
 
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-// One per role, so that a word of the output and one of the answer can be
+// One per file, so that a word of the output and one of the answer can be
 // held side by side.
 unsigned char TextBuffers[3][MaxTextLength];
 
@@ -17,9 +18,26 @@ constexpr CharSet LineStops = CharSet::Of({'\n', '\r', EndMarker});
 
 }  // namespace
 
+unsigned char* checklib_detail::TextOf(InputStream& stream) {
+  unsigned char*& text = stream.State.Text;
+  if (text != nullptr) return text;
+  if (&stream == &InputFile) {
+    text = TextBuffers[0];
+  } else if (&stream == &OutputFile) {
+    text = TextBuffers[1];
+  } else if (&stream == &AnswerFile) {
+    text = TextBuffers[2];
+  } else {
+    // A further process of a task: rare, and each holds its text apart.
+    text = new (std::nothrow) unsigned char[MaxTextLength];
+    if (text == nullptr) Finish(Fail, text::OutOfMemory);
+  }
+  return text;
+}
+
 std::string_view InputStream::CollectText(const CharSet& stops) {
   Prime();
-  unsigned char* const text = TextBuffers[State.Role % 3];
+  unsigned char* const text = checklib_detail::TextOf(*this);
   std::size_t length = 0;
   const std::uint64_t begin = Here();
   // Without EndMarker among the stops a byte 0x1A is read like any other.

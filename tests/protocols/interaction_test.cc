@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -303,6 +304,17 @@ TEST_F(InteractionTest, ACmsTaskOfSeveralProcesses) {
       EXPECT_EQ(talk.Stderr, "ok: heard " + std::to_string(processes) + " processes\n");
     }
   }
+  // Each process's word holds while the next one's is read.
+  const auto words = Fifos(ProgramCommand("judge-interactor-cms"),
+                           "sh " + dir_.Write("word.sh", "echo w$$; cat >/dev/null\n"), true, 2,
+                           dir_.Write("words", "words\n"));
+  EXPECT_EQ(words.InteractorExit, 0);
+  EXPECT_EQ(words.Stdout, "1.0\n");
+  EXPECT_NE(words.Stderr.find("ok: heard w"), std::string::npos) << words.Stderr;
+  std::istringstream heard(words.Stderr);
+  std::string ok, said, first, second;
+  heard >> ok >> said >> first >> second;
+  EXPECT_NE(first, second) << words.Stderr;
   // A manager that has its verdict before a process has opened its output
   // waits for it: gone, it would leave the process in that open for ever.
   for (const bool inputFirst : {true, false}) {

@@ -107,6 +107,17 @@ TEST_F(PassesTest, APassReadsWhatThePassBeforeKept) {
   EXPECT_EQ(Hidden(), "");
 }
 
+TEST_F(PassesTest, AKeptWordHoldsWhileTheAnswerIsRead) {
+  // The kept word is the team's; the answer's must not overwrite it.
+  EXPECT_EQ(Pass("keep wrong\nnext keptword\nfinishpass\n").ExitCode, 42);
+  ASSERT_EQ(::rename((feedback_ + "/nextpass.in").c_str(), dir_.File("pass-input").c_str()), 0);
+  const auto r = RunProgram(
+      Program + "-icpc", {dir_.File("pass-input"), dir_.Write("answer", "right"), feedback_ + "/"},
+      testing_support::ErrorSink::Pipe, dir_.Write("output", ""));
+  EXPECT_EQ(r.ExitCode, 42);
+  EXPECT_EQ(Feedback("judgemessage.txt"), "ok: pass 1 done\nok: kept wrong answer right\n");
+}
+
 TEST_F(PassesTest, ACheckerWritesFeedbackFilesOfItsOwn) {
   EXPECT_EQ(Pass("file judgeimage.svg <svg/>\npassnumber\n").ExitCode, 42);
   EXPECT_EQ(Feedback("judgeimage.svg"), "<svg/>");

@@ -13,6 +13,8 @@
 //   next TEXT      writes TEXT and a line end to the next pass's input
 //   keep TEXT      writes TEXT and a line end to what the next pass keeps
 //   kept           Ok with the first line that the pass before kept
+//   keptword       reads a word of what the pass before kept, then one of the
+//                  answer; Ok with both, the kept one first
 //   file NAME TEXT writes TEXT to the feedback folder's file NAME; "nofolder"
 //                  instead when the form has no such folder
 //   finishpass     FinishPass("pass N done")
@@ -26,6 +28,7 @@
 //   processes      says "you are n" to each process n, then reads 10 n back
 //                  from each; then Ok with the count
 //   process N      reads from Contestant(N)
+//   words          reads a word from each process; then Ok with them all
 //   flags          Ok with the judge's flags as ReadJudgeFlags read them, the
 //                  checker's own "mode M" among them, and JudgeArgument(1)
 #include <cstdlib>
@@ -71,6 +74,10 @@ void RunChecker() {
     } else if (command == "kept") {
       InputStream& kept = PassData();
       Finish(Ok, Compose("kept \"", kept.AtEnd() ? std::string_view() : kept.ReadLine(), '"'));
+    } else if (command == "keptword") {
+      const std::string_view kept = PassData().ReadWord();
+      const std::string_view answer = AnswerFile.ReadWord();
+      Finish(Ok, Compose("kept ", kept, " answer ", answer));
     } else if (command == "file") {
       const std::string path = FeedbackFile(InputFile.ReadWord());
       if (path.empty()) {
@@ -113,6 +120,12 @@ void RunChecker() {
         Contestant(n).Output.Expect(heard == 10 * n, WrongAnswer, "process ", n, " said ", heard);
       }
       Finish(Ok, Compose("heard ", ContestantCount(), " processes"));
+    } else if (command == "words") {
+      std::string_view words[MaxContestants];
+      for (int n = 0; n < ContestantCount(); ++n) words[n] = Contestant(n).Output.ReadWord();
+      ShortString heard = Compose("heard");
+      for (int n = 0; n < ContestantCount(); ++n) heard = Compose(heard, ' ', words[n]);
+      Finish(Ok, heard);
     } else if (command == "process") {
       (void)Contestant(InputFile.ReadLong()).Output.ReadLong();
     } else if (command == "flags") {

@@ -448,6 +448,7 @@ inline constexpr ShortString OnePassOnly =
     cp866::Encode(u8"FinishPass: this judge runs one pass only");
 inline constexpr ShortString WroteWithoutReading =
     cp866::Encode(u8"the submission wrote on without reading its input");
+inline constexpr ShortString OutOfMemory = cp866::Encode(u8"out of memory");
 inline constexpr ShortString ExtraInformation = cp866::Encode(u8"Extra information in output file");
 
 // Raised by the input streams.
@@ -742,6 +743,10 @@ std::size_t ExactIntegerRun(InputStream& stream, bool first, std::int64_t min, s
                             Sequence sequence, bool hasBefore, std::int64_t before,
                             std::uint64_t* seen, std::int64_t* out, std::size_t room);
 
+// The stream's text buffer, given on its first text: the three files' and
+// the pass data's are static, any other stream's comes from the heap.
+unsigned char* TextOf(InputStream& stream);
+
 // The entries' and harnesses' own, which reach into a stream.
 void ResetStream(InputStream& stream);
 void OpenJudgedStreams(InputStream& judged, const char* input);
@@ -772,6 +777,10 @@ struct StreamState {
   const RuleTable* Rules;
   // Where the token being read by rules starts, which its message names.
   std::uint64_t Place;
+  // Where ReadWord and ReadLine put their text: the stream's own, so that
+  // a text of any stream holds while another's is read. Null until the
+  // first text is read.
+  unsigned char* Text;
   StreamFile DataFile;
 };
 
@@ -852,7 +861,7 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Skips Blanks, then reads a word up to TokenStops, which stays current.
   // Ends the run at the end of the data ("Unexpected end-of-file") and for a
   // word longer than MaxTextLength ("Line too long"). The view holds until
-  // the next ReadWord or ReadLine of a stream of the same role.
+  // the next ReadWord or ReadLine of the same stream.
   std::string_view ReadWord();
   // Reads the rest of the current line and consumes its end (CR LF, LF or
   // CR; none at the end of the data); returns the line without its end.
@@ -967,6 +976,7 @@ class alignas(checklib_detail::PageSize) InputStream {
   friend struct checklib_detail::StreamControl;
   friend void checklib_detail::ResetStream(InputStream& stream);
   friend InputStream& PassData();
+  friend unsigned char* checklib_detail::TextOf(InputStream& stream);
   friend void checklib_detail::MakeInteractive(InputStream& stream,
                                                bool (*beforeRead)(InputStream&));
   friend bool checklib_detail::HasUnread(const InputStream& stream);
@@ -1046,7 +1056,7 @@ class alignas(checklib_detail::PageSize) InputStream {
   // ReadLineEnd by the classic rules.
   void ReadLineEndClassic();
   // Collects characters up to a stop of the set, or the file's end, into the
-  // text buffer of the stream's role; ends the run past MaxTextLength.
+  // stream's own text buffer; ends the run past MaxTextLength.
   std::string_view CollectText(const CharSet& stops);
   // The value of a bounded real read: out of [min, max] ends the run as
   // OutOfRange does; recorded when constraints are.
@@ -4860,9 +4870,12 @@ void OutputStream::Flush() {
 InputStream& PassData() {
   // Constant-initialized: nothing of it is touched before the first call.
   static InputStream stream;
+  // Its own text, so that a kept word holds beside the answer's.
+  static unsigned char text[MaxTextLength];
   static bool opened = false;
   if (!opened) {
     opened = true;
+    stream.State.Text = text;
     const checklib_detail::PassState& passes = checklib_detail::Passes;
     if (passes.OpenData != nullptr && PassNumber() > 1) {
       passes.OpenData(stream);
@@ -6940,15 +6953,16 @@ void InputStream::ReadInt64s(std::int64_t* items, std::size_t count, std::int64_
 // ---- checklib/read/stream_text.cc ----
 }  // namespace checklib
 // The stream's words and lines of any length up to MaxTextLength, in
-// buffers of static storage: no heap, and no page of them touched until a
-// text is read.
+// buffers of static storage for the three files: no heap, and no page of
+// them touched until a text is read.
 #include <cstring>
+#include <new>
 namespace checklib {
 
 
 namespace {
 
-// One per role, so that a word of the output and one of the answer can be
+// One per file, so that a word of the output and one of the answer can be
 // held side by side.
 unsigned char TextBuffers[3][MaxTextLength];
 
@@ -6956,9 +6970,26 @@ constexpr CharSet LineStops = CharSet::Of({'\n', '\r', EndMarker});
 
 }  // namespace
 
+unsigned char* checklib_detail::TextOf(InputStream& stream) {
+  unsigned char*& text = stream.State.Text;
+  if (text != nullptr) return text;
+  if (&stream == &InputFile) {
+    text = TextBuffers[0];
+  } else if (&stream == &OutputFile) {
+    text = TextBuffers[1];
+  } else if (&stream == &AnswerFile) {
+    text = TextBuffers[2];
+  } else {
+    // A further process of a task: rare, and each holds its text apart.
+    text = new (std::nothrow) unsigned char[MaxTextLength];
+    if (text == nullptr) Finish(Fail, text::OutOfMemory);
+  }
+  return text;
+}
+
 std::string_view InputStream::CollectText(const CharSet& stops) {
   Prime();
-  unsigned char* const text = TextBuffers[State.Role % 3];
+  unsigned char* const text = checklib_detail::TextOf(*this);
   std::size_t length = 0;
   const std::uint64_t begin = Here();
   // Without EndMarker among the stops a byte 0x1A is read like any other.
