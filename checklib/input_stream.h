@@ -61,6 +61,10 @@ void MakeInteractive(InputStream& stream, bool (*beforeRead)(InputStream&));
 // the buffer has no room. What was read already is let go first, so the
 // bytes not yet read stand at the buffer's start.
 int ReadAhead(InputStream& stream);
+// Puts up to size of the bytes into the free end of the stream's buffer, as
+// if read ahead from its file, letting go first of what was read; returns
+// how many it took, 0 when the buffer has no room.
+std::size_t PutAhead(InputStream& stream, const unsigned char* bytes, std::size_t size);
 // Whether the stream's buffer holds bytes not yet read.
 bool HasUnread(const InputStream& stream);
 // The descriptor the stream reads, -1 when none is open.
@@ -401,6 +405,8 @@ class alignas(checklib_detail::PageSize) InputStream {
                                                bool (*beforeRead)(InputStream&));
   friend bool checklib_detail::HasUnread(const InputStream& stream);
   friend int checklib_detail::ReadAhead(InputStream& stream);
+  friend std::size_t checklib_detail::PutAhead(InputStream& stream, const unsigned char* bytes,
+                                               std::size_t size);
   friend int checklib_detail::DescriptorOf(const InputStream& stream);
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
   friend void checklib_detail::OpenJudgedStreams(InputStream& judged, const char* input);

@@ -1,5 +1,7 @@
 #include "checklib/judge/interaction.h"
 
+#include <new>
+
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/messages.h"
@@ -28,11 +30,88 @@ OutputStream& InputOf(int n) { return n == 0 ? ContestantInput : MoreInputs[n - 
 // decides the verdict.
 void ContestantGone() {}
 
+// What a process wrote while its output stream's buffer was full and the
+// interactor was still writing, kept in order until the interactor reads
+// it: a protocol may send many queries before it reads the first reply.
+// Past MaxUnread the process has stopped reading for good.
+constexpr std::size_t MaxUnread = std::size_t{256} << 20;
+constexpr std::size_t SpillChunkSize = std::size_t{1} << 20;
+struct SpillChunk {
+  SpillChunk* Next;
+  std::size_t Used;
+  unsigned char Bytes[SpillChunkSize];
+};
+struct Spill {
+  SpillChunk* First;
+  SpillChunk* Last;
+  std::size_t Head;  // the first byte not yet handed on, in First
+  std::size_t Size;
+};
+Spill Spills[MaxContestants];
+
+Spill& SpillOf(const InputStream& stream) {
+  for (int n = 1; n < Processes; ++n) {
+    if (&OutputOf(n) == &stream) return Spills[n];
+  }
+  return Spills[0];
+}
+
+// Hands on what the buffer has room for.
+void Drain(Spill& spill, InputStream& stream) {
+  while (spill.Size > 0) {
+    SpillChunk* const first = spill.First;
+    const std::size_t taken =
+        checklib_detail::PutAhead(stream, first->Bytes + spill.Head, first->Used - spill.Head);
+    if (taken == 0) return;
+    spill.Head += taken;
+    spill.Size -= taken;
+    if (spill.Head < first->Used) return;
+    spill.Head = 0;
+    if (first == spill.Last) {
+      first->Used = 0;
+    } else {
+      spill.First = first->Next;
+      delete first;
+    }
+  }
+}
+
+[[noreturn]] void Flooded(InputStream& replies) {
+  for (int n = 0; n < Processes; ++n) checklib_detail::StateOf(InputOf(n)).Dropping = true;
+  replies.Finish(WrongAnswer, text::WroteWithoutReading);
+}
+
+// Takes what the process has written into its stream's buffer, and what
+// does not fit into its spill: 1 when it took some, 0 at its end.
+int TakeWhileWriting(InputStream& replies) {
+  Spill& spill = SpillOf(replies);
+  Drain(spill, replies);
+  if (spill.Size == 0) {
+    const int taken = checklib_detail::ReadAhead(replies);
+    if (taken >= 0) return taken;
+  }
+  if (spill.Size >= MaxUnread) Flooded(replies);
+  if (spill.Last == nullptr || spill.Last->Used == SpillChunkSize) {
+    auto* const chunk = new (std::nothrow) SpillChunk;
+    if (chunk == nullptr) Flooded(replies);
+    chunk->Next = nullptr;
+    chunk->Used = 0;
+    (spill.Last == nullptr ? spill.First : spill.Last->Next) = chunk;
+    spill.Last = chunk;
+  }
+  SpillChunk& last = *spill.Last;
+  const auto got = platform::Read(checklib_detail::DescriptorOf(replies), last.Bytes + last.Used,
+                                  SpillChunkSize - last.Used);
+  if (got < 0) replies.Finish(Fail, text::ReadError + replies.FileName());
+  last.Used += static_cast<std::size_t>(got);
+  spill.Size += static_cast<std::size_t>(got);
+  return got > 0 ? 1 : 0;
+}
+
 // Writes to the process, and while its input is full, takes what it writes
-// meanwhile into its output stream's buffer, so that a process that writes
-// instead of reading never leaves both sides waiting. One that fills that
-// buffer too has stopped reading for good. A write still on its way (on
-// Windows) is waited for so, too.
+// meanwhile, so that a process that writes instead of reading never leaves
+// both sides waiting. A write still on its way (on Windows) is waited for
+// so, too.
 bool SendWhileReading(const checklib_detail::OutputState& s, const unsigned char* data,
                       std::size_t size) {
   InputStream& replies = *s.Replies;
@@ -48,13 +127,8 @@ bool SendWhileReading(const checklib_detail::OutputState& s, const unsigned char
       size -= static_cast<std::size_t>(done);
       continue;
     }
-    const int taken = checklib_detail::ReadAhead(replies);
     // Its output has ended: only the write is left to wait for.
-    if (taken == 0) reading = false;
-    if (taken < 0) {
-      for (int n = 0; n < Processes; ++n) checklib_detail::StateOf(InputOf(n)).Dropping = true;
-      replies.Finish(WrongAnswer, text::WroteWithoutReading);
-    }
+    if (TakeWhileWriting(replies) == 0) reading = false;
   }
   return true;
 }
@@ -71,6 +145,8 @@ void AwaitFirstWriter(int n) {
 // read would have brought.
 bool BeforeReading(InputStream& from) {
   for (int n = 0; n < Processes; ++n) InputOf(n).Flush();
+  if (checklib_detail::HasUnread(from)) return true;
+  Drain(SpillOf(from), from);
   if (checklib_detail::HasUnread(from)) return true;
   for (int n = 0; n < Processes; ++n) {
     if (&OutputOf(n) == &from) AwaitFirstWriter(n);

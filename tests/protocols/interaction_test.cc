@@ -249,7 +249,24 @@ TEST_F(InteractionTest, BothSidesWritingAtOnceNeverWaitForEachOther) {
               "head -c 40000 /dev/zero | tr \"\\\\0\" z; echo; sleep 0.3; cat >/dev/null'");
   EXPECT_EQ(talk.InteractorExit, 42);
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), "ok: heard 40000 bytes\n");
-  // One that writes without end and never reads fills that room too.
+  // A submission that answers each query at once, while the interactor is
+  // still asking, is kept waiting for nothing: what it says is kept until
+  // the interactor reads it.
+  for (const int queries : {100000, 400000}) {
+    feedback = Feedback();
+    talk = Crossed(ProgramCommand("judge-checker-icpc") + " " +
+                       dir_.Write("queries", "queries " + std::to_string(queries) + "\n") + " " +
+                       answer_ + " " + feedback,
+                   "python3 " + dir_.Write("answers.py",
+                                           "import sys\n"
+                                           "for line in sys.stdin:\n"
+                                           "    print('a', line.split()[1], flush=True)\n"));
+    EXPECT_EQ(talk.InteractorExit, 42);
+    EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"),
+              "ok: answered " + std::to_string(queries) + " queries\n");
+  }
+  // One that writes without end and never reads passes the bound on what is
+  // kept.
   feedback = Feedback();
   talk = Crossed(ProgramCommand("judge-checker-icpc") + " " + dir_.File("shout") + " " + answer_ +
                      " " + feedback,

@@ -21,6 +21,8 @@
 //   passnumber     Finish(Ok, "pass N")
 //   talk N         says "ping i" to the submission and reads "pong i" back as a
 //                  line, for i from 1 to N; then Ok
+//   queries N      says "q i" to the submission for i from 1 to N, then reads
+//                  the N replies "a i", one a line; then Ok
 //   say N          says N bytes "x" and a line end to the submission
 //   hear           reads a word from the submission
 //   shout N        says N bytes "x" and a line end to the submission, then
@@ -102,6 +104,14 @@ void RunChecker() {
             WrongAnswer, "heard \"", line, "\", not \"", expected, "\"");
       }
       Finish(Ok, Compose("talked ", lines, " lines"));
+    } else if (command == "queries") {
+      const std::int32_t count = InputFile.ReadLong();
+      for (std::int32_t i = 1; i <= count; ++i) ContestantInput.Write("q ", i, '\n');
+      for (std::int32_t i = 1; i <= count; ++i) {
+        OutputFile.Expect(OutputFile.ReadWord() == "a", WrongAnswer, "no reply ", i);
+        OutputFile.Expect(OutputFile.ReadLong() == i, WrongAnswer, "reply ", i, " is wrong");
+      }
+      Finish(Ok, Compose("answered ", count, " queries"));
     } else if (command == "hear") {
       (void)OutputFile.ReadWord();
     } else if (command == "say" || command == "shout") {

@@ -641,6 +641,10 @@ void MakeInteractive(InputStream& stream, bool (*beforeRead)(InputStream&));
 // the buffer has no room. What was read already is let go first, so the
 // bytes not yet read stand at the buffer's start.
 int ReadAhead(InputStream& stream);
+// Puts up to size of the bytes into the free end of the stream's buffer, as
+// if read ahead from its file, letting go first of what was read; returns
+// how many it took, 0 when the buffer has no room.
+std::size_t PutAhead(InputStream& stream, const unsigned char* bytes, std::size_t size);
 // Whether the stream's buffer holds bytes not yet read.
 bool HasUnread(const InputStream& stream);
 // The descriptor the stream reads, -1 when none is open.
@@ -981,6 +985,8 @@ class alignas(checklib_detail::PageSize) InputStream {
                                                bool (*beforeRead)(InputStream&));
   friend bool checklib_detail::HasUnread(const InputStream& stream);
   friend int checklib_detail::ReadAhead(InputStream& stream);
+  friend std::size_t checklib_detail::PutAhead(InputStream& stream, const unsigned char* bytes,
+                                               std::size_t size);
   friend int checklib_detail::DescriptorOf(const InputStream& stream);
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
   friend void checklib_detail::OpenJudgedStreams(InputStream& judged, const char* input);
@@ -4888,6 +4894,10 @@ InputStream& PassData() {
 }
 
 // ---- checklib/judge/interaction.cc ----
+}  // namespace checklib
+
+#include <new>
+namespace checklib {
 
 
 OutputStream ContestantInput;
@@ -4911,11 +4921,88 @@ OutputStream& InputOf(int n) { return n == 0 ? ContestantInput : MoreInputs[n - 
 // decides the verdict.
 void ContestantGone() {}
 
+// What a process wrote while its output stream's buffer was full and the
+// interactor was still writing, kept in order until the interactor reads
+// it: a protocol may send many queries before it reads the first reply.
+// Past MaxUnread the process has stopped reading for good.
+constexpr std::size_t MaxUnread = std::size_t{256} << 20;
+constexpr std::size_t SpillChunkSize = std::size_t{1} << 20;
+struct SpillChunk {
+  SpillChunk* Next;
+  std::size_t Used;
+  unsigned char Bytes[SpillChunkSize];
+};
+struct Spill {
+  SpillChunk* First;
+  SpillChunk* Last;
+  std::size_t Head;  // the first byte not yet handed on, in First
+  std::size_t Size;
+};
+Spill Spills[MaxContestants];
+
+Spill& SpillOf(const InputStream& stream) {
+  for (int n = 1; n < Processes; ++n) {
+    if (&OutputOf(n) == &stream) return Spills[n];
+  }
+  return Spills[0];
+}
+
+// Hands on what the buffer has room for.
+void Drain(Spill& spill, InputStream& stream) {
+  while (spill.Size > 0) {
+    SpillChunk* const first = spill.First;
+    const std::size_t taken =
+        checklib_detail::PutAhead(stream, first->Bytes + spill.Head, first->Used - spill.Head);
+    if (taken == 0) return;
+    spill.Head += taken;
+    spill.Size -= taken;
+    if (spill.Head < first->Used) return;
+    spill.Head = 0;
+    if (first == spill.Last) {
+      first->Used = 0;
+    } else {
+      spill.First = first->Next;
+      delete first;
+    }
+  }
+}
+
+[[noreturn]] void Flooded(InputStream& replies) {
+  for (int n = 0; n < Processes; ++n) checklib_detail::StateOf(InputOf(n)).Dropping = true;
+  replies.Finish(WrongAnswer, text::WroteWithoutReading);
+}
+
+// Takes what the process has written into its stream's buffer, and what
+// does not fit into its spill: 1 when it took some, 0 at its end.
+int TakeWhileWriting(InputStream& replies) {
+  Spill& spill = SpillOf(replies);
+  Drain(spill, replies);
+  if (spill.Size == 0) {
+    const int taken = checklib_detail::ReadAhead(replies);
+    if (taken >= 0) return taken;
+  }
+  if (spill.Size >= MaxUnread) Flooded(replies);
+  if (spill.Last == nullptr || spill.Last->Used == SpillChunkSize) {
+    auto* const chunk = new (std::nothrow) SpillChunk;
+    if (chunk == nullptr) Flooded(replies);
+    chunk->Next = nullptr;
+    chunk->Used = 0;
+    (spill.Last == nullptr ? spill.First : spill.Last->Next) = chunk;
+    spill.Last = chunk;
+  }
+  SpillChunk& last = *spill.Last;
+  const auto got = platform::Read(checklib_detail::DescriptorOf(replies), last.Bytes + last.Used,
+                                  SpillChunkSize - last.Used);
+  if (got < 0) replies.Finish(Fail, text::ReadError + replies.FileName());
+  last.Used += static_cast<std::size_t>(got);
+  spill.Size += static_cast<std::size_t>(got);
+  return got > 0 ? 1 : 0;
+}
+
 // Writes to the process, and while its input is full, takes what it writes
-// meanwhile into its output stream's buffer, so that a process that writes
-// instead of reading never leaves both sides waiting. One that fills that
-// buffer too has stopped reading for good. A write still on its way (on
-// Windows) is waited for so, too.
+// meanwhile, so that a process that writes instead of reading never leaves
+// both sides waiting. A write still on its way (on Windows) is waited for
+// so, too.
 bool SendWhileReading(const checklib_detail::OutputState& s, const unsigned char* data,
                       std::size_t size) {
   InputStream& replies = *s.Replies;
@@ -4931,13 +5018,8 @@ bool SendWhileReading(const checklib_detail::OutputState& s, const unsigned char
       size -= static_cast<std::size_t>(done);
       continue;
     }
-    const int taken = checklib_detail::ReadAhead(replies);
     // Its output has ended: only the write is left to wait for.
-    if (taken == 0) reading = false;
-    if (taken < 0) {
-      for (int n = 0; n < Processes; ++n) checklib_detail::StateOf(InputOf(n)).Dropping = true;
-      replies.Finish(WrongAnswer, text::WroteWithoutReading);
-    }
+    if (TakeWhileWriting(replies) == 0) reading = false;
   }
   return true;
 }
@@ -4954,6 +5036,8 @@ void AwaitFirstWriter(int n) {
 // read would have brought.
 bool BeforeReading(InputStream& from) {
   for (int n = 0; n < Processes; ++n) InputOf(n).Flush();
+  if (checklib_detail::HasUnread(from)) return true;
+  Drain(SpillOf(from), from);
   if (checklib_detail::HasUnread(from)) return true;
   for (int n = 0; n < Processes; ++n) {
     if (&OutputOf(n) == &from) AwaitFirstWriter(n);
@@ -6156,17 +6240,36 @@ int checklib_detail::DescriptorOf(const InputStream& stream) {
   return stream.State.DataFile.IsOpen ? stream.State.DataFile.Fd : -1;
 }
 
-int checklib_detail::ReadAhead(InputStream& stream) {
-  StreamFile& f = stream.State.DataFile;
-  // Past the end, or nothing to read from: there is nothing more to take.
-  if (!f.IsOpen || (!stream.State.Pending && stream.State.CurrentChar == EndMarker)) return 0;
-  // What the checker has read is done with: the room is what is not yet read.
+namespace {
+
+// What the checker has read is done with: the room is what is not yet read.
+void Compact(InputStream& stream, StreamFile& f, void (InputStream::*letGo)(std::uint32_t)) {
   if (f.Pos > 0) {
-    stream.LetGo(f.Pos);
+    (stream.*letGo)(f.Pos);
     std::memmove(f.Buffer, f.Buffer + f.Pos, f.End - f.Pos);
     f.End -= f.Pos;
     f.Pos = 0;
   }
+}
+
+}  // namespace
+
+std::size_t checklib_detail::PutAhead(InputStream& stream, const unsigned char* bytes,
+                                      std::size_t size) {
+  StreamFile& f = stream.State.DataFile;
+  Compact(stream, f, &InputStream::LetGo);
+  const std::size_t room = StreamBufferSize - f.End;
+  const std::size_t taken = size < room ? size : room;
+  std::memcpy(f.Buffer + f.End, bytes, taken);
+  f.End += static_cast<std::uint32_t>(taken);
+  return taken;
+}
+
+int checklib_detail::ReadAhead(InputStream& stream) {
+  StreamFile& f = stream.State.DataFile;
+  // Past the end, or nothing to read from: there is nothing more to take.
+  if (!f.IsOpen || (!stream.State.Pending && stream.State.CurrentChar == EndMarker)) return 0;
+  Compact(stream, f, &InputStream::LetGo);
   if (f.End >= StreamBufferSize) return -1;
   const auto got = platform::Read(f.Fd, f.Buffer + f.End, StreamBufferSize - f.End);
   if (got < 0) stream.Finish(Fail, text::ReadError + stream.State.FileName);
