@@ -259,11 +259,19 @@ ssize_t WriteCall(int fd, const void* buffer, size_t size) {
 
 int CloseCall(int fd) {
   const HANDLE handle = HandleOf(fd);
-  if (fd < 3 || handle == nullptr) {
+  // A standard handle closes as any other: an interactor's standard output
+  // must end, so that a submission reading to its input's end sees it. The
+  // console is never closed, so that the verdict line can still be written.
+  if (fd == ConsoleFd || handle == nullptr) {
     errno = EBADF;
     return -1;
   }
   Handles[fd] = nullptr;
+  // A judge may give two standard handles one handle (output and error to
+  // one pipe): then it stays open for the other.
+  for (int other = 0; other <= 2; ++other) {
+    if (Handles[other] == handle) return 0;
+  }
   return ::CloseHandle(handle) ? 0 : (errno = EIO, -1);
 }
 

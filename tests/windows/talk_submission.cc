@@ -1,12 +1,23 @@
 // A submission that writes 6,001 bytes before it reads its input's first
-// line, then says how long that line was.
+// line, then says how long that line was; with "drain", one that only reads
+// until its input ends.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 
-int main() {
+int main(int argc, char** argv) {
   const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
   const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (argc > 1 && std::strcmp(argv[1], "drain") == 0) {
+    // Reads until its input ends, as `while (cin >> q)` does, and says
+    // nothing.
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(in, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+    }
+    return 0;
+  }
   static char line[6001];
   for (int i = 0; i < 3000; ++i) {
     line[2 * i] = '1';

@@ -515,6 +515,61 @@ void TalkTests() {
          "two sides writing at once never wait for each other");
 }
 
+// An interactor that accepts at once, and a submission that reads until
+// its input ends: the verdict must end that input, on anonymous pipes and
+// on a named pipe as the interactor's output alike.
+void TalkEndTests() {
+  WriteWhole(L"talk-end-in", "1\n");
+  CreateDirectoryW(L"talk-end-fb", nullptr);
+  for (const bool named : {false, true}) {
+    HANDLE toSubmissionRead = nullptr, toSubmissionWrite = nullptr;
+    HANDLE fromSubmissionRead = nullptr, fromSubmissionWrite = nullptr;
+    bool made = CreatePipe(&fromSubmissionRead, &fromSubmissionWrite, nullptr, 0) != 0;
+    if (named) {
+      const wchar_t* const name = L"\\\\.\\pipe\\checker-talk-end";
+      toSubmissionWrite = CreateNamedPipeW(name, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT,
+                                           1, 4096, 4096, 0, nullptr);
+      toSubmissionRead = CreateFileW(name, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+      made = made && toSubmissionWrite != INVALID_HANDLE_VALUE &&
+             toSubmissionRead != INVALID_HANDLE_VALUE;
+    } else {
+      made = made && CreatePipe(&toSubmissionRead, &toSubmissionWrite, nullptr, 0) != 0;
+    }
+    Expect(made, "the test can make the talk's pipes");
+    if (!made) return;
+    const HANDLE interactor = Start(L"\"" + SiblingProgram(L"tests\\windows\\talk_interactor.exe") +
+                                        L"\" talk-end-in talk-end-in talk-end-fb\\",
+                                    fromSubmissionRead, toSubmissionWrite);
+    const HANDLE submission =
+        Start(L"\"" + SiblingProgram(L"tests\\windows\\talk_submission.exe") + L"\" drain",
+              toSubmissionRead, fromSubmissionWrite);
+    for (HANDLE end :
+         {toSubmissionRead, toSubmissionWrite, fromSubmissionRead, fromSubmissionWrite})
+      CloseHandle(end);
+    Expect(interactor != nullptr && submission != nullptr, "the test can start both sides");
+    if (interactor == nullptr || submission == nullptr) return;
+    const HANDLE both[2] = {interactor, submission};
+    const bool ended = WaitForMultipleObjects(2, both, TRUE, 30000) == WAIT_OBJECT_0;
+    if (!ended) {
+      TerminateProcess(interactor, 9);
+      TerminateProcess(submission, 9);
+    }
+    DWORD interactorCode = 0, submissionCode = 0;
+    GetExitCodeProcess(interactor, &interactorCode);
+    GetExitCodeProcess(submission, &submissionCode);
+    CloseHandle(interactor);
+    CloseHandle(submission);
+    if (!ended || interactorCode != 42 || submissionCode != 0) {
+      std::fprintf(stdout, "  %s pipe: %s: interactor %lu, submission %lu\n",
+                   named ? "named" : "anonymous", ended ? "ended" : "still waiting after 30 s",
+                   interactorCode, submissionCode);
+    }
+    Expect(ended && interactorCode == 42 && submissionCode == 0,
+           named ? "the verdict ends a submission's input on a named pipe"
+                 : "the verdict ends a submission's input on an anonymous pipe");
+  }
+}
+
 }  // namespace
 
 int main() {
@@ -575,6 +630,7 @@ int main() {
   CommandLineTests();
   FileTests();
   TalkTests();
+  TalkEndTests();
 
   std::fprintf(stdout,
                Failures == 0 ? "windows platform test passed\n" : "windows platform test FAILED\n");
