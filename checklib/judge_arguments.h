@@ -46,8 +46,8 @@ inline void AddJudgeMessage(std::string_view line) { AddJudgeMessage(Compose(lin
 // Ends the run with a score, the fraction of the test's points in [0, 1]
 // that the output earns, and the message. 1 is Finish(Ok, message) and 0 is
 // Finish(WrongAnswer, message). Between them: ICPC accepts and writes the
-// score to score_multiplier.txt; CMS writes it as the outcome with
-// "translate:partial"; DMOJ exits 7 with "partial X/Y"; the native form,
+// score to score_multiplier.txt; CMS writes it as the outcome; DMOJ exits
+// 7 with "partial X/Y"; the native form,
 // which knows only whole verdicts, reports WrongAnswer with "Partial score
 // S: message". A score outside [0, 1] is the checker's fault: Fail. As with
 // Ok, data left in the output after a score above 0 is ExtraData.

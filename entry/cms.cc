@@ -80,17 +80,11 @@ void PutVerdict(CmsLines& lines, const Report& report) {
 
 void ReportCms(const Report& report) {
   CmsLines lines{};
-  const bool team = report.TeamMessage != nullptr && report.Code != Fail;
-  if (team || report.Partial) {
-    // The contestant sees the team's message, or CMS's own word for a
-    // partial score; the verdict's message stays with the admins.
-    if (team) {
-      PutSafe(lines, *report.TeamMessage);
-      PutAscii(lines, "\n");
-    } else {
-      PutAscii(lines, "translate:partial\n");
-    }
-    PutAscii(lines, "ADMIN_MESSAGE: ");
+  // The contestant sees the team's message when the checker set one, and
+  // the verdict's message stays with the admins; else the verdict's line.
+  if (report.TeamMessage != nullptr && report.Code != Fail) {
+    PutSafe(lines, *report.TeamMessage);
+    PutAscii(lines, "\nADMIN_MESSAGE: ");
   }
   PutVerdict(lines, report);
   // A person at a console reads it through the console, which shows UTF-8

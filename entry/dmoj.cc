@@ -5,8 +5,8 @@
 // output; exit 0 accepts, 1 rejects, 7 is a partial score ("partial X/Y"
 // first on standard error), 3 an internal error. DMOJ shows the
 // interactor's standard error to the contestant: the team's message, or
-// the verdict's name, never the jury's message; a judge error shows its
-// reason.
+// without one the verdict's message, as a checker's feedback; a judge error
+// shows its reason.
 // Exit 0 accepts, 1 is a wrong answer, 2 a presentation error (a wrong
 // format), 3 an internal error, 7 a partial score ("partial X/Y" on standard
 // error); the message, as UTF-8, is the feedback on standard output.
@@ -89,8 +89,9 @@ void Say(int fd, const char* text) { (void)platform::WriteAll(fd, text, std::str
 
 #if defined(CHECKLIB_INTERACTOR)
 // The interactor's standard output is the submission's input, and its
-// standard error is what the contestant sees: the team's message or the
-// verdict's name, after the partial score's line that DMOJ reads first.
+// standard error is what the contestant sees, as a checker's feedback: the
+// team's message, else the verdict's, after the partial score's line that
+// DMOJ reads first.
 void ReportInteractor(const Report& report) {
   if (report.Code == Fail) {
     const ReportLine line = RenderReport(report);
@@ -99,7 +100,7 @@ void ReportInteractor(const Report& report) {
   }
   if (report.Partial) WritePartial(report.Score);
   const ReportLine line =
-      RenderText(report.TeamMessage != nullptr ? *report.TeamMessage : report.Name);
+      RenderText(report.TeamMessage != nullptr ? *report.TeamMessage : report.Message);
   (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
   if (report.Partial) platform::Exit(Partial);
   platform::Exit(report.Code == Ok ? Accepted : WrongAnswerExit);

@@ -169,15 +169,16 @@ TEST_F(InteractionTest, GuessTheNumberInEveryForm) {
     EXPECT_EQ(talk.InteractorExit, c.Verdict == 0 ? 42 : 43);
     EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), line);
 
-    // DMOJ shows the interactor's standard error to the contestant: the
-    // team's message or the verdict's name, never the hidden number.
+    // DMOJ shows the interactor's standard error to the contestant, as CMS
+    // shows its first line: the team's message, else the verdict's, never
+    // the jury's message beside a team message (the hidden number).
     talk =
         Crossed(ProgramCommand("guess-interactor-dmoj") + " " + input_ + " " + answer_, solution);
     EXPECT_EQ(talk.InteractorExit, c.Verdict == 0 ? 0 : 1);
     EXPECT_EQ(talk.Stderr, c.Verdict == 0 ? "found 777777 after 17 questions\n"
                            : c.Verdict == 1 && c.Mode[0] == 'w'
                                ? "guessed 1 after 0 questions\n"
-                               : std::string(Names[c.Verdict]) + "\n");
+                               : std::string(c.Where) + c.Message + "\n");
 
     const std::string result = dir_.File("result");
     talk = Crossed(ProgramCommand("guess-interactor") + " " + input_ + " " + answer_ + " " + result,
@@ -281,7 +282,7 @@ TEST_F(InteractionTest, APartialScoreReachesDmojFromAnInteractor) {
                                 dir_.Write("score", "score 0.5\n") + " " + answer_,
                             "cat");
   EXPECT_EQ(talk.InteractorExit, 7);
-  EXPECT_EQ(talk.Stderr, "partial 1/2\nPartial score 0.5\n");
+  EXPECT_EQ(talk.Stderr, "partial 1/2\nthe jury's note\n");
   const auto team = Crossed(ProgramCommand("judge-interactor-dmoj") + " " +
                                 dir_.Write("team", "team nearly\nscore 0.25\n") + " " + answer_,
                             "cat");

@@ -44,8 +44,7 @@ const std::string ExtraAt = "line 1, column 1: Extra information in output file"
 
 const ReportCase Cases[] = {
     {"PartialScore", "score 0.5\n", "", 1, Partial, 42, Partial + "\n", std::nullopt, "0.5\n", 0,
-     "0.5\n", "translate:partial\nADMIN_MESSAGE: " + Partial + "\n", 7, Note + "\n",
-     "partial 1/2\n"},
+     "0.5\n", Partial + "\n", 7, Note + "\n", "partial 1/2\n"},
     {"PartialScoreWithATeamMessage", "team well done\nscore 0.25\n", "", 1,
      "Partial score 0.25: " + Note, 42, "Partial score 0.25: " + Note + "\n", "well done\n",
      "0.25\n", 0, "0.25\n", "well done\nADMIN_MESSAGE: Partial score 0.25: " + Note + "\n", 7,
@@ -56,8 +55,7 @@ const ReportCase Cases[] = {
      std::nullopt, std::nullopt, 0, "0.0\n", "Wrong Answer: " + Note + "\n", 1, Note + "\n", ""},
     {"ATinyScoreRoundsForDmojAlone", "score 1e-12\n", "", 1, "Partial score 1e-12: " + Note, 42,
      "Partial score 1e-12: " + Note + "\n", std::nullopt, "0.000000000001\n", 0, "1e-12\n",
-     "translate:partial\nADMIN_MESSAGE: Partial score 1e-12: " + Note + "\n", 7, Note + "\n",
-     "partial 0/1\n"},
+     "Partial score 1e-12: " + Note + "\n", 7, Note + "\n", "partial 0/1\n"},
     {"DataLeftAfterAScoreIsExtraData", "score 0.5\n", "7", 2, "Extra information in output file",
      43, "Wrong output format: " + ExtraAt + "\n", std::nullopt, std::nullopt, 0, "0.0\n",
      "Wrong output format: " + ExtraAt + "\n", 2, ExtraAt + "\n", ""},

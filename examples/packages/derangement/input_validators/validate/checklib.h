@@ -1168,8 +1168,8 @@ inline void AddJudgeMessage(std::string_view line) { AddJudgeMessage(Compose(lin
 // Ends the run with a score, the fraction of the test's points in [0, 1]
 // that the output earns, and the message. 1 is Finish(Ok, message) and 0 is
 // Finish(WrongAnswer, message). Between them: ICPC accepts and writes the
-// score to score_multiplier.txt; CMS writes it as the outcome with
-// "translate:partial"; DMOJ exits 7 with "partial X/Y"; the native form,
+// score to score_multiplier.txt; CMS writes it as the outcome; DMOJ exits
+// 7 with "partial X/Y"; the native form,
 // which knows only whole verdicts, reports WrongAnswer with "Partial score
 // S: message". A score outside [0, 1] is the checker's fault: Fail. As with
 // Ok, data left in the output after a score above 0 is ExtraData.
@@ -2986,11 +2986,19 @@ ssize_t WriteCall(int fd, const void* buffer, size_t size) {
 
 int CloseCall(int fd) {
   const HANDLE handle = HandleOf(fd);
-  if (fd < 3 || handle == nullptr) {
+  // A standard handle closes as any other: an interactor's standard output
+  // must end, so that a submission reading to its input's end sees it. The
+  // console is never closed, so that the verdict line can still be written.
+  if (fd == ConsoleFd || handle == nullptr) {
     errno = EBADF;
     return -1;
   }
   Handles[fd] = nullptr;
+  // A judge may give two standard handles one handle (output and error to
+  // one pipe): then it stays open for the other.
+  for (int other = 0; other <= 2; ++other) {
+    if (Handles[other] == handle) return 0;
+  }
   return ::CloseHandle(handle) ? 0 : (errno = EIO, -1);
 }
 
@@ -7552,17 +7560,11 @@ void PutVerdict(CmsLines& lines, const Report& report) {
 
 void ReportCms(const Report& report) {
   CmsLines lines{};
-  const bool team = report.TeamMessage != nullptr && report.Code != Fail;
-  if (team || report.Partial) {
-    // The contestant sees the team's message, or CMS's own word for a
-    // partial score; the verdict's message stays with the admins.
-    if (team) {
-      PutSafe(lines, *report.TeamMessage);
-      PutAscii(lines, "\n");
-    } else {
-      PutAscii(lines, "translate:partial\n");
-    }
-    PutAscii(lines, "ADMIN_MESSAGE: ");
+  // The contestant sees the team's message when the checker set one, and
+  // the verdict's message stays with the admins; else the verdict's line.
+  if (report.TeamMessage != nullptr && report.Code != Fail) {
+    PutSafe(lines, *report.TeamMessage);
+    PutAscii(lines, "\nADMIN_MESSAGE: ");
   }
   PutVerdict(lines, report);
   // A person at a console reads it through the console, which shows UTF-8
@@ -7658,8 +7660,8 @@ int EntryMain(int argc, char** argv) {
 // output; exit 0 accepts, 1 rejects, 7 is a partial score ("partial X/Y"
 // first on standard error), 3 an internal error. DMOJ shows the
 // interactor's standard error to the contestant: the team's message, or
-// the verdict's name, never the jury's message; a judge error shows its
-// reason.
+// without one the verdict's message, as a checker's feedback; a judge error
+// shows its reason.
 // Exit 0 accepts, 1 is a wrong answer, 2 a presentation error (a wrong
 // format), 3 an internal error, 7 a partial score ("partial X/Y" on standard
 // error); the message, as UTF-8, is the feedback on standard output.
@@ -7736,8 +7738,9 @@ void Say(int fd, const char* text) { (void)platform::WriteAll(fd, text, std::str
 
 #if defined(CHECKLIB_INTERACTOR)
 // The interactor's standard output is the submission's input, and its
-// standard error is what the contestant sees: the team's message or the
-// verdict's name, after the partial score's line that DMOJ reads first.
+// standard error is what the contestant sees, as a checker's feedback: the
+// team's message, else the verdict's, after the partial score's line that
+// DMOJ reads first.
 void ReportInteractor(const Report& report) {
   if (report.Code == Fail) {
     const ReportLine line = RenderReport(report);
@@ -7746,7 +7749,7 @@ void ReportInteractor(const Report& report) {
   }
   if (report.Partial) WritePartial(report.Score);
   const ReportLine line =
-      RenderText(report.TeamMessage != nullptr ? *report.TeamMessage : report.Name);
+      RenderText(report.TeamMessage != nullptr ? *report.TeamMessage : report.Message);
   (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
   if (report.Partial) platform::Exit(Partial);
   platform::Exit(report.Code == Ok ? Accepted : WrongAnswerExit);
