@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <numeric>
 
 #include "checklib/checklib.h"
 #include "checklib/finish.h"
@@ -38,15 +37,53 @@ constexpr int InternalError = 3;
 
 constexpr int Partial = 7;
 
-// The score as X/Y in lowest terms, to a billionth of the test's points.
+// The score as X/Y, the double's own fraction: a double in (0, 1) is an
+// odd m over 2^k, so a share below 1 stays below the whole and one above 0
+// above it. The denominator stays within 2^1023, which a judge may still
+// take as a double; a share finer than that (below 2^-970) is rounded up
+// to the next fraction over 2^1023, never to 0.
 void WritePartial(double score) {
-  std::uint64_t points = static_cast<std::uint64_t>(std::llround(score * 1e9));
-  std::uint64_t outOf = 1000000000;
-  const std::uint64_t common = std::gcd(points, outOf);
-  points /= common;
-  outOf /= common;
-  const ShortString line = Compose("partial ", points, '/', outOf, '\n');
-  if (!platform::WriteAll(platform::StandardError, line.Data, line.Length)) {
+  int exponent = 0;
+  const double fraction = std::frexp(score, &exponent);  // in [0.5, 1)
+  std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  int k = 53 - exponent;
+  constexpr int MaxPower = 1023;
+  if (k > MaxPower) {
+    const int shift = k - MaxPower;
+    const bool rest = shift >= 64 || (m & ((std::uint64_t{1} << shift) - 1)) != 0;
+    m = (shift >= 64 ? 0 : m >> shift) + (rest ? 1 : 0);
+    k = MaxPower;
+  }
+  while (k > 0 && (m & 1) == 0) {
+    m >>= 1;
+    --k;
+  }
+  // 2^k in decimal, its lowest digit first: at most 309 digits.
+  unsigned char power[320] = {1};
+  std::size_t digits = 1;
+  for (int i = 0; i < k; ++i) {
+    unsigned carry = 0;
+    for (std::size_t d = 0; d < digits; ++d) {
+      const unsigned twice = power[d] * 2u + carry;
+      power[d] = static_cast<unsigned char>(twice % 10);
+      carry = twice / 10;
+    }
+    if (carry != 0) power[digits++] = static_cast<unsigned char>(carry);
+  }
+  char line[8 + 20 + 1 + sizeof power + 1];
+  std::size_t size = 0;
+  for (const char c : {'p', 'a', 'r', 't', 'i', 'a', 'l', ' '}) line[size++] = c;
+  char numerator[20];
+  std::size_t n = 0;
+  do {
+    numerator[n++] = static_cast<char>('0' + m % 10);
+    m /= 10;
+  } while (m != 0);
+  while (n > 0) line[size++] = numerator[--n];
+  line[size++] = '/';
+  while (digits > 0) line[size++] = static_cast<char>('0' + power[--digits]);
+  line[size++] = '\n';
+  if (!platform::WriteAll(platform::StandardError, line, size)) {
     platform::Exit(InternalError);
   }
 }

@@ -236,14 +236,21 @@ void EndPasses(const ReportLine& line) {
   }
 }
 
-// A score as the judges parse it: plain decimals, never an exponent, which
-// DOMjudge took only lately. The shortest digits that read back as the
-// value, with the point moved where the exponent puts it.
-ShortString PlainNumber(double value) {
+// A score as the judges parse it, and a line end: plain decimal, never an
+// exponent, which DOMjudge took only lately. The shortest digits that read
+// back as the value, with the point moved where the exponent puts it, in
+// full however long (1e308 has 309 digits, 5e-324 has 324 decimals).
+ReportLine PlainNumberLine(double value) {
   const ShortString text = FormatReal(value, ShortestReal);
+  ReportLine out{};
+  const auto put = [&out](char c) { out.Text[out.Size++] = c; };
   std::size_t e = 0;
   while (e < text.Length && text.Data[e] != 'e') ++e;
-  if (e == text.Length) return text;
+  if (e == text.Length) {
+    for (std::size_t i = 0; i < text.Length; ++i) put(static_cast<char>(text.Data[i]));
+    put('\n');
+    return out;
+  }
   char digits[32];
   std::size_t count = 0;
   for (std::size_t i = 0; i < e && count < sizeof digits; ++i) {
@@ -255,11 +262,9 @@ ShortString PlainNumber(double value) {
   for (std::size_t i = e + 2; i < text.Length; ++i) exponent = exponent * 10 + (text.Data[i] - '0');
   if (negative) exponent = -exponent;
   // A score is never negative: the digits are the value's, one before the
-  // point in the exponent form.
-  ShortString out{};
-  const auto put = [&out](char c) {
-    if (out.Length < ShortString::Capacity) out.Data[out.Length++] = static_cast<unsigned char>(c);
-  };
+  // point in the exponent form. At most 2 + 323 + 17 bytes, well within the
+  // line.
+  static_assert(sizeof(ReportLine::Text) > 2 + 324 + 32 + 1);
   if (exponent < 0) {
     put('0');
     put('.');
@@ -269,6 +274,7 @@ ShortString PlainNumber(double value) {
     for (std::size_t i = 0; i < count; ++i) put(digits[i]);
     for (int z = static_cast<int>(count) - 1; z < exponent; ++z) put('0');
   }
+  put('\n');
   return out;
 }
 
@@ -293,13 +299,13 @@ void ReportIcpc(const Report& report) {
   if (report.Code == Ok && scored.HasPoints) {
     // Points, which every judge of the format reads (problemtools and
     // DOMjudge read nothing else); never beside a multiplier.
-    if (!WriteFeedback("score.txt", RenderText(PlainNumber(scored.Points)))) {
+    if (!WriteFeedback("score.txt", PlainNumberLine(scored.Points))) {
       FeedbackFailed("score.txt", line);
     }
   } else if (report.Partial) {
     // A scoring validator's score as a fraction of the test case's points:
     // the multiplier, in [0, 1], of what the judge gives an accepted test.
-    const ReportLine score = RenderText(PlainNumber(report.Score));
+    const ReportLine score = PlainNumberLine(report.Score);
     if (!WriteFeedback("score_multiplier.txt", score)) FeedbackFailed("score_multiplier.txt", line);
   }
   const checklib_detail::DiffPositionState& diff = checklib_detail::DiffPosition;

@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <random>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "tests/support/cases.h"
 #include "tests/support/support.h"
@@ -53,9 +60,10 @@ const ReportCase Cases[] = {
      std::nullopt, 0, "1.0\n", "ok: " + Note + "\n", 0, Note + "\n", ""},
     {"ZeroScoreIsAWrongAnswer", "score 0\n", "", 1, Note, 43, "Wrong Answer: " + Note + "\n",
      std::nullopt, std::nullopt, 0, "0.0\n", "Wrong Answer: " + Note + "\n", 1, Note + "\n", ""},
-    {"ATinyScoreRoundsForDmojAlone", "score 1e-12\n", "", 1, "Partial score 1e-12: " + Note, 42,
+    {"ATinyScoreStaysAboveZero", "score 1e-12\n", "", 1, "Partial score 1e-12: " + Note, 42,
      "Partial score 1e-12: " + Note + "\n", std::nullopt, "0.000000000001\n", 0, "1e-12\n",
-     "Partial score 1e-12: " + Note + "\n", 7, Note + "\n", "partial 0/1\n"},
+     "Partial score 1e-12: " + Note + "\n", 7, Note + "\n",
+     "partial 4951760157141521/4951760157141521099596496896\n"},
     {"DataLeftAfterAScoreIsExtraData", "score 0.5\n", "7", 2, "Extra information in output file",
      43, "Wrong output format: " + ExtraAt + "\n", std::nullopt, std::nullopt, 0, "0.0\n",
      "Wrong output format: " + ExtraAt + "\n", 2, ExtraAt + "\n", ""},
@@ -121,7 +129,18 @@ const PointsCase PointsCases[] = {
     {"points 0 10\n", "", 43, std::nullopt, Note, "0.0\n", 1, ""},
     {"points 1e20 1e20\n", "", 42, "100000000000000000000\n", Note, "1.0\n", 0, ""},
     {"points 0.0000003 1\n", "", 42, "0.0000003\n", "Partial score 3e-07: " + Note, "3e-07\n", 7,
-     "partial 3/10000000\n"},
+     "partial 2833419889721787/9444732965739290427392\n"},
+    // Every digit of a value however long, never cut into another number;
+    // DMOJ's share of 5e-324 rounded up to the finest it is given.
+    {"points 1e308 1e308\n", "", 42, "1" + std::string(308, '0') + "\n", Note, "1.0\n", 0, ""},
+    {"points 5e-324 1\n", "", 42, "0." + std::string(323, '0') + "5\n",
+     "Partial score 5e-324: " + Note, "5e-324\n", 7,
+     "partial 1/"
+     "898846567431157953864652595394512366808988489471153286367150405788663379027504815663542386"
+     "612037680105600569399356966788293948844072083112464237153197370621888839467124327426381511"
+     "098006230470597265414760425028844190753411712314407369565552704136185816752553422931491199"
+     "73622969239858152417678164812112068608"
+     "\n"},
     // Data left after the points: a reject, with no score.
     {"points 5 10\n", "7", 43, std::nullopt, "Extra information in output file", "0.0\n", 2, ""},
 };
@@ -186,6 +205,91 @@ TEST(PointsTest, ScoreTxtInTheIcpcFormAShareElsewhere) {
     const auto dmoj = RunProgram(Program + "-dmoj", {input, output, answer});
     EXPECT_EQ(dmoj.ExitCode, c.DmojExit);
     EXPECT_EQ(dmoj.Stderr, c.DmojError);
+  }
+}
+
+// Shares from every binade, the ends of the range among them.
+std::vector<double> Shares(std::uint64_t seed, int count) {
+  std::mt19937_64 random(seed);
+  std::vector<double> values = {std::nextafter(1.0, 0.0),
+                                0.999999999999,
+                                5e-324,
+                                1e-300,
+                                2.2250738585072014e-308,
+                                std::ldexp(1.0, -970),
+                                std::ldexp(1.0, -971) * 3,
+                                0.1,
+                                1.0 / 3};
+  while (static_cast<int>(values.size()) < count) {
+    const std::uint64_t bits = random() & ((std::uint64_t{1} << 62) - 1);  // in [0, 2)
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (value > 0 && value < 1) values.push_back(value);
+  }
+  return values;
+}
+
+std::string Exact(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+TEST(PointsTest, EveryScoreFileReadsBackAsTheSameValue) {
+  TempDir dir;
+  const std::string answer = dir.Write("answer", "1\n"), output = dir.Write("output", "");
+  const std::string feedback = dir.File("feedback");
+  ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
+  int i = 0;
+  for (const double share : Shares(7, 150)) {
+    // Points of a maximum from anywhere in the range, and the share itself.
+    const double maximum = std::ldexp(1.5, (i++ * 37) % 2000 - 1000);
+    const double points = share * maximum;
+    for (const auto& [commands, file, value] :
+         std::vector<std::tuple<std::string, std::string, double>>{
+             {"points " + Exact(points) + " " + Exact(maximum) + "\n", "score.txt", points},
+             {"score " + Exact(share) + "\n", "score_multiplier.txt", share}}) {
+      SCOPED_TRACE(commands);
+      if (!(value > 0)) continue;
+      const auto icpc =
+          RunProgram(Program + "-icpc", {dir.Write("input", commands), answer, feedback + "/"},
+                     testing_support::ErrorSink::Pipe, output);
+      EXPECT_EQ(icpc.ExitCode, 42);
+      const std::string text = ReadFile(feedback + "/" + file).value_or("");
+      EXPECT_EQ(text.find_first_not_of("0123456789.\n"), std::string::npos) << text;
+      EXPECT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
+      ::unlink((feedback + "/" + file).c_str());
+    }
+  }
+}
+
+TEST(PointsTest, DmojsShareIsAFractionStrictlyBetweenItsEnds) {
+  TempDir dir;
+  const std::string answer = dir.Write("answer", "1\n"), output = dir.Write("output", "");
+  for (const double share : Shares(11, 150)) {
+    SCOPED_TRACE(Exact(share));
+    const auto dmoj = RunProgram(
+        Program + "-dmoj", {dir.Write("input", "score " + Exact(share) + "\n"), output, answer});
+    EXPECT_EQ(dmoj.ExitCode, 7);
+    // DMOJ's coci reads ^partial (\d+)/(\d*[1-9]\d*)$.
+    const std::string& line = dmoj.Stderr;
+    ASSERT_EQ(line.rfind("partial ", 0), 0u) << line;
+    ASSERT_EQ(line.back(), '\n');
+    const std::size_t slash = line.find('/');
+    ASSERT_NE(slash, std::string::npos) << line;
+    const std::string x = line.substr(8, slash - 8);
+    const std::string y = line.substr(slash + 1, line.size() - slash - 2);
+    EXPECT_EQ((x + y).find_first_not_of("0123456789"), std::string::npos) << line;
+    // Below the whole and above nothing; the share itself where the
+    // denominator can hold it, else no less.
+    EXPECT_TRUE(x.size() < y.size() || (x.size() == y.size() && x < y)) << line;
+    EXPECT_NE(x.find_first_not_of('0'), std::string::npos) << line;
+    const double read = std::strtod(x.c_str(), nullptr) / std::strtod(y.c_str(), nullptr);
+    if (share >= std::ldexp(1.0, -970)) {
+      EXPECT_EQ(read, share) << line;
+    } else {
+      EXPECT_GE(read, share) << line;
+    }
   }
 }
 

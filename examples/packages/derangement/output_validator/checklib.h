@@ -7668,7 +7668,6 @@ int EntryMain(int argc, char** argv) {
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <numeric>
 namespace checklib {
 
 
@@ -7687,15 +7686,53 @@ constexpr int InternalError = 3;
 
 constexpr int Partial = 7;
 
-// The score as X/Y in lowest terms, to a billionth of the test's points.
+// The score as X/Y, the double's own fraction: a double in (0, 1) is an
+// odd m over 2^k, so a share below 1 stays below the whole and one above 0
+// above it. The denominator stays within 2^1023, which a judge may still
+// take as a double; a share finer than that (below 2^-970) is rounded up
+// to the next fraction over 2^1023, never to 0.
 void WritePartial(double score) {
-  std::uint64_t points = static_cast<std::uint64_t>(std::llround(score * 1e9));
-  std::uint64_t outOf = 1000000000;
-  const std::uint64_t common = std::gcd(points, outOf);
-  points /= common;
-  outOf /= common;
-  const ShortString line = Compose("partial ", points, '/', outOf, '\n');
-  if (!platform::WriteAll(platform::StandardError, line.Data, line.Length)) {
+  int exponent = 0;
+  const double fraction = std::frexp(score, &exponent);  // in [0.5, 1)
+  std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  int k = 53 - exponent;
+  constexpr int MaxPower = 1023;
+  if (k > MaxPower) {
+    const int shift = k - MaxPower;
+    const bool rest = shift >= 64 || (m & ((std::uint64_t{1} << shift) - 1)) != 0;
+    m = (shift >= 64 ? 0 : m >> shift) + (rest ? 1 : 0);
+    k = MaxPower;
+  }
+  while (k > 0 && (m & 1) == 0) {
+    m >>= 1;
+    --k;
+  }
+  // 2^k in decimal, its lowest digit first: at most 309 digits.
+  unsigned char power[320] = {1};
+  std::size_t digits = 1;
+  for (int i = 0; i < k; ++i) {
+    unsigned carry = 0;
+    for (std::size_t d = 0; d < digits; ++d) {
+      const unsigned twice = power[d] * 2u + carry;
+      power[d] = static_cast<unsigned char>(twice % 10);
+      carry = twice / 10;
+    }
+    if (carry != 0) power[digits++] = static_cast<unsigned char>(carry);
+  }
+  char line[8 + 20 + 1 + sizeof power + 1];
+  std::size_t size = 0;
+  for (const char c : {'p', 'a', 'r', 't', 'i', 'a', 'l', ' '}) line[size++] = c;
+  char numerator[20];
+  std::size_t n = 0;
+  do {
+    numerator[n++] = static_cast<char>('0' + m % 10);
+    m /= 10;
+  } while (m != 0);
+  while (n > 0) line[size++] = numerator[--n];
+  line[size++] = '/';
+  while (digits > 0) line[size++] = static_cast<char>('0' + power[--digits]);
+  line[size++] = '\n';
+  if (!platform::WriteAll(platform::StandardError, line, size)) {
     platform::Exit(InternalError);
   }
 }
@@ -8016,14 +8053,21 @@ void EndPasses(const ReportLine& line) {
   }
 }
 
-// A score as the judges parse it: plain decimals, never an exponent, which
-// DOMjudge took only lately. The shortest digits that read back as the
-// value, with the point moved where the exponent puts it.
-ShortString PlainNumber(double value) {
+// A score as the judges parse it, and a line end: plain decimal, never an
+// exponent, which DOMjudge took only lately. The shortest digits that read
+// back as the value, with the point moved where the exponent puts it, in
+// full however long (1e308 has 309 digits, 5e-324 has 324 decimals).
+ReportLine PlainNumberLine(double value) {
   const ShortString text = FormatReal(value, ShortestReal);
+  ReportLine out{};
+  const auto put = [&out](char c) { out.Text[out.Size++] = c; };
   std::size_t e = 0;
   while (e < text.Length && text.Data[e] != 'e') ++e;
-  if (e == text.Length) return text;
+  if (e == text.Length) {
+    for (std::size_t i = 0; i < text.Length; ++i) put(static_cast<char>(text.Data[i]));
+    put('\n');
+    return out;
+  }
   char digits[32];
   std::size_t count = 0;
   for (std::size_t i = 0; i < e && count < sizeof digits; ++i) {
@@ -8035,11 +8079,9 @@ ShortString PlainNumber(double value) {
   for (std::size_t i = e + 2; i < text.Length; ++i) exponent = exponent * 10 + (text.Data[i] - '0');
   if (negative) exponent = -exponent;
   // A score is never negative: the digits are the value's, one before the
-  // point in the exponent form.
-  ShortString out{};
-  const auto put = [&out](char c) {
-    if (out.Length < ShortString::Capacity) out.Data[out.Length++] = static_cast<unsigned char>(c);
-  };
+  // point in the exponent form. At most 2 + 323 + 17 bytes, well within the
+  // line.
+  static_assert(sizeof(ReportLine::Text) > 2 + 324 + 32 + 1);
   if (exponent < 0) {
     put('0');
     put('.');
@@ -8049,6 +8091,7 @@ ShortString PlainNumber(double value) {
     for (std::size_t i = 0; i < count; ++i) put(digits[i]);
     for (int z = static_cast<int>(count) - 1; z < exponent; ++z) put('0');
   }
+  put('\n');
   return out;
 }
 
@@ -8073,13 +8116,13 @@ void ReportIcpc(const Report& report) {
   if (report.Code == Ok && scored.HasPoints) {
     // Points, which every judge of the format reads (problemtools and
     // DOMjudge read nothing else); never beside a multiplier.
-    if (!WriteFeedback("score.txt", RenderText(PlainNumber(scored.Points)))) {
+    if (!WriteFeedback("score.txt", PlainNumberLine(scored.Points))) {
       FeedbackFailed("score.txt", line);
     }
   } else if (report.Partial) {
     // A scoring validator's score as a fraction of the test case's points:
     // the multiplier, in [0, 1], of what the judge gives an accepted test.
-    const ReportLine score = RenderText(PlainNumber(report.Score));
+    const ReportLine score = PlainNumberLine(report.Score);
     if (!WriteFeedback("score_multiplier.txt", score)) FeedbackFailed("score_multiplier.txt", line);
   }
   const checklib_detail::DiffPositionState& diff = checklib_detail::DiffPosition;
