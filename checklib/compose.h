@@ -5,22 +5,44 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "checklib/short_string.h"
 
 // The name of a value that a bounded read checks, as its messages and the
-// constraints file show it: a text ("n"), or a text and an index ({"p", i}),
-// shown as "p[3]" and recorded among the constraints as "p".
-// Two words, so that it travels in two registers as the bare text did.
+// constraints file show it: a text ("n", a std::string, a std::string_view),
+// or a text and an index ({"p", i}), shown as "p[3]" and recorded among the
+// constraints as "p". The text is read during the call alone, so a name
+// built at run time in a buffer that is then reused is recorded as it was.
+// Two words, so that it travels in two registers as the bare text did: a
+// name without an index keeps its length, when it has one, in the index's
+// place.
 struct ValueName {
   static constexpr std::int64_t NoIndex = INT64_MIN;
   constexpr ValueName(const char* text) : Text(text), Index(NoIndex) {}
   constexpr ValueName(const char* text, std::int64_t index) : Text(text), Index(index) {}
-  constexpr bool Indexed() const { return Index != NoIndex; }
+  ValueName(const std::string& text) : Text(text.c_str()), Index(NoIndex) {}
+  ValueName(const std::string& text, std::int64_t index) : Text(text.c_str()), Index(index) {}
+  constexpr ValueName(std::string_view text)
+      : Text(text.data()),
+        Index(NoIndex + 1 +
+              static_cast<std::int64_t>(text.size() < MaxSized ? text.size() : MaxSized)) {}
+  constexpr bool Indexed() const { return Index > NoIndex + 1 + MaxSized; }
+  // The name's text.
+  constexpr std::string_view View() const {
+    if (Index != NoIndex && !Indexed()) {
+      return {Text, static_cast<std::size_t>(Index - NoIndex - 1)};
+    }
+    return Text == nullptr ? std::string_view() : std::string_view(Text);
+  }
   const char* Text;
   std::int64_t Index;  // NoIndex when the name has none
+
+ private:
+  // A name's length kept in the index's place, a name being short.
+  static constexpr std::int64_t MaxSized = std::int64_t{1} << 32;
 };
 
 namespace checklib_detail {
@@ -39,6 +61,9 @@ inline void AppendPiece(ShortString& message, const ShortString& text) { message
 inline void AppendPiece(ShortString& message, std::string_view text) {
   AppendText(message, reinterpret_cast<const unsigned char*>(text.data()), text.size());
 }
+inline void AppendPiece(ShortString& message, const std::string& text) {
+  AppendPiece(message, std::string_view(text));
+}
 inline void AppendPiece(ShortString& message, const char* text) {
   AppendPiece(message, std::string_view(text));
 }
@@ -46,7 +71,7 @@ inline void AppendPiece(ShortString& message, char c) {
   AppendText(message, reinterpret_cast<const unsigned char*>(&c), 1);
 }
 inline void AppendPiece(ShortString& message, const ValueName& name) {
-  AppendPiece(message, name.Text);
+  AppendPiece(message, name.View());
   if (!name.Indexed()) return;
   AppendPiece(message, '[');
   AppendSigned(message, name.Index);

@@ -145,8 +145,8 @@ struct RuleTable {
 // Set while the values of bounded reads are recorded for a constraints
 // file; null otherwise, so that a run without one pays a test per read.
 struct ConstraintRecorder {
-  void (*Integer)(const char* name, std::int64_t value, std::int64_t min, std::int64_t max);
-  void (*Real)(const char* name, double value, double min, double max);
+  void (*Integer)(std::string_view name, std::int64_t value, std::int64_t min, std::int64_t max);
+  void (*Real)(std::string_view name, double value, double min, double max);
 };
 extern const ConstraintRecorder* Constraints;
 

@@ -2,7 +2,10 @@
 // format: "LOCATION NAME HAS_MIN HAS_MAX MIN MAX LOW HIGH".
 #include "checklib/judge/constraints.h"
 
+#include <cstdint>
 #include <cstring>
+#include <new>
+#include <string_view>
 
 #include "checklib/compose.h"
 #include "checklib/input_stream.h"
@@ -11,48 +14,76 @@
 
 namespace checklib_detail::constraints {
 
-// A name as the file shows it: what fits of it, blanks as "_".
-constexpr std::size_t NameSize = 64;
-
 struct Entry {
-  const char* Given;  // the pointer last seen for it, which is compared first
-  char Name[NameSize];
+  char* Name;  // the name's own bytes, copied: the setter's buffer may be reused
+  std::size_t Size;
   bool Seen, Real;
   bool HasMin, HasMax;
   double Min, Max, Low, High;  // as reals when Real
   std::int64_t IntMin, IntMax, IntLow, IntHigh;
 };
 
-// A validator names a handful of values; past this many the rest go
-// unrecorded rather than cost memory a run without constraints would not.
-constexpr std::size_t Capacity = 256;
-Entry Entries[Capacity];
-std::size_t Count = 0;
+// Every name is recorded, however many: the entries grow on the heap, found
+// by their text through an open hash table of their indices (plus one, 0
+// for a free slot) at most half full.
+Entry* Entries = nullptr;
+std::size_t Count = 0, Capacity = 0;
+std::size_t* Slots = nullptr;
+std::size_t SlotCount = 0;
 bool Started = false;
 
-Entry* Find(const char* name) {
-  for (std::size_t i = 0; i < Count; ++i) {
-    if (Entries[i].Given == name) return &Entries[i];
-  }
-  char shown[NameSize];
-  std::size_t n = 0;
-  for (; name[n] != '\0' && n + 1 < NameSize; ++n) {
-    const unsigned char c = static_cast<unsigned char>(name[n]);
-    shown[n] = c <= ' ' || c == 0x7F ? '_' : name[n];
-  }
-  shown[n] = '\0';
-  for (std::size_t i = 0; i < Count; ++i) {
-    if (std::strcmp(Entries[i].Name, shown) == 0) {
-      Entries[i].Given = name;
-      return &Entries[i];
+std::size_t Hash(std::string_view name) {
+  std::uint64_t h = 1469598103934665603u;
+  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+void Place(std::size_t index) {
+  std::size_t slot = Hash({Entries[index].Name, Entries[index].Size}) & (SlotCount - 1);
+  while (Slots[slot] != 0) slot = (slot + 1) & (SlotCount - 1);
+  Slots[slot] = index + 1;
+}
+
+// Null only when memory runs out, which the file then says.
+Entry* Find(std::string_view name) {
+  if (SlotCount != 0) {
+    for (std::size_t slot = Hash(name) & (SlotCount - 1); Slots[slot] != 0;
+         slot = (slot + 1) & (SlotCount - 1)) {
+      Entry& e = Entries[Slots[slot] - 1];
+      if (std::string_view(e.Name, e.Size) == name) return &e;
     }
   }
-  if (Count == Capacity) return nullptr;
-  Entry& entry = Entries[Count++];
-  entry.Given = name;
-  std::memcpy(entry.Name, shown, n + 1);
+  if (Count == Capacity) {
+    const std::size_t capacity = Capacity == 0 ? 16 : 2 * Capacity;
+    auto* const entries = new (std::nothrow) Entry[capacity];
+    auto* const slots = new (std::nothrow) std::size_t[2 * capacity]();
+    if (entries == nullptr || slots == nullptr) {
+      delete[] entries;
+      delete[] slots;
+      return nullptr;
+    }
+    if (Count != 0) std::memcpy(entries, Entries, Count * sizeof(Entry));
+    delete[] Entries;
+    delete[] Slots;
+    Entries = entries;
+    Slots = slots;
+    Capacity = capacity;
+    SlotCount = 2 * capacity;
+    for (std::size_t i = 0; i < Count; ++i) Place(i);
+  }
+  char* const copy = new (std::nothrow) char[name.size() + 1];
+  if (copy == nullptr) return nullptr;
+  if (!name.empty()) std::memcpy(copy, name.data(), name.size());
+  Entry& entry = Entries[Count];
+  entry = Entry{};
+  entry.Name = copy;
+  entry.Size = name.size();
+  Place(Count++);
   return &entry;
 }
+
+// Values whose name could not be recorded, for the file's last line.
+std::uint64_t Lost = 0;
 
 template <typename T>
 void Widen(T value, T min, T max, T& low, T& high, T& least, T& most, bool seen) {
@@ -62,9 +93,12 @@ void Widen(T value, T min, T max, T& low, T& high, T& least, T& most, bool seen)
   high = !seen || max > high ? max : high;
 }
 
-void Integer(const char* name, std::int64_t value, std::int64_t min, std::int64_t max) {
+void Integer(std::string_view name, std::int64_t value, std::int64_t min, std::int64_t max) {
   Entry* const e = Find(name);
-  if (e == nullptr) return;
+  if (e == nullptr) {
+    ++Lost;
+    return;
+  }
   if (e->Real) {
     Widen(static_cast<double>(value), static_cast<double>(min), static_cast<double>(max), e->Low,
           e->High, e->Min, e->Max, true);
@@ -76,9 +110,12 @@ void Integer(const char* name, std::int64_t value, std::int64_t min, std::int64_
   e->HasMax |= value == max;
 }
 
-void Real(const char* name, double value, double min, double max) {
+void Real(std::string_view name, double value, double min, double max) {
   Entry* const e = Find(name);
-  if (e == nullptr) return;
+  if (e == nullptr) {
+    ++Lost;
+    return;
+  }
   if (!e->Real) {
     // Its first real: what it held as integers, if anything, as reals.
     e->Real = true;
@@ -118,12 +155,30 @@ bool WriteConstraints() {
                          FormatReal(e.Low, ShortestReal), ' ', FormatReal(e.High, ShortestReal))
                : Compose(e.IntMin, ' ', e.IntMax, ' ', e.IntLow, ' ', e.IntHigh);
     // The name's bytes as the setter wrote them, whatever the messages'
-    // text: a file for a tool, not a line for a person.
-    const ShortString name = ShortString::FromC(e.Name);
-    const ShortString line = Compose("checklib:", name, ' ', name, flags, values, '\n');
-    written = written && platform::WriteAll(fd, line.Data, line.Length);
+    // text: a file for a tool, not a line for a person. A blank would split
+    // the line's fields, so it is "_" there.
+    char name[256];
+    const std::size_t size = e.Size < sizeof name ? e.Size : sizeof name;
+    for (std::size_t n = 0; n < size; ++n) {
+      const unsigned char c = static_cast<unsigned char>(e.Name[n]);
+      name[n] = c <= ' ' || c == 0x7F ? '_' : e.Name[n];
+    }
+    const std::string_view shown(name, size);
+    const ShortString tail = Compose(flags, values, '\n');
+    written = written && platform::WriteAll(fd, "checklib:", 9) &&
+              platform::WriteAll(fd, shown.data(), shown.size()) &&
+              platform::WriteAll(fd, " ", 1) &&
+              platform::WriteAll(fd, shown.data(), shown.size()) &&
+              platform::WriteAll(fd, tail.Data, tail.Length);
   }
-  return platform::Close(fd) && written;
+  const bool closed = platform::Close(fd) && written;
+  if (constraints::Lost != 0) {
+    // Said where the validator's own run says things, never in silence.
+    const ShortString said =
+        Compose("constraints file: out of memory, ", constraints::Lost, " values not recorded\n");
+    (void)platform::WriteAll(platform::StandardError, said.Data, said.Length);
+  }
+  return closed;
 }
 
 }  // namespace checklib_detail

@@ -14,7 +14,7 @@ double InputStream::BoundedReal(double value, double min, double max, ValueName 
                FormatReal(max, ShortestReal));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Real(name.Text, value, min, max);
+    checklib_detail::Constraints->Real(name.View(), value, min, max);
   }
   return value;
 }

@@ -464,7 +464,7 @@ void CheckText(InputStream& s, std::uint64_t place, std::string_view text, std::
     }
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name.Text, static_cast<std::int64_t>(text.size()),
+    checklib_detail::Constraints->Integer(name.View(), static_cast<std::int64_t>(text.size()),
                                           static_cast<std::int64_t>(minLength),
                                           static_cast<std::int64_t>(maxLength));
   }

@@ -100,6 +100,18 @@ TEST_P(ValidatorTest, TheConstraintsFileHoldsWhatEachNamedReadSaw) {
   EXPECT_EQ(r.ExitCode, 43);
   EXPECT_NE(r.Stderr.find("line 2, column 5: a[2] = 1001 is out of [1, 1000]"), std::string::npos)
       << r.Stderr;
+  // Names built at run time are told apart by their text, however many.
+  std::string values = "300\n", lines = "checklib:n n 0 1 300 300 1 300\n";
+  for (int i = 0; i < 300; ++i) {
+    const std::string v = std::to_string(i + 1), name = "v" + std::to_string(i);
+    values += (i > 0 ? " " : "") + v;
+    lines +=
+        "checklib:" + name + " " + name + (i == 0 ? " 1 0 " : " 0 0 ") + v + " " + v + " 1 1000\n";
+  }
+  const std::string built = dir_.File("built");
+  r = Input(values + "\n", {"max", "300", "built", "--constraints_file", built});
+  ASSERT_EQ(r.ExitCode, 42) << r.Stderr;
+  EXPECT_EQ(ReadFile(built).value_or("none"), lines);
   // Without it nothing is written.
   const std::string unasked = dir_.File("unasked");
   EXPECT_EQ(Input("3\n1 2 3\n").ExitCode, 42);

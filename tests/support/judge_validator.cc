@@ -2,10 +2,15 @@
 // integers of [1, 1000] on one, by the Exact rules. Its own argument "max M"
 // lowers the bound on n (10 without it); "classic" reads by the classic
 // rules; "one-by-one" reads each value alone, named by its index (distinct
-// or not); "give-up" is its own fault. As an answer validator it reads the
+// or not); "built" reads each value alone, named "v" and its index in a
+// name built at run time (a reused buffer, a std::string, a std::string_view
+// that is no C string, in turn); "give-up" is its own fault. As an answer validator it reads the
 // input's n first and the answer must hold that many.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "checklib/checklib.h"
@@ -15,6 +20,7 @@ namespace {
 std::int32_t MaxN = 10;
 bool Classic = false;
 bool OneByOne = false;
+bool Built = false;
 
 int Own(int n) {
   const char* word = JudgeArgument(n);
@@ -28,6 +34,10 @@ int Own(int n) {
   }
   if (std::strcmp(word, "one-by-one") == 0) {
     OneByOne = true;
+    return 1;
+  }
+  if (std::strcmp(word, "built") == 0) {
+    Built = true;
     return 1;
   }
   if (std::strcmp(word, "give-up") == 0) Finish(Fail, Compose("given up, as asked"));
@@ -48,7 +58,22 @@ void RunValidator() {
     data.ReadLineEnd();
   }
   std::vector<std::int32_t> values(static_cast<std::size_t>(n));
-  if (OneByOne) {
+  if (Built) {
+    char buffer[16];
+    for (std::int32_t i = 0; i < n; ++i) {
+      if (i > 0) data.ReadSpace();
+      const std::string name = "v" + std::to_string(i) + "!";
+      std::int32_t& value = values[static_cast<std::size_t>(i)];
+      if (i % 3 == 0) {
+        std::snprintf(buffer, sizeof buffer, "v%d", static_cast<int>(i));
+        value = data.ReadLong(1, 1000, buffer);
+      } else if (i % 3 == 1) {
+        value = data.ReadLong(1, 1000, name.substr(0, name.size() - 1));
+      } else {
+        value = data.ReadLong(1, 1000, std::string_view(name).substr(0, name.size() - 1));
+      }
+    }
+  } else if (OneByOne) {
     for (std::int32_t i = 0; i < n; ++i) {
       if (i > 0) data.ReadSpace();
       values[static_cast<std::size_t>(i)] = data.ReadLong(1, 1000, {"a", i});

@@ -215,22 +215,44 @@ inline constexpr CharSet LineEnds = CharSet::Of({0x0A, 0x0D, EndMarker});
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <type_traits>
 namespace checklib {
 
 
 // The name of a value that a bounded read checks, as its messages and the
-// constraints file show it: a text ("n"), or a text and an index ({"p", i}),
-// shown as "p[3]" and recorded among the constraints as "p".
-// Two words, so that it travels in two registers as the bare text did.
+// constraints file show it: a text ("n", a std::string, a std::string_view),
+// or a text and an index ({"p", i}), shown as "p[3]" and recorded among the
+// constraints as "p". The text is read during the call alone, so a name
+// built at run time in a buffer that is then reused is recorded as it was.
+// Two words, so that it travels in two registers as the bare text did: a
+// name without an index keeps its length, when it has one, in the index's
+// place.
 struct ValueName {
   static constexpr std::int64_t NoIndex = INT64_MIN;
   constexpr ValueName(const char* text) : Text(text), Index(NoIndex) {}
   constexpr ValueName(const char* text, std::int64_t index) : Text(text), Index(index) {}
-  constexpr bool Indexed() const { return Index != NoIndex; }
+  ValueName(const std::string& text) : Text(text.c_str()), Index(NoIndex) {}
+  ValueName(const std::string& text, std::int64_t index) : Text(text.c_str()), Index(index) {}
+  constexpr ValueName(std::string_view text)
+      : Text(text.data()),
+        Index(NoIndex + 1 +
+              static_cast<std::int64_t>(text.size() < MaxSized ? text.size() : MaxSized)) {}
+  constexpr bool Indexed() const { return Index > NoIndex + 1 + MaxSized; }
+  // The name's text.
+  constexpr std::string_view View() const {
+    if (Index != NoIndex && !Indexed()) {
+      return {Text, static_cast<std::size_t>(Index - NoIndex - 1)};
+    }
+    return Text == nullptr ? std::string_view() : std::string_view(Text);
+  }
   const char* Text;
   std::int64_t Index;  // NoIndex when the name has none
+
+ private:
+  // A name's length kept in the index's place, a name being short.
+  static constexpr std::int64_t MaxSized = std::int64_t{1} << 32;
 };
 
 namespace checklib_detail {
@@ -249,6 +271,9 @@ inline void AppendPiece(ShortString& message, const ShortString& text) { message
 inline void AppendPiece(ShortString& message, std::string_view text) {
   AppendText(message, reinterpret_cast<const unsigned char*>(text.data()), text.size());
 }
+inline void AppendPiece(ShortString& message, const std::string& text) {
+  AppendPiece(message, std::string_view(text));
+}
 inline void AppendPiece(ShortString& message, const char* text) {
   AppendPiece(message, std::string_view(text));
 }
@@ -256,7 +281,7 @@ inline void AppendPiece(ShortString& message, char c) {
   AppendText(message, reinterpret_cast<const unsigned char*>(&c), 1);
 }
 inline void AppendPiece(ShortString& message, const ValueName& name) {
-  AppendPiece(message, name.Text);
+  AppendPiece(message, name.View());
   if (!name.Indexed()) return;
   AppendPiece(message, '[');
   AppendSigned(message, name.Index);
@@ -725,8 +750,8 @@ struct RuleTable {
 // Set while the values of bounded reads are recorded for a constraints
 // file; null otherwise, so that a run without one pays a test per read.
 struct ConstraintRecorder {
-  void (*Integer)(const char* name, std::int64_t value, std::int64_t min, std::int64_t max);
-  void (*Real)(const char* name, double value, double min, double max);
+  void (*Integer)(std::string_view name, std::int64_t value, std::int64_t min, std::int64_t max);
+  void (*Real)(std::string_view name, double value, double min, double max);
 };
 extern const ConstraintRecorder* Constraints;
 
@@ -3825,54 +3850,85 @@ void AppendReal(ShortString& message, double value) {
 // The values of bounded reads, for BAPCtools' `bt constraints`, in its file
 // format: "LOCATION NAME HAS_MIN HAS_MAX MIN MAX LOW HIGH".
 
+#include <cstdint>
 #include <cstring>
+#include <new>
+#include <string_view>
 namespace checklib {
 
 
 namespace checklib_detail::constraints {
 
-// A name as the file shows it: what fits of it, blanks as "_".
-constexpr std::size_t NameSize = 64;
-
 struct Entry {
-  const char* Given;  // the pointer last seen for it, which is compared first
-  char Name[NameSize];
+  char* Name;  // the name's own bytes, copied: the setter's buffer may be reused
+  std::size_t Size;
   bool Seen, Real;
   bool HasMin, HasMax;
   double Min, Max, Low, High;  // as reals when Real
   std::int64_t IntMin, IntMax, IntLow, IntHigh;
 };
 
-// A validator names a handful of values; past this many the rest go
-// unrecorded rather than cost memory a run without constraints would not.
-constexpr std::size_t Capacity = 256;
-Entry Entries[Capacity];
-std::size_t Count = 0;
+// Every name is recorded, however many: the entries grow on the heap, found
+// by their text through an open hash table of their indices (plus one, 0
+// for a free slot) at most half full.
+Entry* Entries = nullptr;
+std::size_t Count = 0, Capacity = 0;
+std::size_t* Slots = nullptr;
+std::size_t SlotCount = 0;
 bool Started = false;
 
-Entry* Find(const char* name) {
-  for (std::size_t i = 0; i < Count; ++i) {
-    if (Entries[i].Given == name) return &Entries[i];
-  }
-  char shown[NameSize];
-  std::size_t n = 0;
-  for (; name[n] != '\0' && n + 1 < NameSize; ++n) {
-    const unsigned char c = static_cast<unsigned char>(name[n]);
-    shown[n] = c <= ' ' || c == 0x7F ? '_' : name[n];
-  }
-  shown[n] = '\0';
-  for (std::size_t i = 0; i < Count; ++i) {
-    if (std::strcmp(Entries[i].Name, shown) == 0) {
-      Entries[i].Given = name;
-      return &Entries[i];
+std::size_t Hash(std::string_view name) {
+  std::uint64_t h = 1469598103934665603u;
+  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+void Place(std::size_t index) {
+  std::size_t slot = Hash({Entries[index].Name, Entries[index].Size}) & (SlotCount - 1);
+  while (Slots[slot] != 0) slot = (slot + 1) & (SlotCount - 1);
+  Slots[slot] = index + 1;
+}
+
+// Null only when memory runs out, which the file then says.
+Entry* Find(std::string_view name) {
+  if (SlotCount != 0) {
+    for (std::size_t slot = Hash(name) & (SlotCount - 1); Slots[slot] != 0;
+         slot = (slot + 1) & (SlotCount - 1)) {
+      Entry& e = Entries[Slots[slot] - 1];
+      if (std::string_view(e.Name, e.Size) == name) return &e;
     }
   }
-  if (Count == Capacity) return nullptr;
-  Entry& entry = Entries[Count++];
-  entry.Given = name;
-  std::memcpy(entry.Name, shown, n + 1);
+  if (Count == Capacity) {
+    const std::size_t capacity = Capacity == 0 ? 16 : 2 * Capacity;
+    auto* const entries = new (std::nothrow) Entry[capacity];
+    auto* const slots = new (std::nothrow) std::size_t[2 * capacity]();
+    if (entries == nullptr || slots == nullptr) {
+      delete[] entries;
+      delete[] slots;
+      return nullptr;
+    }
+    if (Count != 0) std::memcpy(entries, Entries, Count * sizeof(Entry));
+    delete[] Entries;
+    delete[] Slots;
+    Entries = entries;
+    Slots = slots;
+    Capacity = capacity;
+    SlotCount = 2 * capacity;
+    for (std::size_t i = 0; i < Count; ++i) Place(i);
+  }
+  char* const copy = new (std::nothrow) char[name.size() + 1];
+  if (copy == nullptr) return nullptr;
+  if (!name.empty()) std::memcpy(copy, name.data(), name.size());
+  Entry& entry = Entries[Count];
+  entry = Entry{};
+  entry.Name = copy;
+  entry.Size = name.size();
+  Place(Count++);
   return &entry;
 }
+
+// Values whose name could not be recorded, for the file's last line.
+std::uint64_t Lost = 0;
 
 template <typename T>
 void Widen(T value, T min, T max, T& low, T& high, T& least, T& most, bool seen) {
@@ -3882,9 +3938,12 @@ void Widen(T value, T min, T max, T& low, T& high, T& least, T& most, bool seen)
   high = !seen || max > high ? max : high;
 }
 
-void Integer(const char* name, std::int64_t value, std::int64_t min, std::int64_t max) {
+void Integer(std::string_view name, std::int64_t value, std::int64_t min, std::int64_t max) {
   Entry* const e = Find(name);
-  if (e == nullptr) return;
+  if (e == nullptr) {
+    ++Lost;
+    return;
+  }
   if (e->Real) {
     Widen(static_cast<double>(value), static_cast<double>(min), static_cast<double>(max), e->Low,
           e->High, e->Min, e->Max, true);
@@ -3896,9 +3955,12 @@ void Integer(const char* name, std::int64_t value, std::int64_t min, std::int64_
   e->HasMax |= value == max;
 }
 
-void Real(const char* name, double value, double min, double max) {
+void Real(std::string_view name, double value, double min, double max) {
   Entry* const e = Find(name);
-  if (e == nullptr) return;
+  if (e == nullptr) {
+    ++Lost;
+    return;
+  }
   if (!e->Real) {
     // Its first real: what it held as integers, if anything, as reals.
     e->Real = true;
@@ -3938,12 +4000,30 @@ bool WriteConstraints() {
                          FormatReal(e.Low, ShortestReal), ' ', FormatReal(e.High, ShortestReal))
                : Compose(e.IntMin, ' ', e.IntMax, ' ', e.IntLow, ' ', e.IntHigh);
     // The name's bytes as the setter wrote them, whatever the messages'
-    // text: a file for a tool, not a line for a person.
-    const ShortString name = ShortString::FromC(e.Name);
-    const ShortString line = Compose("checklib:", name, ' ', name, flags, values, '\n');
-    written = written && platform::WriteAll(fd, line.Data, line.Length);
+    // text: a file for a tool, not a line for a person. A blank would split
+    // the line's fields, so it is "_" there.
+    char name[256];
+    const std::size_t size = e.Size < sizeof name ? e.Size : sizeof name;
+    for (std::size_t n = 0; n < size; ++n) {
+      const unsigned char c = static_cast<unsigned char>(e.Name[n]);
+      name[n] = c <= ' ' || c == 0x7F ? '_' : e.Name[n];
+    }
+    const std::string_view shown(name, size);
+    const ShortString tail = Compose(flags, values, '\n');
+    written = written && platform::WriteAll(fd, "checklib:", 9) &&
+              platform::WriteAll(fd, shown.data(), shown.size()) &&
+              platform::WriteAll(fd, " ", 1) &&
+              platform::WriteAll(fd, shown.data(), shown.size()) &&
+              platform::WriteAll(fd, tail.Data, tail.Length);
   }
-  return platform::Close(fd) && written;
+  const bool closed = platform::Close(fd) && written;
+  if (constraints::Lost != 0) {
+    // Said where the validator's own run says things, never in silence.
+    const ShortString said =
+        Compose("constraints file: out of memory, ", constraints::Lost, " values not recorded\n");
+    (void)platform::WriteAll(platform::StandardError, said.Data, said.Length);
+  }
+  return closed;
 }
 
 }  // namespace checklib_detail
@@ -6165,7 +6245,7 @@ std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, ValueNam
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name.Text, value, min, max);
+    checklib_detail::Constraints->Integer(name.View(), value, min, max);
   }
   return value;
 }
@@ -6196,7 +6276,7 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, Va
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name.Text, value, min, max);
+    checklib_detail::Constraints->Integer(name.View(), value, min, max);
   }
   return value;
 }
@@ -6390,7 +6470,7 @@ std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, ValueName
     OutOfRange(name, FormatInt(value, 0), FormatInt(min, 0), FormatInt(max, 0));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name.Text, value, min, max);
+    checklib_detail::Constraints->Integer(name.View(), value, min, max);
   }
   return value;
 }
@@ -6424,7 +6504,7 @@ double InputStream::BoundedReal(double value, double min, double max, ValueName 
                FormatReal(max, ShortestReal));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Real(name.Text, value, min, max);
+    checklib_detail::Constraints->Real(name.View(), value, min, max);
   }
   return value;
 }
@@ -6903,7 +6983,7 @@ void CheckText(InputStream& s, std::uint64_t place, std::string_view text, std::
     }
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name.Text, static_cast<std::int64_t>(text.size()),
+    checklib_detail::Constraints->Integer(name.View(), static_cast<std::int64_t>(text.size()),
                                           static_cast<std::int64_t>(minLength),
                                           static_cast<std::int64_t>(maxLength));
   }
