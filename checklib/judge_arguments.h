@@ -89,15 +89,25 @@ struct FeedbackFolderState {
 };
 extern FeedbackFolderState FeedbackFolder;
 
+// Ends the run as Fail unless the name is a file of the folder's own that
+// the library does not write: no separator, no "." or "..", none of the
+// judge's files (judgemessage.txt, score.txt, nextpass.in, ...) nor the
+// library's records.
+void CheckFeedbackName(std::string_view name);
+
 }  // namespace checklib_detail
 
 // The path of the named file in the ICPC form's feedback folder, for a
 // checker that writes feedback files of its own (judgeimage.png, ...) or
 // keeps files from pass to pass; "" in the other forms, which have no such
-// folder. Inline, so that a program that never asks builds no string.
+// folder. A name with a separator, "." or "..", or one of the files the
+// library writes itself (the messages, the score files, nextpass.in, its
+// records) ends the run as Fail. Inline, so that a program that never asks
+// builds no string.
 inline std::string FeedbackFile(std::string_view name) {
   const checklib_detail::FeedbackFolderState& folder = checklib_detail::FeedbackFolder;
   if (folder.Path == nullptr) return {};
+  checklib_detail::CheckFeedbackName(name);
   std::string path(folder.Path, folder.Length);
   path += folder.Separator;
   path += name;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "checklib/finish.h"
 #include "checklib/judge/constraints.h"
 #include "checklib/verdict/judge_state.h"
 #include "platform/platform.h"
@@ -37,6 +38,21 @@ void SetJudgeArguments(int first, int count, bool flags) {
 }
 
 bool JudgeArgumentsAreFlags() { return arguments::ArgumentsAreFlags; }
+
+void CheckFeedbackName(std::string_view name) {
+  // What the library writes there itself: a checker's own file of that name
+  // would be overwritten, or would stand for the library's word.
+  static constexpr std::string_view Own[] = {
+      "judgemessage.txt",     "teammessage.txt",  "judgeerror.txt", "score.txt",
+      "score_multiplier.txt", "diffposition.txt", "nextpass.in"};
+  bool refused = name.empty() || name == "." || name == ".." ||
+                 name.find_first_of(std::string_view("/\\:\0", 4)) != std::string_view::npos ||
+                 name.substr(0, 10) == ".checklib-";
+  for (const std::string_view own : Own) refused = refused || name == own;
+  if (refused)
+    Finish(Fail,
+           Compose("FeedbackFile: not a name for a file of the checker's own: \"", name, '"'));
+}
 
 const char* ConstraintsPath() {
   return arguments::ConstraintsAt != 0 ? platform::Argument(arguments::ConstraintsAt + 1) : nullptr;

@@ -318,7 +318,7 @@ std::size_t IntegerRun(StreamFile& f, bool first, std::int64_t min, std::int64_t
     } else if constexpr (Order == Sequence::NonIncreasing) {
       if (ordered && !(previous >= value)) break;
     } else if constexpr (Order == Sequence::Permutation) {
-      const auto at = static_cast<std::uint64_t>(value - min);
+      const std::uint64_t at = static_cast<std::uint64_t>(value) - static_cast<std::uint64_t>(min);
       const std::uint64_t bit = std::uint64_t{1} << (at & 63);
       if ((seen[at >> 6] & bit) != 0) break;
       seen[at >> 6] |= bit;

@@ -45,13 +45,19 @@ const char* OrderWord(Sequence sequence) {
 template <typename T>
 void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max, const char* name,
                   Sequence sequence) {
-  if (sequence == Sequence::Permutation &&
-      static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - static_cast<std::int64_t>(min)) +
-              1 !=
-          count) {
-    Finish(Fail, Compose("a permutation of [", min, ", ", max, "] has ",
-                         static_cast<std::int64_t>(max) - static_cast<std::int64_t>(min) + 1,
-                         " values, not ", count, " (", name, ")"));
+  if (sequence == Sequence::Permutation) {
+    // The range's size, measured unsigned: the whole int64 range holds 2^64
+    // values, which no count can be.
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max)) -
+                               static_cast<std::uint64_t>(static_cast<std::int64_t>(min));
+    const bool empty = max < min, whole = !empty && span == UINT64_MAX;
+    if (empty ? count != 0 : whole || span + 1 != count) {
+      const ShortString values = empty   ? Compose(0)
+                                 : whole ? Compose("18446744073709551616")
+                                         : Compose(span + 1);
+      Finish(Fail, Compose("a permutation of [", min, ", ", max, "] has ", values, " values, not ",
+                           count, " (", name, ")"));
+    }
   }
   const bool exact = stream.Rules() == ReadRules::Exact;
   // A permutation's repeat is found where it stands, so that its message
@@ -59,7 +65,8 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
   std::vector<std::uint64_t> seen(sequence == Sequence::Permutation ? count / 64 + 1 : 0);
   const auto take = [&](std::size_t i, T value) {
     if (sequence == Sequence::Permutation) {
-      const auto at = static_cast<std::uint64_t>(static_cast<std::int64_t>(value) - min);
+      const std::uint64_t at = static_cast<std::uint64_t>(static_cast<std::int64_t>(value)) -
+                               static_cast<std::uint64_t>(static_cast<std::int64_t>(min));
       const std::uint64_t bit = std::uint64_t{1} << (at & 63);
       if ((seen[at >> 6] & bit) != 0) {
         stream.Finish(WrongAnswer, Compose(Item(name, i, value), " repeats"));

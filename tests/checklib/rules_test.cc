@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "checklib/checklib.h"
@@ -263,9 +264,32 @@ TEST_F(RulesTest, SequencesNameTheIndexOfWhatTheyRefuse) {
   EXPECT_EQ(Run("1\n2 3\t4\n", ReadRules::Classic, read(Sequence::Any, 1, 4)).Stderr,
             Shown("1 2 3 4"));
   // A permutation needs as many values as its bounds hold: the validator's fault.
-  const RunResult r = Run("1 2 3 4\n", ReadRules::Exact, read(Sequence::Permutation, 1, 5));
-  EXPECT_EQ(r.ExitCode, 3);
-  EXPECT_EQ(r.Stderr, "OBLOMa permutation of [1, 5] has 5 values, not 4 (p) \n");
+  // Its range is measured unsigned, to the ends of the int64 range.
+  constexpr std::int64_t Min = INT64_MIN, Max = INT64_MAX;
+  for (const auto& [min, max, said] :
+       std::vector<std::tuple<std::int64_t, std::int64_t, std::string>>{
+           {1, 5, "[1, 5] has 5 values"},
+           {Min, Max,
+            "[-9223372036854775808, 9223372036854775807] has 18446744073709551616 values"},
+           {-Max, Max,
+            "[-9223372036854775807, 9223372036854775807] has 18446744073709551615 values"},
+           {5, 1, "[5, 1] has 0 values"}}) {
+    const RunResult r = Run("1 2 3 4\n", ReadRules::Exact, read(Sequence::Permutation, min, max));
+    EXPECT_EQ(r.ExitCode, 3);
+    EXPECT_EQ(r.Stderr, "OBLOMa permutation of " + said + ", not 4 (p) \n");
+  }
+  EXPECT_EQ(Run("9223372036854775807 9223372036854775804 9223372036854775806 "
+                "9223372036854775805\n",
+                ReadRules::Exact, read(Sequence::Permutation, Max - 3, Max))
+                .ExitCode,
+            0);
+  const auto none = [](InputStream& s) {
+    s.ReadInt64s(nullptr, 0, INT64_MIN, INT64_MAX, "p", Sequence::Permutation);
+    return Compose("none");
+  };
+  EXPECT_EQ(Run("\n", ReadRules::Exact, none).Stderr,
+            "OBLOMa permutation of [-9223372036854775808, 9223372036854775807] has "
+            "18446744073709551616 values, not 0 (p) \n");
 }
 
 TEST_F(RulesTest, TheFastIntegerPathsAgreeWithTheGeneralOnesWhereverATokenStands) {

@@ -121,6 +121,19 @@ TEST_F(PassesTest, AKeptWordHoldsWhileTheAnswerIsRead) {
 TEST_F(PassesTest, ACheckerWritesFeedbackFilesOfItsOwn) {
   EXPECT_EQ(Pass("file judgeimage.svg <svg/>\npassnumber\n").ExitCode, 42);
   EXPECT_EQ(Feedback("judgeimage.svg"), "<svg/>");
+  // Never a file outside the folder, nor one the library writes itself.
+  for (const std::string name :
+       {"../x", "a/b", "a\\b", "..", ".", "c:x", "score.txt", "score_multiplier.txt",
+        "judgemessage.txt", "teammessage.txt", "judgeerror.txt", "nextpass.in", ".checklib-pass",
+        ".checklib-data-2"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Pass("file " + name + " 1\npassnumber\n").ExitCode, 1);
+    EXPECT_EQ(
+        Feedback("judgeerror.txt"),
+        "OBLOM: FeedbackFile: not a name for a file of the checker's own: \"" + name + "\"\n");
+    EXPECT_FALSE(ReadFile(dir_.File("x")));
+    EXPECT_FALSE(Feedback("score.txt"));
+  }
 }
 
 TEST_F(PassesTest, NoNextPassWithAnyOtherVerdict) {

@@ -1236,15 +1236,25 @@ struct FeedbackFolderState {
 };
 extern FeedbackFolderState FeedbackFolder;
 
+// Ends the run as Fail unless the name is a file of the folder's own that
+// the library does not write: no separator, no "." or "..", none of the
+// judge's files (judgemessage.txt, score.txt, nextpass.in, ...) nor the
+// library's records.
+void CheckFeedbackName(std::string_view name);
+
 }  // namespace checklib_detail
 
 // The path of the named file in the ICPC form's feedback folder, for a
 // checker that writes feedback files of its own (judgeimage.png, ...) or
 // keeps files from pass to pass; "" in the other forms, which have no such
-// folder. Inline, so that a program that never asks builds no string.
+// folder. A name with a separator, "." or "..", or one of the files the
+// library writes itself (the messages, the score files, nextpass.in, its
+// records) ends the run as Fail. Inline, so that a program that never asks
+// builds no string.
 inline std::string FeedbackFile(std::string_view name) {
   const checklib_detail::FeedbackFolderState& folder = checklib_detail::FeedbackFolder;
   if (folder.Path == nullptr) return {};
+  checklib_detail::CheckFeedbackName(name);
   std::string path(folder.Path, folder.Length);
   path += folder.Separator;
   path += name;
@@ -4673,6 +4683,19 @@ void SetJudgeArguments(int first, int count, bool flags) {
 
 bool JudgeArgumentsAreFlags() { return arguments::ArgumentsAreFlags; }
 
+void CheckFeedbackName(std::string_view name) {
+  // What the library writes there itself: a checker's own file of that name
+  // would be overwritten, or would stand for the library's word.
+  static constexpr std::string_view Own[] = {
+      "judgemessage.txt", "teammessage.txt", "judgeerror.txt", "score.txt",
+      "score_multiplier.txt", "diffposition.txt", "nextpass.in"};
+  bool refused = name.empty() || name == "." || name == ".." ||
+                 name.find_first_of(std::string_view("/\\:\0", 4)) != std::string_view::npos ||
+                 name.substr(0, 10) == ".checklib-";
+  for (const std::string_view own : Own) refused = refused || name == own;
+  if (refused) Finish(Fail, Compose("FeedbackFile: not a name for a file of the checker's own: \"", name, '"'));
+}
+
 const char* ConstraintsPath() {
   return arguments::ConstraintsAt != 0 ? platform::Argument(arguments::ConstraintsAt + 1) : nullptr;
 }
@@ -6837,7 +6860,7 @@ std::size_t IntegerRun(StreamFile& f, bool first, std::int64_t min, std::int64_t
     } else if constexpr (Order == Sequence::NonIncreasing) {
       if (ordered && !(previous >= value)) break;
     } else if constexpr (Order == Sequence::Permutation) {
-      const auto at = static_cast<std::uint64_t>(value - min);
+      const std::uint64_t at = static_cast<std::uint64_t>(value) - static_cast<std::uint64_t>(min);
       const std::uint64_t bit = std::uint64_t{1} << (at & 63);
       if ((seen[at >> 6] & bit) != 0) break;
       seen[at >> 6] |= bit;
@@ -7056,13 +7079,19 @@ const char* OrderWord(Sequence sequence) {
 template <typename T>
 void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max, const char* name,
                   Sequence sequence) {
-  if (sequence == Sequence::Permutation &&
-      static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - static_cast<std::int64_t>(min)) +
-              1 !=
-          count) {
-    Finish(Fail, Compose("a permutation of [", min, ", ", max, "] has ",
-                         static_cast<std::int64_t>(max) - static_cast<std::int64_t>(min) + 1,
-                         " values, not ", count, " (", name, ")"));
+  if (sequence == Sequence::Permutation) {
+    // The range's size, measured unsigned: the whole int64 range holds 2^64
+    // values, which no count can be.
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max)) -
+                               static_cast<std::uint64_t>(static_cast<std::int64_t>(min));
+    const bool empty = max < min, whole = !empty && span == UINT64_MAX;
+    if (empty ? count != 0 : whole || span + 1 != count) {
+      const ShortString values = empty   ? Compose(0)
+                                 : whole ? Compose("18446744073709551616")
+                                         : Compose(span + 1);
+      Finish(Fail, Compose("a permutation of [", min, ", ", max, "] has ", values, " values, not ",
+                           count, " (", name, ")"));
+    }
   }
   const bool exact = stream.Rules() == ReadRules::Exact;
   // A permutation's repeat is found where it stands, so that its message
@@ -7070,7 +7099,8 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
   std::vector<std::uint64_t> seen(sequence == Sequence::Permutation ? count / 64 + 1 : 0);
   const auto take = [&](std::size_t i, T value) {
     if (sequence == Sequence::Permutation) {
-      const auto at = static_cast<std::uint64_t>(static_cast<std::int64_t>(value) - min);
+      const std::uint64_t at = static_cast<std::uint64_t>(static_cast<std::int64_t>(value)) -
+                               static_cast<std::uint64_t>(static_cast<std::int64_t>(min));
       const std::uint64_t bit = std::uint64_t{1} << (at & 63);
       if ((seen[at >> 6] & bit) != 0) {
         stream.Finish(WrongAnswer, Compose(Item(name, i, value), " repeats"));
