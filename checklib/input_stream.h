@@ -127,13 +127,22 @@ struct StreamFile {
   unsigned char Buffer[StreamBufferSize];
 };
 
+// A bounded read's name and bounds: an integer token past its type's
+// range is then said to be out of the read's own bounds, by its name.
+struct Bounds {
+  ValueName Name;
+  std::int64_t Min, Max;
+};
+
 // The readers of a stream read by Exact or Format rules, in place of the
 // classic ones: a program that never sets rules links none of them.
 struct RuleTable {
   ReadRules Rules;
   // A token as an integer in [min, max], the type's range; strict asks for
-  // the canonical form under Format rules too.
-  std::int64_t (*Integer)(InputStream& stream, std::int64_t min, std::int64_t max, bool strict);
+  // the canonical form under Format rules too. bounds, when not null, are
+  // the read's own.
+  std::int64_t (*Integer)(InputStream& stream, std::int64_t min, std::int64_t max, bool strict,
+                          const Bounds* bounds);
   double (*Real)(InputStream& stream);
   std::string_view (*Word)(InputStream& stream);
   std::string_view (*Line)(InputStream& stream);
@@ -170,6 +179,10 @@ std::size_t ExactIntegerRun(InputStream& stream, bool first, std::int64_t min, s
 // The stream's text buffer, given on its first text: the three files' and
 // the pass data's are static, any other stream's comes from the heap.
 unsigned char* TextOf(InputStream& stream);
+
+// A sequence's item by the stream's rules: an int64 when wide, else an
+// int32; a token past the type's range is said by the bounds.
+std::int64_t BoundedInteger(InputStream& stream, const Bounds& bounds, bool wide);
 
 // The entries' and harnesses' own, which reach into a stream.
 void ResetStream(InputStream& stream);
@@ -411,6 +424,9 @@ class alignas(checklib_detail::PageSize) InputStream {
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
   friend void checklib_detail::OpenJudgedStreams(InputStream& judged, const char* input);
   friend struct checklib_detail::Ruled;
+  friend std::int64_t checklib_detail::BoundedInteger(InputStream& stream,
+                                                      const checklib_detail::Bounds& bounds,
+                                                      bool wide);
   friend ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint64_t place,
                                                     const ShortString& message);
   friend std::size_t checklib_detail::ExactIntegerRun(InputStream& stream, bool first,

@@ -121,10 +121,22 @@ bool InputStream::Refill() {
 // Out of line, so that the readers that inline Refill carry only its test.
 [[gnu::noinline]] bool InputStream::RefillOpen() {
   if (State.DataFile.BeforeRead != nullptr && State.DataFile.BeforeRead(*this)) return true;
-  LetGo(State.DataFile.End);
-  const auto got =
-      platform::Read(State.DataFile.Fd, State.DataFile.Buffer, State.DataFile.ReadSize);
+  checklib_detail::StreamFile& f = State.DataFile;
+  // The lines of the bytes read so far are counted before the read
+  // overwrites them, and let go only when it brings more: at the end of the
+  // file the last bytes stay, so that a message about them still says where
+  // they stand.
+  const checklib_detail::LineEnds ends =
+      f.CountsLines ? checklib_detail::LineCount(f.Buffer, f.End) : checklib_detail::LineEnds{0, 0};
+  const auto got = platform::Read(f.Fd, f.Buffer, f.ReadSize);
   if (got < 0) Finish(Fail, text::ReadError + State.FileName);
+  if (got == 0) {
+    f.Pos = f.End;
+    return false;
+  }
+  f.LinesBefore += ends.Count;
+  if (ends.Count != 0) f.LineStart = f.Offset + ends.AfterLast;
+  f.Offset += f.End;
   if (State.DataFile.BytesRead < checklib_detail::SmallFileSize) {
     State.DataFile.BytesRead += static_cast<std::uint32_t>(got);
   } else if (static_cast<std::uint32_t>(got) == State.DataFile.ReadSize &&
@@ -199,7 +211,8 @@ void InputStream::LetGo(std::uint32_t count) {
 
 std::int32_t InputStream::ReadLong() {
   if (State.Rules != nullptr) {
-    return static_cast<std::int32_t>(State.Rules->Integer(*this, INT32_MIN, INT32_MAX, false));
+    return static_cast<std::int32_t>(
+        State.Rules->Integer(*this, INT32_MIN, INT32_MAX, false, nullptr));
   }
   SeekEnd();
   if (!AtEnd()) {
@@ -250,9 +263,16 @@ void InputStream::Finish(Verdict verdict, const ShortString& message) {
 }
 
 void InputStream::FinishAt(std::uint64_t place, Verdict verdict, const ShortString& message) {
-  if (State.Rules == nullptr && checklib_detail::PlaceClassic != nullptr) {
-    FinishSaid(verdict, checklib_detail::PlaceClassic(*this, place, message));
+  if (State.Rules == nullptr) {
+    if (checklib_detail::PlaceClassic != nullptr) {
+      FinishSaid(verdict, checklib_detail::PlaceClassic(*this, place, message));
+    }
+    Finish(verdict, message);
   }
+  // The rules name the place of the byte the message is about.
+  State.Place = place == checklib_detail::CurrentPlace ? Here()
+                : place == checklib_detail::TokenPlace ? LastTokenStart()
+                                                       : place;
   Finish(verdict, message);
 }
 

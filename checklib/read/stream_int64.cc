@@ -25,7 +25,9 @@ std::uint32_t Fast(const unsigned char* buffer, std::uint32_t pos, std::uint32_t
 }  // namespace checklib_detail::int64_reads
 
 std::int64_t InputStream::ReadInt64() {
-  if (State.Rules != nullptr) return State.Rules->Integer(*this, INT64_MIN, INT64_MAX, false);
+  if (State.Rules != nullptr) {
+    return State.Rules->Integer(*this, INT64_MIN, INT64_MAX, false, nullptr);
+  }
   SeekEnd();
   std::int64_t fast;
   if (!AtEnd()) {
@@ -44,7 +46,10 @@ std::int64_t InputStream::ReadInt64() {
 }
 
 std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, ValueName name) {
-  const std::int64_t value = ReadInt64();
+  const checklib_detail::Bounds bounds = {name, min, max};
+  const std::int64_t value = State.Rules != nullptr
+                                 ? State.Rules->Integer(*this, INT64_MIN, INT64_MAX, false, &bounds)
+                                 : ReadInt64();
   if (value < min || value > max) {
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
   }
@@ -57,7 +62,8 @@ std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, ValueNam
 std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, ValueName name) {
   std::int64_t value;
   if (State.Rules != nullptr) {
-    value = State.Rules->Integer(*this, INT64_MIN, INT64_MAX, true);
+    const checklib_detail::Bounds bounds = {name, min, max};
+    value = State.Rules->Integer(*this, INT64_MIN, INT64_MAX, true, &bounds);
   } else {
     SeekEnd();
     const std::uint32_t stop =
@@ -87,4 +93,12 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, Va
 
 std::int32_t InputStream::ReadStrictLong(std::int32_t min, std::int32_t max, ValueName name) {
   return static_cast<std::int32_t>(ReadStrictInt64(min, max, name));
+}
+
+std::int64_t checklib_detail::BoundedInteger(InputStream& stream, const Bounds& bounds, bool wide) {
+  if (stream.State.Rules != nullptr) {
+    return wide ? stream.State.Rules->Integer(stream, INT64_MIN, INT64_MAX, false, &bounds)
+                : stream.State.Rules->Integer(stream, INT32_MIN, INT32_MAX, false, &bounds);
+  }
+  return wide ? stream.ReadInt64() : stream.ReadLong();
 }

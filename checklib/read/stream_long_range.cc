@@ -1,10 +1,16 @@
 // ReadLong with bounds.
+#include <climits>
+
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "numfmt/numfmt.h"
 
 std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, ValueName name) {
-  const std::int32_t value = ReadLong();
+  const checklib_detail::Bounds bounds = {name, min, max};
+  const std::int32_t value = State.Rules != nullptr
+                                 ? static_cast<std::int32_t>(State.Rules->Integer(
+                                       *this, INT32_MIN, INT32_MAX, false, &bounds))
+                                 : ReadLong();
   if (value < min || value > max) {
     OutOfRange(name, FormatInt(value, 0), FormatInt(min, 0), FormatInt(max, 0));
   }

@@ -63,6 +63,9 @@ checklib_detail::LineEnds checklib_detail::CountLineEnds(const unsigned char* by
 ShortString checklib_detail::PlacedAt(const StreamFile& f, std::uint64_t place,
                                       const ShortString& message) {
   std::uint64_t line = f.LinesBefore + 1, start = f.LineStart;
+  // A place among the bytes let go is known only on the line that goes on
+  // into the buffer; before it, no place rather than a wrong one.
+  if (place < start) return message;
   if (place >= f.Offset) {
     const std::uint64_t upTo = place - f.Offset < f.End ? place - f.Offset : f.End;
     const LineEnds ends = CountLineEnds(f.Buffer, static_cast<std::size_t>(upTo));

@@ -188,15 +188,17 @@ struct Ruled {
     return true;
   }
 
-  static std::int64_t Integer(InputStream& s, std::int64_t min, std::int64_t max, bool strict) {
+  static std::int64_t Integer(InputStream& s, std::int64_t min, std::int64_t max, bool strict,
+                              const Bounds* bounds) {
     std::int64_t value;
     if (Exact(s) && s.State.CurrentChar != EndMarker && FastInteger(s, min, max, value))
       return value;
-    return IntegerToken(s, min, max, strict);
+    return IntegerToken(s, min, max, strict, bounds);
   }
 
   [[gnu::noinline]] static std::int64_t IntegerToken(InputStream& s, std::int64_t min,
-                                                     std::int64_t max, bool strict) {
+                                                     std::int64_t max, bool strict,
+                                                     const Bounds* bounds) {
     const std::string_view token = NonEmptyToken(s, "an integer");
     const bool canonical = Exact(s) || strict;
     if (!(canonical ? plain_decimal::IsCanonicalInteger(
@@ -209,6 +211,11 @@ struct Ruled {
     }
     std::int64_t value = 0;
     if (!IntegerValue(token, min, max, value)) {
+      // An integer all the same: past the read's own bounds too.
+      if (bounds != nullptr) {
+        s.OutOfRange(bounds->Name, Compose(token), FormatInt64(bounds->Min, 0),
+                     FormatInt64(bounds->Max, 0));
+      }
       s.Finish(WrongFormat,
                Compose("expected an integer in [", min, ", ", max, "], found ", QuoteText(token)));
     }

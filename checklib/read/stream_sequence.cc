@@ -14,6 +14,10 @@ ShortString Item(const char* name, std::size_t i, T value) {
   return Compose(name, '[', i, "] = ", value);
 }
 
+// The library numbers the items, not the setter's loop: said, so that p[3]
+// is never read as the statement's p with 3 below it.
+constexpr const char* FromZero = " (indices from 0)";
+
 bool InOrder(Sequence sequence, std::int64_t before, std::int64_t value) {
   switch (sequence) {
     case Sequence::Increasing:
@@ -69,7 +73,7 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
                                static_cast<std::uint64_t>(static_cast<std::int64_t>(min));
       const std::uint64_t bit = std::uint64_t{1} << (at & 63);
       if ((seen[at >> 6] & bit) != 0) {
-        stream.Finish(WrongAnswer, Compose(Item(name, i, value), " repeats"));
+        stream.Finish(WrongAnswer, Compose(Item(name, i, value), " repeats", FromZero));
       }
       seen[at >> 6] |= bit;
     }
@@ -94,15 +98,15 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
       if (i == count) break;
     }
     if (exact && i > 0) stream.ReadSpace();
-    const T value = static_cast<T>(sizeof(T) == 8 ? stream.ReadInt64()
-                                                  : static_cast<std::int64_t>(stream.ReadLong()));
+    const checklib_detail::Bounds bounds = {{name, static_cast<std::int64_t>(i)}, min, max};
+    const T value = static_cast<T>(checklib_detail::BoundedInteger(stream, bounds, sizeof(T) == 8));
     if (value < min || value > max) {
       stream.Finish(WrongAnswer,
-                    Compose(Item(name, i, value), " is out of [", min, ", ", max, "]"));
+                    Compose(Item(name, i, value), " is out of [", min, ", ", max, "]", FromZero));
     }
     if (i > 0 && !InOrder(sequence, items[i - 1], value)) {
       stream.Finish(WrongAnswer, Compose(Item(name, i, value), OrderWord(sequence),
-                                         Item(name, i - 1, items[i - 1])));
+                                         Item(name, i - 1, items[i - 1]), FromZero));
     }
     take(i, value);
     ++i;
@@ -119,7 +123,7 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
       if (items[order[k]] == items[order[k - 1]] && order[k] < repeat) repeat = order[k];
     }
     if (repeat < count)
-      stream.Finish(WrongAnswer, Compose(Item(name, repeat, items[repeat]), " repeats"));
+      stream.Finish(WrongAnswer, Compose(Item(name, repeat, items[repeat]), " repeats", FromZero));
   }
 }
 

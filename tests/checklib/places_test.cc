@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checklib/checklib.h"
@@ -152,6 +155,78 @@ TEST_F(PlacesTest, ATokenInTwoReadsIsPlacedAtItsStart) {
             Line("Wrong Answer", "line 1, column 5: a = 500 is out of [1, 100]"));
   EXPECT_EQ(SaidInTwoParts("1\n2\n", "x", ReadLongs),
             Line(Format, "line 3, column 1: Вместо \"x" + NotLong));
+}
+
+// The places "line L, column C" that stand in the bytes: every byte's, and
+// the end's.
+std::set<std::pair<std::uint64_t, std::uint64_t>> PlacesIn(const std::string& bytes) {
+  std::set<std::pair<std::uint64_t, std::uint64_t>> places;
+  std::uint64_t line = 1, column = 1;
+  for (const char c : bytes) {
+    places.insert({line, column});
+    if (c == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  places.insert({line, column});
+  return places;
+}
+
+// Whatever a reading refuses, under any rules, the place it names is in the
+// file: mutations of a validator's valid input, read as a validator reads.
+TEST_F(PlacesTest, EveryPlaceNamedStandsInTheFile) {
+  const CharSet lower = CharSet::Range('a', 'z');
+  const Body validator = [&](InputStream& s) {
+    const std::int32_t n = s.ReadLong(1, 5, "n");
+    s.ReadLineEnd();
+    std::int64_t items[5];
+    s.ReadInt64s(items, static_cast<std::size_t>(n), 1, 9, "a", Sequence::Distinct);
+    s.ReadLineEnd();
+    (void)s.ReadLine(1, 4, lower, "s");
+    (void)s.ReadWord(2, 3, lower, "w");
+    s.ReadSpace();
+    (void)s.ReadFixed(0, 9, 1, 2, "r");
+    s.ReadLineEnd();
+    s.Expect(n != 4, WrongAnswer, "n is not 4");
+    s.ReadEnd();
+  };
+  std::mt19937 random(5);
+  const std::string valid = "3\n1 2 3\nab\ncd 1.5\n";
+  const std::string alphabet = "0123456789 \n\r\tabX.-+";
+  for (int i = 0; i < 600; ++i) {
+    std::string bytes = valid;
+    for (unsigned k = random() % 4; k > 0; --k) {
+      const std::size_t at = random() % (bytes.size() + 1);
+      const char c = alphabet[random() % alphabet.size()];
+      switch (random() % 3) {
+        case 0:
+          bytes.insert(at, 1, c);
+          break;
+        case 1:
+          if (at < bytes.size()) bytes.erase(at, 1);
+          break;
+        default:
+          if (at < bytes.size()) bytes[at] = c;
+      }
+    }
+    if (random() % 5 == 0) bytes.resize(random() % (bytes.size() + 1));
+    const auto places = PlacesIn(bytes);
+    for (const ReadRules rules : {ReadRules::Exact, ReadRules::Format, ReadRules::Classic}) {
+      const std::string said = Said(bytes, [&](InputStream& s) {
+        s.SetRules(rules);
+        validator(s);
+      });
+      SCOPED_TRACE(testing::PrintToString(bytes) + " " + said);
+      const std::size_t at = said.find("line ");
+      if (at == std::string::npos) continue;
+      unsigned long long line = 0, column = 0;
+      ASSERT_EQ(std::sscanf(said.c_str() + at, "line %llu, column %llu:", &line, &column), 2);
+      EXPECT_TRUE(places.count({line, column}) == 1);
+    }
+  }
 }
 
 // Many bytes at a time, as a plain count of them says: any length, any

@@ -201,6 +201,20 @@ TEST_F(RulesTest, TheClassicBulkReadLeavesAStreamWithRulesToItsReaders) {
             Refused("line 1, column 2: expected the end of the file, found a space"));
 }
 
+TEST_F(RulesTest, AnIntegerPastItsTypeIsOutOfTheReadsOwnBounds) {
+  const auto int64 = [](InputStream& s) { return Compose(s.ReadInt64(-1000, 1000, "b")); };
+  const auto int32 = [](InputStream& s) { return Compose(s.ReadLong(1, 10, "n")); };
+  const auto strict = [](InputStream& s) { return Compose(s.ReadStrictInt64(0, 5, "k")); };
+  for (const ReadRules rules : {ReadRules::Exact, ReadRules::Format}) {
+    EXPECT_EQ(Run("9223372036854775808\n", rules, int64).Stderr,
+              "Wrong Answerline 1, column 1: b = 9223372036854775808 is out of [-1000, 1000] \n");
+    EXPECT_EQ(Run("-3000000000\n", rules, int32).Stderr,
+              "Wrong Answerline 1, column 1: n = -3000000000 is out of [1, 10] \n");
+    EXPECT_EQ(Run("18446744073709551616\n", rules, strict).Stderr,
+              "Wrong Answerline 1, column 1: k = 18446744073709551616 is out of [0, 5] \n");
+  }
+}
+
 TEST_F(RulesTest, BoundedWordsAndLinesCheckTheirLengthAndCharacters) {
   const CharSet lower = CharSet::Range('a', 'z');
   const auto word = [&](InputStream& s) {
@@ -211,8 +225,9 @@ TEST_F(RulesTest, BoundedWordsAndLinesCheckTheirLengthAndCharacters) {
   EXPECT_EQ(Run("abc\n", ReadRules::Exact, word).Stderr, Shown("abc"));
   EXPECT_EQ(Run("a\n", ReadRules::Exact, word).Stderr,
             "Wrong Answerline 1, column 1: the length of w = \"a\" is 1, out of [2, 4] \n");
+  // A bad character is named at its own column, on whatever line.
   EXPECT_EQ(Run("abCd\n", ReadRules::Exact, word).Stderr,
-            "Wrong Answerline 1, column 1: w[2] = \"C\" is not an allowed character \n");
+            "Wrong Answerline 1, column 3: w[2] = \"C\" is not an allowed character \n");
   const auto line = [&](InputStream& s) {
     return Compose(s.ReadLine(0, 10, lower | CharSet::Of({' '}), "s"));
   };
@@ -222,6 +237,23 @@ TEST_F(RulesTest, BoundedWordsAndLinesCheckTheirLengthAndCharacters) {
             Refused("line 1, column 3: expected a line end, found a CR"));
   EXPECT_EQ(Run("ab", ReadRules::Exact, line).Stderr,
             Refused("line 1, column 3: expected a line end, found the end of the file"));
+  // The last line's faults, read when the file has ended, stand in it.
+  const auto lines = [&](InputStream& s) {
+    (void)s.ReadLine(0, 10, lower, "s");
+    return Compose(s.ReadLine(2, 3, lower, "t"));
+  };
+  EXPECT_EQ(Run("ab\nabX\n", ReadRules::Exact, lines).Stderr,
+            "Wrong Answerline 2, column 3: t[2] = \"X\" is not an allowed character \n");
+  EXPECT_EQ(Run("ab\nabcd\n", ReadRules::Exact, lines).Stderr,
+            "Wrong Answerline 2, column 1: the length of t = \"abcd\" is 4, out of [2, 3] \n");
+  EXPECT_EQ(Run("ab\nabc\n", ReadRules::Exact,
+                [&](InputStream& s) {
+                  (void)lines(s);
+                  s.Expect(false, WrongAnswer, "no");
+                  return Compose("");
+                })
+                .Stderr,
+            "Wrong Answerline 2, column 1: no \n");
 }
 
 TEST_F(RulesTest, SequencesNameTheIndexOfWhatTheyRefuse) {
@@ -241,18 +273,23 @@ TEST_F(RulesTest, SequencesNameTheIndexOfWhatTheyRefuse) {
   };
   const Case cases[] = {
       {"4 2 3 1\n", Sequence::Permutation, "ok4 2 3 1", 1, 4},
-      {"4 2 4 1\n", Sequence::Permutation, "Wrong Answerline 1, column 5: p[2] = 4 repeats", 1, 4},
+      {"4 2 4 1\n", Sequence::Permutation,
+       "Wrong Answerline 1, column 5: p[2] = 4 repeats (indices from 0)", 1, 4},
       {"4 2 0 1\n", Sequence::Permutation,
-       "Wrong Answerline 1, column 5: p[2] = 0 is out of [1, 4]", 1, 4},
-      {"7 2 9 2\n", Sequence::Distinct, "Wrong Answerline 1, column 7: p[3] = 2 repeats"},
+       "Wrong Answerline 1, column 5: p[2] = 0 is out of [1, 4] (indices from 0)", 1, 4},
+      // Past the type's range too: still the item's own bounds, by its name.
+      {"1 99999999999999999999 3 4\n", Sequence::Any,
+       "Wrong Answerline 1, column 3: p[1] = 99999999999999999999 is out of [0, 9]"},
+      {"7 2 9 2\n", Sequence::Distinct,
+       "Wrong Answerline 1, column 7: p[3] = 2 repeats (indices from 0)"},
       {"7 2 9 3\n", Sequence::Distinct, "ok7 2 9 3"},
       {"1 2 2 3\n", Sequence::Increasing,
-       "Wrong Answerline 1, column 5: p[2] = 2 is not above p[1] = 2"},
+       "Wrong Answerline 1, column 5: p[2] = 2 is not above p[1] = 2 (indices from 0)"},
       {"1 2 2 3\n", Sequence::NonDecreasing, "ok1 2 2 3"},
       {"3 2 2 1\n", Sequence::Decreasing,
-       "Wrong Answerline 1, column 5: p[2] = 2 is not below p[1] = 2"},
+       "Wrong Answerline 1, column 5: p[2] = 2 is not below p[1] = 2 (indices from 0)"},
       {"3 2 4 1\n", Sequence::NonIncreasing,
-       "Wrong Answerline 1, column 5: p[2] = 4 is above p[1] = 2"},
+       "Wrong Answerline 1, column 5: p[2] = 4 is above p[1] = 2 (indices from 0)"},
       {"1 2 3\n", Sequence::Any,
        "Wrong output formatline 1, column 6: expected a space, found a line end"},
   };
@@ -361,7 +398,7 @@ TEST_F(RulesTest, ALongSequenceIsReadAcrossBuffersAndItsFaultNamedWhereItStands)
   const std::string broken = bytes.substr(0, lastSpace) + " 1299994\n";
   EXPECT_EQ(Run(broken, ReadRules::Exact, body).Stderr,
             "Wrong Answerline 1, column " + std::to_string(lastSpace + 2) +
-                ": v[99999] = 1299994 is not above v[99998] = 1299994 \n");
+                ": v[99999] = 1299994 is not above v[99998] = 1299994 (indices from 0) \n");
   // A permutation of 1..100000, the same way.
   std::string perm;
   for (int i = 0; i < 100000; ++i) perm += (i ? " " : "") + std::to_string(100000 - i);
@@ -375,7 +412,7 @@ TEST_F(RulesTest, ALongSequenceIsReadAcrossBuffersAndItsFaultNamedWhereItStands)
   const std::string repeated = perm.substr(0, perm.rfind(' ')) + " 7\n";
   EXPECT_EQ(Run(repeated, ReadRules::Exact, permutation).Stderr,
             "Wrong Answerline 1, column " + std::to_string(perm.rfind(' ') + 2) +
-                ": p[99999] = 7 repeats \n");
+                ": p[99999] = 7 repeats (indices from 0) \n");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_P(ValidatorTest, ValidIs42AndInvalidIs43WithTheReasonAndItsPlace) {
   };
   const Case cases[] = {
       {"3\n1 2 3\n", 42, ""},
-      {"3\n1 2 2\n", 43, "invalid: line 2, column 5: a[2] = 2 repeats\n"},
+      {"3\n1 2 2\n", 43, "invalid: line 2, column 5: a[2] = 2 repeats (indices from 0)\n"},
       {"3\n1 2 3\n\n", 43,
        "invalid: line 3, column 1: expected the end of the file, found a line end\n"},
       {"3\n1 2 3", 43,

@@ -732,13 +732,22 @@ struct StreamFile {
   unsigned char Buffer[StreamBufferSize];
 };
 
+// A bounded read's name and bounds: an integer token past its type's
+// range is then said to be out of the read's own bounds, by its name.
+struct Bounds {
+  ValueName Name;
+  std::int64_t Min, Max;
+};
+
 // The readers of a stream read by Exact or Format rules, in place of the
 // classic ones: a program that never sets rules links none of them.
 struct RuleTable {
   ReadRules Rules;
   // A token as an integer in [min, max], the type's range; strict asks for
-  // the canonical form under Format rules too.
-  std::int64_t (*Integer)(InputStream& stream, std::int64_t min, std::int64_t max, bool strict);
+  // the canonical form under Format rules too. bounds, when not null, are
+  // the read's own.
+  std::int64_t (*Integer)(InputStream& stream, std::int64_t min, std::int64_t max, bool strict,
+                          const Bounds* bounds);
   double (*Real)(InputStream& stream);
   std::string_view (*Word)(InputStream& stream);
   std::string_view (*Line)(InputStream& stream);
@@ -775,6 +784,10 @@ std::size_t ExactIntegerRun(InputStream& stream, bool first, std::int64_t min, s
 // The stream's text buffer, given on its first text: the three files' and
 // the pass data's are static, any other stream's comes from the heap.
 unsigned char* TextOf(InputStream& stream);
+
+// A sequence's item by the stream's rules: an int64 when wide, else an
+// int32; a token past the type's range is said by the bounds.
+std::int64_t BoundedInteger(InputStream& stream, const Bounds& bounds, bool wide);
 
 // The entries' and harnesses' own, which reach into a stream.
 void ResetStream(InputStream& stream);
@@ -1016,6 +1029,9 @@ class alignas(checklib_detail::PageSize) InputStream {
   friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
   friend void checklib_detail::OpenJudgedStreams(InputStream& judged, const char* input);
   friend struct checklib_detail::Ruled;
+  friend std::int64_t checklib_detail::BoundedInteger(InputStream& stream,
+                                                      const checklib_detail::Bounds& bounds,
+                                                      bool wide);
   friend ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint64_t place,
                                                     const ShortString& message);
   friend std::size_t checklib_detail::ExactIntegerRun(InputStream& stream, bool first,
@@ -4417,10 +4433,22 @@ bool InputStream::Refill() {
 // Out of line, so that the readers that inline Refill carry only its test.
 [[gnu::noinline]] bool InputStream::RefillOpen() {
   if (State.DataFile.BeforeRead != nullptr && State.DataFile.BeforeRead(*this)) return true;
-  LetGo(State.DataFile.End);
-  const auto got =
-      platform::Read(State.DataFile.Fd, State.DataFile.Buffer, State.DataFile.ReadSize);
+  checklib_detail::StreamFile& f = State.DataFile;
+  // The lines of the bytes read so far are counted before the read
+  // overwrites them, and let go only when it brings more: at the end of the
+  // file the last bytes stay, so that a message about them still says where
+  // they stand.
+  const checklib_detail::LineEnds ends =
+      f.CountsLines ? checklib_detail::LineCount(f.Buffer, f.End) : checklib_detail::LineEnds{0, 0};
+  const auto got = platform::Read(f.Fd, f.Buffer, f.ReadSize);
   if (got < 0) Finish(Fail, text::ReadError + State.FileName);
+  if (got == 0) {
+    f.Pos = f.End;
+    return false;
+  }
+  f.LinesBefore += ends.Count;
+  if (ends.Count != 0) f.LineStart = f.Offset + ends.AfterLast;
+  f.Offset += f.End;
   if (State.DataFile.BytesRead < checklib_detail::SmallFileSize) {
     State.DataFile.BytesRead += static_cast<std::uint32_t>(got);
   } else if (static_cast<std::uint32_t>(got) == State.DataFile.ReadSize &&
@@ -4495,7 +4523,8 @@ void InputStream::LetGo(std::uint32_t count) {
 
 std::int32_t InputStream::ReadLong() {
   if (State.Rules != nullptr) {
-    return static_cast<std::int32_t>(State.Rules->Integer(*this, INT32_MIN, INT32_MAX, false));
+    return static_cast<std::int32_t>(
+        State.Rules->Integer(*this, INT32_MIN, INT32_MAX, false, nullptr));
   }
   SeekEnd();
   if (!AtEnd()) {
@@ -4546,9 +4575,16 @@ void InputStream::Finish(Verdict verdict, const ShortString& message) {
 }
 
 void InputStream::FinishAt(std::uint64_t place, Verdict verdict, const ShortString& message) {
-  if (State.Rules == nullptr && checklib_detail::PlaceClassic != nullptr) {
-    FinishSaid(verdict, checklib_detail::PlaceClassic(*this, place, message));
+  if (State.Rules == nullptr) {
+    if (checklib_detail::PlaceClassic != nullptr) {
+      FinishSaid(verdict, checklib_detail::PlaceClassic(*this, place, message));
+    }
+    Finish(verdict, message);
   }
+  // The rules name the place of the byte the message is about.
+  State.Place = place == checklib_detail::CurrentPlace ? Here()
+                : place == checklib_detail::TokenPlace ? LastTokenStart()
+                                                       : place;
   Finish(verdict, message);
 }
 
@@ -4687,13 +4723,15 @@ void CheckFeedbackName(std::string_view name) {
   // What the library writes there itself: a checker's own file of that name
   // would be overwritten, or would stand for the library's word.
   static constexpr std::string_view Own[] = {
-      "judgemessage.txt", "teammessage.txt", "judgeerror.txt", "score.txt",
+      "judgemessage.txt",     "teammessage.txt",  "judgeerror.txt", "score.txt",
       "score_multiplier.txt", "diffposition.txt", "nextpass.in"};
   bool refused = name.empty() || name == "." || name == ".." ||
                  name.find_first_of(std::string_view("/\\:\0", 4)) != std::string_view::npos ||
                  name.substr(0, 10) == ".checklib-";
   for (const std::string_view own : Own) refused = refused || name == own;
-  if (refused) Finish(Fail, Compose("FeedbackFile: not a name for a file of the checker's own: \"", name, '"'));
+  if (refused)
+    Finish(Fail,
+           Compose("FeedbackFile: not a name for a file of the checker's own: \"", name, '"'));
 }
 
 const char* ConstraintsPath() {
@@ -6244,7 +6282,9 @@ std::uint32_t Fast(const unsigned char* buffer, std::uint32_t pos, std::uint32_t
 }  // namespace checklib_detail::int64_reads
 
 std::int64_t InputStream::ReadInt64() {
-  if (State.Rules != nullptr) return State.Rules->Integer(*this, INT64_MIN, INT64_MAX, false);
+  if (State.Rules != nullptr) {
+    return State.Rules->Integer(*this, INT64_MIN, INT64_MAX, false, nullptr);
+  }
   SeekEnd();
   std::int64_t fast;
   if (!AtEnd()) {
@@ -6263,7 +6303,10 @@ std::int64_t InputStream::ReadInt64() {
 }
 
 std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, ValueName name) {
-  const std::int64_t value = ReadInt64();
+  const checklib_detail::Bounds bounds = {name, min, max};
+  const std::int64_t value =
+      State.Rules != nullptr ? State.Rules->Integer(*this, INT64_MIN, INT64_MAX, false, &bounds)
+                             : ReadInt64();
   if (value < min || value > max) {
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
   }
@@ -6276,7 +6319,8 @@ std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, ValueNam
 std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, ValueName name) {
   std::int64_t value;
   if (State.Rules != nullptr) {
-    value = State.Rules->Integer(*this, INT64_MIN, INT64_MAX, true);
+    const checklib_detail::Bounds bounds = {name, min, max};
+    value = State.Rules->Integer(*this, INT64_MIN, INT64_MAX, true, &bounds);
   } else {
     SeekEnd();
     const std::uint32_t stop =
@@ -6306,6 +6350,14 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, Va
 
 std::int32_t InputStream::ReadStrictLong(std::int32_t min, std::int32_t max, ValueName name) {
   return static_cast<std::int32_t>(ReadStrictInt64(min, max, name));
+}
+
+std::int64_t checklib_detail::BoundedInteger(InputStream& stream, const Bounds& bounds, bool wide) {
+  if (stream.State.Rules != nullptr) {
+    return wide ? stream.State.Rules->Integer(stream, INT64_MIN, INT64_MAX, false, &bounds)
+                : stream.State.Rules->Integer(stream, INT32_MIN, INT32_MAX, false, &bounds);
+  }
+  return wide ? stream.ReadInt64() : stream.ReadLong();
 }
 
 // ---- checklib/read/stream_interactive.cc ----
@@ -6455,6 +6507,9 @@ checklib_detail::LineEnds checklib_detail::CountLineEnds(const unsigned char* by
 ShortString checklib_detail::PlacedAt(const StreamFile& f, std::uint64_t place,
                                       const ShortString& message) {
   std::uint64_t line = f.LinesBefore + 1, start = f.LineStart;
+  // A place among the bytes let go is known only on the line that goes on
+  // into the buffer; before it, no place rather than a wrong one.
+  if (place < start) return message;
   if (place >= f.Offset) {
     const std::uint64_t upTo = place - f.Offset < f.End ? place - f.Offset : f.End;
     const LineEnds ends = CountLineEnds(f.Buffer, static_cast<std::size_t>(upTo));
@@ -6485,10 +6540,19 @@ std::uint64_t InputStream::LastTokenStart() const {
 }
 
 // ---- checklib/read/stream_long_range.cc ----
+}  // namespace checklib
 // ReadLong with bounds.
+#include <climits>
+namespace checklib {
+
 
 std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, ValueName name) {
-  const std::int32_t value = ReadLong();
+  const checklib_detail::Bounds bounds = {name, min, max};
+  const std::int32_t value =
+      State.Rules != nullptr
+          ? static_cast<std::int32_t>(
+                State.Rules->Integer(*this, INT32_MIN, INT32_MAX, false, &bounds))
+          : ReadLong();
   if (value < min || value > max) {
     OutOfRange(name, FormatInt(value, 0), FormatInt(min, 0), FormatInt(max, 0));
   }
@@ -6730,15 +6794,17 @@ struct Ruled {
     return true;
   }
 
-  static std::int64_t Integer(InputStream& s, std::int64_t min, std::int64_t max, bool strict) {
+  static std::int64_t Integer(InputStream& s, std::int64_t min, std::int64_t max, bool strict,
+                              const Bounds* bounds) {
     std::int64_t value;
     if (Exact(s) && s.State.CurrentChar != EndMarker && FastInteger(s, min, max, value))
       return value;
-    return IntegerToken(s, min, max, strict);
+    return IntegerToken(s, min, max, strict, bounds);
   }
 
   [[gnu::noinline]] static std::int64_t IntegerToken(InputStream& s, std::int64_t min,
-                                                     std::int64_t max, bool strict) {
+                                                     std::int64_t max, bool strict,
+                                                     const Bounds* bounds) {
     const std::string_view token = NonEmptyToken(s, "an integer");
     const bool canonical = Exact(s) || strict;
     if (!(canonical ? plain_decimal::IsCanonicalInteger(
@@ -6751,6 +6817,11 @@ struct Ruled {
     }
     std::int64_t value = 0;
     if (!IntegerValue(token, min, max, value)) {
+      // An integer all the same: past the read's own bounds too.
+      if (bounds != nullptr) {
+        s.OutOfRange(bounds->Name, Compose(token), FormatInt64(bounds->Min, 0),
+                     FormatInt64(bounds->Max, 0));
+      }
       s.Finish(WrongFormat,
                Compose("expected an integer in [", min, ", ", max, "], found ", QuoteText(token)));
     }
@@ -7048,6 +7119,10 @@ ShortString Item(const char* name, std::size_t i, T value) {
   return Compose(name, '[', i, "] = ", value);
 }
 
+// The library numbers the items, not the setter's loop: said, so that p[3]
+// is never read as the statement's p with 3 below it.
+constexpr const char* FromZero = " (indices from 0)";
+
 bool InOrder(Sequence sequence, std::int64_t before, std::int64_t value) {
   switch (sequence) {
     case Sequence::Increasing:
@@ -7103,7 +7178,7 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
                                static_cast<std::uint64_t>(static_cast<std::int64_t>(min));
       const std::uint64_t bit = std::uint64_t{1} << (at & 63);
       if ((seen[at >> 6] & bit) != 0) {
-        stream.Finish(WrongAnswer, Compose(Item(name, i, value), " repeats"));
+        stream.Finish(WrongAnswer, Compose(Item(name, i, value), " repeats", FromZero));
       }
       seen[at >> 6] |= bit;
     }
@@ -7128,15 +7203,15 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
       if (i == count) break;
     }
     if (exact && i > 0) stream.ReadSpace();
-    const T value = static_cast<T>(sizeof(T) == 8 ? stream.ReadInt64()
-                                                  : static_cast<std::int64_t>(stream.ReadLong()));
+    const checklib_detail::Bounds bounds = {{name, static_cast<std::int64_t>(i)}, min, max};
+    const T value = static_cast<T>(checklib_detail::BoundedInteger(stream, bounds, sizeof(T) == 8));
     if (value < min || value > max) {
-      stream.Finish(WrongAnswer,
-                    Compose(Item(name, i, value), " is out of [", min, ", ", max, "]"));
+      stream.Finish(WrongAnswer, Compose(Item(name, i, value), " is out of [", min, ", ", max, "]",
+                                         FromZero));
     }
     if (i > 0 && !InOrder(sequence, items[i - 1], value)) {
       stream.Finish(WrongAnswer, Compose(Item(name, i, value), OrderWord(sequence),
-                                         Item(name, i - 1, items[i - 1])));
+                                         Item(name, i - 1, items[i - 1]), FromZero));
     }
     take(i, value);
     ++i;
@@ -7153,7 +7228,8 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
       if (items[order[k]] == items[order[k - 1]] && order[k] < repeat) repeat = order[k];
     }
     if (repeat < count)
-      stream.Finish(WrongAnswer, Compose(Item(name, repeat, items[repeat]), " repeats"));
+      stream.Finish(WrongAnswer,
+                    Compose(Item(name, repeat, items[repeat]), " repeats", FromZero));
   }
 }
 
