@@ -286,10 +286,13 @@ class alignas(checklib_detail::PageSize) InputStream {
   std::int64_t ReadInt64();
   // ReadLong, ReadInt64 and ReadReal with bounds: a value outside [min, max]
   // ends the run by the role as WrongAnswer, "name = value is out of [min,
-  // max]".
+  // max]". A real is within its bounds by its decimal text, not by the
+  // double it rounds to. maxDecimals, when not -1, is the most digits a
+  // real may have after its point ("1.50000000000" refused at 6), else
+  // WrongFormat.
   std::int32_t ReadLong(std::int32_t min, std::int32_t max, ValueName name);
   std::int64_t ReadInt64(std::int64_t min, std::int64_t max, ValueName name);
-  double ReadReal(double min, double max, ValueName name);
+  double ReadReal(double min, double max, ValueName name, int maxDecimals = -1);
   // Strict decimal integers, then the bounds as above: an optional "-" and
   // digits with no leading zero, no "+", no "-0" and no "$"; any other token
   // ends the run as WrongFormat.
@@ -334,9 +337,12 @@ class alignas(checklib_detail::PageSize) InputStream {
   // the point ("3", "3.25", "-0.5"; no exponent, no bare point), in [min,
   // max]. Under Exact rules also no "+", no leading zero and no "-0".
   double ReadFixed(double min, double max, int minDecimals, int maxDecimals, ValueName name);
-  // A real in the package format's grammar, exponents included ("1e-3",
-  // ".5", "5.", "+2"), under any rules' blanks, in [min, max]: what Exact
-  // rules' ReadReal refuses for its exponent, allowed.
+  // A real with an exponent allowed ("1e-3", "1.5e9"), in [min, max]. Under
+  // Exact rules in its one form: "-"? then "0" or digits with no leading
+  // zero, "." and digits or nothing, then "e", "-"? and digits with no
+  // leading zero or nothing; no "+", no bare point, no "-0", and no value a
+  // double cannot hold (1e-400, 1e400). Under Classic and Format rules the
+  // package format's grammar (".5", "5.", "+2" too).
   double ReadFloat(double min, double max, ValueName name);
   // ReadWord and ReadLine with bounds: a length in [minLength, maxLength]
   // bytes and every byte in allowed (CharSet::Range builds the usual sets),
@@ -500,9 +506,10 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Collects characters up to a stop of the set, or the file's end, into the
   // stream's own text buffer; ends the run past MaxTextLength.
   std::string_view CollectText(const CharSet& stops);
-  // The value of a bounded real read: out of [min, max] ends the run as
-  // OutOfRange does; recorded when constraints are.
-  double BoundedReal(double value, double min, double max, ValueName name);
+  // The value of a bounded real read, of the token: out of [min, max] by
+  // the token's exact value ends the run as OutOfRange does; recorded when
+  // constraints are.
+  double BoundedReal(double value, double min, double max, ValueName name, std::string_view token);
   // Ends the run by the role: "name = value is out of [min, max]".
   [[noreturn]] void OutOfRange(ValueName name, const ShortString& value, const ShortString& min,
                                const ShortString& max);

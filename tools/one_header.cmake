@@ -16,14 +16,14 @@ set(internal_headers
   platform/platform.h platform/console_buffer.h checklib/text/utf8.h checklib/verdict/protocol.h
   checklib/verdict/judge_state.h checklib/judge/start_up.h
   checklib/syntax/integer_split.h checklib/judge/interaction.h checklib/judge/constraints.h
-  checklib/syntax/plain_decimal.h checklib/read/place.h)
+  checklib/syntax/plain_decimal.h checklib/syntax/exact_decimal.h checklib/read/place.h)
 set(sources
   checklib/text/short_string.cc numfmt/numfmt.cc numfmt/numfmt_int64.cc numfmt/numfmt_real.cc platform/console.cc
   WINDOWS platform/windows.cc POSIX platform/posix.cc END
   checklib/text/compose.cc checklib/text/compose_real.cc checklib/judge/constraints.cc ENGLISH checklib/text/english.cc END checklib/verdict/finish.cc checklib/read/input_stream.cc
   checklib/syntax/integer_int64.cc checklib/syntax/integer_syntax.cc checklib/judge/judge_arguments.cc checklib/judge/judged_streams.cc checklib/verdict/judge_lines.cc checklib/judge/judge_flags.cc checklib/write/output_stream.cc checklib/judge/pass_data.cc checklib/judge/interaction.cc checklib/syntax/plain_decimal.cc checklib/verdict/protocol.cc
   checklib/verdict/score.cc checklib/text/quote_text.cc checklib/text/utf8_char.cc checklib/text/utf8_text.cc checklib/write/random.cc
-  checklib/syntax/real_compare.cc checklib/syntax/real_syntax.cc checklib/judge/start_up.cc
+  checklib/syntax/real_compare.cc checklib/syntax/real_syntax.cc checklib/syntax/exact_decimal.cc checklib/judge/start_up.cc
   checklib/read/stream_int64.cc checklib/read/stream_interactive.cc checklib/read/stream_place.cc checklib/read/stream_long_range.cc checklib/read/stream_range.cc
   checklib/read/stream_real_range.cc checklib/read/stream_reals.cc checklib/read/stream_rules.cc
   checklib/read/stream_sequence.cc checklib/read/stream_text.cc

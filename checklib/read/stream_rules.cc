@@ -88,6 +88,29 @@ bool IsFormatFloat(std::string_view t) {
   return i == t.size();
 }
 
+// A float in the one form a package's own file gives it: "-"? then "0" or
+// digits with no leading zero, then "." and digits or nothing, then "e",
+// "-"? and digits with no leading zero or nothing; no "+", no bare point, and
+// a value of zero takes no "-".
+bool IsCanonicalFloat(std::string_view t) {
+  std::size_t e = t.find('e');
+  int decimals = 0;
+  if (!IsCanonicalDecimal(t.substr(0, e), true, decimals)) return false;
+  if (e == std::string_view::npos) return true;
+  const std::string_view exponent = t.substr(e + 1);
+  return IsCanonicalDecimal(exponent, true, decimals) && decimals == 0 &&
+         exponent.find('.') == std::string_view::npos;
+}
+
+// Whether a decimal token has a digit other than 0 before its exponent.
+bool HasNonzeroDigit(std::string_view t) {
+  for (const char c : t) {
+    if (c == 'e' || c == 'E') break;
+    if (c >= '1' && c <= '9') return true;
+  }
+  return false;
+}
+
 // A float of the format's grammar, as ParseReal reads it: a digit put on
 // each side of a bare point.
 std::optional<double> FloatOf(std::string_view t) {
@@ -234,9 +257,13 @@ struct Ruled {
     }
     return Value(s, token);
   }
+  // A package's own file holds no value that a double cannot: under Exact
+  // rules one that rounds to 0 is refused as one that rounds to infinity is.
   static double Value(InputStream& s, std::string_view token) {
     const auto value = FloatOf(token);
-    if (!value) ExpectedToken(s, "a real number within the double range", token);
+    if (!value || (Exact(s) && *value == 0 && HasNonzeroDigit(token))) {
+      ExpectedToken(s, "a real number within the double range", token);
+    }
     return *value;
   }
 
@@ -439,15 +466,22 @@ double InputStream::ReadFixed(double min, double max, int minDecimals, int maxDe
                  : Compose("expected ", minDecimals, " to ", maxDecimals, " decimals, found ",
                            QuoteText(token)));
   }
-  return BoundedReal(checklib_detail::Ruled::Value(*this, token), min, max, name);
+  return BoundedReal(checklib_detail::Ruled::Value(*this, token), min, max, name, token);
 }
 
 double InputStream::ReadFloat(double min, double max, ValueName name) {
+  const bool exact = State.Rules != nullptr && checklib_detail::Ruled::Exact(*this);
   ShortString classic;
   const std::string_view token = checklib_detail::Ruled::RealToken(*this, classic);
-  if (!checklib_detail::rules::IsFormatFloat(token))
-    checklib_detail::Ruled::ExpectedToken(*this, "a real number", token);
-  return BoundedReal(checklib_detail::Ruled::Value(*this, token), min, max, name);
+  if (exact ? !checklib_detail::rules::IsCanonicalFloat(token)
+            : !checklib_detail::rules::IsFormatFloat(token)) {
+    checklib_detail::Ruled::ExpectedToken(
+        *this,
+        exact ? "a real number in its one form (no \"+\", leading zero, bare point or \"-0\")"
+              : "a real number",
+        token);
+  }
+  return BoundedReal(checklib_detail::Ruled::Value(*this, token), min, max, name, token);
 }
 
 namespace checklib_detail::rules {

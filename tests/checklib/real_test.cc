@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "checklib/input_stream.h"
 #include "checklib/real_compare.h"
 #include "checklib/real_syntax.h"
+#include "checklib/syntax/exact_decimal.h"
 #include "numfmt/numfmt.h"
 #include "tests/support/support.h"
 
@@ -138,6 +140,51 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RealMismatchTest, ShowsBothValuesInTheirShortestForm) {
   EXPECT_EQ(Str(RealMismatch(3, 0.1, 2.5e-7)), "Wrong number [3]: 0.1 <> 2.5e-07");
   EXPECT_EQ(Str(RealMismatch(1, -0.0, 1e300)), "Wrong number [1]: -0 <> 1e+300");
+}
+
+// A decimal text against a double exactly, with the C library's exact
+// expansion of each double as the plain model: the expansion itself is
+// equal, one unit more in its last digit above, one less below.
+TEST(CompareExactlyTest, AgreesWithTheExactExpansion) {
+  std::mt19937_64 random(3);
+  std::vector<double> values = {1e9, 0.1, 5e-324, 1.7976931348623157e308, 1, 0.5, 2.5e-308};
+  for (int i = 0; i < 2000; ++i) {
+    std::uint64_t bits = random() & ~(std::uint64_t{1} << 63);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (std::isfinite(value) && value != 0) values.push_back(value);
+  }
+  static char text[2000];
+  for (const double magnitude : values) {
+    for (const double value : {magnitude, -magnitude}) {
+      std::snprintf(text, sizeof text, "%.1100e", value);
+      std::string exact = text;
+      const std::size_t e = exact.find('e');
+      std::size_t last = e - 1;
+      while (exact[last] == '0') --last;
+      SCOPED_TRACE(exact.substr(0, last + 1) + exact.substr(e));
+      ASSERT_LT(exact.size(), 1200u);
+      EXPECT_EQ(checklib_detail::CompareExactly(exact, value), 0);
+      const std::string cut = exact.substr(0, last + 1) + exact.substr(e);
+      EXPECT_EQ(checklib_detail::CompareExactly(cut, value), 0);
+      // One more in the digit after the last: past it by its sign.
+      const std::string more = exact.substr(0, last + 1) + "1" + exact.substr(e);
+      EXPECT_EQ(checklib_detail::CompareExactly(more, value), value > 0 ? 1 : -1);
+      if (exact[last] != '.') {
+        std::string less = cut;
+        less[last] = static_cast<char>(less[last] - 1);
+        if (less.find_first_of("123456789") < less.find('e')) {
+          EXPECT_EQ(checklib_detail::CompareExactly(less, value), value > 0 ? -1 : 1);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(checklib_detail::CompareExactly("1000000000.0000000001", 1e9), 1);
+  EXPECT_EQ(checklib_detail::CompareExactly("+1e9", 1e9), 0);
+  EXPECT_EQ(checklib_detail::CompareExactly(".5", 0.5), 0);
+  EXPECT_EQ(checklib_detail::CompareExactly("-0.0", 0), 0);
+  EXPECT_EQ(checklib_detail::CompareExactly("0.1", 0.1), -1);
+  EXPECT_EQ(checklib_detail::CompareExactly("1e-400", 0), 1);
 }
 
 TEST(FormatRealTest, PrecisionOrShortest) {

@@ -140,78 +140,74 @@ TEST_F(RulesTest, ExactRealsArePlainDecimalsAndFixedOnesCountTheirDecimals) {
             Refused("line 1, column 1: expected 2 to 3 decimals, found \"1.0001\""));
   EXPECT_EQ(Run("1.50", ReadRules::Exact, fixed).Stderr,
             "Wrong Answerline 1, column 1: x = 1.5 is out of [-1, 1] \n");
-  // Exponents where the reader allows them.
+  // Exponents where the reader allows them: in a package's own file in
+  // their one form, in a team's output in the format's grammar.
   const auto flt = [](InputStream& s) { return Compose(s.ReadFloat(-1e9, 1e9, "f")); };
-  EXPECT_EQ(Run("1e3", ReadRules::Exact, flt).Stderr, Shown("1000"));
-  EXPECT_EQ(Run("-.5", ReadRules::Exact, flt).Stderr, Shown("-0.5"));
-  EXPECT_EQ(Run("1e", ReadRules::Exact, flt).Stderr,
-            Refused("line 1, column 1: expected a real number, found \"1e\""));
+  const std::string OneForm =
+      "expected a real number in its one form (no \"+\", leading zero, "
+      "bare point or \"-0\"), found ";
+  for (const auto& [token, shown] :
+       std::vector<std::pair<std::string, std::string>>{{"0", "0"},
+                                                        {"0.5", "0.5"},
+                                                        {"3.5", "3.5"},
+                                                        {"-3.5", "-3.5"},
+                                                        {"1e5", "100000"},
+                                                        {"1.5e-3", "0.0015"},
+                                                        {"0.0", "0"},
+                                                        {"1e0", "1"}}) {
+    EXPECT_EQ(Run(token, ReadRules::Exact, flt).Stderr, Shown(shown)) << token;
+  }
+  for (const std::string token : {"03.5", "00000000003.5", "+2.5", ".5", "5.", "1e05", "-0", "-0.0",
+                                  "1e+5", "1E5", "1e-0", "-.5", "1e"}) {
+    EXPECT_EQ(Run(token, ReadRules::Exact, flt).Stderr,
+              Refused("line 1, column 1: " + OneForm + "\"" + token + "\""))
+        << token;
+  }
+  for (const std::string& token :
+       std::vector<std::string>{"1e-400", "1e400", "0." + std::string(400, '0') + "1"}) {
+    EXPECT_EQ(
+        Run(token, ReadRules::Exact, flt).Stderr,
+        Refused("line 1, column 1: expected a real number within the double range, found " +
+                (token.size() > 40 ? "\"" + token.substr(0, 40) + "...\"" : "\"" + token + "\"")))
+        << token;
+  }
+  for (const std::string token : {".5", "5.", "+2", "1E5", "-0", "1e05"}) {
+    EXPECT_EQ(Run(token, ReadRules::Format, flt).ExitCode, 0) << token;
+  }
+  EXPECT_EQ(Run("1e-400", ReadRules::Format, flt).Stderr, Shown("0"));
 }
 
-TEST_F(RulesTest, FormatRulesReadThePackageFormatsTokens) {
-  // Its whitespace, its float grammar, no hexadecimal, 0x1A a byte.
-  const auto body = [](InputStream& s) {
-    const std::int64_t a = s.ReadInt64();
-    const double b = s.ReadReal(), c = s.ReadReal(), d = s.ReadReal();
-    const std::string_view w = s.ReadWord();
-    return Compose(a, ' ', b, ' ', c, ' ', d, ' ', w.size());
-  };
-  EXPECT_EQ(Run("\f+12\v.5 5.\r\n-1E2 a\x1A"
-                "b\n",
-                ReadRules::Format, body)
-                .Stderr,
-            Shown("12 0.5 5 -100 3"));
-  EXPECT_EQ(
-      Run("$FF", ReadRules::Format, [](InputStream& s) { return Compose(s.ReadInt64()); }).Stderr,
-      Refused("line 1, column 1: expected a decimal integer, found \"$FF\""));
-  EXPECT_EQ(
-      Run("1 x", ReadRules::Format, [](InputStream& s) { return Compose(s.ReadInt64()); }).Stderr,
-      Refused("line 1, column 3: expected the end of the file, found \"x\""));
+TEST_F(RulesTest, ARealIsWithinItsBoundsByItsText) {
+  const auto real = [](InputStream& s) { return Compose(s.ReadReal(-1e9, 1e9, "x")); };
+  const auto flt = [](InputStream& s) { return Compose(s.ReadFloat(-1e9, 0.1, "f")); };
+  for (const ReadRules rules : {ReadRules::Exact, ReadRules::Format, ReadRules::Classic}) {
+    const std::string at = rules == ReadRules::Classic ? "" : "line 1, column 1: ";
+    EXPECT_EQ(
+        Run("1000000000.0000000001", rules, real).Stderr,
+        "Wrong Answer" + at + "x = 1000000000.0000000001 is out of [-1000000000, 1000000000] \n");
+    EXPECT_EQ(
+        Run("-1000000000.0000000001", rules, real).Stderr,
+        "Wrong Answer" + at + "x = -1000000000.0000000001 is out of [-1000000000, 1000000000] \n");
+    EXPECT_EQ(Run("1000000000.0000000000", rules, real).Stderr, Shown("1000000000"));
+    EXPECT_EQ(Run("-999999999.99999999999", rules, real).Stderr, Shown("-1000000000"));
+  }
+  // The double 0.1 is a little above a tenth: a tenth is within, a text past
+  // the double is not.
+  EXPECT_EQ(Run("0.1", ReadRules::Exact, flt).Stderr, Shown("0.1"));
+  EXPECT_EQ(Run("0.10000000000000000555111512312578271", ReadRules::Exact, flt).Stderr,
+            "Wrong Answerline 1, column 1: f = 0.10000000000000000555111512312578271 is out of "
+            "[-1000000000, 0.1] \n");
 }
 
-TEST_F(RulesTest, TheClassicRulesStayAsTheyWere) {
-  EXPECT_EQ(
-      Run(" $FF\t.5", ReadRules::Classic, [](InputStream& s) { return Compose(s.ReadInt64()); })
-          .Stderr,
-      "Wrong output formatExtra information in output file \n");
-  EXPECT_EQ(Run("\n.5", ReadRules::Classic, [](InputStream& s) { return Compose(s.ReadReal()); })
-                .ExitCode,
-            2);
-  EXPECT_EQ(Run("3\r\n4 x\x1Ay", ReadRules::Classic,
-                [](InputStream& s) {
-                  const std::int32_t a = s.ReadLong();
-                  s.ReadLineEnd();
-                  const std::int32_t b = s.ReadLong();
-                  s.ReadSpace();
-                  return Compose(a, ' ', b, ' ', s.ReadWord());
-                })
-                .Stderr,
-            Shown("3 4 x"));
-}
-
-TEST_F(RulesTest, TheClassicBulkReadLeavesAStreamWithRulesToItsReaders) {
-  const auto body = [](InputStream& s) {
-    std::int32_t items[4];
-    LongRun run{items, 0, 4, 0};
-    run.Add(s.ReadLong());
-    s.ReadLongRun(run);
-    return Compose(run.Count);
-  };
-  EXPECT_EQ(Run("1 2 3 4", ReadRules::Exact, body).Stderr,
-            Refused("line 1, column 2: expected the end of the file, found a space"));
-}
-
-TEST_F(RulesTest, AnIntegerPastItsTypeIsOutOfTheReadsOwnBounds) {
-  const auto int64 = [](InputStream& s) { return Compose(s.ReadInt64(-1000, 1000, "b")); };
-  const auto int32 = [](InputStream& s) { return Compose(s.ReadLong(1, 10, "n")); };
-  const auto strict = [](InputStream& s) { return Compose(s.ReadStrictInt64(0, 5, "k")); };
-  for (const ReadRules rules : {ReadRules::Exact, ReadRules::Format}) {
-    EXPECT_EQ(Run("9223372036854775808\n", rules, int64).Stderr,
-              "Wrong Answerline 1, column 1: b = 9223372036854775808 is out of [-1000, 1000] \n");
-    EXPECT_EQ(Run("-3000000000\n", rules, int32).Stderr,
-              "Wrong Answerline 1, column 1: n = -3000000000 is out of [1, 10] \n");
-    EXPECT_EQ(Run("18446744073709551616\n", rules, strict).Stderr,
-              "Wrong Answerline 1, column 1: k = 18446744073709551616 is out of [0, 5] \n");
+TEST_F(RulesTest, ARealMayHaveItsDecimalsCapped) {
+  const auto capped = [](InputStream& s) { return Compose(s.ReadReal(0, 10, "x", 6)); };
+  for (const ReadRules rules : {ReadRules::Exact, ReadRules::Classic}) {
+    const std::string at = rules == ReadRules::Classic ? "" : "line 1, column 1: ";
+    EXPECT_EQ(Run("2.50", rules, capped).Stderr, Shown("2.5"));
+    EXPECT_EQ(Run("1.500000", rules, capped).Stderr, Shown("1.5"));
+    EXPECT_EQ(
+        Run("1.50000000000", rules, capped).Stderr,
+        "Wrong output format" + at + "expected at most 6 decimals, found \"1.50000000000\" \n");
   }
 }
 

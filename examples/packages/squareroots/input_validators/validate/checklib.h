@@ -891,10 +891,13 @@ class alignas(checklib_detail::PageSize) InputStream {
   std::int64_t ReadInt64();
   // ReadLong, ReadInt64 and ReadReal with bounds: a value outside [min, max]
   // ends the run by the role as WrongAnswer, "name = value is out of [min,
-  // max]".
+  // max]". A real is within its bounds by its decimal text, not by the
+  // double it rounds to. maxDecimals, when not -1, is the most digits a
+  // real may have after its point ("1.50000000000" refused at 6), else
+  // WrongFormat.
   std::int32_t ReadLong(std::int32_t min, std::int32_t max, ValueName name);
   std::int64_t ReadInt64(std::int64_t min, std::int64_t max, ValueName name);
-  double ReadReal(double min, double max, ValueName name);
+  double ReadReal(double min, double max, ValueName name, int maxDecimals = -1);
   // Strict decimal integers, then the bounds as above: an optional "-" and
   // digits with no leading zero, no "+", no "-0" and no "$"; any other token
   // ends the run as WrongFormat.
@@ -939,9 +942,12 @@ class alignas(checklib_detail::PageSize) InputStream {
   // the point ("3", "3.25", "-0.5"; no exponent, no bare point), in [min,
   // max]. Under Exact rules also no "+", no leading zero and no "-0".
   double ReadFixed(double min, double max, int minDecimals, int maxDecimals, ValueName name);
-  // A real in the package format's grammar, exponents included ("1e-3",
-  // ".5", "5.", "+2"), under any rules' blanks, in [min, max]: what Exact
-  // rules' ReadReal refuses for its exponent, allowed.
+  // A real with an exponent allowed ("1e-3", "1.5e9"), in [min, max]. Under
+  // Exact rules in its one form: "-"? then "0" or digits with no leading
+  // zero, "." and digits or nothing, then "e", "-"? and digits with no
+  // leading zero or nothing; no "+", no bare point, no "-0", and no value a
+  // double cannot hold (1e-400, 1e400). Under Classic and Format rules the
+  // package format's grammar (".5", "5.", "+2" too).
   double ReadFloat(double min, double max, ValueName name);
   // ReadWord and ReadLine with bounds: a length in [minLength, maxLength]
   // bytes and every byte in allowed (CharSet::Range builds the usual sets),
@@ -1105,9 +1111,10 @@ class alignas(checklib_detail::PageSize) InputStream {
   // Collects characters up to a stop of the set, or the file's end, into the
   // stream's own text buffer; ends the run past MaxTextLength.
   std::string_view CollectText(const CharSet& stops);
-  // The value of a bounded real read: out of [min, max] ends the run as
-  // OutOfRange does; recorded when constraints are.
-  double BoundedReal(double value, double min, double max, ValueName name);
+  // The value of a bounded real read, of the token: out of [min, max] by
+  // the token's exact value ends the run as OutOfRange does; recorded when
+  // constraints are.
+  double BoundedReal(double value, double min, double max, ValueName name, std::string_view token);
   // Ends the run by the role: "name = value is out of [min, max]".
   [[noreturn]] void OutOfRange(ValueName name, const ShortString& value, const ShortString& min,
                                const ShortString& max);
@@ -2345,6 +2352,27 @@ std::uint32_t BulkRead(const unsigned char* buffer, std::uint32_t block, std::ui
 }  // namespace plain_decimal
 
 #endif  // CHECKLIB_PLAIN_DECIMAL_H_
+
+// ---- checklib/syntax/exact_decimal.h ----
+}  // namespace checklib
+// A decimal token against a double, exactly: for a value that rounds onto a
+// bound, whether its text stands past it. Internal to the library.
+#ifndef CHECKLIB_SYNTAX_EXACT_DECIMAL_H_
+#define CHECKLIB_SYNTAX_EXACT_DECIMAL_H_
+
+#include <string_view>
+namespace checklib {
+
+namespace checklib_detail {
+
+// The sign of the token's exact value less the bound's: -1, 0 or 1. The
+// token is a real of the format's grammar (an exponent, a sign, a bare point
+// allowed) of at most MaxRealLength bytes; the bound is finite.
+int CompareExactly(std::string_view token, double bound);
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_SYNTAX_EXACT_DECIMAL_H_
 
 // ---- checklib/read/place.h ----
 }  // namespace checklib
@@ -6207,6 +6235,106 @@ std::optional<double> ParseReal(const unsigned char* token, std::size_t size) {
   return value;
 }
 
+// ---- checklib/syntax/exact_decimal.cc ----
+}  // namespace checklib
+// Exact comparison of a decimal text with a double, apart from the rest so
+// that only a program with bounded reals links it.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+namespace checklib {
+
+
+// The sign of the token's exact decimal value less the double's exact
+// value, both finite: for a value that rounds onto a bound, whether the
+// text itself stands past it.
+int checklib_detail::CompareExactly(std::string_view t, double bound) {
+  // The token as digits and the power of ten of the last one.
+  const bool negative = !t.empty() && t[0] == '-';
+  std::string_view digitsAt = t;
+  long exponent = 0;
+  const std::size_t e = t.find_first_of("eE");
+  if (e != std::string_view::npos) {
+    std::size_t i = e + 1;
+    const bool down = i < t.size() && t[i] == '-';
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+    for (; i < t.size(); ++i) {
+      if (exponent < 100000) exponent = exponent * 10 + (t[i] - '0');
+    }
+    if (down) exponent = -exponent;
+    digitsAt = t.substr(0, e);
+  }
+  static unsigned char text[MaxRealLength + 1];
+  if (t.size() > MaxRealLength) return 0;
+  std::size_t n = 0;
+  bool point = false;
+  for (const char c : digitsAt) {
+    if (c == '.') {
+      point = true;
+    } else if ((c >= '0' && c <= '9')) {
+      if (n == 0 && c == '0') {
+        if (point) --exponent;
+        continue;
+      }
+      text[n++] = static_cast<unsigned char>(c - '0');
+      if (point) --exponent;
+    }
+  }
+  while (n > 0 && text[n - 1] == 0) {
+    --n;
+    ++exponent;
+  }
+  // The bound as m * 2^k, then as digits times a power of ten: m * 2^k
+  // for k >= 0, m * 5^-k over 10^-k below.
+  const bool boundNegative = bound < 0;
+  const double magnitude = boundNegative ? -bound : bound;
+  static unsigned char exact[800];  // lowest digit first
+  std::size_t size = 0;
+  long exactExponent = 0;
+  if (magnitude != 0) {
+    int k = 0;
+    const double fraction = std::frexp(magnitude, &k);
+    std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    k -= 53;
+    for (; m != 0; m /= 10) exact[size++] = static_cast<unsigned char>(m % 10);
+    const unsigned factor = k >= 0 ? 2 : 5;
+    for (int step = 0; step < (k >= 0 ? k : -k); ++step) {
+      unsigned carry = 0;
+      for (std::size_t d = 0; d < size; ++d) {
+        const unsigned product = exact[d] * factor + carry;
+        exact[d] = static_cast<unsigned char>(product % 10);
+        carry = product / 10;
+      }
+      for (; carry != 0; carry /= 10) exact[size++] = static_cast<unsigned char>(carry % 10);
+    }
+    exactExponent = k >= 0 ? 0 : k;
+    std::size_t low = 0;
+    while (exact[low] == 0) ++low;
+    exactExponent += static_cast<long>(low);
+    for (std::size_t d = low; d < size; ++d) exact[d - low] = exact[d];
+    size -= low;
+  }
+  // Signs first; then the magnitudes, by their orders, then digit by digit.
+  const int tokenSign = n == 0 ? 0 : negative ? -1 : 1;
+  const int boundSign = size == 0 ? 0 : boundNegative ? -1 : 1;
+  if (tokenSign != boundSign) return tokenSign < boundSign ? -1 : 1;
+  if (tokenSign == 0) return 0;
+  int order = 0;
+  const long tokenTop = exponent + static_cast<long>(n);
+  const long boundTop = exactExponent + static_cast<long>(size);
+  if (tokenTop != boundTop) {
+    order = tokenTop < boundTop ? -1 : 1;
+  } else {
+    for (std::size_t i = 0; order == 0 && (i < n || i < size); ++i) {
+      const int a = i < n ? text[i] : 0, b = i < size ? exact[size - 1 - i] : 0;
+      order = a < b ? -1 : a > b ? 1 : 0;
+    }
+  }
+  return tokenSign * order;
+}
+
+
 // ---- checklib/judge/start_up.cc ----
 
 
@@ -6304,9 +6432,9 @@ std::int64_t InputStream::ReadInt64() {
 
 std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, ValueName name) {
   const checklib_detail::Bounds bounds = {name, min, max};
-  const std::int64_t value =
-      State.Rules != nullptr ? State.Rules->Integer(*this, INT64_MIN, INT64_MAX, false, &bounds)
-                             : ReadInt64();
+  const std::int64_t value = State.Rules != nullptr
+                                 ? State.Rules->Integer(*this, INT64_MIN, INT64_MAX, false, &bounds)
+                                 : ReadInt64();
   if (value < min || value > max) {
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
   }
@@ -6548,11 +6676,10 @@ namespace checklib {
 
 std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, ValueName name) {
   const checklib_detail::Bounds bounds = {name, min, max};
-  const std::int32_t value =
-      State.Rules != nullptr
-          ? static_cast<std::int32_t>(
-                State.Rules->Integer(*this, INT32_MIN, INT32_MAX, false, &bounds))
-          : ReadLong();
+  const std::int32_t value = State.Rules != nullptr
+                                 ? static_cast<std::int32_t>(State.Rules->Integer(
+                                       *this, INT32_MIN, INT32_MAX, false, &bounds))
+                                 : ReadLong();
   if (value < min || value > max) {
     OutOfRange(name, FormatInt(value, 0), FormatInt(min, 0), FormatInt(max, 0));
   }
@@ -6581,14 +6708,55 @@ void InputStream::OutOfRange(ValueName name, const ShortString& value, const Sho
 // ReadReal with bounds, apart from ReadReal so that a checker that reads
 // reals without bounds links no real-number formatting.
 
-double InputStream::ReadReal(double min, double max, ValueName name) {
-  return BoundedReal(ReadReal(), min, max, name);
+namespace {
+
+// The digits after the token's point, before any exponent.
+int DecimalsOf(std::string_view token) {
+  const std::size_t point = token.find('.');
+  if (point == std::string_view::npos) return 0;
+  const std::size_t exponent = token.find_first_of("eE", point);
+  const std::size_t end = exponent == std::string_view::npos ? token.size() : exponent;
+  return static_cast<int>(end - point - 1);
 }
 
-double InputStream::BoundedReal(double value, double min, double max, ValueName name) {
-  if (!(value >= min && value <= max)) {
-    OutOfRange(name, FormatReal(value, ShortestReal), FormatReal(min, ShortestReal),
-               FormatReal(max, ShortestReal));
+}  // namespace
+
+double InputStream::ReadReal(double min, double max, ValueName name, int maxDecimals) {
+  double value;
+  std::string_view token;
+  ShortString classic;
+  if (State.Rules != nullptr) {
+    value = State.Rules->Real(*this);
+    // The rules' token is the stream's text, just collected.
+    token = {reinterpret_cast<const char*>(State.Text),
+             static_cast<std::size_t>(State.DataFile.TokenEnd - State.DataFile.TokenStart)};
+  } else {
+    classic = ReadToken(Blanks, TokenStops);
+    const auto parsed = ParseReal(classic.Data, classic.Length);
+    if (!parsed) NotExpected(classic, text::RealExpected);
+    value = *parsed;
+    token = {classic.Chars(), classic.Length};
+  }
+  if (maxDecimals >= 0 && DecimalsOf(token) > maxDecimals) {
+    FinishAt(checklib_detail::TokenPlace, WrongFormat,
+             Compose("expected at most ", maxDecimals, " decimals, found ", QuoteText(token)));
+  }
+  return BoundedReal(value, min, max, name, token);
+}
+
+double InputStream::BoundedReal(double value, double min, double max, ValueName name,
+                                std::string_view token) {
+  bool within = value >= min && value <= max;
+  // A text just past a bound can round onto it: its own digits decide.
+  if (within && !token.empty() && (value == min || value == max)) {
+    within = !(value == min && checklib_detail::CompareExactly(token, min) < 0) &&
+             !(value == max && checklib_detail::CompareExactly(token, max) > 0);
+  }
+  if (!within) {
+    // The text as it stands where the double would show the bound itself.
+    OutOfRange(name,
+               value == min || value == max ? Compose(token) : FormatReal(value, ShortestReal),
+               FormatReal(min, ShortestReal), FormatReal(max, ShortestReal));
   }
   if (checklib_detail::Constraints != nullptr) {
     checklib_detail::Constraints->Real(name.View(), value, min, max);
@@ -6692,6 +6860,29 @@ bool IsFormatFloat(std::string_view t) {
     if (i == start) return false;
   }
   return i == t.size();
+}
+
+// A float in the one form a package's own file gives it: "-"? then "0" or
+// digits with no leading zero, then "." and digits or nothing, then "e",
+// "-"? and digits with no leading zero or nothing; no "+", no bare point, and
+// a value of zero takes no "-".
+bool IsCanonicalFloat(std::string_view t) {
+  std::size_t e = t.find('e');
+  int decimals = 0;
+  if (!IsCanonicalDecimal(t.substr(0, e), true, decimals)) return false;
+  if (e == std::string_view::npos) return true;
+  const std::string_view exponent = t.substr(e + 1);
+  return IsCanonicalDecimal(exponent, true, decimals) && decimals == 0 &&
+         exponent.find('.') == std::string_view::npos;
+}
+
+// Whether a decimal token has a digit other than 0 before its exponent.
+bool HasNonzeroDigit(std::string_view t) {
+  for (const char c : t) {
+    if (c == 'e' || c == 'E') break;
+    if (c >= '1' && c <= '9') return true;
+  }
+  return false;
 }
 
 // A float of the format's grammar, as ParseReal reads it: a digit put on
@@ -6840,9 +7031,13 @@ struct Ruled {
     }
     return Value(s, token);
   }
+  // A package's own file holds no value that a double cannot: under Exact
+  // rules one that rounds to 0 is refused as one that rounds to infinity is.
   static double Value(InputStream& s, std::string_view token) {
     const auto value = FloatOf(token);
-    if (!value) ExpectedToken(s, "a real number within the double range", token);
+    if (!value || (Exact(s) && *value == 0 && HasNonzeroDigit(token))) {
+      ExpectedToken(s, "a real number within the double range", token);
+    }
     return *value;
   }
 
@@ -7045,15 +7240,22 @@ double InputStream::ReadFixed(double min, double max, int minDecimals, int maxDe
                  : Compose("expected ", minDecimals, " to ", maxDecimals, " decimals, found ",
                            QuoteText(token)));
   }
-  return BoundedReal(checklib_detail::Ruled::Value(*this, token), min, max, name);
+  return BoundedReal(checklib_detail::Ruled::Value(*this, token), min, max, name, token);
 }
 
 double InputStream::ReadFloat(double min, double max, ValueName name) {
+  const bool exact = State.Rules != nullptr && checklib_detail::Ruled::Exact(*this);
   ShortString classic;
   const std::string_view token = checklib_detail::Ruled::RealToken(*this, classic);
-  if (!checklib_detail::rules::IsFormatFloat(token))
-    checklib_detail::Ruled::ExpectedToken(*this, "a real number", token);
-  return BoundedReal(checklib_detail::Ruled::Value(*this, token), min, max, name);
+  if (exact ? !checklib_detail::rules::IsCanonicalFloat(token)
+            : !checklib_detail::rules::IsFormatFloat(token)) {
+    checklib_detail::Ruled::ExpectedToken(
+        *this,
+        exact ? "a real number in its one form (no \"+\", leading zero, bare point or \"-0\")"
+              : "a real number",
+        token);
+  }
+  return BoundedReal(checklib_detail::Ruled::Value(*this, token), min, max, name, token);
 }
 
 namespace checklib_detail::rules {
@@ -7206,8 +7408,8 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
     const checklib_detail::Bounds bounds = {{name, static_cast<std::int64_t>(i)}, min, max};
     const T value = static_cast<T>(checklib_detail::BoundedInteger(stream, bounds, sizeof(T) == 8));
     if (value < min || value > max) {
-      stream.Finish(WrongAnswer, Compose(Item(name, i, value), " is out of [", min, ", ", max, "]",
-                                         FromZero));
+      stream.Finish(WrongAnswer,
+                    Compose(Item(name, i, value), " is out of [", min, ", ", max, "]", FromZero));
     }
     if (i > 0 && !InOrder(sequence, items[i - 1], value)) {
       stream.Finish(WrongAnswer, Compose(Item(name, i, value), OrderWord(sequence),
@@ -7228,8 +7430,7 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
       if (items[order[k]] == items[order[k - 1]] && order[k] < repeat) repeat = order[k];
     }
     if (repeat < count)
-      stream.Finish(WrongAnswer,
-                    Compose(Item(name, repeat, items[repeat]), " repeats", FromZero));
+      stream.Finish(WrongAnswer, Compose(Item(name, repeat, items[repeat]), " repeats", FromZero));
   }
 }
 
