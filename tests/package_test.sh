@@ -72,25 +72,30 @@ validate() {
   "$@" <"$file" 2>"$work/validator-says" || code=$?
   echo $code
 }
+# refuse_changes FILE PROGRAM [ARGUMENTS...]: the validator refuses every
+# change of FILE that the judges' tools try.
+refuse_changes() {
+  local file=$1 change code
+  shift
+  rm -rf "$work/changes" && mkdir -p "$work/changes"
+  local kind=()
+  [ "${file##*.}" = ans ] && kind=(--answer)
+  local changes
+  changes=$(python3 "$(dirname "$0")/input_changes.py" "$file" "$work/changes" "${kind[@]}") &&
+    [ -n "$changes" ] || fail "no changes of $file were made"
+  for change in $changes; do
+    code=$(validate "$work/changes/$change" "$@")
+    [ $code = 43 ] || fail "$(basename "$1") says $code to $file changed by $change"
+  done
+}
 tests=()
 for input in "$package"/data/sample/*.in "$package"/data/secret/*.in; do
   tests+=("${input%.in}")
   code=$(validate "$input")
   [ $code = 42 ] || fail "the input validator says $code to $input: $(cat "$work/validator-says")"
-  # What problemtools tries on every input, each of which must be refused:
-  # a space beside whitespace, a space at a line's end, another line end,
-  # a leading zero before an integer.
-  mutants=('1s/ / &/' '1s/$/ /' 's/\(^\| \)\([0-9]\)/\10\2/')
-  for mutation in "${mutants[@]}" newline; do
-    if [ "$mutation" = newline ]; then
-      { cat "$input"; echo; } >"$work/mutant.in"
-    else
-      sed "$mutation" "$input" >"$work/mutant.in"
-    fi
-    cmp -s "$input" "$work/mutant.in" && continue
-    code=$(validate "$work/mutant.in")
-    [ $code = 43 ] || fail "the input validator says $code to $input changed by $mutation"
-  done
+  # Every change that problemtools and BAPCtools try on an input, each of
+  # which must be refused.
+  refuse_changes "$input" "$work/input-validator"
 done
 # The cases each validator must refuse or take, as BAPCtools runs them from
 # data/invalid_input, invalid_answer, invalid_output and valid_output; they
@@ -110,6 +115,7 @@ if [ -d "$package/answer_validators" ]; then
   for input in "${tests[@]/%/.in}"; do
     code=$(validate "${input%.in}.ans" "$work/answer-validator" "$input")
     [ $code = 42 ] || fail "the answer validator says $code to ${input%.in}.ans"
+    refuse_changes "${input%.in}.ans" "$work/answer-validator" "$input"
   done
   for answer in "$cases"/invalid_answer/*.ans; do
     code=$(validate "$answer" "$work/answer-validator" "${answer%.ans}.in")
