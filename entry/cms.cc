@@ -90,8 +90,7 @@ void ReportCms(const Report& report) {
   // A person at a console reads it through the console, which shows UTF-8
   // rightly on Windows too; a judge reads the bytes as they are.
   if (platform::ConsoleOnTerminal()) {
-    platform::ConsoleBytes(lines.Text, lines.Size - 1);
-    platform::ConsoleLineEnd();
+    platform::ConsoleBytes(lines.Text, lines.Size);
   } else {
     (void)platform::WriteAll(platform::StandardError, lines.Text, lines.Size);
   }

@@ -168,17 +168,24 @@ const char* WhitespaceName(std::string_view view) {
   }
 }
 
-// Up to 40 bytes of a kept token around a byte: "...abc..." when cut.
+// About 40 bytes of a kept token around a byte: "...abc..." when cut, the
+// cut moved out to the next character's edge so that no UTF-8 character is
+// cut in two.
 constexpr std::size_t Around = 20;
 ShortString ShownAround(const TokenStart& token, std::size_t at) {
-  const std::size_t from = at > Around ? at - Around : 0;
-  const std::size_t to = at + Around < token.Size ? at + Around : token.Size;
+  const auto inside = [&token](std::size_t i) {
+    return i < token.Size && (static_cast<unsigned char>(token.Bytes[i]) & 0xC0) == 0x80;
+  };
+  std::size_t from = at > Around ? at - Around : 0;
+  for (int step = 0; step < 3 && from > 0 && inside(from); ++step) --from;
+  std::size_t to = at + Around < token.Size ? at + Around : token.Size;
+  for (int step = 0; step < 3 && inside(to); ++step) ++to;
   const ShortString quoted = QuoteText({token.Bytes + from, to - from});
   // The dots inside the quotes, as a cut shows them; the quoted bytes stay
   // a ShortString, which composing keeps as they are.
-  ShortString inside{};
-  inside.Append(quoted.Data + 1, quoted.Length - 2u);
-  return Compose('"', from > 0 ? "..." : "", inside, to < token.Size ? "..." : "", '"');
+  ShortString shown{};
+  shown.Append(quoted.Data + 1, quoted.Length - 2u);
+  return Compose('"', from > 0 ? "..." : "", shown, to < token.Size ? "..." : "", '"');
 }
 
 [[noreturn]] void Reject(const ShortString& message, std::uint64_t answerOffset,

@@ -95,4 +95,3 @@ int checklib_detail::CompareExactly(std::string_view t, double bound) {
   }
   return tokenSign * order;
 }
-

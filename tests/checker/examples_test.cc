@@ -109,7 +109,7 @@ std::string IcpcSummary(const std::string& program, const std::string& base,
                                      feedback + "' < " + base + output,
                                  feedback);
     out += "exit " + std::to_string(r.ExitCode) + "\n";
-    for (const char* file : {"judgemessage.txt", "teammessage.txt", "score.txt",
+    for (const char* file : {"judgemessage.txt", "judgeerror.txt", "teammessage.txt", "score.txt",
                              "score_multiplier.txt", "nextpass.in"}) {
       out += Lines(file, ReadFile(feedback + "/" + file));
     }

@@ -42,7 +42,7 @@ TEST_P(NoVerdictTest, IcpcIsAJudgeError) {
                  testing_support::ErrorSink::Pipe, dir_.Write("out", "1"));
   EXPECT_EQ(r.ExitCode, 1);
   EXPECT_EQ(ReadFile(feedback + "/judgeerror.txt").value_or(""), "OBLOM: " + Said + "\n");
-  EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt").value_or(""), "OBLOM: " + Said + "\n");
+  EXPECT_FALSE(ReadFile(feedback + "/judgemessage.txt"));
 }
 
 TEST_P(NoVerdictTest, CmsFailsTheEvaluation) {

@@ -38,9 +38,10 @@ TEST_P(IcpcCaseTest, VerdictInExitCodeAndFeedback) {
   EXPECT_EQ(r.Stdout, "");
   if (c.Number == 3) {
     EXPECT_EQ(r.ExitCode, 1);
-    // The reason in both, so that every judge shows it to the jury.
+    // The reason in judgeerror.txt alone, which every judge shows once
+    // (DOMjudge appends it to judgemessage.txt, which must not hold it too).
     EXPECT_EQ(ReadFile(feedback + "/judgeerror.txt"), line);
-    EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), line);
+    EXPECT_FALSE(ReadFile(feedback + "/judgemessage.txt"));
   } else {
     EXPECT_EQ(r.ExitCode, c.Number == 0 ? 42 : 43);
     EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), line);

@@ -77,8 +77,9 @@ TEST_F(PassesTest, ThreePassesAndAnEmptyNextInput) {
   EXPECT_EQ(NextPass().ExitCode, 42);
   EXPECT_EQ(Feedback("nextpass.in"), "bogus\n");
   EXPECT_EQ(NextPass().ExitCode, 1);
-  EXPECT_EQ(Feedback("judgemessage.txt"),
-            "ok: pass 1 done\nok: pass 2 done\nOBLOM: unknown command bogus\n");
+  // The passes' lines stay; the judge error is judgeerror.txt's alone.
+  EXPECT_EQ(Feedback("judgemessage.txt"), "ok: pass 1 done\nok: pass 2 done\n");
+  EXPECT_EQ(Feedback("judgeerror.txt"), "OBLOM: unknown command bogus\n");
   EXPECT_EQ(Hidden(), "");
   EXPECT_EQ(Pass("finishpass\n").ExitCode, 42);
   EXPECT_EQ(Feedback("nextpass.in"), "");

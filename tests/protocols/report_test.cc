@@ -82,6 +82,13 @@ const ReportCase Cases[] = {
      43, "中文\nWrong Answer: " + Note + "\n", "日本 ошибка ©\n", std::nullopt, 0, "0.0\n",
      "日本 ошибка \\xC2\\xA9\nADMIN_MESSAGE: Wrong Answer: " + Note + "\n中文\n", 1,
      "日本 ошибка ©\n", ""},
+    // Every character CMS would refuse on its line, a byte's glyph or a
+    // text's own UTF-8, as \xHH; the jury's lines as they are.
+    {"WhatCmsRefusesIsEscaped", "team «a» § ¶ ° ±\njury «b»\nverdict 1\n", "", 1, Note, 43,
+     "«b»\nWrong Answer: " + Note + "\n", "«a» § ¶ ° ±\n", std::nullopt, 0, "0.0\n",
+     "\\xC2\\xABa\\xC2\\xBB \\xC2\\xA7 \\xC2\\xB6 \\xF8 \\xC2\\xB1\nADMIN_MESSAGE: Wrong Answer: " +
+         Note + "\n«b»\n",
+     1, "«a» § ¶ ° ±\n", ""},
     {"TheLibrarysOwnMessageStaysTheJurys", "team hi\nread\nverdict 0\n", "", 2,
      "Вместо \"\" ожидалось дл. целое", 43, NoNumber + "\n", "hi\n", std::nullopt, 0, "0.0\n",
      "hi\nADMIN_MESSAGE: " + NoNumber + "\n", 2, "hi\n", ""},
@@ -361,7 +368,7 @@ TEST_P(ReportFailTest, IsAJudgeErrorTheTeamNeverSees) {
                                testing_support::ErrorSink::Pipe, output);
   EXPECT_EQ(icpc.ExitCode, 1);
   EXPECT_EQ(ReadFile(feedback + "/judgeerror.txt"), line);
-  EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), line);
+  EXPECT_FALSE(ReadFile(feedback + "/judgemessage.txt"));
   EXPECT_FALSE(ReadFile(feedback + "/teammessage.txt"));
   EXPECT_FALSE(ReadFile(feedback + "/score_multiplier.txt"));
 
@@ -394,7 +401,9 @@ class JudgeFlagsTest : public ::testing::Test {
     args.insert(args.end(), flags.begin(), flags.end());
     auto r = RunProgram(Program + "-icpc", args, testing_support::ErrorSink::Pipe,
                         dir_.Write("output", ""));
-    r.Stdout = ReadFile(feedback + "/judgemessage.txt").value_or("");
+    // The message as BAPCtools reads it: judgeerror.txt first.
+    const auto error = ReadFile(feedback + "/judgeerror.txt");
+    r.Stdout = error ? *error : ReadFile(feedback + "/judgemessage.txt").value_or("");
     return r;
   }
   TempDir dir_;

@@ -139,10 +139,14 @@ std::string ProgramCommand(const std::string& name) {
 }
 
 std::string FromTargetConsole(const std::string& text, const std::string& name) {
-  // The CMS line is the protocol's own, LF on every system; only a Windows
-  // target's console ends its lines in CR LF.
-  const bool cms = name.size() >= 4 && name.compare(name.size() - 4, 4, "-cms") == 0;
-  if (Environment("CHECKER_TARGET_SUFFIX") != ".exe" || cms) return text;
+  // The judges' forms end their lines in LF on every system; only a
+  // Windows target's native console ends its lines in CR LF.
+  const auto endsWith = [&name](const std::string& suffix) {
+    return name.size() >= suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+  };
+  const bool judges = endsWith("-cms") || endsWith("-icpc") || endsWith("-dmoj");
+  if (Environment("CHECKER_TARGET_SUFFIX") != ".exe" || judges) return text;
   return FromWindowsConsole(text, name);
 }
 

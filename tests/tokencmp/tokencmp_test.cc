@@ -32,11 +32,14 @@ Verdict Judge(TempDir& dir, const std::string& answer, const std::string& output
   const std::string feedback = dir.Path() + "/fb";
   ::mkdir(feedback.c_str(), 0755);
   ::remove((feedback + "/judgemessage.txt").c_str());
+  ::remove((feedback + "/judgeerror.txt").c_str());
   ::remove((feedback + "/diffposition.txt").c_str());
   std::vector<std::string> args = {dir.Write("in", ""), dir.Write("ans", answer), feedback + "/"};
   args.insert(args.end(), flags.begin(), flags.end());
   const auto r = RunProgram(Icpc, args, testing_support::ErrorSink::Pipe, dir.Write("out", output));
-  return {r.ExitCode, ReadFile(feedback + "/judgemessage.txt").value_or(""),
+  // The message as BAPCtools reads it: judgeerror.txt first.
+  const auto error = ReadFile(feedback + "/judgeerror.txt");
+  return {r.ExitCode, error ? *error : ReadFile(feedback + "/judgemessage.txt").value_or(""),
           ReadFile(feedback + "/diffposition.txt")};
 }
 
@@ -252,6 +255,21 @@ TEST(TokencmpTest, MessagesSayWhatTheNextTokenTheBytesAndTheErrorsAre) {
        "token 1 on line 1 of the output (line 1 of the answer) differs at byte 62: \"..." +
            std::string(19, 'a') + "本рабрабраб...\", not \"..." + std::string(19, 'a') +
            "日рабрабраб...\""},
+      // A cut that would fall inside a character moves out to its edge.
+      {"a long token's difference cut between characters",
+       [] {
+         std::string token;
+         for (int i = 0; i < 40; ++i) token += "ж";
+         return token;
+       }(),
+       [] {
+         std::string token;
+         for (int i = 0; i < 39; ++i) token += "ж";
+         return token + "з";
+       }(),
+       {},
+       "token 1 on line 1 of the output (line 1 of the answer) differs at byte 80: \"..."
+       "жжжжжжжжжжз\", not \"...жжжжжжжжжжж\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -6334,7 +6334,6 @@ int checklib_detail::CompareExactly(std::string_view t, double bound) {
   return tokenSign * order;
 }
 
-
 // ---- checklib/judge/start_up.cc ----
 
 
@@ -7957,8 +7956,7 @@ void ReportCms(const Report& report) {
   // A person at a console reads it through the console, which shows UTF-8
   // rightly on Windows too; a judge reads the bytes as they are.
   if (platform::ConsoleOnTerminal()) {
-    platform::ConsoleBytes(lines.Text, lines.Size - 1);
-    platform::ConsoleLineEnd();
+    platform::ConsoleBytes(lines.Text, lines.Size);
   } else {
     (void)platform::WriteAll(platform::StandardError, lines.Text, lines.Size);
   }
@@ -8248,6 +8246,9 @@ void Say(const char* text, std::size_t size) {
   platform::ConsoleText(reinterpret_cast<const unsigned char*>(text), size);
 }
 void Say(const char* text) { Say(text, std::strlen(text)); }
+// A judge's form ends its lines in LF on every system, as the judges read
+// them; only the native checker's lines end as the system's own.
+void SayLineEnd() { platform::ConsoleBytes("\n", 1); }
 
 // A path, as a message shows one, however long: a message's worth at a time.
 void SayPath(const char* path, std::size_t size) {
@@ -8268,7 +8269,7 @@ const char* Name() { return ProgramNameOr("checker-icpc"); }
 [[noreturn]] void JudgeErrorLine(const char* text) {
   Say(Name());
   Say(text);
-  platform::ConsoleLineEnd();
+  SayLineEnd();
   platform::Exit(JudgeError);
 }
 
@@ -8313,7 +8314,7 @@ bool WriteJudgeMessage(const ReportLine& line, bool append) {
   // The report's own LF is the feedback file's; the console ends its line
   // as the system does.
   platform::ConsoleBytes(line.Text, line.Size - 1);
-  platform::ConsoleLineEnd();
+  SayLineEnd();
   platform::Exit(JudgeError);
 }
 
@@ -8488,10 +8489,16 @@ void ReportIcpc(const Report& report) {
   const bool append = PassNumber() > 1;
   if (!report.NextPass) EndPasses(line);
   if (report.Code == Fail) {
-    // Where each judge reads the reason: BAPCtools judgeerror.txt, Kattis
-    // problemtools only judgemessage.txt, DOMjudge both, for the jury alone.
+    // The reason in judgeerror.txt alone, which every judge shows once:
+    // BAPCtools reads it before judgemessage.txt, problemtools shows every
+    // file of the folder, DOMjudge appends it to judgemessage.txt. The
+    // jury's own lines, if any, stay in judgemessage.txt.
     if (!WriteFeedback("judgeerror.txt", line)) FeedbackFailed("judgeerror.txt", line);
-    if (!WriteJudgeMessage(line, append)) FeedbackFailed("judgemessage.txt", line);
+    if (checklib_detail::WriteJudgeLines != nullptr &&
+        !WriteFeedback("judgemessage.txt", ReportLine{}, append,
+                       checklib_detail::WriteJudgeLines)) {
+      FeedbackFailed("judgemessage.txt", line);
+    }
     platform::Exit(JudgeError);
   }
   if (!WriteJudgeMessage(line, append)) FeedbackFailed("judgemessage.txt", line);
@@ -8523,7 +8530,7 @@ void ReportIcpc(const Report& report) {
     Say(Name());
     Say(": judge error: cannot write the constraints file ");
     SayPath(checklib_detail::ConstraintsPath(), std::strlen(checklib_detail::ConstraintsPath()));
-    platform::ConsoleLineEnd();
+    SayLineEnd();
     platform::Exit(JudgeError);
   }
   platform::Exit(report.Code == Ok ? Accepted : Rejected);
