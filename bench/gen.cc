@@ -5,6 +5,7 @@
 //   gen validator DIR BYTES  an input file for an exact validator: its line
 //                          count, then lines of ten int32 values
 //   gen int64s DIR         10^6 random int64 values, ten a line, as output
+//   gen grid DIR BYTES     a grid: "R C", then R lines of C = 20000 of "#."
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -41,8 +42,9 @@ void Write(const std::string& path, const std::string& bytes) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr,
-                 "usage: gen typical|numbers|blanks|integers|reals|validator|int64s DIR [BYTES]\n");
+    std::fprintf(
+        stderr,
+        "usage: gen typical|numbers|blanks|integers|reals|validator|int64s|grid DIR [BYTES]\n");
     return 2;
   }
   const std::string mode = argv[1], dir = argv[2];
@@ -84,6 +86,16 @@ int main(int argc, char** argv) {
       ++lines;
     }
     Write(dir + "/input", std::to_string(lines) + "\n" + body);
+  } else if (mode == "grid") {
+    constexpr std::size_t Columns = 20000;
+    const std::size_t rows = bytes / (Columns + 1) + 1;
+    std::string text = std::to_string(rows) + " " + std::to_string(Columns) + "\n";
+    text.reserve(rows * (Columns + 1) + 32);
+    for (std::size_t row = 0; row < rows; ++row) {
+      for (std::size_t c = 0; c < Columns; ++c) text += (Random() & 1) != 0 ? '#' : '.';
+      text += '\n';
+    }
+    Write(dir + "/input", text);
   } else if (mode == "int64s") {
     std::string text;
     for (int i = 0; i < 1000000; ++i) {

@@ -6,7 +6,8 @@
 # (ReadInt64, ReadStrictInt64, the Exact form) against a getc_unlocked loop;
 # and a generator writing 10^7 random integers against a plain loop that
 # draws them from the same engine and formats them with std::to_chars into
-# one buffered write.
+# one buffered write; and 200 MB of a grid's rows read by bounded ReadLine
+# against validation.h's read_line, cat and a plain table loop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BENCH_BUILD:-build-bench}
@@ -24,7 +25,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCHECKER_BENCH=ON -DCHECKER_T
 cmake --build "$build" -j "$(nproc)" >/dev/null
 gen="$build/bench/bench_gen"
 data="$build/data"
-for c in validator int64s; do
+for c in validator int64s grid; do
   if [ ! -f "$data/$c/done" ]; then
     mkdir -p "$data/$c"
     "$gen" $c "$data/$c" "$size"
@@ -41,7 +42,8 @@ if [ -f "$archive" ] && command -v g++ >/dev/null; then
   tar -xzf "$archive" -C "$build/bapc" --wildcards '*/resources/headers/validation.h' 2>/dev/null || true
   header=$(find "$build/bapc" -name validation.h | head -n 1)
   if [ -n "$header" ] &&
-    g++ -O2 -std=gnu++20 -I"$(dirname "$header")" -o "$build/bapc/validator" bench/bapc_validator.cc; then
+    g++ -O2 -std=gnu++20 -I"$(dirname "$header")" -o "$build/bapc/validator" bench/bapc_validator.cc &&
+    g++ -O2 -std=gnu++20 -I"$(dirname "$header")" -o "$build/bapc/grid" bench/bapc_grid.cc; then
     bapc="$build/bapc/validator"
   fi
 fi
@@ -60,12 +62,16 @@ for round in $(seq "$rounds"); do
     "$build/bench_int64_reads $t/input-int64 $t/output $t/answer" \
     "$build/bench_int64_reads $t/input-strict $t/output $t/answer" \
     "$build/bench_int64_reads $t/input-exact $t/output $t/answer" >/dev/null
+  g="$data/grid/input"
+  hyperfine -i --warmup 1 --runs 5 --export-json "$results/grid-$round.json" \
+    "cat $g" "$build/bench/bench_grid_floor < $g" "$build/bench/bench_grid_validator < $g" \
+    ${bapc:+"$build/bapc/grid < $g"} >/dev/null
   hyperfine -N -i --warmup 1 --runs 5 --export-json "$results/generator-$round.json" \
     "$build/bench/bench_generator_floor 1" "$build/bench/bench_generator 1" >/dev/null
 done
 /usr/bin/time -f %M "$build/bench/bench_exact_validator_lines" <"$v" 2>"$results/peak" >/dev/null || true
 
-python3 - "$results" "$v" "$bapc" <<'PY'
+python3 - "$results" "$v" "$bapc" "$data/grid/input" <<'PY'
 import json, os, sys
 results, data, bapc = sys.argv[1], sys.argv[2], sys.argv[3]
 def rounds(name):
@@ -96,6 +102,19 @@ for i, name in ((1, "ReadInt64"), (2, "ReadStrictInt64"), (3, "Exact ReadInt64 w
     print(f"  {name}: {median([r[i]['mean'] for r in runs])*1e3:.1f} ms, {ratio:.2f} x "
           f"{'ok' if ratio <= 1.3 else 'MISSED'}")
 print(f"  the loop: {median([r[0]['mean'] for r in runs])*1e3:.1f} ms")
+runs = rounds("grid")
+grid = os.path.getsize(sys.argv[4])
+names = ["cat", "a plain table loop", "validator, bounded ReadLine a row"] + (["validation.h read_line"] if bapc else [])
+print(f"\n200 MB of a grid of '#.', rows of 20000 (median of {len(runs)} rounds):")
+print("| program | time | speed | against validation.h |")
+print("|---|---|---|---|")
+for i, name in enumerate(names):
+    t = median([r[i]["mean"] for r in runs])
+    against = ""
+    if bapc and i == 2:
+        ratio = median([r[3]["mean"] / r[2]["mean"] for r in runs])
+        against = f"{ratio:.1f} x as fast (goal 2 x) {'ok' if ratio >= 2 else 'MISSED'}"
+    print(f"| {name} | {t*1e3:.0f} ms | {grid / t / 1e9:.2f} GB/s | {against} |")
 runs = rounds("generator")
 ratio = median([r[1]["mean"] / r[0]["mean"] for r in runs])
 print(f"\n10^7 random integers written by a generator: {median([r[1]['mean'] for r in runs])*1e3:.0f} ms, "

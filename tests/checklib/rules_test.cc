@@ -4,9 +4,11 @@
 // the classic rules left as they were, and sequences with their properties.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -208,6 +210,64 @@ TEST_F(RulesTest, ARealMayHaveItsDecimalsCapped) {
     EXPECT_EQ(
         Run("1.50000000000", rules, capped).Stderr,
         "Wrong output format" + at + "expected at most 6 decimals, found \"1.50000000000\" \n");
+  }
+}
+
+// Bounded lines and words read many bytes at a time where they stand whole
+// in the buffer: whatever the bytes, a read is taken exactly when a plain
+// check of each byte and length takes it, and gives its text.
+TEST_F(RulesTest, BoundedTextsAgreeWithAPlainCheck) {
+  std::mt19937 random(9);
+  const std::string alphabet = "abcdX \r\t";
+  const CharSet sets[] = {CharSet::Range('a', 'c'), CharSet::Of({'a', 'b'}),
+                          CharSet::Range('a', 'c') | CharSet::Of({'X', ' '}),
+                          CharSet::Of({'a', 'c', 'X', '\t', 'd'}) | CharSet::Of({'\r'})};
+  for (int i = 0; i < 400; ++i) {
+    const CharSet& allowed = sets[random() % 4];
+    const bool words = random() % 2 == 0;
+    const std::size_t low = random() % 3, high = low + random() % 6;
+    const int count = 1 + static_cast<int>(random() % 3);
+    std::vector<std::string> texts;
+    std::string bytes;
+    for (int k = 0; k < count; ++k) {
+      std::string text;
+      for (unsigned n = random() % 9; n > 0; --n) text += alphabet[random() % alphabet.size()];
+      texts.push_back(text);
+      bytes += text + (words && k + 1 < count ? " " : "\n");
+    }
+    // The plain check: every text within its bounds, of allowed bytes, with
+    // nothing that would end it before its end.
+    bool valid = true;
+    std::string shown;
+    for (const std::string& text : texts) {
+      valid = valid && text.size() >= (words ? std::max<std::size_t>(low, 1) : low) &&
+              text.size() <= high &&
+              text.find_first_of(words ? " \t\r" : "\r") == std::string::npos;
+      for (const char c : text) valid = valid && allowed.Contains(static_cast<unsigned char>(c));
+      shown += text + "|";
+    }
+    const RunResult r = Run(bytes, ReadRules::Exact, [&](InputStream& s) {
+      std::string read;
+      for (int k = 0; k < count; ++k) {
+        if (words) {
+          if (k > 0) s.ReadSpace();
+          read += std::string(s.ReadWord(low, high, allowed, "w")) + "|";
+        } else {
+          read += std::string(s.ReadLine(low, high, allowed, "s")) + "|";
+        }
+      }
+      if (words) s.ReadLineEnd();
+      // A tab shows as a glyph on the console: as T here.
+      std::replace(read.begin(), read.end(), '\t', 'T');
+      return Compose(read);
+    });
+    std::replace(shown.begin(), shown.end(), '\t', 'T');
+    SCOPED_TRACE(testing::PrintToString(bytes) + (words ? " words" : " lines"));
+    if (valid) {
+      EXPECT_EQ(r.Stderr, Shown(shown));
+    } else {
+      EXPECT_NE(r.ExitCode, 0) << r.Stderr;
+    }
   }
 }
 

@@ -6781,6 +6781,10 @@ double InputStream::ReadReal() {
 // classic ones once SetRules names them, and the readers that only rules
 // give a meaning to.
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 namespace checklib {
 
 
@@ -6906,6 +6910,102 @@ std::optional<double> FloatOf(std::string_view t) {
 namespace checklib_detail {
 
 using namespace rules;
+
+// The bytes of a set's members as at most four ranges, for a scan many
+// bytes at a time; Count 0 when the set takes more. The last set asked for
+// is kept, since a validator asks for one set line after line.
+struct SetRanges {
+  CharSet Set;
+  int Count;
+  unsigned char Low[4], Width[4];
+};
+
+const SetRanges& RangesOf(const CharSet& set) {
+  static SetRanges last{};
+  static bool known = false;
+  bool same = known;
+  for (int w = 0; w < 4; ++w) same = same && last.Set.Words[w] == set.Words[w];
+  if (same) return last;
+  last = SetRanges{set, 0, {}, {}};
+  known = true;
+  for (unsigned c = 0; c < 256;) {
+    if (!set.Contains(static_cast<unsigned char>(c))) {
+      ++c;
+      continue;
+    }
+    unsigned high = c;
+    while (high + 1 < 256 && set.Contains(static_cast<unsigned char>(high + 1))) ++high;
+    if (last.Count == 4) {
+      last.Count = 0;
+      return last;
+    }
+    last.Low[last.Count] = static_cast<unsigned char>(c);
+    last.Width[last.Count] = static_cast<unsigned char>(high - c);
+    ++last.Count;
+    c = high + 1;
+  }
+  return last;
+}
+
+#if defined(__SSE2__)
+// InSet's scan for a set of N ranges, 64 bytes a step: a byte is in a range
+// when its distance above the range's start, saturated past its width, is 0.
+template <std::size_t N>
+const unsigned char* InRanges(const unsigned char* q, const unsigned char* end,
+                              const SetRanges& ranges) {
+  __m128i low[N], width[N];
+  for (std::size_t i = 0; i < N; ++i) {
+    low[i] = _mm_set1_epi8(static_cast<char>(ranges.Low[i]));
+    width[i] = _mm_set1_epi8(static_cast<char>(ranges.Width[i]));
+  }
+  const __m128i zero = _mm_setzero_si128();
+  const auto in = [&](const unsigned char* at) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    __m128i inside = _mm_cmpeq_epi8(_mm_subs_epu8(_mm_sub_epi8(x, low[0]), width[0]), zero);
+    for (std::size_t i = 1; i < N; ++i) {
+      inside = _mm_or_si128(
+          inside, _mm_cmpeq_epi8(_mm_subs_epu8(_mm_sub_epi8(x, low[i]), width[i]), zero));
+    }
+    return inside;
+  };
+  for (; end - q >= 64; q += 64) {
+    const __m128i all = _mm_and_si128(_mm_and_si128(in(q), in(q + 16)),
+                                      _mm_and_si128(in(q + 32), in(q + 48)));
+    if (_mm_movemask_epi8(all) != 0xFFFF) break;
+  }
+  for (; end - q >= 16; q += 16) {
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(in(q))) ^ 0xFFFFu;
+    if (mask != 0) return q + __builtin_ctz(mask);
+  }
+  return q;
+}
+#endif
+
+// How many bytes from p on, before end, are in the set.
+std::size_t InSet(const unsigned char* p, const unsigned char* end, const CharSet& set) {
+  const unsigned char* q = p;
+#if defined(__SSE2__)
+  const SetRanges& ranges = RangesOf(set);
+  switch (ranges.Count) {
+    case 1:
+      q = InRanges<1>(q, end, ranges);
+      break;
+    case 2:
+      q = InRanges<2>(q, end, ranges);
+      break;
+    case 3:
+      q = InRanges<3>(q, end, ranges);
+      break;
+    case 4:
+      q = InRanges<4>(q, end, ranges);
+      break;
+    default:
+      break;
+  }
+#endif
+  while (q < end && set.Contains(*q)) ++q;
+  return static_cast<std::size_t>(q - p);
+}
 
 struct Ruled {
   static StreamFile& File(InputStream& s) { return s.State.DataFile; }
@@ -7066,6 +7166,37 @@ struct Ruled {
   // "line 3, column 5: " before the message, for the token being read.
   static ShortString Placed(const InputStream& s, const ShortString& message) {
     return PlacedAt(s.State.DataFile, s.State.Place, message);
+  }
+
+  // A bounded word or line by the Exact rules read straight from the
+  // buffer when it stands there whole, every byte allowed, ended by a stop
+  // and of a length in bounds: one scan and one copy. False for any other,
+  // which the general path then reads and names.
+  static bool FastText(InputStream& s, std::size_t minLength, std::size_t maxLength,
+                       const CharSet& allowed, const CharSet& stops, ValueName name,
+                       std::string_view& text) {
+    if (s.State.Rules == nullptr || !Exact(s)) return false;
+    s.Prime();
+    StreamFile& f = s.State.DataFile;
+    const unsigned char* const p = f.Buffer + f.Pos;
+    const std::size_t size = InSet(p, f.Buffer + f.End, allowed);
+    if (f.Pos + size >= f.End || !stops.Contains(p[size]) || size < minLength ||
+        size > maxLength || size > MaxTextLength) {
+      return false;
+    }
+    unsigned char* const out = TextOf(s);
+    std::memcpy(out, p, size);
+    Mark(s);
+    f.TokenStart = s.Here();
+    f.TokenEnd = f.TokenStart + size;
+    s.MoveTo(f.Pos + static_cast<std::uint32_t>(size));
+    if (checklib_detail::Constraints != nullptr) {
+      checklib_detail::Constraints->Integer(name.View(), static_cast<std::int64_t>(size),
+                                            static_cast<std::int64_t>(minLength),
+                                            static_cast<std::int64_t>(maxLength));
+    }
+    text = {reinterpret_cast<const char*>(out), size};
+    return true;
   }
 
   // A real's token by the stream's rules; the classic one is kept in
@@ -7288,6 +7419,13 @@ void CheckText(InputStream& s, std::uint64_t place, std::string_view text, std::
 
 std::string_view InputStream::ReadWord(std::size_t minLength, std::size_t maxLength,
                                        const CharSet& allowed, ValueName name) {
+  std::string_view fast;
+  // A word is never empty, and ends at the format's whitespace.
+  if ((allowed.Words[0] & 0x100003E00u) == 0 &&
+      checklib_detail::Ruled::FastText(*this, minLength > 0 ? minLength : 1, maxLength, allowed,
+                                       checklib_detail::rules::FormatSpaces, name, fast)) {
+    return fast;
+  }
   const std::string_view word = ReadWord();
   checklib_detail::rules::CheckText(*this, LastTokenStart(), word, minLength, maxLength, allowed,
                                     name);
@@ -7296,6 +7434,13 @@ std::string_view InputStream::ReadWord(std::size_t minLength, std::size_t maxLen
 
 std::string_view InputStream::ReadLine(std::size_t minLength, std::size_t maxLength,
                                        const CharSet& allowed, ValueName name) {
+  std::string_view fast;
+  if (!allowed.Contains('\n') && !allowed.Contains('\r') &&
+      checklib_detail::Ruled::FastText(*this, minLength, maxLength, allowed,
+                                       CharSet::Of({'\n'}), name, fast)) {
+    ReadLineEnd();
+    return fast;
+  }
   // A classic line starts where the reading stands.
   const std::uint64_t start = Here();
   const std::string_view line = ReadLine();
