@@ -6963,14 +6963,14 @@ const unsigned char* InRanges(const unsigned char* q, const unsigned char* end,
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     __m128i inside = _mm_cmpeq_epi8(_mm_subs_epu8(_mm_sub_epi8(x, low[0]), width[0]), zero);
     for (std::size_t i = 1; i < N; ++i) {
-      inside = _mm_or_si128(
-          inside, _mm_cmpeq_epi8(_mm_subs_epu8(_mm_sub_epi8(x, low[i]), width[i]), zero));
+      inside = _mm_or_si128(inside,
+                            _mm_cmpeq_epi8(_mm_subs_epu8(_mm_sub_epi8(x, low[i]), width[i]), zero));
     }
     return inside;
   };
   for (; end - q >= 64; q += 64) {
-    const __m128i all = _mm_and_si128(_mm_and_si128(in(q), in(q + 16)),
-                                      _mm_and_si128(in(q + 32), in(q + 48)));
+    const __m128i all =
+        _mm_and_si128(_mm_and_si128(in(q), in(q + 16)), _mm_and_si128(in(q + 32), in(q + 48)));
     if (_mm_movemask_epi8(all) != 0xFFFF) break;
   }
   for (; end - q >= 16; q += 16) {
@@ -7180,8 +7180,8 @@ struct Ruled {
     StreamFile& f = s.State.DataFile;
     const unsigned char* const p = f.Buffer + f.Pos;
     const std::size_t size = InSet(p, f.Buffer + f.End, allowed);
-    if (f.Pos + size >= f.End || !stops.Contains(p[size]) || size < minLength ||
-        size > maxLength || size > MaxTextLength) {
+    if (f.Pos + size >= f.End || !stops.Contains(p[size]) || size < minLength || size > maxLength ||
+        size > MaxTextLength) {
       return false;
     }
     unsigned char* const out = TextOf(s);
@@ -7436,8 +7436,8 @@ std::string_view InputStream::ReadLine(std::size_t minLength, std::size_t maxLen
                                        const CharSet& allowed, ValueName name) {
   std::string_view fast;
   if (!allowed.Contains('\n') && !allowed.Contains('\r') &&
-      checklib_detail::Ruled::FastText(*this, minLength, maxLength, allowed,
-                                       CharSet::Of({'\n'}), name, fast)) {
+      checklib_detail::Ruled::FastText(*this, minLength, maxLength, allowed, CharSet::Of({'\n'}),
+                                       name, fast)) {
     ReadLineEnd();
     return fast;
   }
