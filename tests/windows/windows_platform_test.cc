@@ -474,6 +474,37 @@ HANDLE Start(const std::wstring& line, HANDLE input, HANDLE output) {
   return process.hProcess;
 }
 
+// How a talk ended: both sides within 30 s, with their exit codes.
+struct TalkEnd {
+  bool Ended;
+  DWORD Interactor, Submission;
+};
+
+// Starts the interactor and the submission on the four ends of their pipes,
+// which the test then closes, and waits for both; one still waiting after
+// 30 s is ended.
+TalkEnd RunTalk(const std::wstring& interactorLine, const std::wstring& submissionLine,
+                HANDLE toSubmissionRead, HANDLE toSubmissionWrite, HANDLE fromSubmissionRead,
+                HANDLE fromSubmissionWrite) {
+  const HANDLE interactor = Start(interactorLine, fromSubmissionRead, toSubmissionWrite);
+  const HANDLE submission = Start(submissionLine, toSubmissionRead, fromSubmissionWrite);
+  for (HANDLE end : {toSubmissionRead, toSubmissionWrite, fromSubmissionRead, fromSubmissionWrite})
+    CloseHandle(end);
+  Expect(interactor != nullptr && submission != nullptr, "the test can start both sides");
+  if (interactor == nullptr || submission == nullptr) return {false, 0, 0};
+  const HANDLE both[2] = {interactor, submission};
+  TalkEnd end = {WaitForMultipleObjects(2, both, TRUE, 30000) == WAIT_OBJECT_0, 0, 0};
+  if (!end.Ended) {
+    TerminateProcess(interactor, 9);
+    TerminateProcess(submission, 9);
+  }
+  GetExitCodeProcess(interactor, &end.Interactor);
+  GetExitCodeProcess(submission, &end.Submission);
+  CloseHandle(interactor);
+  CloseHandle(submission);
+  return end;
+}
+
 // An interactor and a submission on two anonymous pipes, as a Windows judge
 // wires them, both writing more than a pipe holds before they read.
 void TalkTests() {
@@ -484,27 +515,13 @@ void TalkTests() {
   Expect(CreatePipe(&toSubmissionRead, &toSubmissionWrite, nullptr, 0) &&
              CreatePipe(&fromSubmissionRead, &fromSubmissionWrite, nullptr, 0),
          "the test can make two pipes");
-  const HANDLE interactor = Start(L"\"" + SiblingProgram(L"tests\\windows\\talk_interactor.exe") +
-                                      L"\" talk-in talk-in talk-fb\\",
-                                  fromSubmissionRead, toSubmissionWrite);
-  const HANDLE submission =
-      Start(L"\"" + SiblingProgram(L"tests\\windows\\talk_submission.exe") + L"\"",
-            toSubmissionRead, fromSubmissionWrite);
-  for (HANDLE end : {toSubmissionRead, toSubmissionWrite, fromSubmissionRead, fromSubmissionWrite})
-    CloseHandle(end);
-  Expect(interactor != nullptr && submission != nullptr, "the test can start both sides");
-  if (interactor == nullptr || submission == nullptr) return;
-  const HANDLE both[2] = {interactor, submission};
-  const bool ended = WaitForMultipleObjects(2, both, TRUE, 30000) == WAIT_OBJECT_0;
-  if (!ended) {
-    TerminateProcess(interactor, 9);
-    TerminateProcess(submission, 9);
-  }
-  DWORD interactorCode = 0, submissionCode = 0;
-  GetExitCodeProcess(interactor, &interactorCode);
-  GetExitCodeProcess(submission, &submissionCode);
-  CloseHandle(interactor);
-  CloseHandle(submission);
+  const TalkEnd end =
+      RunTalk(L"\"" + SiblingProgram(L"tests\\windows\\talk_interactor.exe") +
+                  L"\" talk-in talk-in talk-fb\\",
+              L"\"" + SiblingProgram(L"tests\\windows\\talk_submission.exe") + L"\"",
+              toSubmissionRead, toSubmissionWrite, fromSubmissionRead, fromSubmissionWrite);
+  const bool ended = end.Ended;
+  const DWORD interactorCode = end.Interactor, submissionCode = end.Submission;
   const std::string message = ReadWhole(L"talk-fb\\judgemessage.txt");
   if (!ended || interactorCode != 42 || submissionCode != 0) {
     std::fprintf(stdout, "  %s: interactor %lu, submission %lu, message [%s]\n",
@@ -537,28 +554,13 @@ void TalkEndTests() {
     }
     Expect(made, "the test can make the talk's pipes");
     if (!made) return;
-    const HANDLE interactor = Start(L"\"" + SiblingProgram(L"tests\\windows\\talk_interactor.exe") +
-                                        L"\" talk-end-in talk-end-in talk-end-fb\\",
-                                    fromSubmissionRead, toSubmissionWrite);
-    const HANDLE submission =
-        Start(L"\"" + SiblingProgram(L"tests\\windows\\talk_submission.exe") + L"\" drain",
-              toSubmissionRead, fromSubmissionWrite);
-    for (HANDLE end :
-         {toSubmissionRead, toSubmissionWrite, fromSubmissionRead, fromSubmissionWrite})
-      CloseHandle(end);
-    Expect(interactor != nullptr && submission != nullptr, "the test can start both sides");
-    if (interactor == nullptr || submission == nullptr) return;
-    const HANDLE both[2] = {interactor, submission};
-    const bool ended = WaitForMultipleObjects(2, both, TRUE, 30000) == WAIT_OBJECT_0;
-    if (!ended) {
-      TerminateProcess(interactor, 9);
-      TerminateProcess(submission, 9);
-    }
-    DWORD interactorCode = 0, submissionCode = 0;
-    GetExitCodeProcess(interactor, &interactorCode);
-    GetExitCodeProcess(submission, &submissionCode);
-    CloseHandle(interactor);
-    CloseHandle(submission);
+    const TalkEnd end =
+        RunTalk(L"\"" + SiblingProgram(L"tests\\windows\\talk_interactor.exe") +
+                    L"\" talk-end-in talk-end-in talk-end-fb\\",
+                L"\"" + SiblingProgram(L"tests\\windows\\talk_submission.exe") + L"\" drain",
+                toSubmissionRead, toSubmissionWrite, fromSubmissionRead, fromSubmissionWrite);
+    const bool ended = end.Ended;
+    const DWORD interactorCode = end.Interactor, submissionCode = end.Submission;
     if (!ended || interactorCode != 42 || submissionCode != 0) {
       std::fprintf(stdout, "  %s pipe: %s: interactor %lu, submission %lu\n",
                    named ? "named" : "anonymous", ended ? "ended" : "still waiting after 30 s",
