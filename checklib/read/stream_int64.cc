@@ -5,6 +5,7 @@
 #include "checklib/input_stream.h"
 #include "checklib/integer_syntax.h"
 #include "checklib/messages.h"
+#include "checklib/read/exact_integer.h"
 #include "checklib/syntax/plain_decimal.h"
 #include "numfmt/numfmt.h"
 
@@ -46,6 +47,15 @@ std::int64_t InputStream::ReadInt64() {
 }
 
 std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, ValueName name) {
+  std::int64_t fast;
+  // The common token of a package's own file, without a call to the rules.
+  if (State.Rules != nullptr && State.Rules->Rules == ReadRules::Exact &&
+      State.CurrentChar != EndMarker && checklib_detail::ExactFastInteger(State, min, max, fast)) {
+    if (checklib_detail::Constraints != nullptr) {
+      checklib_detail::Constraints->Integer(name.View(), fast, min, max);
+    }
+    return fast;
+  }
   const checklib_detail::Bounds bounds = {name, min, max};
   const std::int64_t value = State.Rules != nullptr
                                  ? State.Rules->Integer(*this, INT64_MIN, INT64_MAX, false, &bounds)

@@ -10,6 +10,7 @@
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/messages.h"
+#include "checklib/read/exact_integer.h"
 #include "checklib/read/place.h"
 #include "checklib/real_syntax.h"
 #include "checklib/syntax/plain_decimal.h"
@@ -298,17 +299,7 @@ struct Ruled {
   // with no leading zero, then a space or a line end; false for any other,
   // which IntegerToken reads.
   static bool FastInteger(InputStream& s, std::int64_t min, std::int64_t max, std::int64_t& value) {
-    StreamFile& f = File(s);
-    std::int64_t read = 0;
-    const unsigned char* const stop =
-        plain_decimal::Int64Token(f.Buffer + f.Pos, f.Buffer + f.End, true, false, read);
-    if (stop == nullptr || (*stop != ' ' && *stop != '\n') || read < min || read > max)
-      return false;
-    value = read;
-    s.State.Place = f.Offset + f.Pos;
-    f.Pos = static_cast<std::uint32_t>(stop - f.Buffer);
-    s.State.CurrentChar = *stop;
-    return true;
+    return ExactFastInteger(s.State, min, max, value);
   }
 
   static std::int64_t Integer(InputStream& s, std::int64_t min, std::int64_t max, bool strict,

@@ -2374,6 +2374,42 @@ int CompareExactly(std::string_view token, double bound);
 
 #endif  // CHECKLIB_SYNTAX_EXACT_DECIMAL_H_
 
+// ---- checklib/read/exact_integer.h ----
+}  // namespace checklib
+// The Exact rules' common integer read straight from a stream's buffer,
+// for the rules and for the bounded readers, which try it before they call
+// the rules. Internal to the library.
+#ifndef CHECKLIB_READ_EXACT_INTEGER_H_
+#define CHECKLIB_READ_EXACT_INTEGER_H_
+
+#include <cstdint>
+namespace checklib {
+
+
+namespace checklib_detail {
+
+// The token at the reading's place in its one form, a space or a line end
+// after it, and within [min, max]: the state moves past it, the token's
+// place kept for its messages, and the value is set. False for any other
+// token, which the rules then read and name.
+inline bool ExactFastInteger(StreamState& state, std::int64_t min, std::int64_t max,
+                             std::int64_t& value) {
+  StreamFile& f = state.DataFile;
+  std::int64_t read = 0;
+  const unsigned char* const stop =
+      plain_decimal::Int64Token(f.Buffer + f.Pos, f.Buffer + f.End, true, false, read);
+  if (stop == nullptr || (*stop != ' ' && *stop != '\n') || read < min || read > max) return false;
+  value = read;
+  state.Place = f.Offset + f.Pos;
+  f.Pos = static_cast<std::uint32_t>(stop - f.Buffer);
+  state.CurrentChar = *stop;
+  return true;
+}
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_READ_EXACT_INTEGER_H_
+
 // ---- checklib/read/place.h ----
 }  // namespace checklib
 // Where a reading error stands: the line and column that the messages of
@@ -6430,6 +6466,15 @@ std::int64_t InputStream::ReadInt64() {
 }
 
 std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, ValueName name) {
+  std::int64_t fast;
+  // The common token of a package's own file, without a call to the rules.
+  if (State.Rules != nullptr && State.Rules->Rules == ReadRules::Exact &&
+      State.CurrentChar != EndMarker && checklib_detail::ExactFastInteger(State, min, max, fast)) {
+    if (checklib_detail::Constraints != nullptr) {
+      checklib_detail::Constraints->Integer(name.View(), fast, min, max);
+    }
+    return fast;
+  }
   const checklib_detail::Bounds bounds = {name, min, max};
   const std::int64_t value = State.Rules != nullptr
                                  ? State.Rules->Integer(*this, INT64_MIN, INT64_MAX, false, &bounds)
@@ -6674,6 +6719,15 @@ namespace checklib {
 
 
 std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, ValueName name) {
+  std::int64_t fast;
+  // The common token of a package's own file, without a call to the rules.
+  if (State.Rules != nullptr && State.Rules->Rules == ReadRules::Exact &&
+      State.CurrentChar != EndMarker && checklib_detail::ExactFastInteger(State, min, max, fast)) {
+    if (checklib_detail::Constraints != nullptr) {
+      checklib_detail::Constraints->Integer(name.View(), fast, min, max);
+    }
+    return static_cast<std::int32_t>(fast);
+  }
   const checklib_detail::Bounds bounds = {name, min, max};
   const std::int32_t value = State.Rules != nullptr
                                  ? static_cast<std::int32_t>(State.Rules->Integer(
@@ -7071,17 +7125,7 @@ struct Ruled {
   // with no leading zero, then a space or a line end; false for any other,
   // which IntegerToken reads.
   static bool FastInteger(InputStream& s, std::int64_t min, std::int64_t max, std::int64_t& value) {
-    StreamFile& f = File(s);
-    std::int64_t read = 0;
-    const unsigned char* const stop =
-        plain_decimal::Int64Token(f.Buffer + f.Pos, f.Buffer + f.End, true, false, read);
-    if (stop == nullptr || (*stop != ' ' && *stop != '\n') || read < min || read > max)
-      return false;
-    value = read;
-    s.State.Place = f.Offset + f.Pos;
-    f.Pos = static_cast<std::uint32_t>(stop - f.Buffer);
-    s.State.CurrentChar = *stop;
-    return true;
+    return ExactFastInteger(s.State, min, max, value);
   }
 
   static std::int64_t Integer(InputStream& s, std::int64_t min, std::int64_t max, bool strict,
