@@ -6325,7 +6325,7 @@ int checklib_detail::CompareExactly(std::string_view t, double bound) {
   // for k >= 0, m * 5^-k over 10^-k below.
   const bool boundNegative = bound < 0;
   const double magnitude = boundNegative ? -bound : bound;
-  static unsigned char exact[800];  // lowest digit first
+  static unsigned char exact[800];  // lowest digit first, at most 767
   std::size_t size = 0;
   long exactExponent = 0;
   if (magnitude != 0) {
@@ -6333,6 +6333,11 @@ int checklib_detail::CompareExactly(std::string_view t, double bound) {
     const double fraction = std::frexp(magnitude, &k);
     std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
     k -= 53;
+    // An odd m, so that -k is at most 1074 and the digits at most 767.
+    while ((m & 1) == 0 && k < 0) {
+      m >>= 1;
+      ++k;
+    }
     for (; m != 0; m /= 10) exact[size++] = static_cast<unsigned char>(m % 10);
     const unsigned factor = k >= 0 ? 2 : 5;
     for (int step = 0; step < (k >= 0 ? k : -k); ++step) {
