@@ -271,6 +271,46 @@ TEST_F(RulesTest, BoundedTextsAgreeWithAPlainCheck) {
   }
 }
 
+// Long lines across the buffer's edges: each read whole and as it is, and a
+// bad byte deep in one named at its own line and column.
+TEST_F(RulesTest, LongBoundedLinesAcrossTheBuffersEdges) {
+  std::mt19937 random(4);
+  const CharSet grid = CharSet::Of({'#', '.'});
+  for (int round = 0; round < 6; ++round) {
+    std::vector<std::size_t> lengths;
+    std::string bytes;
+    for (int i = 0; i < 12; ++i) {
+      lengths.push_back(1 + random() % 300000);
+      for (std::size_t k = 0; k < lengths.back(); ++k) bytes += random() % 2 != 0 ? '#' : '.';
+      bytes += '\n';
+    }
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      sum = sum * 31 + static_cast<unsigned char>(bytes[i]);
+    const auto body = [&](InputStream& s) {
+      std::uint64_t read = 0;
+      for (std::size_t i = 0; i < lengths.size(); ++i) {
+        const std::string_view line = s.ReadLine(1, 300000, grid, "row");
+        for (const char c : line) read = read * 31 + static_cast<unsigned char>(c);
+        read = read * 31 + '\n';
+      }
+      return Compose(read);
+    };
+    EXPECT_EQ(Run(bytes, ReadRules::Exact, body).Stderr, Shown(std::to_string(sum)));
+    // One byte of one line made bad, then that line cut past the bound.
+    const std::size_t line = random() % lengths.size();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line; ++i) start += lengths[i] + 1;
+    const std::size_t column = random() % lengths[line];
+    std::string bad = bytes;
+    bad[start + column] = 'x';
+    EXPECT_EQ(Run(bad, ReadRules::Exact, body).Stderr,
+              "Wrong Answerline " + std::to_string(line + 1) + ", column " +
+                  std::to_string(column + 1) + ": row[" + std::to_string(column) +
+                  "] = \"x\" is not an allowed character \n");
+  }
+}
+
 TEST_F(RulesTest, BoundedWordsAndLinesCheckTheirLengthAndCharacters) {
   const CharSet lower = CharSet::Range('a', 'z');
   const auto word = [&](InputStream& s) {

@@ -7227,8 +7227,25 @@ struct Ruled {
     if (s.State.Rules == nullptr || !Exact(s)) return false;
     s.Prime();
     StreamFile& f = s.State.DataFile;
+    std::size_t size = InSet(f.Buffer + f.Pos, f.Buffer + f.End, allowed);
+    // A text that goes on past the buffer's end: what is unread moves to
+    // the buffer's start and more is read after it, as long as there is
+    // room, so that a long line is read whole too.
+    while (f.Pos + size == f.End && f.IsOpen && !f.Interactive &&
+           (f.Pos > 0 || f.End < StreamBufferSize)) {
+      if (f.Pos > 0) {
+        s.LetGo(f.Pos);
+        std::memmove(f.Buffer, f.Buffer + f.Pos, f.End - f.Pos);
+        f.End -= f.Pos;
+        f.Pos = 0;
+      }
+      const auto got = platform::Read(f.Fd, f.Buffer + f.End, StreamBufferSize - f.End);
+      if (got < 0) s.Finish(Fail, text::ReadError + s.State.FileName);
+      if (got == 0) break;
+      f.End += static_cast<std::uint32_t>(got);
+      size += InSet(f.Buffer + size, f.Buffer + f.End, allowed);
+    }
     const unsigned char* const p = f.Buffer + f.Pos;
-    const std::size_t size = InSet(p, f.Buffer + f.End, allowed);
     if (f.Pos + size >= f.End || !stops.Contains(p[size]) || size < minLength || size > maxLength ||
         size > MaxTextLength) {
       return false;
