@@ -61,6 +61,9 @@ void MakeInteractive(InputStream& stream, bool (*beforeRead)(InputStream&));
 // the buffer has no room. What was read already is let go first, so the
 // bytes not yet read stand at the buffer's start.
 int ReadAhead(InputStream& stream);
+// Lets go of what was read: the bytes not yet read move to the buffer's
+// start.
+void LetGoRead(InputStream& stream);
 // Puts up to size of the bytes into the free end of the stream's buffer, as
 // if read ahead from its file, letting go first of what was read; returns
 // how many it took, 0 when the buffer has no room.
@@ -424,6 +427,7 @@ class alignas(checklib_detail::PageSize) InputStream {
                                                bool (*beforeRead)(InputStream&));
   friend bool checklib_detail::HasUnread(const InputStream& stream);
   friend int checklib_detail::ReadAhead(InputStream& stream);
+  friend void checklib_detail::LetGoRead(InputStream& stream);
   friend std::size_t checklib_detail::PutAhead(InputStream& stream, const unsigned char* bytes,
                                                std::size_t size);
   friend int checklib_detail::DescriptorOf(const InputStream& stream);

@@ -24,7 +24,7 @@ set(sources
   checklib/syntax/integer_int64.cc checklib/syntax/integer_syntax.cc checklib/judge/judge_arguments.cc checklib/judge/judged_streams.cc checklib/verdict/judge_lines.cc checklib/judge/judge_flags.cc checklib/write/output_stream.cc checklib/judge/pass_data.cc checklib/judge/interaction.cc checklib/syntax/plain_decimal.cc checklib/verdict/protocol.cc
   checklib/verdict/score.cc checklib/text/quote_text.cc checklib/text/utf8_char.cc checklib/text/utf8_text.cc checklib/write/random.cc
   checklib/syntax/real_compare.cc checklib/syntax/real_syntax.cc checklib/syntax/exact_decimal.cc checklib/judge/start_up.cc
-  checklib/read/stream_int64.cc checklib/read/stream_interactive.cc checklib/read/stream_place.cc checklib/read/stream_long_range.cc checklib/read/stream_range.cc
+  checklib/read/stream_int64.cc checklib/read/stream_interactive.cc checklib/read/stream_ahead.cc checklib/read/stream_place.cc checklib/read/stream_long_range.cc checklib/read/stream_range.cc
   checklib/read/stream_real_range.cc checklib/read/stream_reals.cc checklib/read/stream_rules.cc
   checklib/read/stream_sequence.cc checklib/read/stream_text.cc
   VALIDATOR entry/validator.cc GENERATOR entry/generator.cc NATIVE entry/native.cc CMS entry/cms.cc DMOJ entry/dmoj.cc ICPC entry/icpc.cc END)

@@ -29,6 +29,19 @@ inline bool ExactFastInteger(StreamState& state, std::int64_t min, std::int64_t 
   return true;
 }
 
+// ExactFastInteger for a bounded reader under Exact rules, the value
+// recorded when constraints are: false when the stream is read otherwise or
+// the token is not the common one.
+inline bool BoundedFastInteger(StreamState& state, std::int64_t min, std::int64_t max,
+                               ValueName name, std::int64_t& value) {
+  if (state.Rules == nullptr || state.Rules->Rules != ReadRules::Exact ||
+      state.CurrentChar == EndMarker || !ExactFastInteger(state, min, max, value)) {
+    return false;
+  }
+  if (Constraints != nullptr) Constraints->Integer(name.View(), value, min, max);
+  return true;
+}
+
 }  // namespace checklib_detail
 
 #endif  // CHECKLIB_READ_EXACT_INTEGER_H_

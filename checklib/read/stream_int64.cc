@@ -49,13 +49,7 @@ std::int64_t InputStream::ReadInt64() {
 std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, ValueName name) {
   std::int64_t fast;
   // The common token of a package's own file, without a call to the rules.
-  if (State.Rules != nullptr && State.Rules->Rules == ReadRules::Exact &&
-      State.CurrentChar != EndMarker && checklib_detail::ExactFastInteger(State, min, max, fast)) {
-    if (checklib_detail::Constraints != nullptr) {
-      checklib_detail::Constraints->Integer(name.View(), fast, min, max);
-    }
-    return fast;
-  }
+  if (checklib_detail::BoundedFastInteger(State, min, max, name, fast)) return fast;
   const checklib_detail::Bounds bounds = {name, min, max};
   const std::int64_t value = State.Rules != nullptr
                                  ? State.Rules->Integer(*this, INT64_MIN, INT64_MAX, false, &bounds)

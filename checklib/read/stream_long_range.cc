@@ -9,13 +9,8 @@
 std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, ValueName name) {
   std::int64_t fast;
   // The common token of a package's own file, without a call to the rules.
-  if (State.Rules != nullptr && State.Rules->Rules == ReadRules::Exact &&
-      State.CurrentChar != EndMarker && checklib_detail::ExactFastInteger(State, min, max, fast)) {
-    if (checklib_detail::Constraints != nullptr) {
-      checklib_detail::Constraints->Integer(name.View(), fast, min, max);
-    }
+  if (checklib_detail::BoundedFastInteger(State, min, max, name, fast))
     return static_cast<std::int32_t>(fast);
-  }
   const checklib_detail::Bounds bounds = {name, min, max};
   const std::int32_t value = State.Rules != nullptr
                                  ? static_cast<std::int32_t>(State.Rules->Integer(

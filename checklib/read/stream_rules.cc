@@ -15,7 +15,6 @@
 #include "checklib/real_syntax.h"
 #include "checklib/syntax/plain_decimal.h"
 #include "numfmt/numfmt.h"
-#include "platform/platform.h"
 
 namespace checklib_detail::rules {
 
@@ -401,19 +400,8 @@ struct Ruled {
     // A text that goes on past the buffer's end: what is unread moves to
     // the buffer's start and more is read after it, as long as there is
     // room, so that a long line is read whole too.
-    while (f.Pos + size == f.End && f.IsOpen && !f.Interactive &&
-           (f.Pos > 0 || f.End < StreamBufferSize)) {
-      if (f.Pos > 0) {
-        s.LetGo(f.Pos);
-        std::memmove(f.Buffer, f.Buffer + f.Pos, f.End - f.Pos);
-        f.End -= f.Pos;
-        f.Pos = 0;
-      }
-      const auto got = platform::Read(f.Fd, f.Buffer + f.End, StreamBufferSize - f.End);
-      if (got < 0) s.Finish(Fail, text::ReadError + s.State.FileName);
-      if (got == 0) break;
-      f.End += static_cast<std::uint32_t>(got);
-      size += InSet(f.Buffer + size, f.Buffer + f.End, allowed);
+    while (f.Pos + size == f.End && !f.Interactive && ReadAhead(s) > 0) {
+      size += InSet(f.Buffer + f.Pos + size, f.Buffer + f.End, allowed);
     }
     const unsigned char* const p = f.Buffer + f.Pos;
     if (f.Pos + size >= f.End || !stops.Contains(p[size]) || size < minLength || size > maxLength ||

@@ -666,6 +666,9 @@ void MakeInteractive(InputStream& stream, bool (*beforeRead)(InputStream&));
 // the buffer has no room. What was read already is let go first, so the
 // bytes not yet read stand at the buffer's start.
 int ReadAhead(InputStream& stream);
+// Lets go of what was read: the bytes not yet read move to the buffer's
+// start.
+void LetGoRead(InputStream& stream);
 // Puts up to size of the bytes into the free end of the stream's buffer, as
 // if read ahead from its file, letting go first of what was read; returns
 // how many it took, 0 when the buffer has no room.
@@ -1029,6 +1032,7 @@ class alignas(checklib_detail::PageSize) InputStream {
                                                bool (*beforeRead)(InputStream&));
   friend bool checklib_detail::HasUnread(const InputStream& stream);
   friend int checklib_detail::ReadAhead(InputStream& stream);
+  friend void checklib_detail::LetGoRead(InputStream& stream);
   friend std::size_t checklib_detail::PutAhead(InputStream& stream, const unsigned char* bytes,
                                                std::size_t size);
   friend int checklib_detail::DescriptorOf(const InputStream& stream);
@@ -2403,6 +2407,19 @@ inline bool ExactFastInteger(StreamState& state, std::int64_t min, std::int64_t 
   state.Place = f.Offset + f.Pos;
   f.Pos = static_cast<std::uint32_t>(stop - f.Buffer);
   state.CurrentChar = *stop;
+  return true;
+}
+
+// ExactFastInteger for a bounded reader under Exact rules, the value
+// recorded when constraints are: false when the stream is read otherwise or
+// the token is not the common one.
+inline bool BoundedFastInteger(StreamState& state, std::int64_t min, std::int64_t max,
+                               ValueName name, std::int64_t& value) {
+  if (state.Rules == nullptr || state.Rules->Rules != ReadRules::Exact ||
+      state.CurrentChar == EndMarker || !ExactFastInteger(state, min, max, value)) {
+    return false;
+  }
+  if (Constraints != nullptr) Constraints->Integer(name.View(), value, min, max);
   return true;
 }
 
@@ -6473,13 +6490,7 @@ std::int64_t InputStream::ReadInt64() {
 std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, ValueName name) {
   std::int64_t fast;
   // The common token of a package's own file, without a call to the rules.
-  if (State.Rules != nullptr && State.Rules->Rules == ReadRules::Exact &&
-      State.CurrentChar != EndMarker && checklib_detail::ExactFastInteger(State, min, max, fast)) {
-    if (checklib_detail::Constraints != nullptr) {
-      checklib_detail::Constraints->Integer(name.View(), fast, min, max);
-    }
-    return fast;
-  }
+  if (checklib_detail::BoundedFastInteger(State, min, max, name, fast)) return fast;
   const checklib_detail::Bounds bounds = {name, min, max};
   const std::int64_t value = State.Rules != nullptr
                                  ? State.Rules->Integer(*this, INT64_MIN, INT64_MAX, false, &bounds)
@@ -6580,24 +6591,10 @@ int checklib_detail::DescriptorOf(const InputStream& stream) {
   return stream.State.DataFile.IsOpen ? stream.State.DataFile.Fd : -1;
 }
 
-namespace {
-
-// What the checker has read is done with: the room is what is not yet read.
-void Compact(InputStream& stream, StreamFile& f, void (InputStream::*letGo)(std::uint32_t)) {
-  if (f.Pos > 0) {
-    (stream.*letGo)(f.Pos);
-    std::memmove(f.Buffer, f.Buffer + f.Pos, f.End - f.Pos);
-    f.End -= f.Pos;
-    f.Pos = 0;
-  }
-}
-
-}  // namespace
-
 std::size_t checklib_detail::PutAhead(InputStream& stream, const unsigned char* bytes,
                                       std::size_t size) {
   StreamFile& f = stream.State.DataFile;
-  Compact(stream, f, &InputStream::LetGo);
+  LetGoRead(stream);
   const std::size_t room = StreamBufferSize - f.End;
   const std::size_t taken = size < room ? size : room;
   std::memcpy(f.Buffer + f.End, bytes, taken);
@@ -6605,11 +6602,33 @@ std::size_t checklib_detail::PutAhead(InputStream& stream, const unsigned char* 
   return taken;
 }
 
+// ---- checklib/read/stream_ahead.cc ----
+}  // namespace checklib
+// Reading ahead into the free end of a stream's buffer, for a talk with a
+// running submission and for a long text read whole: apart from the rest,
+// so that a program that does neither links none of it.
+#include <cstring>
+namespace checklib {
+
+
+using checklib_detail::StreamBufferSize;
+using checklib_detail::StreamFile;
+
+void checklib_detail::LetGoRead(InputStream& stream) {
+  StreamFile& f = stream.State.DataFile;
+  if (f.Pos > 0) {
+    stream.LetGo(f.Pos);
+    std::memmove(f.Buffer, f.Buffer + f.Pos, f.End - f.Pos);
+    f.End -= f.Pos;
+    f.Pos = 0;
+  }
+}
+
 int checklib_detail::ReadAhead(InputStream& stream) {
   StreamFile& f = stream.State.DataFile;
   // Past the end, or nothing to read from: there is nothing more to take.
   if (!f.IsOpen || (!stream.State.Pending && stream.State.CurrentChar == EndMarker)) return 0;
-  Compact(stream, f, &InputStream::LetGo);
+  LetGoRead(stream);
   if (f.End >= StreamBufferSize) return -1;
   const auto got = platform::Read(f.Fd, f.Buffer + f.End, StreamBufferSize - f.End);
   if (got < 0) stream.Finish(Fail, text::ReadError + stream.State.FileName);
@@ -6726,13 +6745,8 @@ namespace checklib {
 std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, ValueName name) {
   std::int64_t fast;
   // The common token of a package's own file, without a call to the rules.
-  if (State.Rules != nullptr && State.Rules->Rules == ReadRules::Exact &&
-      State.CurrentChar != EndMarker && checklib_detail::ExactFastInteger(State, min, max, fast)) {
-    if (checklib_detail::Constraints != nullptr) {
-      checklib_detail::Constraints->Integer(name.View(), fast, min, max);
-    }
+  if (checklib_detail::BoundedFastInteger(State, min, max, name, fast))
     return static_cast<std::int32_t>(fast);
-  }
   const checklib_detail::Bounds bounds = {name, min, max};
   const std::int32_t value = State.Rules != nullptr
                                  ? static_cast<std::int32_t>(State.Rules->Integer(
@@ -7231,19 +7245,8 @@ struct Ruled {
     // A text that goes on past the buffer's end: what is unread moves to
     // the buffer's start and more is read after it, as long as there is
     // room, so that a long line is read whole too.
-    while (f.Pos + size == f.End && f.IsOpen && !f.Interactive &&
-           (f.Pos > 0 || f.End < StreamBufferSize)) {
-      if (f.Pos > 0) {
-        s.LetGo(f.Pos);
-        std::memmove(f.Buffer, f.Buffer + f.Pos, f.End - f.Pos);
-        f.End -= f.Pos;
-        f.Pos = 0;
-      }
-      const auto got = platform::Read(f.Fd, f.Buffer + f.End, StreamBufferSize - f.End);
-      if (got < 0) s.Finish(Fail, text::ReadError + s.State.FileName);
-      if (got == 0) break;
-      f.End += static_cast<std::uint32_t>(got);
-      size += InSet(f.Buffer + size, f.Buffer + f.End, allowed);
+    while (f.Pos + size == f.End && !f.Interactive && ReadAhead(s) > 0) {
+      size += InSet(f.Buffer + f.Pos + size, f.Buffer + f.End, allowed);
     }
     const unsigned char* const p = f.Buffer + f.Pos;
     if (f.Pos + size >= f.End || !stops.Contains(p[size]) || size < minLength || size > maxLength ||
