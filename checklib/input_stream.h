@@ -152,6 +152,9 @@ struct RuleTable {
   void (*LineEnd)(InputStream& stream);
   // The message with the place of the token it is about before it.
   ShortString (*Placed)(const InputStream& stream, const ShortString& message);
+  // Makes place (a byte's, CurrentPlace or TokenPlace) the one the next
+  // message names.
+  void (*SetPlace)(InputStream& stream, std::uint64_t place);
 };
 
 // Set while the values of bounded reads are recorded for a constraints
@@ -182,6 +185,9 @@ std::size_t ExactIntegerRun(InputStream& stream, bool first, std::int64_t min, s
 // The stream's text buffer, given on its first text: the three files' and
 // the pass data's are static, any other stream's comes from the heap.
 unsigned char* TextOf(InputStream& stream);
+// Gives another stream's text buffer, null when memory runs out: set by a
+// talk with several processes, null in every other program.
+extern unsigned char* (*OtherText)();
 
 // A sequence's item by the stream's rules: an int64 when wide, else an
 // int32; a token past the type's range is said by the bounds.

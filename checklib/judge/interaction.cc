@@ -202,6 +202,7 @@ void StartInteraction(int toContestant) {
 
 void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds) {
   Processes = count;
+  OtherText = [] { return new (std::nothrow) unsigned char[MaxTextLength]; };
   for (int n = 0; n < count; ++n) {
     Bind(n, toFds[n]);
     AwaitFirst[n] = true;

@@ -263,16 +263,13 @@ void InputStream::Finish(Verdict verdict, const ShortString& message) {
 }
 
 void InputStream::FinishAt(std::uint64_t place, Verdict verdict, const ShortString& message) {
-  if (State.Rules == nullptr) {
-    if (checklib_detail::PlaceClassic != nullptr) {
-      FinishSaid(verdict, checklib_detail::PlaceClassic(*this, place, message));
-    }
-    Finish(verdict, message);
+  // The rules name the place of the byte the message is about, through
+  // their table, so that a program that never sets rules links none of it.
+  if (State.Rules != nullptr) {
+    State.Rules->SetPlace(*this, place);
+  } else if (checklib_detail::PlaceClassic != nullptr) {
+    FinishSaid(verdict, checklib_detail::PlaceClassic(*this, place, message));
   }
-  // The rules name the place of the byte the message is about.
-  State.Place = place == checklib_detail::CurrentPlace ? Here()
-                : place == checklib_detail::TokenPlace ? LastTokenStart()
-                                                       : place;
   Finish(verdict, message);
 }
 

@@ -381,6 +381,12 @@ struct Ruled {
     s.ReadLineEndClassic();
   }
 
+  static void SetPlace(InputStream& s, std::uint64_t place) {
+    s.State.Place = place == CurrentPlace ? s.Here()
+                    : place == TokenPlace ? s.LastTokenStart()
+                                          : place;
+  }
+
   // "line 3, column 5: " before the message, for the token being read.
   static ShortString Placed(const InputStream& s, const ShortString& message) {
     return PlacedAt(s.State.DataFile, s.State.Place, message);
@@ -436,11 +442,12 @@ struct Ruled {
 
 namespace checklib_detail::rules {
 
-constexpr RuleTable ExactTable = {ReadRules::Exact, Ruled::Integer,      Ruled::Real,  Ruled::Word,
-                                  Ruled::Line,      Ruled::ExactLineEnd, Ruled::Placed};
+constexpr RuleTable ExactTable = {ReadRules::Exact, Ruled::Integer, Ruled::Real,
+                                  Ruled::Word,      Ruled::Line,    Ruled::ExactLineEnd,
+                                  Ruled::Placed,    Ruled::SetPlace};
 constexpr RuleTable FormatTable = {ReadRules::Format, Ruled::Integer, Ruled::Real,
                                    Ruled::Word,       Ruled::Line,    Ruled::FormatLineEnd,
-                                   Ruled::Placed};
+                                   Ruled::Placed,     Ruled::SetPlace};
 
 }  // namespace checklib_detail::rules
 

@@ -2,7 +2,6 @@
 // buffers of static storage for the three files: no heap, and no page of
 // them touched until a text is read.
 #include <cstring>
-#include <new>
 
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
@@ -18,6 +17,8 @@ constexpr CharSet LineStops = CharSet::Of({'\n', '\r', EndMarker});
 
 }  // namespace
 
+unsigned char* (*checklib_detail::OtherText)() = nullptr;
+
 unsigned char* checklib_detail::TextOf(InputStream& stream) {
   unsigned char*& text = stream.State.Text;
   if (text != nullptr) return text;
@@ -28,8 +29,9 @@ unsigned char* checklib_detail::TextOf(InputStream& stream) {
   } else if (&stream == &AnswerFile) {
     text = TextBuffers[2];
   } else {
-    // A further process of a task: rare, and each holds its text apart.
-    text = new (std::nothrow) unsigned char[MaxTextLength];
+    // A further process of a task: rare, and each holds its text apart, in
+    // memory the talk gives it, so that no other program links the heap.
+    text = checklib_detail::OtherText != nullptr ? checklib_detail::OtherText() : nullptr;
     if (text == nullptr) Finish(Fail, text::OutOfMemory);
   }
   return text;

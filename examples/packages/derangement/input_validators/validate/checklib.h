@@ -757,6 +757,9 @@ struct RuleTable {
   void (*LineEnd)(InputStream& stream);
   // The message with the place of the token it is about before it.
   ShortString (*Placed)(const InputStream& stream, const ShortString& message);
+  // Makes place (a byte's, CurrentPlace or TokenPlace) the one the next
+  // message names.
+  void (*SetPlace)(InputStream& stream, std::uint64_t place);
 };
 
 // Set while the values of bounded reads are recorded for a constraints
@@ -787,6 +790,9 @@ std::size_t ExactIntegerRun(InputStream& stream, bool first, std::int64_t min, s
 // The stream's text buffer, given on its first text: the three files' and
 // the pass data's are static, any other stream's comes from the heap.
 unsigned char* TextOf(InputStream& stream);
+// Gives another stream's text buffer, null when memory runs out: set by a
+// talk with several processes, null in every other program.
+extern unsigned char* (*OtherText)();
 
 // A sequence's item by the stream's rules: an int64 when wide, else an
 // int32; a token past the type's range is said by the bounds.
@@ -4656,16 +4662,13 @@ void InputStream::Finish(Verdict verdict, const ShortString& message) {
 }
 
 void InputStream::FinishAt(std::uint64_t place, Verdict verdict, const ShortString& message) {
-  if (State.Rules == nullptr) {
-    if (checklib_detail::PlaceClassic != nullptr) {
-      FinishSaid(verdict, checklib_detail::PlaceClassic(*this, place, message));
-    }
-    Finish(verdict, message);
+  // The rules name the place of the byte the message is about, through
+  // their table, so that a program that never sets rules links none of it.
+  if (State.Rules != nullptr) {
+    State.Rules->SetPlace(*this, place);
+  } else if (checklib_detail::PlaceClassic != nullptr) {
+    FinishSaid(verdict, checklib_detail::PlaceClassic(*this, place, message));
   }
-  // The rules name the place of the byte the message is about.
-  State.Place = place == checklib_detail::CurrentPlace ? Here()
-                : place == checklib_detail::TokenPlace ? LastTokenStart()
-                                                       : place;
   Finish(verdict, message);
 }
 
@@ -5323,6 +5326,7 @@ void StartInteraction(int toContestant) {
 
 void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds) {
   Processes = count;
+  OtherText = [] { return new (std::nothrow) unsigned char[MaxTextLength]; };
   for (int n = 0; n < count; ++n) {
     Bind(n, toFds[n]);
     AwaitFirst[n] = true;
@@ -7226,6 +7230,12 @@ struct Ruled {
     s.ReadLineEndClassic();
   }
 
+  static void SetPlace(InputStream& s, std::uint64_t place) {
+    s.State.Place = place == CurrentPlace ? s.Here()
+                    : place == TokenPlace ? s.LastTokenStart()
+                                          : place;
+  }
+
   // "line 3, column 5: " before the message, for the token being read.
   static ShortString Placed(const InputStream& s, const ShortString& message) {
     return PlacedAt(s.State.DataFile, s.State.Place, message);
@@ -7281,11 +7291,12 @@ struct Ruled {
 
 namespace checklib_detail::rules {
 
-constexpr RuleTable ExactTable = {ReadRules::Exact, Ruled::Integer,      Ruled::Real,  Ruled::Word,
-                                  Ruled::Line,      Ruled::ExactLineEnd, Ruled::Placed};
+constexpr RuleTable ExactTable = {ReadRules::Exact, Ruled::Integer, Ruled::Real,
+                                  Ruled::Word,      Ruled::Line,    Ruled::ExactLineEnd,
+                                  Ruled::Placed,    Ruled::SetPlace};
 constexpr RuleTable FormatTable = {ReadRules::Format, Ruled::Integer, Ruled::Real,
                                    Ruled::Word,       Ruled::Line,    Ruled::FormatLineEnd,
-                                   Ruled::Placed};
+                                   Ruled::Placed,     Ruled::SetPlace};
 
 }  // namespace checklib_detail::rules
 
@@ -7667,7 +7678,6 @@ void InputStream::ReadInt64s(std::int64_t* items, std::size_t count, std::int64_
 // buffers of static storage for the three files: no heap, and no page of
 // them touched until a text is read.
 #include <cstring>
-#include <new>
 namespace checklib {
 
 
@@ -7681,6 +7691,8 @@ constexpr CharSet LineStops = CharSet::Of({'\n', '\r', EndMarker});
 
 }  // namespace
 
+unsigned char* (*checklib_detail::OtherText)() = nullptr;
+
 unsigned char* checklib_detail::TextOf(InputStream& stream) {
   unsigned char*& text = stream.State.Text;
   if (text != nullptr) return text;
@@ -7691,8 +7703,9 @@ unsigned char* checklib_detail::TextOf(InputStream& stream) {
   } else if (&stream == &AnswerFile) {
     text = TextBuffers[2];
   } else {
-    // A further process of a task: rare, and each holds its text apart.
-    text = new (std::nothrow) unsigned char[MaxTextLength];
+    // A further process of a task: rare, and each holds its text apart, in
+    // memory the talk gives it, so that no other program links the heap.
+    text = checklib_detail::OtherText != nullptr ? checklib_detail::OtherText() : nullptr;
     if (text == nullptr) Finish(Fail, text::OutOfMemory);
   }
   return text;
