@@ -3,8 +3,8 @@
 #include "checklib/judge/constraints.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string_view>
 
 #include "checklib/compose.h"
@@ -55,23 +55,25 @@ Entry* Find(std::string_view name) {
   }
   if (Count == Capacity) {
     const std::size_t capacity = Capacity == 0 ? 16 : 2 * Capacity;
-    auto* const entries = new (std::nothrow) Entry[capacity];
-    auto* const slots = new (std::nothrow) std::size_t[2 * capacity]();
+    // The C library's memory, which ties no exception handling into every
+    // program of the ICPC form.
+    auto* const entries = static_cast<Entry*>(std::malloc(capacity * sizeof(Entry)));
+    auto* const slots = static_cast<std::size_t*>(std::calloc(2 * capacity, sizeof(std::size_t)));
     if (entries == nullptr || slots == nullptr) {
-      delete[] entries;
-      delete[] slots;
+      std::free(entries);
+      std::free(slots);
       return nullptr;
     }
     if (Count != 0) std::memcpy(entries, Entries, Count * sizeof(Entry));
-    delete[] Entries;
-    delete[] Slots;
+    std::free(Entries);
+    std::free(Slots);
     Entries = entries;
     Slots = slots;
     Capacity = capacity;
     SlotCount = 2 * capacity;
     for (std::size_t i = 0; i < Count; ++i) Place(i);
   }
-  char* const copy = new (std::nothrow) char[name.size() + 1];
+  char* const copy = static_cast<char*>(std::malloc(name.size() + 1));
   if (copy == nullptr) return nullptr;
   if (!name.empty()) std::memcpy(copy, name.data(), name.size());
   Entry& entry = Entries[Count];

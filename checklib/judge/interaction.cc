@@ -1,6 +1,6 @@
 #include "checklib/judge/interaction.h"
 
-#include <new>
+#include <cstdlib>
 
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
@@ -71,7 +71,7 @@ void Drain(Spill& spill, InputStream& stream) {
       first->Used = 0;
     } else {
       spill.First = first->Next;
-      delete first;
+      std::free(first);
     }
   }
 }
@@ -92,7 +92,8 @@ int TakeWhileWriting(InputStream& replies) {
   }
   if (spill.Size >= MaxUnread) Flooded(replies);
   if (spill.Last == nullptr || spill.Last->Used == SpillChunkSize) {
-    auto* const chunk = new (std::nothrow) SpillChunk;
+    // The C library's, which ties no exception handling into the program.
+    auto* const chunk = static_cast<SpillChunk*>(std::malloc(sizeof(SpillChunk)));
     if (chunk == nullptr) Flooded(replies);
     chunk->Next = nullptr;
     chunk->Used = 0;
@@ -202,7 +203,7 @@ void StartInteraction(int toContestant) {
 
 void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds) {
   Processes = count;
-  OtherText = [] { return new (std::nothrow) unsigned char[MaxTextLength]; };
+  OtherText = [] { return static_cast<unsigned char*>(std::malloc(MaxTextLength)); };
   for (int n = 0; n < count; ++n) {
     Bind(n, toFds[n]);
     AwaitFirst[n] = true;

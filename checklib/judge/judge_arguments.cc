@@ -47,7 +47,7 @@ void CheckFeedbackName(std::string_view name) {
       "score_multiplier.txt", "diffposition.txt", "nextpass.in"};
   bool refused = name.empty() || name == "." || name == ".." ||
                  name.find_first_of(std::string_view("/\\:\0", 4)) != std::string_view::npos ||
-                 name.substr(0, 10) == ".checklib-";
+                 std::string_view(name.data(), name.size() < 10 ? name.size() : 10) == ".checklib-";
   for (const std::string_view own : Own) refused = refused || name == own;
   if (refused)
     Finish(Fail,

@@ -98,11 +98,14 @@ bool IsFormatFloat(std::string_view t) {
 // "-"? and digits with no leading zero or nothing; no "+", no bare point, and
 // a value of zero takes no "-".
 bool IsCanonicalFloat(std::string_view t) {
-  std::size_t e = t.find('e');
+  // Views cut by hand: substr's check of its place would tie a throw in.
+  const std::size_t e = t.find('e');
   int decimals = 0;
-  if (!IsCanonicalDecimal(t.substr(0, e), true, decimals)) return false;
+  if (!IsCanonicalDecimal({t.data(), e == std::string_view::npos ? t.size() : e}, true, decimals)) {
+    return false;
+  }
   if (e == std::string_view::npos) return true;
-  const std::string_view exponent = t.substr(e + 1);
+  const std::string_view exponent(t.data() + e + 1, t.size() - e - 1);
   return IsCanonicalDecimal(exponent, true, decimals) && decimals == 0 &&
          exponent.find('.') == std::string_view::npos;
 }

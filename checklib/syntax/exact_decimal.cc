@@ -25,7 +25,7 @@ int checklib_detail::CompareExactly(std::string_view t, double bound) {
       if (exponent < 100000) exponent = exponent * 10 + (t[i] - '0');
     }
     if (down) exponent = -exponent;
-    digitsAt = t.substr(0, e);
+    digitsAt = std::string_view(t.data(), e);
   }
   static unsigned char text[MaxRealLength + 1];
   if (t.size() > MaxRealLength) return 0;

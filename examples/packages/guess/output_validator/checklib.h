@@ -3964,8 +3964,8 @@ void AppendReal(ShortString& message, double value) {
 // format: "LOCATION NAME HAS_MIN HAS_MAX MIN MAX LOW HIGH".
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string_view>
 namespace checklib {
 
@@ -4013,23 +4013,25 @@ Entry* Find(std::string_view name) {
   }
   if (Count == Capacity) {
     const std::size_t capacity = Capacity == 0 ? 16 : 2 * Capacity;
-    auto* const entries = new (std::nothrow) Entry[capacity];
-    auto* const slots = new (std::nothrow) std::size_t[2 * capacity]();
+    // The C library's memory, which ties no exception handling into every
+    // program of the ICPC form.
+    auto* const entries = static_cast<Entry*>(std::malloc(capacity * sizeof(Entry)));
+    auto* const slots = static_cast<std::size_t*>(std::calloc(2 * capacity, sizeof(std::size_t)));
     if (entries == nullptr || slots == nullptr) {
-      delete[] entries;
-      delete[] slots;
+      std::free(entries);
+      std::free(slots);
       return nullptr;
     }
     if (Count != 0) std::memcpy(entries, Entries, Count * sizeof(Entry));
-    delete[] Entries;
-    delete[] Slots;
+    std::free(Entries);
+    std::free(Slots);
     Entries = entries;
     Slots = slots;
     Capacity = capacity;
     SlotCount = 2 * capacity;
     for (std::size_t i = 0; i < Count; ++i) Place(i);
   }
-  char* const copy = new (std::nothrow) char[name.size() + 1];
+  char* const copy = static_cast<char*>(std::malloc(name.size() + 1));
   if (copy == nullptr) return nullptr;
   if (!name.empty()) std::memcpy(copy, name.data(), name.size());
   Entry& entry = Entries[Count];
@@ -4811,7 +4813,7 @@ void CheckFeedbackName(std::string_view name) {
       "score_multiplier.txt", "diffposition.txt", "nextpass.in"};
   bool refused = name.empty() || name == "." || name == ".." ||
                  name.find_first_of(std::string_view("/\\:\0", 4)) != std::string_view::npos ||
-                 name.substr(0, 10) == ".checklib-";
+                 std::string_view(name.data(), name.size() < 10 ? name.size() : 10) == ".checklib-";
   for (const std::string_view own : Own) refused = refused || name == own;
   if (refused)
     Finish(Fail,
@@ -5129,7 +5131,7 @@ InputStream& PassData() {
 // ---- checklib/judge/interaction.cc ----
 }  // namespace checklib
 
-#include <new>
+#include <cstdlib>
 namespace checklib {
 
 
@@ -5195,7 +5197,7 @@ void Drain(Spill& spill, InputStream& stream) {
       first->Used = 0;
     } else {
       spill.First = first->Next;
-      delete first;
+      std::free(first);
     }
   }
 }
@@ -5216,7 +5218,8 @@ int TakeWhileWriting(InputStream& replies) {
   }
   if (spill.Size >= MaxUnread) Flooded(replies);
   if (spill.Last == nullptr || spill.Last->Used == SpillChunkSize) {
-    auto* const chunk = new (std::nothrow) SpillChunk;
+    // The C library's, which ties no exception handling into the program.
+    auto* const chunk = static_cast<SpillChunk*>(std::malloc(sizeof(SpillChunk)));
     if (chunk == nullptr) Flooded(replies);
     chunk->Next = nullptr;
     chunk->Used = 0;
@@ -5326,7 +5329,7 @@ void StartInteraction(int toContestant) {
 
 void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds) {
   Processes = count;
-  OtherText = [] { return new (std::nothrow) unsigned char[MaxTextLength]; };
+  OtherText = [] { return static_cast<unsigned char*>(std::malloc(MaxTextLength)); };
   for (int n = 0; n < count; ++n) {
     Bind(n, toFds[n]);
     AwaitFirst[n] = true;
@@ -6320,7 +6323,7 @@ int checklib_detail::CompareExactly(std::string_view t, double bound) {
       if (exponent < 100000) exponent = exponent * 10 + (t[i] - '0');
     }
     if (down) exponent = -exponent;
-    digitsAt = t.substr(0, e);
+    digitsAt = std::string_view(t.data(), e);
   }
   static unsigned char text[MaxRealLength + 1];
   if (t.size() > MaxRealLength) return 0;
@@ -6947,11 +6950,14 @@ bool IsFormatFloat(std::string_view t) {
 // "-"? and digits with no leading zero or nothing; no "+", no bare point, and
 // a value of zero takes no "-".
 bool IsCanonicalFloat(std::string_view t) {
-  std::size_t e = t.find('e');
+  // Views cut by hand: substr's check of its place would tie a throw in.
+  const std::size_t e = t.find('e');
   int decimals = 0;
-  if (!IsCanonicalDecimal(t.substr(0, e), true, decimals)) return false;
+  if (!IsCanonicalDecimal({t.data(), e == std::string_view::npos ? t.size() : e}, true, decimals)) {
+    return false;
+  }
   if (e == std::string_view::npos) return true;
-  const std::string_view exponent = t.substr(e + 1);
+  const std::string_view exponent(t.data() + e + 1, t.size() - e - 1);
   return IsCanonicalDecimal(exponent, true, decimals) && decimals == 0 &&
          exponent.find('.') == std::string_view::npos;
 }
