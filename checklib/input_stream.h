@@ -159,9 +159,11 @@ struct RuleTable {
 
 // Set while the values of bounded reads are recorded for a constraints
 // file; null otherwise, so that a run without one pays a test per read.
+// The role is the file's that the value came from.
 struct ConstraintRecorder {
-  void (*Integer)(std::string_view name, std::int64_t value, std::int64_t min, std::int64_t max);
-  void (*Real)(std::string_view name, double value, double min, double max);
+  void (*Integer)(FileRole role, std::string_view name, std::int64_t value, std::int64_t min,
+                  std::int64_t max);
+  void (*Real)(FileRole role, std::string_view name, double value, double min, double max);
 };
 extern const ConstraintRecorder* Constraints;
 

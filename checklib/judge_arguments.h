@@ -77,6 +77,12 @@ inline void AddJudgeMessage(std::string_view line) { AddJudgeMessage(Compose(lin
 // The pass being judged: 1 for the first, and always 1 in the forms without
 // passes.
 int PassNumber();
+// The judge's limit on passes (the package's limits.validation_passes, 2
+// when it says none), said once before FinishPass: a FinishPass in the
+// last pass the judge allows is then the checker's own fault, Fail, which
+// the package's own tests see before a judge calls it a judge error. A
+// limit below 1 is Fail. Without it the library knows no limit.
+void SetPassLimit(int passes);
 
 namespace checklib_detail {
 

@@ -89,12 +89,21 @@ inline constexpr ShortString ScoreOutOfRange =
 inline constexpr ShortString PointsOutOfRange =
     cp866::Encode(u8"FinishPoints: the points are not in [0, maximum]: ");
 inline constexpr ShortString PointsOf = cp866::Encode(u8" of ");
+inline constexpr ShortString PointsOpen = cp866::Encode(u8" (");
+inline constexpr ShortString PointsClose = cp866::Encode(u8" points)");
+inline constexpr ShortString AcceptWithoutPoints =
+    cp866::Encode(u8"score_txt: an accept without points, which FinishPoints gives");
+inline constexpr ShortString ShareWithoutMaximum =
+    cp866::Encode(u8"score_txt: FinishScore has no maximum to give points of: use FinishPoints");
 inline constexpr ShortString NoFurtherPasses =
     cp866::Encode(u8"NextPassInput: this judge runs one pass only");
 inline constexpr ShortString NoPassData =
     cp866::Encode(u8"NextPassData: this judge runs one pass only");
 inline constexpr ShortString NotAnInteractor =
     cp866::Encode(u8"ContestantInput: this program is not an interactor");
+inline constexpr ShortString PassPastLimit = cp866::Encode(u8"FinishPass: pass ");
+inline constexpr ShortString PassLimitOf = cp866::Encode(u8" is past the judge's limit of ");
+inline constexpr ShortString BadPassLimit = cp866::Encode(u8"SetPassLimit: not a limit: ");
 inline constexpr ShortString OnePassOnly =
     cp866::Encode(u8"FinishPass: this judge runs one pass only");
 inline constexpr ShortString WroteWithoutReading =

@@ -281,7 +281,22 @@ ReportLine PlainNumberLine(double value) {
   return out;
 }
 
+// The package's flag score_txt: its judges read points from score.txt and
+// nothing else (problemtools, DOMjudge), so every accept must give them.
+bool ScoresInPoints() {
+  for (int n = 1; n <= JudgeArgumentCount(); ++n) {
+    if (std::strcmp(JudgeArgument(n), "score_txt") == 0) return true;
+  }
+  return false;
+}
+
 void ReportIcpc(const Report& report) {
+  // An accept without points would get the test's full score there, and a
+  // share in score_multiplier.txt would be lost: the checker's own fault.
+  if (report.Code == Ok && !report.NextPass && !checklib_detail::Score.HasPoints &&
+      ScoresInPoints()) {
+    Finish(Fail, report.Partial ? text::ShareWithoutMaximum : text::AcceptWithoutPoints);
+  }
   const ReportLine line = RenderReport(report);
   // Each pass adds its messages to those of the passes before.
   const bool append = PassNumber() > 1;
@@ -354,15 +369,16 @@ int main(int argc, char** argv) {
   SetReporter(ReportIcpc);
   // The pass is read from the feedback folder only when asked, so that a
   // run judged in one pass spends nothing on it.
-  checklib_detail::Passes = {true, ReadPassNumber, 0, false, OpenPassData};
+  checklib_detail::Passes = {true, ReadPassNumber, 0, false, OpenPassData, 0};
   checklib_detail::StateOf(NextPassInput).Open = OpenNextPass;
   checklib_detail::StateOf(NextPassInput).Failed = NextPassFailed;
   checklib_detail::StateOf(NextPassData).Open = OpenNextPassData;
   checklib_detail::StateOf(NextPassData).Failed = NextPassDataFailed;
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);
   // BAPCtools' `bt constraints` asks an output validator too, when it reads
-  // the answers.
-  if (checklib_detail::ConstraintsPath() != nullptr) checklib_detail::StartConstraints();
+  // the answers: the answer's and the output's values, which the input
+  // validator's file does not hold.
+  if (checklib_detail::ConstraintsPath() != nullptr) checklib_detail::StartConstraints(false);
   // An interactive problem's validator talks with the submission: its
   // output comes on standard input, and standard output is its input. For
   // any other problem nothing is written there.

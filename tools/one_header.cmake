@@ -132,7 +132,7 @@ set(public_names
   ResultFileName Finish Expect LongRun Sequence InputStream MaxTextLength
   InputFile OutputFile AnswerFile ParseInteger ParseInt64
   JudgeArgumentCount JudgeArgument SetDiffPosition SetTeamMessage AddJudgeMessage FinishScore FinishPoints
-  FinishPass PassNumber FeedbackFile JudgeFlags ArgumentReader ReadJudgeFlags
+  FinishPass PassNumber SetPassLimit FeedbackFile JudgeFlags ArgumentReader ReadJudgeFlags
   OutputStream NextPassInput NextPassData PassData ContestantInput MaxContestants
   ContestantStreams ContestantCount Contestant RandomSource MaxRealLength ParseReal
   RealsWithin RealMismatch)

@@ -31,6 +31,8 @@ std::size_t Count = 0, Capacity = 0;
 std::size_t* Slots = nullptr;
 std::size_t SlotCount = 0;
 bool Started = false;
+// Whether the input's values are recorded: not for an output validator.
+bool WithInput = true;
 
 std::size_t Hash(std::string_view name) {
   std::uint64_t h = 1469598103934665603u;
@@ -95,7 +97,9 @@ void Widen(T value, T min, T max, T& low, T& high, T& least, T& most, bool seen)
   high = !seen || max > high ? max : high;
 }
 
-void Integer(std::string_view name, std::int64_t value, std::int64_t min, std::int64_t max) {
+void Integer(FileRole role, std::string_view name, std::int64_t value, std::int64_t min,
+             std::int64_t max) {
+  if (role == Input && !WithInput) return;
   Entry* const e = Find(name);
   if (e == nullptr) {
     ++Lost;
@@ -112,7 +116,8 @@ void Integer(std::string_view name, std::int64_t value, std::int64_t min, std::i
   e->HasMax |= value == max;
 }
 
-void Real(std::string_view name, double value, double min, double max) {
+void Real(FileRole role, std::string_view name, double value, double min, double max) {
+  if (role == Input && !WithInput) return;
   Entry* const e = Find(name);
   if (e == nullptr) {
     ++Lost;
@@ -138,8 +143,9 @@ constexpr ConstraintRecorder Recorder = {Integer, Real};
 
 namespace checklib_detail {
 
-void StartConstraints() {
+void StartConstraints(bool withInput) {
   constraints::Started = true;
+  constraints::WithInput = withInput;
   Constraints = &constraints::Recorder;
 }
 

@@ -9,8 +9,10 @@ namespace checklib_detail {
 // The path that --constraints_file named among the judge's arguments, which
 // JudgeArgument then leaves out; null when none was given.
 const char* ConstraintsPath();
-// Records the values of bounded reads from now on, for WriteConstraints.
-void StartConstraints();
+// Records the values of bounded reads from now on, for WriteConstraints;
+// without the input's, for an output validator, whose reads of the input
+// repeat the input validator's.
+void StartConstraints(bool withInput = true);
 // Writes what was recorded to ConstraintsPath(), when it names a file and
 // recording was started: true when done or not asked.
 bool WriteConstraints();

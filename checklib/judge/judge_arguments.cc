@@ -4,6 +4,7 @@
 
 #include "checklib/finish.h"
 #include "checklib/judge/constraints.h"
+#include "checklib/messages.h"
 #include "checklib/verdict/judge_state.h"
 #include "platform/platform.h"
 
@@ -74,6 +75,11 @@ void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset) {
 }
 
 void SetTeamMessage(const ShortString& message) { checklib_detail::TeamMessage = {true, message}; }
+
+void SetPassLimit(int passes) {
+  if (passes < 1) Finish(Fail, Compose(text::BadPassLimit, passes));
+  checklib_detail::Passes.Limit = passes;
+}
 
 int PassNumber() {
   checklib_detail::PassState& passes = checklib_detail::Passes;

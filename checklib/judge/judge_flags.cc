@@ -63,7 +63,9 @@ JudgeFlags ReadJudgeFlags(ArgumentReader own, std::string_view builtIn) {
   std::string_view flag;
   bool judges = false;
   while (words.Next(flag, judges)) {
-    if (flag == "case_sensitive") {
+    if (flag == "score_txt") {
+      // The ICPC form's own, which its report reads.
+    } else if (flag == "case_sensitive") {
       flags.CaseSensitive = true;
     } else if (flag == "space_change_sensitive") {
       flags.SpaceChangeSensitive = true;

@@ -38,7 +38,7 @@ inline bool BoundedFastInteger(StreamState& state, std::int64_t min, std::int64_
       state.CurrentChar == EndMarker || !ExactFastInteger(state, min, max, value)) {
     return false;
   }
-  if (Constraints != nullptr) Constraints->Integer(name.View(), value, min, max);
+  if (Constraints != nullptr) Constraints->Integer(state.Role, name.View(), value, min, max);
   return true;
 }
 

@@ -58,7 +58,7 @@ std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, ValueNam
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name.View(), value, min, max);
+    checklib_detail::Constraints->Integer(State.Role, name.View(), value, min, max);
   }
   return value;
 }
@@ -90,7 +90,7 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, Va
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name.View(), value, min, max);
+    checklib_detail::Constraints->Integer(State.Role, name.View(), value, min, max);
   }
   return value;
 }

@@ -20,7 +20,7 @@ std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, ValueName
     OutOfRange(name, FormatInt(value, 0), FormatInt(min, 0), FormatInt(max, 0));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name.View(), value, min, max);
+    checklib_detail::Constraints->Integer(State.Role, name.View(), value, min, max);
   }
   return value;
 }

@@ -58,7 +58,7 @@ double InputStream::BoundedReal(double value, double min, double max, ValueName 
                FormatReal(min, ShortestReal), FormatReal(max, ShortestReal));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Real(name.View(), value, min, max);
+    checklib_detail::Constraints->Real(State.Role, name.View(), value, min, max);
   }
   return value;
 }

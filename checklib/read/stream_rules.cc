@@ -424,7 +424,7 @@ struct Ruled {
     f.TokenEnd = f.TokenStart + size;
     s.MoveTo(f.Pos + static_cast<std::uint32_t>(size));
     if (checklib_detail::Constraints != nullptr) {
-      checklib_detail::Constraints->Integer(name.View(), static_cast<std::int64_t>(size),
+      checklib_detail::Constraints->Integer(s.Role(), name.View(), static_cast<std::int64_t>(size),
                                             static_cast<std::int64_t>(minLength),
                                             static_cast<std::int64_t>(maxLength));
     }
@@ -643,9 +643,9 @@ void CheckText(InputStream& s, std::uint64_t place, std::string_view text, std::
     }
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name.View(), static_cast<std::int64_t>(text.size()),
-                                          static_cast<std::int64_t>(minLength),
-                                          static_cast<std::int64_t>(maxLength));
+    checklib_detail::Constraints->Integer(
+        s.Role(), name.View(), static_cast<std::int64_t>(text.size()),
+        static_cast<std::int64_t>(minLength), static_cast<std::int64_t>(maxLength));
   }
 }
 

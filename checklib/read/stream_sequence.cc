@@ -79,7 +79,7 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
     }
     items[i] = value;
     if (checklib_detail::Constraints != nullptr) {
-      checklib_detail::Constraints->Integer(name, value, min, max);
+      checklib_detail::Constraints->Integer(stream.Role(), name, value, min, max);
     }
   };
   constexpr std::size_t Batch = 64;

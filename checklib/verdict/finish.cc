@@ -14,7 +14,7 @@ ResultFileState ResultFile = {{}, "", false};
 // reader of it, so that a checker that tells nothing more links nothing more.
 TeamMessageState TeamMessage = {false, {}};
 ScoreState Score = {false, 0, {}, false, 0};
-PassState Passes = {false, nullptr, 0, false, nullptr};
+PassState Passes = {false, nullptr, 0, false, nullptr, 0};
 void (*JudgedEnd)() = nullptr;
 void (*Translate)(ShortString& name, ShortString& message) = nullptr;
 }  // namespace checklib_detail

@@ -54,14 +54,16 @@ extern ScoreState Score;
 
 // Set by the ICPC entry: whether the judge runs passes, how to read the pass
 // being judged (asked only when needed; 1 without it), that pass once read
-// (0 before), whether this run asks for another, and how to open what the
-// pass before kept (asked in a later pass only).
+// (0 before), whether this run asks for another, how to open what the
+// pass before kept (asked in a later pass only), and the judge's limit
+// that the checker said (0 for none).
 struct PassState {
   bool Spoken;
   int (*Read)();
   int Number;
   bool Requested;
   void (*OpenData)(InputStream& stream);
+  int Limit;
 };
 extern PassState Passes;
 

@@ -19,14 +19,22 @@ void FinishPoints(double points, double maximum, const ShortString& message) {
     Finish(Fail, Compose(text::PointsOutOfRange, points, text::PointsOf, maximum));
   }
   if (points == 0) Finish(WrongAnswer, message);
-  // All the points are a whole Ok, which still tells them.
+  // All the points are a whole Ok, which still tells them. The name says
+  // the points beside the share, which alone would read as points.
   const double share = points / maximum;
-  checklib_detail::Score = {share < 1, share, Compose(text::PartialScore, share), true, points};
+  checklib_detail::Score = {share < 1, share,
+                            Compose(text::PartialScore, share, text::PointsOpen, points,
+                                    text::PointsOf, maximum, text::PointsClose),
+                            true, points};
   Finish(Ok, message);
 }
 
 void FinishPass(const ShortString& message) {
-  if (!checklib_detail::Passes.Spoken) Finish(Fail, text::OnePassOnly);
-  checklib_detail::Passes.Requested = true;
+  checklib_detail::PassState& passes = checklib_detail::Passes;
+  if (!passes.Spoken) Finish(Fail, text::OnePassOnly);
+  if (passes.Limit > 0 && PassNumber() >= passes.Limit) {
+    Finish(Fail, Compose(text::PassPastLimit, PassNumber() + 1, text::PassLimitOf, passes.Limit));
+  }
+  passes.Requested = true;
   Finish(Ok, message);
 }

@@ -85,6 +85,25 @@ TEST_F(PassesTest, ThreePassesAndAnEmptyNextInput) {
   EXPECT_EQ(Feedback("nextpass.in"), "");
 }
 
+TEST_F(PassesTest, APassPastTheLimitIsTheCheckersFault) {
+  // Pass 2 of 2 may not ask for a third: the checker fails, as its own
+  // fault, before a judge would call the package broken.
+  EXPECT_EQ(
+      Pass("limit 2\nnext limit 2\nnext next passnumber\nnext finishpass\nfinishpass\n").ExitCode,
+      42);
+  EXPECT_EQ(NextPass().ExitCode, 1);
+  EXPECT_EQ(Feedback("judgeerror.txt"),
+            "OBLOM: FinishPass: pass 3 is past the judge's limit of 2\n");
+  EXPECT_FALSE(Feedback("nextpass.in"));
+  EXPECT_EQ(Hidden(), "");
+  // Under the limit it asks as before; a limit below 1 is the checker's fault.
+  EXPECT_EQ(Pass("limit 3\nnext limit 3\nnext finishpass\nfinishpass\n").ExitCode, 42);
+  EXPECT_EQ(NextPass().ExitCode, 42);
+  EXPECT_TRUE(Feedback("nextpass.in"));
+  EXPECT_EQ(Pass("limit 0\n").ExitCode, 1);
+  EXPECT_EQ(Feedback("judgeerror.txt"), "OBLOM: SetPassLimit: not a limit: 0\n");
+}
+
 TEST_F(PassesTest, APassReadsWhatThePassBeforeKept) {
   // Pass 1 keeps a line for pass 2, which keeps nothing: pass 3 reads none.
   EXPECT_EQ(Pass("keep the test's x\nnext kept\nfinishpass\n").ExitCode, 42);

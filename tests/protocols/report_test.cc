@@ -130,18 +130,19 @@ struct PointsCase {
   std::string DmojError;
 };
 const PointsCase PointsCases[] = {
-    {"points 2.5 10\n", "", 42, "2.5\n", "Partial score 0.25: " + Note, "0.25\n", 7,
-     "partial 1/4\n"},
+    {"points 2.5 10\n", "", 42, "2.5\n", "Partial score 0.25 (2.5 of 10 points): " + Note, "0.25\n",
+     7, "partial 1/4\n"},
     {"points 10 10\n", "", 42, "10\n", Note, "1.0\n", 0, ""},
     {"points 0 10\n", "", 43, std::nullopt, Note, "0.0\n", 1, ""},
     {"points 1e20 1e20\n", "", 42, "100000000000000000000\n", Note, "1.0\n", 0, ""},
-    {"points 0.0000003 1\n", "", 42, "0.0000003\n", "Partial score 3e-07: " + Note, "3e-07\n", 7,
+    {"points 0.0000003 1\n", "", 42, "0.0000003\n",
+     "Partial score 3e-07 (3e-07 of 1 points): " + Note, "3e-07\n", 7,
      "partial 2833419889721787/9444732965739290427392\n"},
     // Every digit of a value however long, never cut into another number;
     // DMOJ's share of 5e-324 rounded up to the finest it is given.
     {"points 1e308 1e308\n", "", 42, "1" + std::string(308, '0') + "\n", Note, "1.0\n", 0, ""},
     {"points 5e-324 1\n", "", 42, "0." + std::string(323, '0') + "5\n",
-     "Partial score 5e-324: " + Note, "5e-324\n", 7,
+     "Partial score 5e-324 (5e-324 of 1 points): " + Note, "5e-324\n", 7,
      "partial 1/"
      "898846567431157953864652595394512366808988489471153286367150405788663379027504815663542386"
      "612037680105600569399356966788293948844072083112464237153197370621888839467124327426381511"
@@ -212,6 +213,45 @@ TEST(PointsTest, ScoreTxtInTheIcpcFormAShareElsewhere) {
     const auto dmoj = RunProgram(Program + "-dmoj", {input, output, answer});
     EXPECT_EQ(dmoj.ExitCode, c.DmojExit);
     EXPECT_EQ(dmoj.Stderr, c.DmojError);
+  }
+}
+
+// With the package's flag score_txt, for judges that read points from
+// score.txt and nothing else, every accept writes them: an accept without
+// points or a share without a maximum is the checker's fault, never a test
+// given its full score. The flag changes nothing else.
+TEST(PointsTest, UnderScoreTxtEveryAcceptGivesPoints) {
+  struct {
+    const char* Commands;
+    int Exit;
+    std::optional<std::string> ScoreFile, JudgeError;
+  } const cases[] = {
+      {"points 2.5 10\n", 42, "2.5\n", std::nullopt},
+      {"points 10 10\n", 42, "10\n", std::nullopt},
+      {"points 0 10\n", 43, std::nullopt, std::nullopt},
+      {"verdict 1\n", 43, std::nullopt, std::nullopt},
+      {"score 0.5\n", 1, std::nullopt,
+       "OBLOM: score_txt: FinishScore has no maximum to give points of: use FinishPoints\n"},
+      {"score 1\n", 1, std::nullopt,
+       "OBLOM: score_txt: an accept without points, which FinishPoints gives\n"},
+      {"verdict 0\n", 1, std::nullopt,
+       "OBLOM: score_txt: an accept without points, which FinishPoints gives\n"},
+      {"flags\n", 1, std::nullopt,
+       "OBLOM: score_txt: an accept without points, which FinishPoints gives\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Commands);
+    TempDir dir;
+    const std::string feedback = dir.File("feedback");
+    ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
+    const auto icpc = RunProgram(
+        Program + "-icpc",
+        {dir.Write("input", c.Commands), dir.Write("answer", "1\n"), feedback + "/", "score_txt"},
+        testing_support::ErrorSink::Pipe, dir.Write("output", ""));
+    EXPECT_EQ(icpc.ExitCode, c.Exit);
+    EXPECT_EQ(ReadFile(feedback + "/score.txt"), c.ScoreFile);
+    EXPECT_FALSE(ReadFile(feedback + "/score_multiplier.txt"));
+    EXPECT_EQ(ReadFile(feedback + "/judgeerror.txt"), c.JudgeError);
   }
 }
 

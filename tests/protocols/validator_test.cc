@@ -141,18 +141,21 @@ TEST_P(ValidatorTest, AnAnswerValidatorReadsTheInputAndJudgesTheAnswer) {
 }
 
 // BAPCtools asks an output validator for its constraints too, when it reads
-// the answers as team output.
+// the answers as team output: the answer's and the output's values, never
+// the input's, which the input validator's file already holds.
 TEST(OutputValidatorConstraintsTest, TheIcpcFormTakesTheFileAndHidesItFromTheFlags) {
   TempDir dir;
   const std::string feedback = dir.Path() + "/feedback/", path = dir.File("constraints");
   ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
   const std::string checker = CHECKER_DIR "/judge-checker-icpc";
-  RunResult r = RunProgram(checker,
-                           {dir.Write("in", "bounded\nbounded\nverdict 0\n"), dir.Write("ans", ""),
-                            feedback, "--constraints_file", path},
-                           testing_support::ErrorSink::Pipe, dir.Write("out", "7 100\n"));
+  RunResult r =
+      RunProgram(checker,
+                 {dir.Write("in", "inbounded 5\nbounded\nansbounded\nbounded\nverdict 0\n"),
+                  dir.Write("ans", "3\n"), feedback, "--constraints_file", path},
+                 testing_support::ErrorSink::Pipe, dir.Write("out", "7 100\n"));
   EXPECT_EQ(r.ExitCode, 42) << r.Stderr;
-  EXPECT_EQ(ReadFile(path).value_or("none"), "checklib:x x 0 1 7 100 1 100\n");
+  EXPECT_EQ(ReadFile(path).value_or("none"),
+            "checklib:x x 0 1 7 100 1 100\nchecklib:a a 0 0 3 3 1 100\n");
   r = RunProgram(checker,
                  {dir.Write("in2", "flags\n"), dir.Write("ans", ""), feedback, "mode", "m",
                   "--constraints_file", path},

@@ -7,6 +7,8 @@
 //   read           reads an integer from the output
 //   answer         reads an integer from the answer
 //   bounded        reads an integer x of [1, 100] from the output
+//   inbounded      reads an integer n of [1, 100] from the input
+//   ansbounded     reads an integer a of [1, 100] from the answer
 //   score S        FinishScore(S, "the jury's note")
 //   points P M     FinishPoints(P, M, "the jury's note")
 //   verdict N      Finish(N, "the jury's note")
@@ -18,6 +20,7 @@
 //   file NAME TEXT writes TEXT to the feedback folder's file NAME; "nofolder"
 //                  instead when the form has no such folder
 //   finishpass     FinishPass("pass N done")
+//   limit N        SetPassLimit(N)
 //   passnumber     Finish(Ok, "pass N")
 //   talk N         says "ping i" to the submission and reads "pong i" back as a
 //                  line, for i from 1 to N; then Ok
@@ -66,6 +69,10 @@ void RunChecker() {
       (void)AnswerFile.ReadLong();
     } else if (command == "bounded") {
       (void)OutputFile.ReadLong(1, 100, "x");
+    } else if (command == "inbounded") {
+      (void)InputFile.ReadLong(1, 100, "n");
+    } else if (command == "ansbounded") {
+      (void)AnswerFile.ReadLong(1, 100, "a");
     } else if (command == "score") {
       FinishScore(std::strtod(std::string(InputFile.ReadWord()).c_str(), nullptr), note);
     } else if (command == "points") {
@@ -91,6 +98,8 @@ void RunChecker() {
       NextPassInput.Write(InputFile.ReadLine().substr(1), '\n');
     } else if (command == "finishpass") {
       FinishPass(Compose("pass ", PassNumber(), " done"));
+    } else if (command == "limit") {
+      SetPassLimit(InputFile.ReadLong());
     } else if (command == "passnumber") {
       Finish(Ok, Compose("pass ", PassNumber()));
     } else if (command == "talk") {

@@ -14,6 +14,8 @@ constexpr std::size_t MaxLetters = 7;  // 26^7 words are more than enough
 }  // namespace
 
 void RunChecker() {
+  // problem.yaml's limits.validation_passes: a third pass would be our fault.
+  SetPassLimit(2);
   if (PassNumber() == 1) {
     (void)InputFile.ReadOneOf({"encode"});
     const std::int32_t x = InputFile.ReadLong(0, MaxValue, "x");

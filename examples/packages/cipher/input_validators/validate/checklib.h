@@ -463,12 +463,21 @@ inline constexpr ShortString ScoreOutOfRange =
 inline constexpr ShortString PointsOutOfRange =
     cp866::Encode(u8"FinishPoints: the points are not in [0, maximum]: ");
 inline constexpr ShortString PointsOf = cp866::Encode(u8" of ");
+inline constexpr ShortString PointsOpen = cp866::Encode(u8" (");
+inline constexpr ShortString PointsClose = cp866::Encode(u8" points)");
+inline constexpr ShortString AcceptWithoutPoints =
+    cp866::Encode(u8"score_txt: an accept without points, which FinishPoints gives");
+inline constexpr ShortString ShareWithoutMaximum =
+    cp866::Encode(u8"score_txt: FinishScore has no maximum to give points of: use FinishPoints");
 inline constexpr ShortString NoFurtherPasses =
     cp866::Encode(u8"NextPassInput: this judge runs one pass only");
 inline constexpr ShortString NoPassData =
     cp866::Encode(u8"NextPassData: this judge runs one pass only");
 inline constexpr ShortString NotAnInteractor =
     cp866::Encode(u8"ContestantInput: this program is not an interactor");
+inline constexpr ShortString PassPastLimit = cp866::Encode(u8"FinishPass: pass ");
+inline constexpr ShortString PassLimitOf = cp866::Encode(u8" is past the judge's limit of ");
+inline constexpr ShortString BadPassLimit = cp866::Encode(u8"SetPassLimit: not a limit: ");
 inline constexpr ShortString OnePassOnly =
     cp866::Encode(u8"FinishPass: this judge runs one pass only");
 inline constexpr ShortString WroteWithoutReading =
@@ -764,9 +773,11 @@ struct RuleTable {
 
 // Set while the values of bounded reads are recorded for a constraints
 // file; null otherwise, so that a run without one pays a test per read.
+// The role is the file's that the value came from.
 struct ConstraintRecorder {
-  void (*Integer)(std::string_view name, std::int64_t value, std::int64_t min, std::int64_t max);
-  void (*Real)(std::string_view name, double value, double min, double max);
+  void (*Integer)(FileRole role, std::string_view name, std::int64_t value, std::int64_t min,
+                  std::int64_t max);
+  void (*Real)(FileRole role, std::string_view name, double value, double min, double max);
 };
 extern const ConstraintRecorder* Constraints;
 
@@ -1257,6 +1268,12 @@ inline void AddJudgeMessage(std::string_view line) { AddJudgeMessage(Compose(lin
 // The pass being judged: 1 for the first, and always 1 in the forms without
 // passes.
 int PassNumber();
+// The judge's limit on passes (the package's limits.validation_passes, 2
+// when it says none), said once before FinishPass: a FinishPass in the
+// last pass the judge allows is then the checker's own fault, Fail, which
+// the package's own tests see before a judge calls it a judge error. A
+// limit below 1 is Fail. Without it the library knows no limit.
+void SetPassLimit(int passes);
 
 namespace checklib_detail {
 
@@ -2036,14 +2053,16 @@ extern ScoreState Score;
 
 // Set by the ICPC entry: whether the judge runs passes, how to read the pass
 // being judged (asked only when needed; 1 without it), that pass once read
-// (0 before), whether this run asks for another, and how to open what the
-// pass before kept (asked in a later pass only).
+// (0 before), whether this run asks for another, how to open what the
+// pass before kept (asked in a later pass only), and the judge's limit
+// that the checker said (0 for none).
 struct PassState {
   bool Spoken;
   int (*Read)();
   int Number;
   bool Requested;
   void (*OpenData)(InputStream& stream);
+  int Limit;
 };
 extern PassState Passes;
 
@@ -2163,8 +2182,10 @@ namespace checklib_detail {
 // The path that --constraints_file named among the judge's arguments, which
 // JudgeArgument then leaves out; null when none was given.
 const char* ConstraintsPath();
-// Records the values of bounded reads from now on, for WriteConstraints.
-void StartConstraints();
+// Records the values of bounded reads from now on, for WriteConstraints;
+// without the input's, for an output validator, whose reads of the input
+// repeat the input validator's.
+void StartConstraints(bool withInput = true);
 // Writes what was recorded to ConstraintsPath(), when it names a file and
 // recording was started: true when done or not asked.
 bool WriteConstraints();
@@ -2425,7 +2446,7 @@ inline bool BoundedFastInteger(StreamState& state, std::int64_t min, std::int64_
       state.CurrentChar == EndMarker || !ExactFastInteger(state, min, max, value)) {
     return false;
   }
-  if (Constraints != nullptr) Constraints->Integer(name.View(), value, min, max);
+  if (Constraints != nullptr) Constraints->Integer(state.Role, name.View(), value, min, max);
   return true;
 }
 
@@ -3989,6 +4010,8 @@ std::size_t Count = 0, Capacity = 0;
 std::size_t* Slots = nullptr;
 std::size_t SlotCount = 0;
 bool Started = false;
+// Whether the input's values are recorded: not for an output validator.
+bool WithInput = true;
 
 std::size_t Hash(std::string_view name) {
   std::uint64_t h = 1469598103934665603u;
@@ -4053,7 +4076,9 @@ void Widen(T value, T min, T max, T& low, T& high, T& least, T& most, bool seen)
   high = !seen || max > high ? max : high;
 }
 
-void Integer(std::string_view name, std::int64_t value, std::int64_t min, std::int64_t max) {
+void Integer(FileRole role, std::string_view name, std::int64_t value, std::int64_t min,
+             std::int64_t max) {
+  if (role == Input && !WithInput) return;
   Entry* const e = Find(name);
   if (e == nullptr) {
     ++Lost;
@@ -4070,7 +4095,8 @@ void Integer(std::string_view name, std::int64_t value, std::int64_t min, std::i
   e->HasMax |= value == max;
 }
 
-void Real(std::string_view name, double value, double min, double max) {
+void Real(FileRole role, std::string_view name, double value, double min, double max) {
+  if (role == Input && !WithInput) return;
   Entry* const e = Find(name);
   if (e == nullptr) {
     ++Lost;
@@ -4096,8 +4122,9 @@ constexpr ConstraintRecorder Recorder = {Integer, Real};
 
 namespace checklib_detail {
 
-void StartConstraints() {
+void StartConstraints(bool withInput) {
   constraints::Started = true;
+  constraints::WithInput = withInput;
   Constraints = &constraints::Recorder;
 }
 
@@ -4245,7 +4272,7 @@ ResultFileState ResultFile = {{}, "", false};
 // reader of it, so that a checker that tells nothing more links nothing more.
 TeamMessageState TeamMessage = {false, {}};
 ScoreState Score = {false, 0, {}, false, 0};
-PassState Passes = {false, nullptr, 0, false, nullptr};
+PassState Passes = {false, nullptr, 0, false, nullptr, 0};
 void (*JudgedEnd)() = nullptr;
 void (*Translate)(ShortString& name, ShortString& message) = nullptr;
 }  // namespace checklib_detail
@@ -4841,6 +4868,11 @@ void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset) {
 
 void SetTeamMessage(const ShortString& message) { checklib_detail::TeamMessage = {true, message}; }
 
+void SetPassLimit(int passes) {
+  if (passes < 1) Finish(Fail, Compose(text::BadPassLimit, passes));
+  checklib_detail::Passes.Limit = passes;
+}
+
 int PassNumber() {
   checklib_detail::PassState& passes = checklib_detail::Passes;
   if (passes.Number == 0) passes.Number = passes.Read != nullptr ? passes.Read() : 1;
@@ -4980,7 +5012,9 @@ JudgeFlags ReadJudgeFlags(ArgumentReader own, std::string_view builtIn) {
   std::string_view flag;
   bool judges = false;
   while (words.Next(flag, judges)) {
-    if (flag == "case_sensitive") {
+    if (flag == "score_txt") {
+      // The ICPC form's own, which its report reads.
+    } else if (flag == "case_sensitive") {
       flags.CaseSensitive = true;
     } else if (flag == "space_change_sensitive") {
       flags.SpaceChangeSensitive = true;
@@ -5696,15 +5730,23 @@ void FinishPoints(double points, double maximum, const ShortString& message) {
     Finish(Fail, Compose(text::PointsOutOfRange, points, text::PointsOf, maximum));
   }
   if (points == 0) Finish(WrongAnswer, message);
-  // All the points are a whole Ok, which still tells them.
+  // All the points are a whole Ok, which still tells them. The name says
+  // the points beside the share, which alone would read as points.
   const double share = points / maximum;
-  checklib_detail::Score = {share < 1, share, Compose(text::PartialScore, share), true, points};
+  checklib_detail::Score = {share < 1, share,
+                            Compose(text::PartialScore, share, text::PointsOpen, points,
+                                    text::PointsOf, maximum, text::PointsClose),
+                            true, points};
   Finish(Ok, message);
 }
 
 void FinishPass(const ShortString& message) {
-  if (!checklib_detail::Passes.Spoken) Finish(Fail, text::OnePassOnly);
-  checklib_detail::Passes.Requested = true;
+  checklib_detail::PassState& passes = checklib_detail::Passes;
+  if (!passes.Spoken) Finish(Fail, text::OnePassOnly);
+  if (passes.Limit > 0 && PassNumber() >= passes.Limit) {
+    Finish(Fail, Compose(text::PassPastLimit, PassNumber() + 1, text::PassLimitOf, passes.Limit));
+  }
+  passes.Requested = true;
   Finish(Ok, message);
 }
 
@@ -6506,7 +6548,7 @@ std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, ValueNam
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name.View(), value, min, max);
+    checklib_detail::Constraints->Integer(State.Role, name.View(), value, min, max);
   }
   return value;
 }
@@ -6538,7 +6580,7 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, Va
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name.View(), value, min, max);
+    checklib_detail::Constraints->Integer(State.Role, name.View(), value, min, max);
   }
   return value;
 }
@@ -6763,7 +6805,7 @@ std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, ValueName
     OutOfRange(name, FormatInt(value, 0), FormatInt(min, 0), FormatInt(max, 0));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name.View(), value, min, max);
+    checklib_detail::Constraints->Integer(State.Role, name.View(), value, min, max);
   }
   return value;
 }
@@ -6838,7 +6880,7 @@ double InputStream::BoundedReal(double value, double min, double max, ValueName 
                FormatReal(min, ShortestReal), FormatReal(max, ShortestReal));
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Real(name.View(), value, min, max);
+    checklib_detail::Constraints->Real(State.Role, name.View(), value, min, max);
   }
   return value;
 }
@@ -7276,7 +7318,7 @@ struct Ruled {
     f.TokenEnd = f.TokenStart + size;
     s.MoveTo(f.Pos + static_cast<std::uint32_t>(size));
     if (checklib_detail::Constraints != nullptr) {
-      checklib_detail::Constraints->Integer(name.View(), static_cast<std::int64_t>(size),
+      checklib_detail::Constraints->Integer(s.Role(), name.View(), static_cast<std::int64_t>(size),
                                             static_cast<std::int64_t>(minLength),
                                             static_cast<std::int64_t>(maxLength));
     }
@@ -7495,9 +7537,9 @@ void CheckText(InputStream& s, std::uint64_t place, std::string_view text, std::
     }
   }
   if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(name.View(), static_cast<std::int64_t>(text.size()),
-                                          static_cast<std::int64_t>(minLength),
-                                          static_cast<std::int64_t>(maxLength));
+    checklib_detail::Constraints->Integer(
+        s.Role(), name.View(), static_cast<std::int64_t>(text.size()),
+        static_cast<std::int64_t>(minLength), static_cast<std::int64_t>(maxLength));
   }
 }
 
@@ -7616,7 +7658,7 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
     }
     items[i] = value;
     if (checklib_detail::Constraints != nullptr) {
-      checklib_detail::Constraints->Integer(name, value, min, max);
+      checklib_detail::Constraints->Integer(stream.Role(), name, value, min, max);
     }
   };
   constexpr std::size_t Batch = 64;
@@ -8716,7 +8758,22 @@ ReportLine PlainNumberLine(double value) {
   return out;
 }
 
+// The package's flag score_txt: its judges read points from score.txt and
+// nothing else (problemtools, DOMjudge), so every accept must give them.
+bool ScoresInPoints() {
+  for (int n = 1; n <= JudgeArgumentCount(); ++n) {
+    if (std::strcmp(JudgeArgument(n), "score_txt") == 0) return true;
+  }
+  return false;
+}
+
 void ReportIcpc(const Report& report) {
+  // An accept without points would get the test's full score there, and a
+  // share in score_multiplier.txt would be lost: the checker's own fault.
+  if (report.Code == Ok && !report.NextPass && !checklib_detail::Score.HasPoints &&
+      ScoresInPoints()) {
+    Finish(Fail, report.Partial ? text::ShareWithoutMaximum : text::AcceptWithoutPoints);
+  }
   const ReportLine line = RenderReport(report);
   // Each pass adds its messages to those of the passes before.
   const bool append = PassNumber() > 1;
@@ -8789,15 +8846,16 @@ int EntryMain(int argc, char** argv) {
   SetReporter(ReportIcpc);
   // The pass is read from the feedback folder only when asked, so that a
   // run judged in one pass spends nothing on it.
-  checklib_detail::Passes = {true, ReadPassNumber, 0, false, OpenPassData};
+  checklib_detail::Passes = {true, ReadPassNumber, 0, false, OpenPassData, 0};
   checklib_detail::StateOf(NextPassInput).Open = OpenNextPass;
   checklib_detail::StateOf(NextPassInput).Failed = NextPassFailed;
   checklib_detail::StateOf(NextPassData).Open = OpenNextPassData;
   checklib_detail::StateOf(NextPassData).Failed = NextPassDataFailed;
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);
   // BAPCtools' `bt constraints` asks an output validator too, when it reads
-  // the answers.
-  if (checklib_detail::ConstraintsPath() != nullptr) checklib_detail::StartConstraints();
+  // the answers: the answer's and the output's values, which the input
+  // validator's file does not hold.
+  if (checklib_detail::ConstraintsPath() != nullptr) checklib_detail::StartConstraints(false);
   // An interactive problem's validator talks with the submission: its
   // output comes on standard input, and standard output is its input. For
   // any other problem nothing is written there.
@@ -8865,6 +8923,7 @@ using checklib::FinishScore;
 using checklib::FinishPoints;
 using checklib::FinishPass;
 using checklib::PassNumber;
+using checklib::SetPassLimit;
 using checklib::FeedbackFile;
 using checklib::JudgeFlags;
 using checklib::ArgumentReader;
