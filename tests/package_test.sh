@@ -97,11 +97,11 @@ for input in "$package"/data/sample/*.in "$package"/data/secret/*.in; do
   # which must be refused.
   refuse_changes "$input" "$work/input-validator"
 done
-# The cases each validator must refuse or take, as BAPCtools runs them from
-# data/invalid_input, invalid_answer, invalid_output and valid_output; they
-# live beside this test, since problemtools refuses any folder of data/ but
-# sample/ and secret/.
-cases=$(dirname "$0")/packages/$name
+# The format's groups that test the validators, as `bt validate` runs them:
+# each invalid_input/ case refused with a reason, each invalid_answer/ one
+# refused, each invalid_output/ output rejected, each valid_output/ one
+# accepted.
+cases=$package/data
 invalid=("$cases"/invalid_input/*.in)
 [ -e "${invalid[0]}" ] || fail "no invalid_input cases"
 for input in "${invalid[@]}"; do
@@ -117,7 +117,9 @@ if [ -d "$package/answer_validators" ]; then
     [ $code = 42 ] || fail "the answer validator says $code to ${input%.in}.ans"
     refuse_changes "${input%.in}.ans" "$work/answer-validator" "$input"
   done
+  # BAPCtools runs none for an interactive problem, whose answers are empty.
   for answer in "$cases"/invalid_answer/*.ans; do
+    [ -e "$answer" ] || continue
     code=$(validate "$answer" "$work/answer-validator" "${answer%.ans}.in")
     [ $code = 43 ] || fail "the answer validator says $code to the invalid $answer"
   done
@@ -161,11 +163,16 @@ if [ -f "$package/generators/generators.yaml" ]; then
   [ -s "$work/run/testcase.in" ] || fail "the generator wrote nothing with a seed alone"
 fi
 
-# check_outputs FOLDER EXIT: the output validator's exit on each case there.
+# check_outputs FOLDER EXIT: the output validator's exit on each case there;
+# a problem of one pass without interaction has cases of both kinds.
 check_outputs() {
   local out code
   for out in "$cases/$1"/*.out; do
-    [ -e "$out" ] || continue
+    if [ ! -e "$out" ]; then
+      grep -qE '^type: *(interactive|multi-pass)' "$package/problem.yaml" ||
+        fail "no $1 cases"
+      continue
+    fi
     rm -rf "$work/feedback" && mkdir -p "$work/feedback"
     code=0
     "$validator" "${out%.out}.in" "${out%.out}.ans" "$work/feedback/" <"$out" || code=$?
@@ -187,6 +194,11 @@ program() {
 }
 
 # The problem's type, and for a multi-pass problem the judge's pass limit.
+# Scores are summed over secret/, the format's default, which is the only
+# aggregation this runner knows.
+aggregation=$(sed -n 's/^ *score_aggregation: *//p' "$package/data/secret/test_group.yaml" 2>/dev/null || true)
+[ -z "$aggregation" ] || [ "$aggregation" = sum ] || fail "no runner for score_aggregation $aggregation"
+
 type=$(sed -n 's/^type: *//p' "$package/problem.yaml")
 passes=$(sed -n 's/^ *validation_passes: *//p' "$package/problem.yaml")
 passes=${passes:-2}
@@ -253,8 +265,10 @@ for folder in accepted wrong_answer; do
         break
       done
       # An accepted test earns its points (score.txt), or its multiplier of
-      # the test's points (here 1), or all of them without either.
-      if [ $code = 42 ]; then
+      # the test's points (here 1), or all of them without either; a sample
+      # counts for nothing, and a rejected test for 0 while the others still
+      # count (the sum that secret/ takes by default).
+      if [ $code = 42 ] && [[ $test != "$package"/data/sample/* ]]; then
         earned=1
         for file in score.txt score_multiplier.txt; do
           [ -e "$feedback/$file" ] || continue
@@ -268,9 +282,6 @@ for folder in accepted wrong_answer; do
       fi
     done
     [ $verdict = $folder ] || fail "$source is $verdict, not $folder"
-    # A rejected test case rejects the submission, which then earns nothing
-    # (the judges' default on a reject).
-    [ $verdict = accepted ] || score=0
     if [ $type = scoring ]; then
       echo "$name: $(basename "$source"): $verdict, score $score"
       # What submissions.yaml says the submission earns.

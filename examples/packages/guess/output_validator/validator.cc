@@ -1,8 +1,9 @@
 // An interactive problem: guess the number. The input holds n and the hidden
 // x, 1 <= x <= n <= 10^9. The interactor tells the submission n; the
 // submission asks "? y" and hears "<" (x is smaller), ">" (larger) or "=",
-// at most 30 times, and ends with "! x". The answer file is not read: a CMS
-// manager gets none.
+// at most 30 times, and ends with "! x". The answer file is empty and not
+// read: the judges want an interactive problem's data in the input, and a
+// CMS manager gets no answer.
 #include "checklib.h"
 
 namespace {
