@@ -163,6 +163,21 @@ if [ -f "$package/generators/generators.yaml" ]; then
   [ -s "$work/run/testcase.in" ] || fail "the generator wrote nothing with a seed alone"
 fi
 
+# validator_args GROUP: the output validator's arguments for a test of
+# data/GROUP, one a line: output_validator_args of the group's
+# test_group.yaml, else of data/'s, written as a list on one line.
+validator_args() {
+  local file
+  for file in "$package/data/$1/test_group.yaml" "$package/data/test_group.yaml"; do
+    [ -f "$file" ] || continue
+    if grep -q '^output_validator_args:' "$file"; then
+      sed -n 's/^output_validator_args: *\[\(.*\)\] *$/\1/p' "$file" | tr ',' '\n' |
+        sed 's/^ *//; s/ *$//; s/^"\(.*\)"$/\1/' | grep -v '^$' || true
+      return
+    fi
+  done
+}
+
 # check_outputs FOLDER EXIT: the output validator's exit on each case there;
 # a problem of one pass without interaction has cases of both kinds.
 check_outputs() {
@@ -175,7 +190,9 @@ check_outputs() {
     fi
     rm -rf "$work/feedback" && mkdir -p "$work/feedback"
     code=0
-    "$validator" "${out%.out}.in" "${out%.out}.ans" "$work/feedback/" <"$out" || code=$?
+    mapfile -t args < <(validator_args "$1")
+    "$validator" "${out%.out}.in" "${out%.out}.ans" "$work/feedback/" "${args[@]}" <"$out" ||
+      code=$?
     [ $code = "$2" ] || fail "the output validator says $code to $out, not $2"
   done
 }
@@ -220,6 +237,8 @@ for folder in accepted wrong_answer; do
       # that file.
       feedback=$work/feedback/
       rm -rf "$feedback" && mkdir -p "$feedback"
+      group=${test#"$package"/data/}
+      mapfile -t args < <(validator_args "${group%%/*}")
       input=$test.in
       for ((pass = 1; ; ++pass)); do
         code=0
@@ -231,7 +250,7 @@ for folder in accepted wrong_answer; do
           mkfifo "$work/to-submission" "$work/from-submission"
           $run >"$work/from-submission" <"$work/to-submission" 2>/dev/null &
           submission=$!
-          "$validator" "$test.in" "$test.ans" "$feedback" <"$work/from-submission" \
+          "$validator" "$test.in" "$test.ans" "$feedback" "${args[@]}" <"$work/from-submission" \
             >"$work/to-submission" || code=$?
           # A submission the validator has done with may die of a broken
           # pipe; only the validator's verdict counts.
@@ -239,7 +258,8 @@ for folder in accepted wrong_answer; do
         else
           $run <"$input" >"$work/team-output" 2>/dev/null || fail "$source crashed on $test"
           # Each pass's validator gets the input that the submission read.
-          "$validator" "$input" "$test.ans" "$feedback" <"$work/team-output" || code=$?
+          "$validator" "$input" "$test.ans" "$feedback" "${args[@]}" <"$work/team-output" ||
+            code=$?
         fi
         case $code in
         42) ;;
