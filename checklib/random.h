@@ -33,13 +33,19 @@ class RandomSource {
   // reject: 64 bits times the range's size, drawn again while the low half
   // falls in the biased part).
   std::int64_t Integer(std::int64_t low, std::int64_t high);
-  // A real of [low, high): low + (high - low) * u, u the top 53 bits of one
-  // output times 2^-53.
+  // A real of [low, high) (low itself when they are equal): low + (high -
+  // low) * u, u the top 53 bits of one output times 2^-53, the product
+  // rounded before the sum on every machine (never one fused multiply-add);
+  // drawn again when rounding reaches high. A range wider than the largest
+  // double is drawn as 2 * (low / 2 + (high / 2 - low / 2) * u). A bound
+  // that is not finite is the caller's fault.
   double Real(double low, double high);
   // True with probability p: a Real(0, 1) below p.
   bool Chance(double p);
-  // An index of [0, weights.size()) drawn by the weights (non-negative, not
-  // all 0): a Real(0, total) found among the running sums.
+  // An index of [0, weights.size()) drawn by the weights (finite,
+  // non-negative, not all 0): a Real(0, total) found among the running sums;
+  // weights whose total passes the largest double are all scaled by 2^-64
+  // first.
   std::size_t Weighted(const std::vector<double>& weights);
   // Fisher-Yates from the back: for i from size - 1 down to 1, items i and
   // Integer(0, i) swap. Any container with size() and [] (a std::vector, a
@@ -59,17 +65,18 @@ class RandomSource {
   // 1, ..., n in an order drawn by Shuffle.
   std::vector<std::int32_t> Permutation(std::int32_t n);
   // count distinct integers of [low, high], in increasing order, every such
-  // set as likely (Floyd's algorithm).
+  // set as likely (Floyd's algorithm); any range, the whole of 64 bits
+  // included.
   std::vector<std::int64_t> Distinct(std::size_t count, std::int64_t low, std::int64_t high);
   // n as the sum of parts integers, each at least least, in order; every such
-  // sequence as likely (the cuts between them a Distinct draw).
+  // sequence as likely (the cuts between them a Distinct draw). parts * least,
+  // and n less it, must fit 64 bits.
   std::vector<std::int64_t> Partition(std::int64_t n, std::size_t parts, std::int64_t least = 1);
   // length characters, each one of the alphabet's bytes, as likely.
   std::string String(std::size_t length, std::string_view alphabet);
 
   // Trees on the vertices 1..n (n >= 1), as n - 1 edges, their vertices
-  // relabelled by a Permutation and the edges in an order drawn by Shuffle,
-  // each edge's ends in either order:
+  // relabelled by RelabelUndirected, each edge's ends in either order:
   //   Tree: every labelled tree as likely (a random Pruefer sequence).
   //   PathLikeTree: vertex i's parent drawn from the spread vertices before
   //     it (spread 1: a path; n: a random recursive tree).
@@ -92,10 +99,20 @@ class RandomSource {
   // the vertices in an order drawn by Permutation, m edges drawn as likely
   // among the pairs from an earlier vertex to a later one.
   std::vector<Edge> Dag(std::int32_t n, std::int64_t m);
-  // The edges with their vertices 1..n renamed by a Permutation.
+  // The edges with their vertices 1..n renamed by a Permutation, each edge
+  // from its first vertex to its second as before (a Dag stays one), then
+  // in an order drawn by Shuffle. An edge with a vertex outside [1, n] is
+  // the caller's fault.
   std::vector<Edge> Relabel(std::vector<Edge> edges, std::int32_t n);
+  // Relabel for an undirected graph: each edge's ends also swap when an
+  // Integer(0, 1) drawn after its renaming is 1.
+  std::vector<Edge> RelabelUndirected(std::vector<Edge> edges, std::int32_t n);
 
  private:
+  // An offset of [0, span], each as likely: Integer's draw.
+  std::uint64_t Offset(std::uint64_t span);
+  std::vector<Edge> Renamed(std::vector<Edge> edges, std::int32_t n, bool swapEnds,
+                            const char* what);
   std::uint64_t State[4];
   bool Used;
 };

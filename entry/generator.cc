@@ -56,30 +56,47 @@ void Say(const ShortString& text) {
 }
 
 // A name's argument: name=value, --name=value, or --name or -name (a letter
-// after the dash, so that -5 stays a number) with the value after it.
+// after the dash, so that -5 stays a number, and not a number such as -inf)
+// with the value after it, which is never a name of its own.
 bool IsDashed(std::string_view a) {
   const std::size_t dashes = a.substr(0, 2) == "--" ? 2 : a.substr(0, 1) == "-" ? 1 : 0;
   if (dashes == 0 || a.size() == dashes) return false;
   const char c = a[dashes];
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+  if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_')) return false;
+  if (dashes == 2) return true;
+  // -inf, -infinity and -nan, in any case, are numbers.
+  std::string_view word = a.substr(1);
+  char lower[9] = {};
+  if (word.size() > 8) return true;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    lower[i] = static_cast<char>(word[i] >= 'A' && word[i] <= 'Z' ? word[i] - 'A' + 'a' : word[i]);
+  }
+  word = std::string_view(lower, word.size());
+  return word != "inf" && word != "infinity" && word != "nan";
 }
-bool IsNamed(const char* a) { return std::strchr(a, '=') != nullptr || IsDashed(a); }
+
+// The arguments as read once at the start: each named one with its value
+// (null for a last -name with none), and whether the generator asked for
+// each, so that one it never read, a misspelling in generators.yaml, is said.
+struct NamedArgument {
+  std::string_view Name;
+  const char* Value;
+  int At;
+  bool Read;
+};
+NamedArgument NamedArguments[256];
+int NamedCount = 0;
+bool PositionalRead[256];
 
 // The value of the named argument, or null; the last one given counts.
 const char* Named(std::string_view name) {
-  const int count = platform::ArgumentCount();
   const char* found = nullptr;
-  for (int i = 1; i <= count; ++i) {
-    const std::string_view a = platform::Argument(i);
-    const std::size_t dashes = IsDashed(a) ? (a[1] == '-' ? 2 : 1) : 0;
-    const std::string_view bare = a.substr(dashes);
-    if (bare.substr(0, name.size()) != name) continue;
-    if (bare.size() > name.size() && bare[name.size()] == '=') {
-      found = platform::Argument(i) + dashes + name.size() + 1;
-    } else if (bare.size() == name.size() && dashes > 0) {
-      if (i == count) Fault(Compose(a, " has no value"));
-      found = platform::Argument(i + 1);
-    }
+  for (int i = 0; i < NamedCount; ++i) {
+    NamedArgument& a = NamedArguments[i];
+    if (a.Name != name) continue;
+    a.Read = true;
+    if (a.Value == nullptr) Fault(Compose(platform::Argument(a.At), " has no value"));
+    found = a.Value;
   }
   return found;
 }
@@ -94,27 +111,58 @@ bool ParseSeed(const char* text, std::uint64_t& seed) {
 
 void ReadArguments() {
   const int count = platform::ArgumentCount();
-  const char* seedText = Named("seed");
   for (int i = 1; i <= count; ++i) {
     const char* a = platform::Argument(i);
-    if (IsNamed(a)) {
-      // The value after -name is the name's, not a positional one.
-      if (std::strchr(a, '=') == nullptr) ++i;
+    const std::string_view text = a;
+    const char* equals = std::strchr(a, '=');
+    const bool dashed = IsDashed(text);
+    if (equals == nullptr && !dashed) {
+      if (PositionalCount == 256) Fault(Compose("more than 256 arguments"));
+      Positional[PositionalCount++] = i;
       continue;
     }
-    if (seedText == nullptr && !SeedGiven && SeedAt == 0) {
-      SeedAt = i;
-      seedText = a;
-      continue;
+    if (NamedCount == 256) Fault(Compose("more than 256 named arguments"));
+    const std::size_t dashes = !dashed ? 0 : text.substr(0, 2) == "--" ? 2 : 1;
+    NamedArgument& named = NamedArguments[NamedCount++];
+    named.At = i;
+    named.Read = false;
+    if (equals != nullptr) {
+      named.Name = text.substr(dashes, static_cast<std::size_t>(equals - a) - dashes);
+      named.Value = equals + 1;
+    } else {
+      // The value after -name is the name's, not a positional one nor a name.
+      named.Name = text.substr(dashes);
+      named.Value = i < count ? platform::Argument(++i) : nullptr;
     }
-    if (PositionalCount == 256) Fault(Compose("more than 256 arguments"));
-    Positional[PositionalCount++] = i;
+  }
+  const char* seedText = Named("seed");
+  // Without seed=, the first positional argument is the seed.
+  if (seedText == nullptr && PositionalCount > 0) {
+    SeedAt = Positional[0];
+    seedText = platform::Argument(SeedAt);
+    for (int i = 1; i < PositionalCount; ++i) Positional[i - 1] = Positional[i];
+    --PositionalCount;
   }
   if (seedText != nullptr) {
     if (!ParseSeed(seedText, SeedValue)) {
       Fault(Compose("the seed must be a non-negative integer, not \"", seedText, "\""));
     }
     SeedGiven = true;
+  }
+}
+
+// Every argument the generator never read, one line each.
+void SayUnread() {
+  for (int i = 0; i < NamedCount; ++i) {
+    if (!NamedArguments[i].Read) {
+      Say(Compose(Name(), ": the argument ", platform::Argument(NamedArguments[i].At),
+                  " was never read: is its name misspelled?"));
+    }
+  }
+  for (int i = 0; i < PositionalCount; ++i) {
+    if (!PositionalRead[i]) {
+      Say(Compose(Name(), ": the argument ", platform::Argument(Positional[i]), " was never read"));
+    }
   }
 }
 
@@ -135,6 +183,7 @@ void ReportGenerator(const Report& report) {
   if (report.Code != Ok) Fault(report.Message);
   Flush(GeneratedInput);
   Flush(GeneratedAnswer);
+  SayUnread();
   if (SeedGiven && !Random.Drawn()) {
     Say(Compose(Name(), ": the seed ", SeedValue,
                 " was given but never drawn from: every seed gives the same data"));
@@ -152,7 +201,9 @@ int GeneratorArgumentCount() { return checklib_detail::generator::PositionalCoun
 
 const char* GeneratorArgument(int n) {
   using namespace checklib_detail::generator;
-  return n >= 1 && n <= PositionalCount ? platform::Argument(Positional[n - 1]) : "";
+  if (n < 1 || n > PositionalCount) return "";
+  PositionalRead[n - 1] = true;
+  return platform::Argument(Positional[n - 1]);
 }
 
 std::int64_t IntegerArgument(std::string_view name, std::int64_t fallback) {

@@ -120,5 +120,17 @@ for case in "$package/data/sample/1.ans:42" "$package/data/sample/1.in:43"; do
   fi
 done
 
+# The same seed gives the same data on Windows: every draw of RandomSource
+# as the other builds write it.
+echo "== a generator drawing from every function, from the one-file header"
+x86_64-w64-mingw32-g++ -Wall -Wextra -O2 -std=gnu++17 -static -I "$package/output_validator" \
+  -o "$dest/every_draw.exe" tests/generator_builds/every_draw.cc
+code=0
+wine_run "$dest/every_draw.exe" 1 >"$dest/every_draw.out" 2>/dev/null || code=$?
+if [ "$code" != 0 ] || ! tr -d '\r' <"$dest/every_draw.out" | cmp -s - tests/generator_builds/every_draw.expected; then
+  echo "every_draw.exe: exit $code, or other draws than tests/generator_builds/every_draw.expected"
+  status=1
+fi
+
 [ $status = 0 ] && echo "all Windows tests passed"
 exit $status

@@ -1,6 +1,10 @@
 #include "checklib/real_syntax.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace {
@@ -66,11 +70,26 @@ std::optional<double> ParseReal(const unsigned char* token, std::size_t size) {
   const char* const first = reinterpret_cast<const char*>(token) + number;
   const char* const last = reinterpret_cast<const char*>(token) + size;
   double value = 0;
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
   if (error == std::errc::result_out_of_range) {
     if (order >= 0) return std::nullopt;
     return negative ? -0.0 : 0.0;
   }
   if (error != std::errc() || end != last) return std::nullopt;
+#else
+  // A standard library without from_chars for doubles (libc++ before 17):
+  // strtod, correctly rounded as well, on the token checked above, in the C
+  // locale's form that a program keeps unless it calls setlocale.
+  char copy[MaxRealLength + 1];
+  std::memcpy(copy, first, static_cast<std::size_t>(last - first));
+  copy[last - first] = '\0';
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(copy, &end);
+  if (end != copy + (last - first)) return std::nullopt;
+  if (errno == ERANGE && std::isinf(value)) return std::nullopt;
+  if (errno == ERANGE && value == 0) return negative ? -0.0 : 0.0;
+#endif
   return value;
 }

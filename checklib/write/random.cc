@@ -1,6 +1,7 @@
 #include "checklib/random.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "checklib/finish.h"
@@ -28,6 +29,78 @@ void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& high, std::uint64
 
 [[noreturn]] void Refuse(const char* what) { Finish(Fail, Compose("RandomSource: ", what)); }
 
+// a * b rounded, then added to c and rounded again, on every machine: each
+// step passes through memory, so that no compiler fuses the two into one
+// multiply-add, which rounds once and gives other values, and x87
+// arithmetic keeps no excess precision between them.
+double MultiplyThenAdd(double a, double b, double c) {
+  volatile double product = a * b;
+  volatile double sum = product + c;
+  return sum;
+}
+
+// a - b rounded to a double, as MultiplyThenAdd's steps are.
+double Subtract(double a, double b) {
+  volatile double difference = a - b;
+  return difference;
+}
+
+// The set of distinct offsets that Floyd's algorithm draws, in an open
+// hash table of a power-of-two size at most twice the count, so that a
+// large draw costs little more than its values. Free is a slot's mark; the
+// offset of the same value is kept beside the table.
+class OffsetSet {
+ public:
+  explicit OffsetSet(std::size_t count) {
+    std::size_t size = 16;
+    while (size < count + count / 2) size *= 2;
+    Slots.assign(size, Free);
+  }
+  // False when it was there already.
+  bool Insert(std::uint64_t t) {
+    if (t == Free) {
+      const bool fresh = !HasFree;
+      HasFree = true;
+      return fresh;
+    }
+    const std::size_t mask = Slots.size() - 1;
+    for (std::size_t i = Hash(t) & mask;; i = (i + 1) & mask) {
+      if (Slots[i] == t) return false;
+      if (Slots[i] == Free) {
+        Slots[i] = t;
+        return true;
+      }
+    }
+  }
+  // The offsets in increasing order, low added to each, in the table's own
+  // memory.
+  std::vector<std::int64_t> Values(std::size_t count, std::int64_t low) && {
+    std::size_t n = 0;
+    for (const std::uint64_t t : Slots) {
+      if (t != Free) Slots[n++] = t;
+    }
+    if (HasFree) Slots[n++] = Free;
+    Slots.resize(n);
+    std::sort(Slots.begin(), Slots.end());
+    std::vector<std::int64_t> values(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      values[i] = static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + Slots[i]);
+    }
+    return values;
+  }
+
+ private:
+  static constexpr std::uint64_t Free = UINT64_MAX;
+  static std::size_t Hash(std::uint64_t t) {
+    t ^= t >> 33;
+    t *= 0xFF51AFD7ED558CCDu;
+    t ^= t >> 33;
+    return static_cast<std::size_t>(t);
+  }
+  std::vector<std::uint64_t> Slots;
+  bool HasFree = false;
+};
+
 // The tree that a parent array spells, vertex i's parent parent[i] for i
 // from 2 (1 is the root), relabelled and shuffled.
 std::vector<RandomSource::Edge> FromParents(RandomSource& random,
@@ -36,7 +109,7 @@ std::vector<RandomSource::Edge> FromParents(RandomSource& random,
   std::vector<RandomSource::Edge> edges;
   edges.reserve(static_cast<std::size_t>(n > 0 ? n - 1 : 0));
   for (std::int32_t v = 2; v <= n; ++v) edges.emplace_back(parent[static_cast<std::size_t>(v)], v);
-  return random.Relabel(std::move(edges), n);
+  return random.RelabelUndirected(std::move(edges), n);
 }
 
 }  // namespace checklib_detail::random
@@ -61,11 +134,9 @@ std::uint64_t RandomSource::Bits() {
   return result;
 }
 
-std::int64_t RandomSource::Integer(std::int64_t low, std::int64_t high) {
-  if (low > high) checklib_detail::random::Refuse("Integer: low > high");
-  // The range's size less one, as 64 bits; the whole range takes any bits.
-  const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
-  if (span == UINT64_MAX) return static_cast<std::int64_t>(Bits());
+std::uint64_t RandomSource::Offset(std::uint64_t span) {
+  // The whole range takes any bits.
+  if (span == UINT64_MAX) return Bits();
   const std::uint64_t size = span + 1;
   std::uint64_t offset = 0, fraction = 0;
   checklib_detail::random::Multiply(Bits(), size, offset, fraction);
@@ -73,13 +144,36 @@ std::int64_t RandomSource::Integer(std::int64_t low, std::int64_t high) {
     const std::uint64_t threshold = (0 - size) % size;
     while (fraction < threshold) checklib_detail::random::Multiply(Bits(), size, offset, fraction);
   }
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + offset);
+  return offset;
+}
+
+std::int64_t RandomSource::Integer(std::int64_t low, std::int64_t high) {
+  if (low > high) checklib_detail::random::Refuse("Integer: low > high");
+  // The range's size less one, as 64 bits.
+  const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+  // The whole range is the bits themselves, as it always was.
+  if (span == UINT64_MAX) return static_cast<std::int64_t>(Bits());
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + Offset(span));
 }
 
 double RandomSource::Real(double low, double high) {
   if (!(low <= high)) checklib_detail::random::Refuse("Real: low > high");
-  const double unit = static_cast<double>(Bits() >> 11) * 0x1.0p-53;
-  return low + (high - low) * unit;
+  if (!std::isfinite(low) || !std::isfinite(high)) {
+    checklib_detail::random::Refuse("Real: a bound that is not finite");
+  }
+  using checklib_detail::random::MultiplyThenAdd;
+  using checklib_detail::random::Subtract;
+  // A range wider than the largest double is drawn in halves, each finite,
+  // and doubled, which is exact.
+  const bool wide = !std::isfinite(Subtract(high, low));
+  for (;;) {
+    const double unit = static_cast<double>(Bits() >> 11) * 0x1.0p-53;
+    const double value = wide ? 2 * MultiplyThenAdd(Subtract(high / 2, low / 2), unit, low / 2)
+                              : MultiplyThenAdd(Subtract(high, low), unit, low);
+    // Rounding may reach high itself, which the range leaves out: drawn
+    // again, so that every value below it keeps its chance.
+    if (value < high || low == high) return value;
+  }
 }
 
 bool RandomSource::Chance(double p) { return Real(0, 1) < p; }
@@ -87,14 +181,23 @@ bool RandomSource::Chance(double p) { return Real(0, 1) < p; }
 std::size_t RandomSource::Weighted(const std::vector<double>& weights) {
   double total = 0;
   for (const double w : weights) {
-    if (!(w >= 0)) checklib_detail::random::Refuse("Weighted: a weight below 0");
+    if (!(w >= 0) || !std::isfinite(w)) {
+      checklib_detail::random::Refuse("Weighted: a weight below 0 or not finite");
+    }
     total += w;
   }
   if (!(total > 0)) checklib_detail::random::Refuse("Weighted: no weight above 0");
+  // Weights whose sum passes the largest double are all scaled by 2^-64,
+  // which is exact and keeps their ratios; no sum of them can pass it then.
+  const double scale = std::isfinite(total) ? 1 : 0x1.0p-64;
+  if (scale != 1) {
+    total = 0;
+    for (const double w : weights) total += w * scale;
+  }
   const double point = Real(0, total);
   double sum = 0;
   for (std::size_t i = 0; i < weights.size(); ++i) {
-    sum += weights[i];
+    sum += weights[i] * scale;
     if (point < sum && weights[i] > 0) return i;
   }
   // Rounding left the point past the last sum: the last item with weight.
@@ -119,41 +222,55 @@ std::vector<std::int64_t> RandomSource::Distinct(std::size_t count, std::int64_t
   if (span != UINT64_MAX && count > span + 1) {
     checklib_detail::random::Refuse("Distinct: more values asked than the range holds");
   }
-  // Floyd: for j from size - count to size - 1, t = Integer(0, j), taken
-  // unless taken already, when j is; the set keeps them in order.
-  std::set<std::uint64_t> taken;
+  // Floyd: for j from size - count to size - 1, t drawn from [0, j], taken
+  // unless taken already, when j is; then in order.
+  checklib_detail::random::OffsetSet taken(count);
   const std::uint64_t first = span - (count - 1);
   for (std::uint64_t j = first, k = 0; k < count; ++j, ++k) {
-    const auto t = static_cast<std::uint64_t>(Integer(0, static_cast<std::int64_t>(j)));
-    if (!taken.insert(t).second) taken.insert(j);
+    if (!taken.Insert(Offset(j))) taken.Insert(j);
   }
-  std::vector<std::int64_t> values;
-  values.reserve(count);
-  for (const std::uint64_t t : taken) {
-    values.push_back(static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + t));
-  }
-  return values;
+  return std::move(taken).Values(count, low);
 }
 
 std::vector<std::int64_t> RandomSource::Partition(std::int64_t n, std::size_t parts,
                                                   std::int64_t least) {
+  using checklib_detail::random::Refuse;
   if (parts == 0) {
-    if (n != 0) checklib_detail::random::Refuse("Partition: no parts for n > 0");
+    if (n != 0) Refuse("Partition: no parts for n > 0");
     return {};
   }
-  const std::int64_t spare = n - static_cast<std::int64_t>(parts) * least;
-  if (spare < 0) checklib_detail::random::Refuse("Partition: n is below parts * least");
-  // Stars and bars: parts - 1 cuts among spare + parts - 1 places.
-  const std::vector<std::int64_t> cuts =
-      Distinct(parts - 1, 1, spare + static_cast<std::int64_t>(parts) - 1);
+  // parts * least and n less it, each within 64 bits, or refused.
+  if (parts > static_cast<std::size_t>(INT64_MAX)) Refuse("Partition: parts * least overflows");
+  const auto count = static_cast<std::int64_t>(parts);
+  if ((least > 0 && least > INT64_MAX / count) || (least < 0 && least < INT64_MIN / count)) {
+    Refuse("Partition: parts * least overflows");
+  }
+  const std::int64_t floor = count * least;
+  if (n < floor) Refuse("Partition: n is below parts * least");
+  if (floor < 0 && n > INT64_MAX + floor) Refuse("Partition: n - parts * least overflows");
+  const std::int64_t spare = n - floor;
+  // Stars and bars: parts - 1 cuts among spare + parts - 1 places, which
+  // may pass INT64_MAX; each part is least and a gap of at most spare.
+  const auto places = static_cast<std::uint64_t>(spare) + static_cast<std::uint64_t>(count - 1);
   std::vector<std::int64_t> result;
   result.reserve(parts);
-  std::int64_t before = 0;
-  for (const std::int64_t cut : cuts) {
-    result.push_back(cut - before - 1 + least);
+  std::uint64_t before = 0;
+  const auto put = [&](std::uint64_t cut) {
+    result.push_back(static_cast<std::int64_t>(cut - before - 1) + least);
     before = cut;
+  };
+  if (parts > 1) {
+    // The cuts are 1 + the offsets of a Distinct draw from [0, places - 1].
+    checklib_detail::random::OffsetSet taken(parts - 1);
+    const std::uint64_t span = places - 1, first = span - (parts - 2);
+    for (std::uint64_t j = first, k = 0; k < parts - 1; ++j, ++k) {
+      if (!taken.Insert(Offset(j))) taken.Insert(j);
+    }
+    for (const std::int64_t offset : std::move(taken).Values(parts - 1, 0)) {
+      put(static_cast<std::uint64_t>(offset) + 1);
+    }
   }
-  result.push_back(spare + static_cast<std::int64_t>(parts) - 1 - before + least);
+  put(places + 1);
   return result;
 }
 
@@ -167,15 +284,31 @@ std::string RandomSource::String(std::size_t length, std::string_view alphabet) 
   return text;
 }
 
-std::vector<RandomSource::Edge> RandomSource::Relabel(std::vector<Edge> edges, std::int32_t n) {
+std::vector<RandomSource::Edge> RandomSource::Renamed(std::vector<Edge> edges, std::int32_t n,
+                                                      bool swapEnds, const char* what) {
+  for (const Edge& e : edges) {
+    if (e.first < 1 || e.first > n || e.second < 1 || e.second > n) {
+      Finish(Fail, Compose("RandomSource: ", what, ": the edge ", e.first, " ", e.second,
+                           " has a vertex outside [1, ", n, "]"));
+    }
+  }
   const std::vector<std::int32_t> name = Permutation(n);
   for (Edge& e : edges) {
     e.first = name[static_cast<std::size_t>(e.first - 1)];
     e.second = name[static_cast<std::size_t>(e.second - 1)];
-    if (Integer(0, 1) == 1) std::swap(e.first, e.second);
+    if (swapEnds && Integer(0, 1) == 1) std::swap(e.first, e.second);
   }
   Shuffle(edges);
   return edges;
+}
+
+std::vector<RandomSource::Edge> RandomSource::Relabel(std::vector<Edge> edges, std::int32_t n) {
+  return Renamed(std::move(edges), n, false, "Relabel");
+}
+
+std::vector<RandomSource::Edge> RandomSource::RelabelUndirected(std::vector<Edge> edges,
+                                                                std::int32_t n) {
+  return Renamed(std::move(edges), n, true, "RelabelUndirected");
 }
 
 std::vector<RandomSource::Edge> RandomSource::Tree(std::int32_t n) {
@@ -302,7 +435,10 @@ std::vector<RandomSource::Edge> RandomSource::Dag(std::int32_t n, std::int64_t m
   // The ks come in increasing order, so the row of each is found from the
   // row of the one before.
   std::int64_t i = 0, rowStart = 0;
-  for (const std::int64_t k : Distinct(static_cast<std::size_t>(m), 0, most - 1)) {
+  // No pair to draw from when there is no edge (a single vertex has none).
+  const std::vector<std::int64_t> ks =
+      m == 0 ? std::vector<std::int64_t>() : Distinct(static_cast<std::size_t>(m), 0, most - 1);
+  for (const std::int64_t k : ks) {
     while (k >= rowStart + (n - 1 - i)) rowStart += n - 1 - i++;
     const std::int64_t j = i + 1 + (k - rowStart);
     edges.emplace_back(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);

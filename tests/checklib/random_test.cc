@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <numeric>
@@ -125,6 +127,27 @@ bool IsTree(const Edges& edges, std::int32_t n, std::vector<std::int32_t>* degre
   return true;
 }
 
+// Whether the directed edges on 1..n follow some order of the vertices.
+bool IsAcyclic(const Edges& edges, std::int32_t n) {
+  std::map<int, std::vector<int>> next;
+  std::vector<int> indegree(static_cast<std::size_t>(n) + 1, 0);
+  for (const auto& [u, v] : edges) next[u].push_back(v), ++indegree[static_cast<std::size_t>(v)];
+  std::vector<int> ready;
+  for (int v = 1; v <= n; ++v) {
+    if (indegree[static_cast<std::size_t>(v)] == 0) ready.push_back(v);
+  }
+  int sorted = 0;
+  while (!ready.empty()) {
+    const int v = ready.back();
+    ready.pop_back();
+    ++sorted;
+    for (const int w : next[v]) {
+      if (--indegree[static_cast<std::size_t>(w)] == 0) ready.push_back(w);
+    }
+  }
+  return sorted == n;
+}
+
 TEST(RandomTest, TreesAndGraphsHaveTheirShapes) {
   RandomSource r(5);
   for (const std::int32_t n : {1, 2, 3, 10, 200}) {
@@ -159,24 +182,96 @@ TEST(RandomTest, TreesAndGraphsHaveTheirShapes) {
   EXPECT_EQ(distinct.size(), 100u);
   EXPECT_EQ(r.ConnectedGraph(6, 15).size(), 15u);  // complete
   // A DAG: its edges follow some order of the vertices.
-  const Edges dag = r.Dag(40, 300);
-  std::map<int, std::vector<int>> next;
-  std::vector<int> indegree(41, 0);
-  for (const auto& [u, v] : dag) next[u].push_back(v), ++indegree[static_cast<std::size_t>(v)];
-  std::vector<int> ready;
-  for (int v = 1; v <= 40; ++v) {
-    if (indegree[static_cast<std::size_t>(v)] == 0) ready.push_back(v);
+  EXPECT_TRUE(IsAcyclic(r.Dag(40, 300), 40));
+  EXPECT_TRUE(r.Dag(1, 0).empty());
+  EXPECT_TRUE(r.Dag(5, 0).empty());
+}
+
+// Relabelling renames the vertices and keeps each edge's direction, so a
+// DAG stays one (the transitive triangle turns into a cycle when an edge
+// is reversed); its undirected form may swap the ends, and both refuse an
+// edge that names a vertex past n.
+TEST(RandomTest, RelabellingKeepsDirections) {
+  RandomSource r(3);
+  const Edges triangle = {{1, 2}, {2, 3}, {1, 3}};
+  int swapped = 0;
+  for (int round = 0; round < 200; ++round) {
+    EXPECT_TRUE(IsAcyclic(r.Relabel(triangle, 3), 3));
+    EXPECT_TRUE(IsAcyclic(r.Relabel(r.Dag(12, 30), 12), 12));
+    swapped += IsAcyclic(r.RelabelUndirected(triangle, 3), 3) ? 0 : 1;
   }
-  int sorted = 0;
-  while (!ready.empty()) {
-    const int v = ready.back();
-    ready.pop_back();
-    ++sorted;
-    for (const int w : next[v]) {
-      if (--indegree[static_cast<std::size_t>(w)] == 0) ready.push_back(w);
+  EXPECT_GT(swapped, 20);
+  EXPECT_EXIT(r.Relabel({{1, 2}, {2, 5}}, 4), ::testing::ExitedWithCode(3), "");
+  EXPECT_EXIT(r.RelabelUndirected({{0, 1}}, 4), ::testing::ExitedWithCode(3), "");
+}
+
+// Reals stay in [low, high) however close the ends and however wide the
+// range; weights whose sum overflows keep their ratios.
+TEST(RandomTest, RealsStayInTheirRange) {
+  RandomSource r(17);
+  const double close =
+      std::nextafter(std::nextafter(std::nextafter(std::nextafter(1.0, 2.0), 2.0), 2.0), 2.0);
+  const std::pair<double, double> ranges[] = {{1, close}, {1e15, 1e15 + 1}, {1, 2}, {0.1, 0.3}};
+  for (const auto& [low, high] : ranges) {
+    for (int i = 0; i < 20000; ++i) {
+      const double x = r.Real(low, high);
+      ASSERT_TRUE(x >= low && x < high) << low << " " << high << " " << x;
     }
   }
-  EXPECT_EQ(sorted, 40);
+  EXPECT_EQ(r.Real(2.5, 2.5), 2.5);
+  int negative = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const double x = r.Real(-1e308, 1e308);
+    ASSERT_TRUE(std::isfinite(x) && x >= -1e308 && x < 1e308) << x;
+    negative += x < 0;
+  }
+  EXPECT_NEAR(negative, 500, 100);
+  const double widest = r.Real(-DBL_MAX, DBL_MAX);
+  EXPECT_TRUE(std::isfinite(widest));
+  int counts[3] = {};
+  for (int i = 0; i < 3000; ++i) ++counts[r.Weighted({1e308, 1e308, 1})];
+  EXPECT_NEAR(counts[0], 1500, 150);
+  EXPECT_NEAR(counts[1], 1500, 150);
+  EXPECT_EQ(counts[2], 0);
+  EXPECT_EXIT(r.Real(0, INFINITY), ::testing::ExitedWithCode(3), "");
+  EXPECT_EXIT(r.Weighted({1, INFINITY}), ::testing::ExitedWithCode(3), "");
+}
+
+// Ranges of more than 2^63 values, and partitions near the ends of 64 bits.
+TEST(RandomTest, DistinctAndPartitionTakeTheWholeRange) {
+  RandomSource r(23);
+  for (const auto& [low, high] : {std::pair<std::int64_t, std::int64_t>{-1, INT64_MAX},
+                                  {INT64_MIN, INT64_MAX},
+                                  {INT64_MIN, 0}}) {
+    for (int round = 0; round < 50; ++round) {
+      const std::vector<std::int64_t> v = r.Distinct(3, low, high);
+      ASSERT_EQ(v.size(), 3u);
+      EXPECT_TRUE(v[0] < v[1] && v[1] < v[2]);
+      EXPECT_TRUE(v[0] >= low && v[2] <= high);
+    }
+  }
+  EXPECT_EQ(Show(r.Distinct(3, INT64_MAX - 2, INT64_MAX)),
+            " 9223372036854775805 9223372036854775806 9223372036854775807");
+  for (int round = 0; round < 50; ++round) {
+    const std::vector<std::int64_t> parts = r.Partition(INT64_MAX, 3, 0);
+    ASSERT_EQ(parts.size(), 3u);
+    std::uint64_t sum = 0;
+    for (const std::int64_t p : parts) {
+      EXPECT_GE(p, 0);
+      sum += static_cast<std::uint64_t>(p);
+    }
+    EXPECT_EQ(sum, static_cast<std::uint64_t>(INT64_MAX));
+  }
+  EXPECT_EQ(Show(r.Partition(7, 1, 7)), " 7");
+  EXPECT_EQ(Show(r.Partition(-6, 3, -2)), " -2 -2 -2");
+  EXPECT_EXIT(r.Partition(1, 2, INT64_MAX), ::testing::ExitedWithCode(3), "");
+  EXPECT_EXIT(r.Partition(INT64_MAX, 3, -1), ::testing::ExitedWithCode(3), "");
+  // Many values: the same as a small draw's algorithm gives, in order.
+  const std::vector<std::int64_t> many = r.Distinct(200000, 1, 1000000);
+  EXPECT_TRUE(std::adjacent_find(many.begin(), many.end(), [](std::int64_t a, std::int64_t b) {
+                return a >= b;
+              }) == many.end());
+  EXPECT_TRUE(many.front() >= 1 && many.back() <= 1000000);
 }
 
 }  // namespace

@@ -57,9 +57,28 @@ TEST_P(GeneratorTest, TheSeedAndTheNamedArgumentsAsGeneratorsYamlWritesThem) {
   }
   Generate("7 -n 5 a b");
   EXPECT_EQ(result_.substr(0, result_.find('\n')), "positional2 a b");
-  // A negative number stays a positional argument.
-  Generate("7 -5");
-  EXPECT_EQ(result_.substr(0, result_.find('\n')), "positional1 -5");
+  // A negative number stays a positional argument, -inf and -nan too.
+  Generate("7 -5 -inf -NaN");
+  EXPECT_EQ(result_.substr(0, result_.find('\n')), "positional3 -5 -inf -NaN");
+  // A named argument's value is never read as a name of its own.
+  r = Generate("7 --mode n=9");
+  EXPECT_EQ(result_.substr(result_.find('\n') + 1, 4), "n=-1");
+}
+
+// An argument that the generator never reads, a name misspelled in
+// generators.yaml most often, is said, as an unused seed is; the data
+// are made all the same.
+TEST_P(GeneratorTest, AnArgumentNeverReadIsSaid) {
+  RunResult r = Generate("7 -n 10 --shpae tree");
+  EXPECT_EQ(r.ExitCode, 0);
+  EXPECT_EQ(r.Stderr,
+            "judge-generator: the argument --shpae was never read: is its name "
+            "misspelled?\n");
+  EXPECT_EQ(result_.substr(result_.find('\n') + 1), "n=10 x=none r=0.5\n" + Draws(7, 3));
+  // Read twice, or read only as the last of two, is read.
+  r = Generate("7 n=1 n=2 x=a");
+  EXPECT_EQ(r.Stderr, "");
+  EXPECT_EQ(result_.substr(result_.find('\n') + 1, 8), "n=2 x=a ");
 }
 
 TEST_P(GeneratorTest, AnAnswerGoesToTestcaseAns) {

@@ -1524,13 +1524,19 @@ class RandomSource {
   // reject: 64 bits times the range's size, drawn again while the low half
   // falls in the biased part).
   std::int64_t Integer(std::int64_t low, std::int64_t high);
-  // A real of [low, high): low + (high - low) * u, u the top 53 bits of one
-  // output times 2^-53.
+  // A real of [low, high) (low itself when they are equal): low + (high -
+  // low) * u, u the top 53 bits of one output times 2^-53, the product
+  // rounded before the sum on every machine (never one fused multiply-add);
+  // drawn again when rounding reaches high. A range wider than the largest
+  // double is drawn as 2 * (low / 2 + (high / 2 - low / 2) * u). A bound
+  // that is not finite is the caller's fault.
   double Real(double low, double high);
   // True with probability p: a Real(0, 1) below p.
   bool Chance(double p);
-  // An index of [0, weights.size()) drawn by the weights (non-negative, not
-  // all 0): a Real(0, total) found among the running sums.
+  // An index of [0, weights.size()) drawn by the weights (finite,
+  // non-negative, not all 0): a Real(0, total) found among the running sums;
+  // weights whose total passes the largest double are all scaled by 2^-64
+  // first.
   std::size_t Weighted(const std::vector<double>& weights);
   // Fisher-Yates from the back: for i from size - 1 down to 1, items i and
   // Integer(0, i) swap. Any container with size() and [] (a std::vector, a
@@ -1550,17 +1556,18 @@ class RandomSource {
   // 1, ..., n in an order drawn by Shuffle.
   std::vector<std::int32_t> Permutation(std::int32_t n);
   // count distinct integers of [low, high], in increasing order, every such
-  // set as likely (Floyd's algorithm).
+  // set as likely (Floyd's algorithm); any range, the whole of 64 bits
+  // included.
   std::vector<std::int64_t> Distinct(std::size_t count, std::int64_t low, std::int64_t high);
   // n as the sum of parts integers, each at least least, in order; every such
-  // sequence as likely (the cuts between them a Distinct draw).
+  // sequence as likely (the cuts between them a Distinct draw). parts * least,
+  // and n less it, must fit 64 bits.
   std::vector<std::int64_t> Partition(std::int64_t n, std::size_t parts, std::int64_t least = 1);
   // length characters, each one of the alphabet's bytes, as likely.
   std::string String(std::size_t length, std::string_view alphabet);
 
   // Trees on the vertices 1..n (n >= 1), as n - 1 edges, their vertices
-  // relabelled by a Permutation and the edges in an order drawn by Shuffle,
-  // each edge's ends in either order:
+  // relabelled by RelabelUndirected, each edge's ends in either order:
   //   Tree: every labelled tree as likely (a random Pruefer sequence).
   //   PathLikeTree: vertex i's parent drawn from the spread vertices before
   //     it (spread 1: a path; n: a random recursive tree).
@@ -1583,10 +1590,20 @@ class RandomSource {
   // the vertices in an order drawn by Permutation, m edges drawn as likely
   // among the pairs from an earlier vertex to a later one.
   std::vector<Edge> Dag(std::int32_t n, std::int64_t m);
-  // The edges with their vertices 1..n renamed by a Permutation.
+  // The edges with their vertices 1..n renamed by a Permutation, each edge
+  // from its first vertex to its second as before (a Dag stays one), then
+  // in an order drawn by Shuffle. An edge with a vertex outside [1, n] is
+  // the caller's fault.
   std::vector<Edge> Relabel(std::vector<Edge> edges, std::int32_t n);
+  // Relabel for an undirected graph: each edge's ends also swap when an
+  // Integer(0, 1) drawn after its renaming is 1.
+  std::vector<Edge> RelabelUndirected(std::vector<Edge> edges, std::int32_t n);
 
  private:
+  // An offset of [0, span], each as likely: Integer's draw.
+  std::uint64_t Offset(std::uint64_t span);
+  std::vector<Edge> Renamed(std::vector<Edge> edges, std::int32_t n, bool swapEnds,
+                            const char* what);
   std::uint64_t State[4];
   bool Used;
 };
@@ -5461,7 +5478,12 @@ __attribute__((target("ssse3"))) std::uint32_t ParseSsse3(const unsigned char* b
   const __m128i quads = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));   // p*100 + p
   const __m128i packed = _mm_packs_epi32(quads, quads);
   const __m128i halves = _mm_madd_epi16(packed, _mm_set1_epi32(0x00012710));  // q*10000 + q
-  const auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves));
+  // The low 64 bits as two 32-bit moves, which 32-bit x86 has too.
+  const auto both =
+      static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_cvtsi128_si32(halves))) |
+      static_cast<std::uint64_t>(
+          static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(halves, 4))))
+          << 32;
   const std::uint64_t magnitude = (both & 0xFFFFFFFFu) * 100000000u + (both >> 32);
   if (magnitude > 2147483647u + negative) return 0;
   value = static_cast<std::int32_t>((static_cast<std::uint32_t>(magnitude) ^ (0u - negative)) +
@@ -5912,6 +5934,7 @@ std::size_t checklib_detail::AppendUtf8Text(ShortString& message, const unsigned
 }  // namespace checklib
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 namespace checklib {
 
@@ -5939,6 +5962,78 @@ void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& high, std::uint64
 
 [[noreturn]] void Refuse(const char* what) { Finish(Fail, Compose("RandomSource: ", what)); }
 
+// a * b rounded, then added to c and rounded again, on every machine: each
+// step passes through memory, so that no compiler fuses the two into one
+// multiply-add, which rounds once and gives other values, and x87
+// arithmetic keeps no excess precision between them.
+double MultiplyThenAdd(double a, double b, double c) {
+  volatile double product = a * b;
+  volatile double sum = product + c;
+  return sum;
+}
+
+// a - b rounded to a double, as MultiplyThenAdd's steps are.
+double Subtract(double a, double b) {
+  volatile double difference = a - b;
+  return difference;
+}
+
+// The set of distinct offsets that Floyd's algorithm draws, in an open
+// hash table of a power-of-two size at most twice the count, so that a
+// large draw costs little more than its values. Free is a slot's mark; the
+// offset of the same value is kept beside the table.
+class OffsetSet {
+ public:
+  explicit OffsetSet(std::size_t count) {
+    std::size_t size = 16;
+    while (size < count + count / 2) size *= 2;
+    Slots.assign(size, Free);
+  }
+  // False when it was there already.
+  bool Insert(std::uint64_t t) {
+    if (t == Free) {
+      const bool fresh = !HasFree;
+      HasFree = true;
+      return fresh;
+    }
+    const std::size_t mask = Slots.size() - 1;
+    for (std::size_t i = Hash(t) & mask;; i = (i + 1) & mask) {
+      if (Slots[i] == t) return false;
+      if (Slots[i] == Free) {
+        Slots[i] = t;
+        return true;
+      }
+    }
+  }
+  // The offsets in increasing order, low added to each, in the table's own
+  // memory.
+  std::vector<std::int64_t> Values(std::size_t count, std::int64_t low) && {
+    std::size_t n = 0;
+    for (const std::uint64_t t : Slots) {
+      if (t != Free) Slots[n++] = t;
+    }
+    if (HasFree) Slots[n++] = Free;
+    Slots.resize(n);
+    std::sort(Slots.begin(), Slots.end());
+    std::vector<std::int64_t> values(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      values[i] = static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + Slots[i]);
+    }
+    return values;
+  }
+
+ private:
+  static constexpr std::uint64_t Free = UINT64_MAX;
+  static std::size_t Hash(std::uint64_t t) {
+    t ^= t >> 33;
+    t *= 0xFF51AFD7ED558CCDu;
+    t ^= t >> 33;
+    return static_cast<std::size_t>(t);
+  }
+  std::vector<std::uint64_t> Slots;
+  bool HasFree = false;
+};
+
 // The tree that a parent array spells, vertex i's parent parent[i] for i
 // from 2 (1 is the root), relabelled and shuffled.
 std::vector<RandomSource::Edge> FromParents(RandomSource& random,
@@ -5947,7 +6042,7 @@ std::vector<RandomSource::Edge> FromParents(RandomSource& random,
   std::vector<RandomSource::Edge> edges;
   edges.reserve(static_cast<std::size_t>(n > 0 ? n - 1 : 0));
   for (std::int32_t v = 2; v <= n; ++v) edges.emplace_back(parent[static_cast<std::size_t>(v)], v);
-  return random.Relabel(std::move(edges), n);
+  return random.RelabelUndirected(std::move(edges), n);
 }
 
 }  // namespace checklib_detail::random
@@ -5972,11 +6067,9 @@ std::uint64_t RandomSource::Bits() {
   return result;
 }
 
-std::int64_t RandomSource::Integer(std::int64_t low, std::int64_t high) {
-  if (low > high) checklib_detail::random::Refuse("Integer: low > high");
-  // The range's size less one, as 64 bits; the whole range takes any bits.
-  const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
-  if (span == UINT64_MAX) return static_cast<std::int64_t>(Bits());
+std::uint64_t RandomSource::Offset(std::uint64_t span) {
+  // The whole range takes any bits.
+  if (span == UINT64_MAX) return Bits();
   const std::uint64_t size = span + 1;
   std::uint64_t offset = 0, fraction = 0;
   checklib_detail::random::Multiply(Bits(), size, offset, fraction);
@@ -5984,13 +6077,36 @@ std::int64_t RandomSource::Integer(std::int64_t low, std::int64_t high) {
     const std::uint64_t threshold = (0 - size) % size;
     while (fraction < threshold) checklib_detail::random::Multiply(Bits(), size, offset, fraction);
   }
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + offset);
+  return offset;
+}
+
+std::int64_t RandomSource::Integer(std::int64_t low, std::int64_t high) {
+  if (low > high) checklib_detail::random::Refuse("Integer: low > high");
+  // The range's size less one, as 64 bits.
+  const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+  // The whole range is the bits themselves, as it always was.
+  if (span == UINT64_MAX) return static_cast<std::int64_t>(Bits());
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + Offset(span));
 }
 
 double RandomSource::Real(double low, double high) {
   if (!(low <= high)) checklib_detail::random::Refuse("Real: low > high");
-  const double unit = static_cast<double>(Bits() >> 11) * 0x1.0p-53;
-  return low + (high - low) * unit;
+  if (!std::isfinite(low) || !std::isfinite(high)) {
+    checklib_detail::random::Refuse("Real: a bound that is not finite");
+  }
+  using checklib_detail::random::MultiplyThenAdd;
+  using checklib_detail::random::Subtract;
+  // A range wider than the largest double is drawn in halves, each finite,
+  // and doubled, which is exact.
+  const bool wide = !std::isfinite(Subtract(high, low));
+  for (;;) {
+    const double unit = static_cast<double>(Bits() >> 11) * 0x1.0p-53;
+    const double value = wide ? 2 * MultiplyThenAdd(Subtract(high / 2, low / 2), unit, low / 2)
+                              : MultiplyThenAdd(Subtract(high, low), unit, low);
+    // Rounding may reach high itself, which the range leaves out: drawn
+    // again, so that every value below it keeps its chance.
+    if (value < high || low == high) return value;
+  }
 }
 
 bool RandomSource::Chance(double p) { return Real(0, 1) < p; }
@@ -5998,14 +6114,23 @@ bool RandomSource::Chance(double p) { return Real(0, 1) < p; }
 std::size_t RandomSource::Weighted(const std::vector<double>& weights) {
   double total = 0;
   for (const double w : weights) {
-    if (!(w >= 0)) checklib_detail::random::Refuse("Weighted: a weight below 0");
+    if (!(w >= 0) || !std::isfinite(w)) {
+      checklib_detail::random::Refuse("Weighted: a weight below 0 or not finite");
+    }
     total += w;
   }
   if (!(total > 0)) checklib_detail::random::Refuse("Weighted: no weight above 0");
+  // Weights whose sum passes the largest double are all scaled by 2^-64,
+  // which is exact and keeps their ratios; no sum of them can pass it then.
+  const double scale = std::isfinite(total) ? 1 : 0x1.0p-64;
+  if (scale != 1) {
+    total = 0;
+    for (const double w : weights) total += w * scale;
+  }
   const double point = Real(0, total);
   double sum = 0;
   for (std::size_t i = 0; i < weights.size(); ++i) {
-    sum += weights[i];
+    sum += weights[i] * scale;
     if (point < sum && weights[i] > 0) return i;
   }
   // Rounding left the point past the last sum: the last item with weight.
@@ -6030,41 +6155,55 @@ std::vector<std::int64_t> RandomSource::Distinct(std::size_t count, std::int64_t
   if (span != UINT64_MAX && count > span + 1) {
     checklib_detail::random::Refuse("Distinct: more values asked than the range holds");
   }
-  // Floyd: for j from size - count to size - 1, t = Integer(0, j), taken
-  // unless taken already, when j is; the set keeps them in order.
-  std::set<std::uint64_t> taken;
+  // Floyd: for j from size - count to size - 1, t drawn from [0, j], taken
+  // unless taken already, when j is; then in order.
+  checklib_detail::random::OffsetSet taken(count);
   const std::uint64_t first = span - (count - 1);
   for (std::uint64_t j = first, k = 0; k < count; ++j, ++k) {
-    const auto t = static_cast<std::uint64_t>(Integer(0, static_cast<std::int64_t>(j)));
-    if (!taken.insert(t).second) taken.insert(j);
+    if (!taken.Insert(Offset(j))) taken.Insert(j);
   }
-  std::vector<std::int64_t> values;
-  values.reserve(count);
-  for (const std::uint64_t t : taken) {
-    values.push_back(static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + t));
-  }
-  return values;
+  return std::move(taken).Values(count, low);
 }
 
 std::vector<std::int64_t> RandomSource::Partition(std::int64_t n, std::size_t parts,
                                                   std::int64_t least) {
+  using checklib_detail::random::Refuse;
   if (parts == 0) {
-    if (n != 0) checklib_detail::random::Refuse("Partition: no parts for n > 0");
+    if (n != 0) Refuse("Partition: no parts for n > 0");
     return {};
   }
-  const std::int64_t spare = n - static_cast<std::int64_t>(parts) * least;
-  if (spare < 0) checklib_detail::random::Refuse("Partition: n is below parts * least");
-  // Stars and bars: parts - 1 cuts among spare + parts - 1 places.
-  const std::vector<std::int64_t> cuts =
-      Distinct(parts - 1, 1, spare + static_cast<std::int64_t>(parts) - 1);
+  // parts * least and n less it, each within 64 bits, or refused.
+  if (parts > static_cast<std::size_t>(INT64_MAX)) Refuse("Partition: parts * least overflows");
+  const auto count = static_cast<std::int64_t>(parts);
+  if ((least > 0 && least > INT64_MAX / count) || (least < 0 && least < INT64_MIN / count)) {
+    Refuse("Partition: parts * least overflows");
+  }
+  const std::int64_t floor = count * least;
+  if (n < floor) Refuse("Partition: n is below parts * least");
+  if (floor < 0 && n > INT64_MAX + floor) Refuse("Partition: n - parts * least overflows");
+  const std::int64_t spare = n - floor;
+  // Stars and bars: parts - 1 cuts among spare + parts - 1 places, which
+  // may pass INT64_MAX; each part is least and a gap of at most spare.
+  const auto places = static_cast<std::uint64_t>(spare) + static_cast<std::uint64_t>(count - 1);
   std::vector<std::int64_t> result;
   result.reserve(parts);
-  std::int64_t before = 0;
-  for (const std::int64_t cut : cuts) {
-    result.push_back(cut - before - 1 + least);
+  std::uint64_t before = 0;
+  const auto put = [&](std::uint64_t cut) {
+    result.push_back(static_cast<std::int64_t>(cut - before - 1) + least);
     before = cut;
+  };
+  if (parts > 1) {
+    // The cuts are 1 + the offsets of a Distinct draw from [0, places - 1].
+    checklib_detail::random::OffsetSet taken(parts - 1);
+    const std::uint64_t span = places - 1, first = span - (parts - 2);
+    for (std::uint64_t j = first, k = 0; k < parts - 1; ++j, ++k) {
+      if (!taken.Insert(Offset(j))) taken.Insert(j);
+    }
+    for (const std::int64_t offset : std::move(taken).Values(parts - 1, 0)) {
+      put(static_cast<std::uint64_t>(offset) + 1);
+    }
   }
-  result.push_back(spare + static_cast<std::int64_t>(parts) - 1 - before + least);
+  put(places + 1);
   return result;
 }
 
@@ -6078,15 +6217,31 @@ std::string RandomSource::String(std::size_t length, std::string_view alphabet) 
   return text;
 }
 
-std::vector<RandomSource::Edge> RandomSource::Relabel(std::vector<Edge> edges, std::int32_t n) {
+std::vector<RandomSource::Edge> RandomSource::Renamed(std::vector<Edge> edges, std::int32_t n,
+                                                      bool swapEnds, const char* what) {
+  for (const Edge& e : edges) {
+    if (e.first < 1 || e.first > n || e.second < 1 || e.second > n) {
+      Finish(Fail, Compose("RandomSource: ", what, ": the edge ", e.first, " ", e.second,
+                           " has a vertex outside [1, ", n, "]"));
+    }
+  }
   const std::vector<std::int32_t> name = Permutation(n);
   for (Edge& e : edges) {
     e.first = name[static_cast<std::size_t>(e.first - 1)];
     e.second = name[static_cast<std::size_t>(e.second - 1)];
-    if (Integer(0, 1) == 1) std::swap(e.first, e.second);
+    if (swapEnds && Integer(0, 1) == 1) std::swap(e.first, e.second);
   }
   Shuffle(edges);
   return edges;
+}
+
+std::vector<RandomSource::Edge> RandomSource::Relabel(std::vector<Edge> edges, std::int32_t n) {
+  return Renamed(std::move(edges), n, false, "Relabel");
+}
+
+std::vector<RandomSource::Edge> RandomSource::RelabelUndirected(std::vector<Edge> edges,
+                                                                std::int32_t n) {
+  return Renamed(std::move(edges), n, true, "RelabelUndirected");
 }
 
 std::vector<RandomSource::Edge> RandomSource::Tree(std::int32_t n) {
@@ -6213,7 +6368,10 @@ std::vector<RandomSource::Edge> RandomSource::Dag(std::int32_t n, std::int64_t m
   // The ks come in increasing order, so the row of each is found from the
   // row of the one before.
   std::int64_t i = 0, rowStart = 0;
-  for (const std::int64_t k : Distinct(static_cast<std::size_t>(m), 0, most - 1)) {
+  // No pair to draw from when there is no edge (a single vertex has none).
+  const std::vector<std::int64_t> ks =
+      m == 0 ? std::vector<std::int64_t>() : Distinct(static_cast<std::size_t>(m), 0, most - 1);
+  for (const std::int64_t k : ks) {
     while (k >= rowStart + (n - 1 - i)) rowStart += n - 1 - i++;
     const std::int64_t j = i + 1 + (k - rowStart);
     edges.emplace_back(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
@@ -6261,7 +6419,11 @@ ShortString RealMismatch(std::int32_t position, double output, double answer) {
 // ---- checklib/syntax/real_syntax.cc ----
 }  // namespace checklib
 
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <system_error>
 namespace checklib {
 
@@ -6328,12 +6490,27 @@ std::optional<double> ParseReal(const unsigned char* token, std::size_t size) {
   const char* const first = reinterpret_cast<const char*>(token) + number;
   const char* const last = reinterpret_cast<const char*>(token) + size;
   double value = 0;
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
   if (error == std::errc::result_out_of_range) {
     if (order >= 0) return std::nullopt;
     return negative ? -0.0 : 0.0;
   }
   if (error != std::errc() || end != last) return std::nullopt;
+#else
+  // A standard library without from_chars for doubles (libc++ before 17):
+  // strtod, correctly rounded as well, on the token checked above, in the C
+  // locale's form that a program keeps unless it calls setlocale.
+  char copy[MaxRealLength + 1];
+  std::memcpy(copy, first, static_cast<std::size_t>(last - first));
+  copy[last - first] = '\0';
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(copy, &end);
+  if (end != copy + (last - first)) return std::nullopt;
+  if (errno == ERANGE && std::isinf(value)) return std::nullopt;
+  if (errno == ERANGE && value == 0) return negative ? -0.0 : 0.0;
+#endif
   return value;
 }
 
@@ -7976,30 +8153,47 @@ void Say(const ShortString& text) {
 }
 
 // A name's argument: name=value, --name=value, or --name or -name (a letter
-// after the dash, so that -5 stays a number) with the value after it.
+// after the dash, so that -5 stays a number, and not a number such as -inf)
+// with the value after it, which is never a name of its own.
 bool IsDashed(std::string_view a) {
   const std::size_t dashes = a.substr(0, 2) == "--" ? 2 : a.substr(0, 1) == "-" ? 1 : 0;
   if (dashes == 0 || a.size() == dashes) return false;
   const char c = a[dashes];
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+  if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_')) return false;
+  if (dashes == 2) return true;
+  // -inf, -infinity and -nan, in any case, are numbers.
+  std::string_view word = a.substr(1);
+  char lower[9] = {};
+  if (word.size() > 8) return true;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    lower[i] = static_cast<char>(word[i] >= 'A' && word[i] <= 'Z' ? word[i] - 'A' + 'a' : word[i]);
+  }
+  word = std::string_view(lower, word.size());
+  return word != "inf" && word != "infinity" && word != "nan";
 }
-bool IsNamed(const char* a) { return std::strchr(a, '=') != nullptr || IsDashed(a); }
+
+// The arguments as read once at the start: each named one with its value
+// (null for a last -name with none), and whether the generator asked for
+// each, so that one it never read, a misspelling in generators.yaml, is said.
+struct NamedArgument {
+  std::string_view Name;
+  const char* Value;
+  int At;
+  bool Read;
+};
+NamedArgument NamedArguments[256];
+int NamedCount = 0;
+bool PositionalRead[256];
 
 // The value of the named argument, or null; the last one given counts.
 const char* Named(std::string_view name) {
-  const int count = platform::ArgumentCount();
   const char* found = nullptr;
-  for (int i = 1; i <= count; ++i) {
-    const std::string_view a = platform::Argument(i);
-    const std::size_t dashes = IsDashed(a) ? (a[1] == '-' ? 2 : 1) : 0;
-    const std::string_view bare = a.substr(dashes);
-    if (bare.substr(0, name.size()) != name) continue;
-    if (bare.size() > name.size() && bare[name.size()] == '=') {
-      found = platform::Argument(i) + dashes + name.size() + 1;
-    } else if (bare.size() == name.size() && dashes > 0) {
-      if (i == count) Fault(Compose(a, " has no value"));
-      found = platform::Argument(i + 1);
-    }
+  for (int i = 0; i < NamedCount; ++i) {
+    NamedArgument& a = NamedArguments[i];
+    if (a.Name != name) continue;
+    a.Read = true;
+    if (a.Value == nullptr) Fault(Compose(platform::Argument(a.At), " has no value"));
+    found = a.Value;
   }
   return found;
 }
@@ -8014,27 +8208,58 @@ bool ParseSeed(const char* text, std::uint64_t& seed) {
 
 void ReadArguments() {
   const int count = platform::ArgumentCount();
-  const char* seedText = Named("seed");
   for (int i = 1; i <= count; ++i) {
     const char* a = platform::Argument(i);
-    if (IsNamed(a)) {
-      // The value after -name is the name's, not a positional one.
-      if (std::strchr(a, '=') == nullptr) ++i;
+    const std::string_view text = a;
+    const char* equals = std::strchr(a, '=');
+    const bool dashed = IsDashed(text);
+    if (equals == nullptr && !dashed) {
+      if (PositionalCount == 256) Fault(Compose("more than 256 arguments"));
+      Positional[PositionalCount++] = i;
       continue;
     }
-    if (seedText == nullptr && !SeedGiven && SeedAt == 0) {
-      SeedAt = i;
-      seedText = a;
-      continue;
+    if (NamedCount == 256) Fault(Compose("more than 256 named arguments"));
+    const std::size_t dashes = !dashed ? 0 : text.substr(0, 2) == "--" ? 2 : 1;
+    NamedArgument& named = NamedArguments[NamedCount++];
+    named.At = i;
+    named.Read = false;
+    if (equals != nullptr) {
+      named.Name = text.substr(dashes, static_cast<std::size_t>(equals - a) - dashes);
+      named.Value = equals + 1;
+    } else {
+      // The value after -name is the name's, not a positional one nor a name.
+      named.Name = text.substr(dashes);
+      named.Value = i < count ? platform::Argument(++i) : nullptr;
     }
-    if (PositionalCount == 256) Fault(Compose("more than 256 arguments"));
-    Positional[PositionalCount++] = i;
+  }
+  const char* seedText = Named("seed");
+  // Without seed=, the first positional argument is the seed.
+  if (seedText == nullptr && PositionalCount > 0) {
+    SeedAt = Positional[0];
+    seedText = platform::Argument(SeedAt);
+    for (int i = 1; i < PositionalCount; ++i) Positional[i - 1] = Positional[i];
+    --PositionalCount;
   }
   if (seedText != nullptr) {
     if (!ParseSeed(seedText, SeedValue)) {
       Fault(Compose("the seed must be a non-negative integer, not \"", seedText, "\""));
     }
     SeedGiven = true;
+  }
+}
+
+// Every argument the generator never read, one line each.
+void SayUnread() {
+  for (int i = 0; i < NamedCount; ++i) {
+    if (!NamedArguments[i].Read) {
+      Say(Compose(Name(), ": the argument ", platform::Argument(NamedArguments[i].At),
+                  " was never read: is its name misspelled?"));
+    }
+  }
+  for (int i = 0; i < PositionalCount; ++i) {
+    if (!PositionalRead[i]) {
+      Say(Compose(Name(), ": the argument ", platform::Argument(Positional[i]), " was never read"));
+    }
   }
 }
 
@@ -8055,6 +8280,7 @@ void ReportGenerator(const Report& report) {
   if (report.Code != Ok) Fault(report.Message);
   Flush(GeneratedInput);
   Flush(GeneratedAnswer);
+  SayUnread();
   if (SeedGiven && !Random.Drawn()) {
     Say(Compose(Name(), ": the seed ", SeedValue,
                 " was given but never drawn from: every seed gives the same data"));
@@ -8072,7 +8298,9 @@ int GeneratorArgumentCount() { return checklib_detail::generator::PositionalCoun
 
 const char* GeneratorArgument(int n) {
   using namespace checklib_detail::generator;
-  return n >= 1 && n <= PositionalCount ? platform::Argument(Positional[n - 1]) : "";
+  if (n < 1 || n > PositionalCount) return "";
+  PositionalRead[n - 1] = true;
+  return platform::Argument(Positional[n - 1]);
 }
 
 std::int64_t IntegerArgument(std::string_view name, std::int64_t fallback) {
