@@ -68,6 +68,11 @@ for round in $(seq "$rounds"); do
     ${bapc:+"$build/bapc/grid < $g"} >/dev/null
   hyperfine -N -i --warmup 1 --runs 5 --export-json "$results/generator-$round.json" \
     "$build/bench/bench_generator_floor 1" "$build/bench/bench_generator 1" >/dev/null
+  hyperfine -N -i --warmup 1 --runs 3 --export-json "$results/distinct-$round.json" \
+    "$build/bench/bench_distinct plain" "$build/bench/bench_distinct library" >/dev/null
+done
+for mode in plain library; do
+  /usr/bin/time -f %M "$build/bench/bench_distinct" $mode 2>"$results/distinct-peak-$mode" >/dev/null || true
 done
 /usr/bin/time -f %M "$build/bench/bench_exact_validator_lines" <"$v" 2>"$results/peak" >/dev/null || true
 
@@ -120,4 +125,12 @@ ratio = median([r[1]["mean"] / r[0]["mean"] for r in runs])
 print(f"\n10^7 random integers written by a generator: {median([r[1]['mean'] for r in runs])*1e3:.0f} ms, "
       f"{ratio:.2f} x the plain loop's {median([r[0]['mean'] for r in runs])*1e3:.0f} ms "
       f"(goal 1.5 x) {'ok' if ratio <= 1.5 else 'MISSED'}")
+runs = rounds("distinct")
+ratio = median([r[1]["mean"] / r[0]["mean"] for r in runs])
+peak = {m: int(open(os.path.join(results, "distinct-peak-" + m)).read().split()[-1]) / 1024
+        for m in ("plain", "library")}
+print(f"\nDistinct(10^7, 1, 10^9): {median([r[1]['mean'] for r in runs]):.2f} s, "
+      f"{ratio:.2f} x draw-sort-unique-top-up's {median([r[0]['mean'] for r in runs]):.2f} s; "
+      f"peak {peak['library']:.0f} MB, {peak['library'] / peak['plain']:.2f} x its {peak['plain']:.0f} MB "
+      f"(goal 1.5 x) {'ok' if ratio <= 1.5 and peak['library'] <= 1.5 * peak['plain'] else 'MISSED'}")
 PY

@@ -45,7 +45,7 @@ void RunGenerator() {
     Put("bits", r.Bits());
     Put("integer", static_cast<std::uint64_t>(r.Integer(-1000000007, 998244353)));
     Put("whole", static_cast<std::uint64_t>(r.Integer(INT64_MIN, INT64_MAX)));
-    const double ranges[][2] = {{0, 1},       {-1e9, 1e9}, {0.1, 0.3},     {1e15, 1e15 + 1},
+    const double ranges[][2] = {{0, 1},          {-1e9, 1e9}, {0.1, 0.3},       {1e15, 1e15 + 1},
                                 {-1e308, 1e308}, {-2.5, 2.5}, {1e-300, 3e-300}, {7, 7}};
     for (int round = 0; round < 8; ++round) {
       for (const auto& range : ranges) PutReal("real", r.Real(range[0], range[1]));

@@ -5979,58 +5979,58 @@ double Subtract(double a, double b) {
 }
 
 // The set of distinct offsets that Floyd's algorithm draws, in an open
-// hash table of a power-of-two size at most twice the count, so that a
-// large draw costs little more than its values. Free is a slot's mark; the
-// offset of the same value is kept beside the table.
+// hash table a quarter larger than the count, whose memory then holds the
+// values: a large draw costs little more than its values. Free marks an
+// empty slot; whether the offset of the same bits was drawn is kept beside.
 class OffsetSet {
  public:
-  explicit OffsetSet(std::size_t count) {
-    std::size_t size = 16;
-    while (size < count + count / 2) size *= 2;
-    Slots.assign(size, Free);
-  }
+  explicit OffsetSet(std::size_t count) : Slots(count + count / 4 + 16, Free) {}
   // False when it was there already.
   bool Insert(std::uint64_t t) {
-    if (t == Free) {
+    const auto key = static_cast<std::int64_t>(t);
+    if (key == Free) {
       const bool fresh = !HasFree;
       HasFree = true;
       return fresh;
     }
-    const std::size_t mask = Slots.size() - 1;
-    for (std::size_t i = Hash(t) & mask;; i = (i + 1) & mask) {
-      if (Slots[i] == t) return false;
+    // The slot of the hash's share of the table, then on.
+    std::uint64_t high = 0, low = 0;
+    Multiply(Hash(t), Slots.size(), high, low);
+    for (std::size_t i = static_cast<std::size_t>(high);; i = i + 1 == Slots.size() ? 0 : i + 1) {
+      if (Slots[i] == key) return false;
       if (Slots[i] == Free) {
-        Slots[i] = t;
+        Slots[i] = key;
         return true;
       }
     }
   }
-  // The offsets in increasing order, low added to each, in the table's own
-  // memory.
+  // The count offsets with low added, in increasing order, in the table's
+  // own memory.
   std::vector<std::int64_t> Values(std::size_t count, std::int64_t low) && {
     std::size_t n = 0;
-    for (const std::uint64_t t : Slots) {
-      if (t != Free) Slots[n++] = t;
+    for (const std::int64_t key : Slots) {
+      if (key != Free) Slots[n++] = key;
     }
     if (HasFree) Slots[n++] = Free;
-    Slots.resize(n);
-    std::sort(Slots.begin(), Slots.end());
-    std::vector<std::int64_t> values(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      values[i] = static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + Slots[i]);
+    Slots.resize(count);
+    for (std::int64_t& key : Slots) {
+      key = static_cast<std::int64_t>(static_cast<std::uint64_t>(low) +
+                                      static_cast<std::uint64_t>(key));
     }
-    return values;
+    // low + t keeps the order of the offsets t, each of [0, high - low].
+    std::sort(Slots.begin(), Slots.end());
+    return std::move(Slots);
   }
 
  private:
-  static constexpr std::uint64_t Free = UINT64_MAX;
-  static std::size_t Hash(std::uint64_t t) {
+  static constexpr std::int64_t Free = -1;
+  static std::uint64_t Hash(std::uint64_t t) {
     t ^= t >> 33;
     t *= 0xFF51AFD7ED558CCDu;
     t ^= t >> 33;
-    return static_cast<std::size_t>(t);
+    return t;
   }
-  std::vector<std::uint64_t> Slots;
+  std::vector<std::int64_t> Slots;
   bool HasFree = false;
 };
 
