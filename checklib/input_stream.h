@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "checklib/char_set.h"
 #include "checklib/compose.h"
@@ -43,6 +45,20 @@ enum class Sequence : std::uint8_t {
   Decreasing,
   NonIncreasing,
   Permutation,
+};
+
+// What ReadEdges asks of the graph that its edges make. Simple: no loop
+// and no edge twice (u v and v u are one edge). Connected: simple, and
+// every vertex reached from vertex 1. Forest: simple, with no cycle. Tree:
+// a forest of n - 1 edges, so connected. Dag: directed, u to v, with no loop,
+// no edge twice and no directed cycle.
+enum class GraphRule : std::uint8_t {
+  Any,
+  Simple,
+  Connected,
+  Forest,
+  Tree,
+  Dag,
 };
 
 // The library's own: a stream's file, its buffer and its read policy.
@@ -370,6 +386,16 @@ class alignas(checklib_detail::PageSize) InputStream {
                  const char* name, Sequence sequence = Sequence::Any);
   void ReadInt64s(std::int64_t* items, std::size_t count, std::int64_t min, std::int64_t max,
                   const char* name, Sequence sequence = Sequence::Any);
+  // Reads m edges "u v", one a line (ReadSpace between, ReadLineEnd after),
+  // each vertex in [1, n] and named name, and checks the graph they make by
+  // the rule; a fault is WrongAnswer naming the first edge at fault where
+  // it stands: "e[4] = 2 2 is a loop", "e[5] = 1 3 repeats e[2]", "e[6] =
+  // 4 5 closes a cycle", "e[3] = 2 1 closes a directed cycle" (indices from
+  // 0), "vertex 6 is not reached from vertex 1", "a tree on 5 vertices has
+  // 4 edges, not 6". The edges in the order read.
+  std::vector<std::pair<std::int32_t, std::int32_t>> ReadEdges(std::size_t m, std::int32_t n,
+                                                               const char* name,
+                                                               GraphRule rule = GraphRule::Any);
 
   // The bytes from the current one to the end of the stream's buffer, 0x1A
   // included, for a program that reads its files as plain bytes; empty only

@@ -95,6 +95,10 @@ class RandomSource {
   // a Tree, then m - n + 1 more edges drawn as likely among those not there,
   // in an order drawn by Shuffle.
   std::vector<Edge> ConnectedGraph(std::int32_t n, std::int64_t m);
+  // A simple graph on 1..n with m edges, 0 <= m <= n(n - 1)/2, connected or
+  // not: every such graph as likely (m of the pairs drawn by Distinct), its
+  // edges then through RelabelUndirected.
+  std::vector<Edge> SimpleGraph(std::int32_t n, std::int64_t m);
   // A directed acyclic graph on 1..n with m edges (u, v), m <= n(n - 1)/2:
   // the vertices in an order drawn by Permutation, m edges drawn as likely
   // among the pairs from an earlier vertex to a later one.

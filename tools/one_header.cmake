@@ -26,7 +26,7 @@ set(sources
   checklib/syntax/real_compare.cc checklib/syntax/real_syntax.cc checklib/syntax/exact_decimal.cc checklib/judge/start_up.cc
   checklib/read/stream_int64.cc checklib/read/stream_interactive.cc checklib/read/stream_ahead.cc checklib/read/stream_place.cc checklib/read/stream_long_range.cc checklib/read/stream_range.cc
   checklib/read/stream_real_range.cc checklib/read/stream_reals.cc checklib/read/stream_rules.cc
-  checklib/read/stream_sequence.cc checklib/read/stream_text.cc
+  checklib/read/stream_edges.cc checklib/read/stream_sequence.cc checklib/read/stream_text.cc
   VALIDATOR entry/validator.cc GENERATOR entry/generator.cc NATIVE entry/native.cc CMS entry/cms.cc DMOJ entry/dmoj.cc ICPC entry/icpc.cc END)
 
 set(out "// checklib.h: the checker library in one header, for a problem package's
@@ -135,7 +135,7 @@ set(public_names
   FinishPass PassNumber SetPassLimit FeedbackFile JudgeFlags ArgumentReader ReadJudgeFlags
   OutputStream NextPassInput NextPassData PassData ContestantInput MaxContestants
   ContestantStreams ContestantCount Contestant RandomSource MaxRealLength ParseReal
-  RealsWithin RealMismatch)
+  RealsWithin RealMismatch GraphRule)
 set(generator_names
   Random GeneratedInput GeneratedAnswer GeneratorArgumentCount GeneratorArgument
   IntegerArgument RealArgument TextArgument)

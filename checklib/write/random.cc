@@ -425,6 +425,25 @@ std::vector<RandomSource::Edge> RandomSource::ConnectedGraph(std::int32_t n, std
   return edges;
 }
 
+std::vector<RandomSource::Edge> RandomSource::SimpleGraph(std::int32_t n, std::int64_t m) {
+  const std::int64_t most = static_cast<std::int64_t>(n) * (n - 1) / 2;
+  if (n < 1 || m < 0 || m > most) {
+    checklib_detail::random::Refuse("SimpleGraph: m not in [0, n(n - 1)/2]");
+  }
+  // The pairs (i, j), i < j, numbered from 0 row by row; m of them drawn.
+  std::vector<Edge> edges;
+  edges.reserve(static_cast<std::size_t>(m));
+  std::int64_t i = 1, rowStart = 0;
+  const std::vector<std::int64_t> ks =
+      m == 0 ? std::vector<std::int64_t>() : Distinct(static_cast<std::size_t>(m), 0, most - 1);
+  for (const std::int64_t k : ks) {
+    while (k >= rowStart + (n - i)) rowStart += n - i++;
+    edges.emplace_back(static_cast<std::int32_t>(i),
+                       static_cast<std::int32_t>(i + 1 + (k - rowStart)));
+  }
+  return RelabelUndirected(std::move(edges), n);
+}
+
 std::vector<RandomSource::Edge> RandomSource::Dag(std::int32_t n, std::int64_t m) {
   const std::int64_t most = static_cast<std::int64_t>(n) * (n - 1) / 2;
   if (n < 1 || m < 0 || m > most) checklib_detail::random::Refuse("Dag: m not in [0, n(n - 1)/2]");

@@ -184,6 +184,22 @@ TEST(RandomTest, TreesAndGraphsHaveTheirShapes) {
   // A DAG: its edges follow some order of the vertices.
   EXPECT_TRUE(IsAcyclic(r.Dag(40, 300), 40));
   EXPECT_TRUE(r.Dag(1, 0).empty());
+  // A simple graph of any shape: every one of the 15 graphs with two edges
+  // on 4 vertices about as often, connected or not.
+  std::map<std::set<std::pair<int, int>>, int> graphs;
+  for (int i = 0; i < 15000; ++i) {
+    std::set<std::pair<int, int>> shape;
+    for (const auto& [u, v] : r.SimpleGraph(4, 2)) {
+      EXPECT_NE(u, v);
+      shape.insert(std::minmax(u, v));
+    }
+    EXPECT_EQ(shape.size(), 2u);
+    ++graphs[shape];
+  }
+  EXPECT_EQ(graphs.size(), 15u);
+  for (const auto& [shape, count] : graphs) EXPECT_NEAR(count, 1000, 200);
+  EXPECT_TRUE(r.SimpleGraph(1, 0).empty());
+  EXPECT_EQ(r.SimpleGraph(5, 10).size(), 10u);
   EXPECT_TRUE(r.Dag(5, 0).empty());
 }
 

@@ -73,6 +73,7 @@ void RunGenerator() {
     PutEdges("dag", r.Dag(6, 7));
     PutEdges("relabel", r.Relabel({{1, 2}, {2, 3}, {3, 4}}, 5));
     PutEdges("relabel-undirected", r.RelabelUndirected({{1, 2}, {2, 3}, {3, 4}}, 5));
+    PutEdges("simple", r.SimpleGraph(7, 8));
   }
   (void)Random.Bits();
 }

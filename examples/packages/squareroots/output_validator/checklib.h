@@ -625,6 +625,8 @@ void Expect(bool condition, Verdict verdict, const Pieces&... pieces) {
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
+#include <vector>
 namespace checklib {
 
 
@@ -657,6 +659,20 @@ enum class Sequence : std::uint8_t {
   Decreasing,
   NonIncreasing,
   Permutation,
+};
+
+// What ReadEdges asks of the graph that its edges make. Simple: no loop
+// and no edge twice (u v and v u are one edge). Connected: simple, and
+// every vertex reached from vertex 1. Forest: simple, with no cycle. Tree:
+// a forest of n - 1 edges, so connected. Dag: directed, u to v, with no loop,
+// no edge twice and no directed cycle.
+enum class GraphRule : std::uint8_t {
+  Any,
+  Simple,
+  Connected,
+  Forest,
+  Tree,
+  Dag,
 };
 
 // The library's own: a stream's file, its buffer and its read policy.
@@ -984,6 +1000,16 @@ class alignas(checklib_detail::PageSize) InputStream {
                  const char* name, Sequence sequence = Sequence::Any);
   void ReadInt64s(std::int64_t* items, std::size_t count, std::int64_t min, std::int64_t max,
                   const char* name, Sequence sequence = Sequence::Any);
+  // Reads m edges "u v", one a line (ReadSpace between, ReadLineEnd after),
+  // each vertex in [1, n] and named name, and checks the graph they make by
+  // the rule; a fault is WrongAnswer naming the first edge at fault where
+  // it stands: "e[4] = 2 2 is a loop", "e[5] = 1 3 repeats e[2]", "e[6] =
+  // 4 5 closes a cycle", "e[3] = 2 1 closes a directed cycle" (indices from
+  // 0), "vertex 6 is not reached from vertex 1", "a tree on 5 vertices has
+  // 4 edges, not 6". The edges in the order read.
+  std::vector<std::pair<std::int32_t, std::int32_t>> ReadEdges(std::size_t m, std::int32_t n,
+                                                               const char* name,
+                                                               GraphRule rule = GraphRule::Any);
 
   // The bytes from the current one to the end of the stream's buffer, 0x1A
   // included, for a program that reads its files as plain bytes; empty only
@@ -1586,6 +1612,10 @@ class RandomSource {
   // a Tree, then m - n + 1 more edges drawn as likely among those not there,
   // in an order drawn by Shuffle.
   std::vector<Edge> ConnectedGraph(std::int32_t n, std::int64_t m);
+  // A simple graph on 1..n with m edges, 0 <= m <= n(n - 1)/2, connected or
+  // not: every such graph as likely (m of the pairs drawn by Distinct), its
+  // edges then through RelabelUndirected.
+  std::vector<Edge> SimpleGraph(std::int32_t n, std::int64_t m);
   // A directed acyclic graph on 1..n with m edges (u, v), m <= n(n - 1)/2:
   // the vertices in an order drawn by Permutation, m edges drawn as likely
   // among the pairs from an earlier vertex to a later one.
@@ -6358,6 +6388,25 @@ std::vector<RandomSource::Edge> RandomSource::ConnectedGraph(std::int32_t n, std
   return edges;
 }
 
+std::vector<RandomSource::Edge> RandomSource::SimpleGraph(std::int32_t n, std::int64_t m) {
+  const std::int64_t most = static_cast<std::int64_t>(n) * (n - 1) / 2;
+  if (n < 1 || m < 0 || m > most) {
+    checklib_detail::random::Refuse("SimpleGraph: m not in [0, n(n - 1)/2]");
+  }
+  // The pairs (i, j), i < j, numbered from 0 row by row; m of them drawn.
+  std::vector<Edge> edges;
+  edges.reserve(static_cast<std::size_t>(m));
+  std::int64_t i = 1, rowStart = 0;
+  const std::vector<std::int64_t> ks =
+      m == 0 ? std::vector<std::int64_t>() : Distinct(static_cast<std::size_t>(m), 0, most - 1);
+  for (const std::int64_t k : ks) {
+    while (k >= rowStart + (n - i)) rowStart += n - i++;
+    edges.emplace_back(static_cast<std::int32_t>(i),
+                       static_cast<std::int32_t>(i + 1 + (k - rowStart)));
+  }
+  return RelabelUndirected(std::move(edges), n);
+}
+
 std::vector<RandomSource::Edge> RandomSource::Dag(std::int32_t n, std::int64_t m) {
   const std::int64_t most = static_cast<std::int64_t>(n) * (n - 1) / 2;
   if (n < 1 || m < 0 || m > most) checklib_detail::random::Refuse("Dag: m not in [0, n(n - 1)/2]");
@@ -7751,6 +7800,171 @@ std::string_view InputStream::ReadLine(std::size_t minLength, std::size_t maxLen
   const std::string_view line = ReadLine();
   checklib_detail::rules::CheckText(*this, start, line, minLength, maxLength, allowed, name);
   return line;
+}
+
+// ---- checklib/read/stream_edges.cc ----
+}  // namespace checklib
+// A graph's edges read and checked, with the first edge at fault named
+// where it stands; apart from the rest, so that only a validator that reads
+// edges links it.
+#include <algorithm>
+#include <numeric>
+#include <vector>
+namespace checklib {
+
+
+namespace checklib_detail::edges {
+
+using Edge = std::pair<std::int32_t, std::int32_t>;
+
+// "e[3] = 2 5" for the edge the message is about.
+ShortString Named(const char* name, std::size_t i, const Edge& e) {
+  return Compose(name, '[', i, "] = ", e.first, ' ', e.second);
+}
+
+constexpr const char* FromZero = " (indices from 0)";
+
+// Union-find with path halving, on 1..n.
+struct Components {
+  explicit Components(std::int32_t n) : Root(static_cast<std::size_t>(n) + 1) {
+    std::iota(Root.begin(), Root.end(), 0);
+  }
+  std::int32_t Find(std::int32_t v) {
+    while (Root[static_cast<std::size_t>(v)] != v) {
+      Root[static_cast<std::size_t>(v)] = Root[static_cast<std::size_t>(Root[static_cast<std::size_t>(v)])];
+      v = Root[static_cast<std::size_t>(v)];
+    }
+    return v;
+  }
+  // False when u and v were joined already.
+  bool Join(std::int32_t u, std::int32_t v) {
+    u = Find(u);
+    v = Find(v);
+    if (u == v) return false;
+    Root[static_cast<std::size_t>(u)] = v;
+    return true;
+  }
+  std::vector<std::int32_t> Root;
+};
+
+// For each edge, the index of the first earlier one that it repeats, or
+// m: undirected edges match either way round.
+std::vector<std::size_t> Repeats(const std::vector<Edge>& edges, bool directed) {
+  const std::size_t m = edges.size();
+  const auto key = [&](std::size_t i) {
+    const Edge& e = edges[i];
+    return directed || e.first <= e.second ? e : Edge(e.second, e.first);
+  };
+  std::vector<std::size_t> order(m);
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+  std::vector<std::size_t> first(m, m);
+  for (std::size_t k = 1; k < m; ++k) {
+    if (key(order[k]) == key(order[k - 1])) {
+      first[order[k]] = first[order[k - 1]] == m ? order[k - 1] : first[order[k - 1]];
+    }
+  }
+  return first;
+}
+
+// Whether the first count edges, directed, hold a cycle (Kahn's algorithm).
+bool HasCycle(const std::vector<Edge>& edges, std::size_t count, std::int32_t n) {
+  const auto size = static_cast<std::size_t>(n) + 1;
+  std::vector<std::size_t> start(size + 1, 0), indegree(size, 0);
+  for (std::size_t i = 0; i < count; ++i) {
+    ++start[static_cast<std::size_t>(edges[i].first) + 1];
+    ++indegree[static_cast<std::size_t>(edges[i].second)];
+  }
+  for (std::size_t v = 1; v <= size; ++v) start[v] += start[v - 1];
+  std::vector<std::int32_t> next(count);
+  std::vector<std::size_t> fill(start.begin(), start.end() - 1);
+  for (std::size_t i = 0; i < count; ++i) {
+    next[fill[static_cast<std::size_t>(edges[i].first)]++] = edges[i].second;
+  }
+  std::vector<std::int32_t> ready;
+  for (std::int32_t v = 1; v <= n; ++v) {
+    if (indegree[static_cast<std::size_t>(v)] == 0) ready.push_back(v);
+  }
+  std::size_t sorted = 0;
+  while (!ready.empty()) {
+    const auto v = static_cast<std::size_t>(ready.back());
+    ready.pop_back();
+    ++sorted;
+    for (std::size_t k = start[v]; k < start[v + 1]; ++k) {
+      if (--indegree[static_cast<std::size_t>(next[k])] == 0) ready.push_back(next[k]);
+    }
+  }
+  return sorted != static_cast<std::size_t>(n);
+}
+
+}  // namespace checklib_detail::edges
+
+std::vector<std::pair<std::int32_t, std::int32_t>> InputStream::ReadEdges(std::size_t m,
+                                                                          std::int32_t n,
+                                                                          const char* name,
+                                                                          GraphRule rule) {
+  using namespace checklib_detail::edges;
+  if (rule == GraphRule::Tree && (n < 1 || m != static_cast<std::size_t>(n) - 1)) {
+    Finish(WrongAnswer, Compose("a tree on ", n, " vertices has ", n < 1 ? 0 : n - 1,
+                                " edges, not ", m));
+  }
+  std::vector<Edge> edges;
+  edges.reserve(m);
+  std::vector<std::uint64_t> places;
+  places.reserve(m);
+  for (std::size_t i = 0; i < m; ++i) {
+    const std::int32_t u = ReadLong(1, n, name);
+    places.push_back(LastTokenStart());
+    ReadSpace();
+    const std::int32_t v = ReadLong(1, n, name);
+    ReadLineEnd();
+    edges.emplace_back(u, v);
+  }
+  if (rule == GraphRule::Any) return edges;
+  // The first edge at fault ends the shortest run of edges from the first
+  // that breaks the rule: a loop, a repeat, or the one that closes a cycle.
+  const bool directed = rule == GraphRule::Dag;
+  const std::vector<std::size_t> repeats = Repeats(edges, directed);
+  std::size_t fault = m;
+  for (std::size_t i = 0; i < m && fault == m; ++i) {
+    if (edges[i].first == edges[i].second || repeats[i] != m) fault = i;
+  }
+  if (rule == GraphRule::Forest || rule == GraphRule::Tree) {
+    Components joined(n);
+    for (std::size_t i = 0; i < fault; ++i) {
+      if (!joined.Join(edges[i].first, edges[i].second)) fault = i;
+    }
+  } else if (directed && HasCycle(edges, fault, n)) {
+    std::size_t low = 1, high = fault;
+    while (low < high) {
+      const std::size_t mid = low + (high - low) / 2;
+      if (HasCycle(edges, mid, n)) {
+        high = mid;
+      } else {
+        low = mid + 1;
+      }
+    }
+    fault = low - 1;
+  }
+  if (fault != m) {
+    const Edge& e = edges[fault];
+    const ShortString what = e.first == e.second ? Compose(" is a loop")
+                             : repeats[fault] != m
+                                 ? Compose(" repeats ", name, '[', repeats[fault], ']')
+                                 : Compose(directed ? " closes a directed cycle" : " closes a cycle");
+    FinishAt(places[fault], WrongAnswer, Compose(Named(name, fault, e), what, FromZero));
+  }
+  if (rule == GraphRule::Connected) {
+    Components joined(n);
+    for (const Edge& e : edges) joined.Join(e.first, e.second);
+    for (std::int32_t v = 2; v <= n; ++v) {
+      if (joined.Find(v) != joined.Find(1)) {
+        Finish(WrongAnswer, Compose("vertex ", v, " is not reached from vertex 1"));
+      }
+    }
+  }
+  return edges;
 }
 
 // ---- checklib/read/stream_sequence.cc ----
@@ -9170,6 +9384,7 @@ using checklib::MaxRealLength;
 using checklib::ParseReal;
 using checklib::RealsWithin;
 using checklib::RealMismatch;
+using checklib::GraphRule;
 namespace text = checklib::text;
 namespace cp866 {
 using checklib::cp866::Encode;

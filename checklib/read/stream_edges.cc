@@ -1,0 +1,163 @@
+// A graph's edges read and checked, with the first edge at fault named
+// where it stands; apart from the rest, so that only a validator that reads
+// edges links it.
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "checklib/finish.h"
+#include "checklib/input_stream.h"
+
+namespace checklib_detail::edges {
+
+using Edge = std::pair<std::int32_t, std::int32_t>;
+
+// "e[3] = 2 5" for the edge the message is about.
+ShortString Named(const char* name, std::size_t i, const Edge& e) {
+  return Compose(name, '[', i, "] = ", e.first, ' ', e.second);
+}
+
+constexpr const char* FromZero = " (indices from 0)";
+
+// Union-find with path halving, on 1..n.
+struct Components {
+  explicit Components(std::int32_t n) : Root(static_cast<std::size_t>(n) + 1) {
+    std::iota(Root.begin(), Root.end(), 0);
+  }
+  std::int32_t Find(std::int32_t v) {
+    while (Root[static_cast<std::size_t>(v)] != v) {
+      Root[static_cast<std::size_t>(v)] = Root[static_cast<std::size_t>(Root[static_cast<std::size_t>(v)])];
+      v = Root[static_cast<std::size_t>(v)];
+    }
+    return v;
+  }
+  // False when u and v were joined already.
+  bool Join(std::int32_t u, std::int32_t v) {
+    u = Find(u);
+    v = Find(v);
+    if (u == v) return false;
+    Root[static_cast<std::size_t>(u)] = v;
+    return true;
+  }
+  std::vector<std::int32_t> Root;
+};
+
+// For each edge, the index of the first earlier one that it repeats, or
+// m: undirected edges match either way round.
+std::vector<std::size_t> Repeats(const std::vector<Edge>& edges, bool directed) {
+  const std::size_t m = edges.size();
+  const auto key = [&](std::size_t i) {
+    const Edge& e = edges[i];
+    return directed || e.first <= e.second ? e : Edge(e.second, e.first);
+  };
+  std::vector<std::size_t> order(m);
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+  std::vector<std::size_t> first(m, m);
+  for (std::size_t k = 1; k < m; ++k) {
+    if (key(order[k]) == key(order[k - 1])) {
+      first[order[k]] = first[order[k - 1]] == m ? order[k - 1] : first[order[k - 1]];
+    }
+  }
+  return first;
+}
+
+// Whether the first count edges, directed, hold a cycle (Kahn's algorithm).
+bool HasCycle(const std::vector<Edge>& edges, std::size_t count, std::int32_t n) {
+  const auto size = static_cast<std::size_t>(n) + 1;
+  std::vector<std::size_t> start(size + 1, 0), indegree(size, 0);
+  for (std::size_t i = 0; i < count; ++i) {
+    ++start[static_cast<std::size_t>(edges[i].first) + 1];
+    ++indegree[static_cast<std::size_t>(edges[i].second)];
+  }
+  for (std::size_t v = 1; v <= size; ++v) start[v] += start[v - 1];
+  std::vector<std::int32_t> next(count);
+  std::vector<std::size_t> fill(start.begin(), start.end() - 1);
+  for (std::size_t i = 0; i < count; ++i) {
+    next[fill[static_cast<std::size_t>(edges[i].first)]++] = edges[i].second;
+  }
+  std::vector<std::int32_t> ready;
+  for (std::int32_t v = 1; v <= n; ++v) {
+    if (indegree[static_cast<std::size_t>(v)] == 0) ready.push_back(v);
+  }
+  std::size_t sorted = 0;
+  while (!ready.empty()) {
+    const auto v = static_cast<std::size_t>(ready.back());
+    ready.pop_back();
+    ++sorted;
+    for (std::size_t k = start[v]; k < start[v + 1]; ++k) {
+      if (--indegree[static_cast<std::size_t>(next[k])] == 0) ready.push_back(next[k]);
+    }
+  }
+  return sorted != static_cast<std::size_t>(n);
+}
+
+}  // namespace checklib_detail::edges
+
+std::vector<std::pair<std::int32_t, std::int32_t>> InputStream::ReadEdges(std::size_t m,
+                                                                          std::int32_t n,
+                                                                          const char* name,
+                                                                          GraphRule rule) {
+  using namespace checklib_detail::edges;
+  if (rule == GraphRule::Tree && (n < 1 || m != static_cast<std::size_t>(n) - 1)) {
+    Finish(WrongAnswer, Compose("a tree on ", n, " vertices has ", n < 1 ? 0 : n - 1,
+                                " edges, not ", m));
+  }
+  std::vector<Edge> edges;
+  edges.reserve(m);
+  std::vector<std::uint64_t> places;
+  places.reserve(m);
+  for (std::size_t i = 0; i < m; ++i) {
+    const std::int32_t u = ReadLong(1, n, name);
+    places.push_back(LastTokenStart());
+    ReadSpace();
+    const std::int32_t v = ReadLong(1, n, name);
+    ReadLineEnd();
+    edges.emplace_back(u, v);
+  }
+  if (rule == GraphRule::Any) return edges;
+  // The first edge at fault ends the shortest run of edges from the first
+  // that breaks the rule: a loop, a repeat, or the one that closes a cycle.
+  const bool directed = rule == GraphRule::Dag;
+  const std::vector<std::size_t> repeats = Repeats(edges, directed);
+  std::size_t fault = m;
+  for (std::size_t i = 0; i < m && fault == m; ++i) {
+    if (edges[i].first == edges[i].second || repeats[i] != m) fault = i;
+  }
+  if (rule == GraphRule::Forest || rule == GraphRule::Tree) {
+    Components joined(n);
+    for (std::size_t i = 0; i < fault; ++i) {
+      if (!joined.Join(edges[i].first, edges[i].second)) fault = i;
+    }
+  } else if (directed && HasCycle(edges, fault, n)) {
+    std::size_t low = 1, high = fault;
+    while (low < high) {
+      const std::size_t mid = low + (high - low) / 2;
+      if (HasCycle(edges, mid, n)) {
+        high = mid;
+      } else {
+        low = mid + 1;
+      }
+    }
+    fault = low - 1;
+  }
+  if (fault != m) {
+    const Edge& e = edges[fault];
+    const ShortString what = e.first == e.second ? Compose(" is a loop")
+                             : repeats[fault] != m
+                                 ? Compose(" repeats ", name, '[', repeats[fault], ']')
+                                 : Compose(directed ? " closes a directed cycle" : " closes a cycle");
+    FinishAt(places[fault], WrongAnswer, Compose(Named(name, fault, e), what, FromZero));
+  }
+  if (rule == GraphRule::Connected) {
+    Components joined(n);
+    for (const Edge& e : edges) joined.Join(e.first, e.second);
+    for (std::int32_t v = 2; v <= n; ++v) {
+      if (joined.Find(v) != joined.Find(1)) {
+        Finish(WrongAnswer, Compose("vertex ", v, " is not reached from vertex 1"));
+      }
+    }
+  }
+  return edges;
+}
