@@ -26,7 +26,8 @@ struct Components {
   }
   std::int32_t Find(std::int32_t v) {
     while (Root[static_cast<std::size_t>(v)] != v) {
-      Root[static_cast<std::size_t>(v)] = Root[static_cast<std::size_t>(Root[static_cast<std::size_t>(v)])];
+      Root[static_cast<std::size_t>(v)] =
+          Root[static_cast<std::size_t>(Root[static_cast<std::size_t>(v)])];
       v = Root[static_cast<std::size_t>(v)];
     }
     return v;
@@ -101,8 +102,8 @@ std::vector<std::pair<std::int32_t, std::int32_t>> InputStream::ReadEdges(std::s
                                                                           GraphRule rule) {
   using namespace checklib_detail::edges;
   if (rule == GraphRule::Tree && (n < 1 || m != static_cast<std::size_t>(n) - 1)) {
-    Finish(WrongAnswer, Compose("a tree on ", n, " vertices has ", n < 1 ? 0 : n - 1,
-                                " edges, not ", m));
+    Finish(WrongAnswer,
+           Compose("a tree on ", n, " vertices has ", n < 1 ? 0 : n - 1, " edges, not ", m));
   }
   std::vector<Edge> edges;
   edges.reserve(m);
@@ -144,10 +145,10 @@ std::vector<std::pair<std::int32_t, std::int32_t>> InputStream::ReadEdges(std::s
   }
   if (fault != m) {
     const Edge& e = edges[fault];
-    const ShortString what = e.first == e.second ? Compose(" is a loop")
-                             : repeats[fault] != m
-                                 ? Compose(" repeats ", name, '[', repeats[fault], ']')
-                                 : Compose(directed ? " closes a directed cycle" : " closes a cycle");
+    const ShortString what =
+        e.first == e.second   ? Compose(" is a loop")
+        : repeats[fault] != m ? Compose(" repeats ", name, '[', repeats[fault], ']')
+                              : Compose(directed ? " closes a directed cycle" : " closes a cycle");
     FinishAt(places[fault], WrongAnswer, Compose(Named(name, fault, e), what, FromZero));
   }
   if (rule == GraphRule::Connected) {

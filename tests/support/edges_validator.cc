@@ -4,7 +4,8 @@
 #include "checklib/checklib.h"
 
 void RunValidator() {
-  const std::size_t rule = InputFile.ReadOneOf({"any", "simple", "connected", "forest", "tree", "dag"});
+  const std::size_t rule =
+      InputFile.ReadOneOf({"any", "simple", "connected", "forest", "tree", "dag"});
   InputFile.ReadSpace();
   const std::int32_t n = InputFile.ReadLong(1, 1000, "n");
   InputFile.ReadSpace();

@@ -35,8 +35,11 @@ void RunGenerator() {
       int odd = 0;
       for (const std::size_t c : counts) odd += c % 2 == 1 ? 1 : 0;
       if (odd >= 2) break;
-      word[static_cast<std::size_t>(Random.Integer(0, n - 1))] =
-          Random.Choice(std::vector<char>(alphabet.begin(), alphabet.end()));
+      // One draw a statement, so that no compiler's order of evaluation
+      // changes the data: the letter, then its place.
+      const char letter = Random.Choice(std::vector<char>(alphabet.begin(), alphabet.end()));
+      const std::int64_t at = Random.Integer(0, n - 1);
+      word[static_cast<std::size_t>(at)] = letter;
     }
   }
   Random.Shuffle(word);
