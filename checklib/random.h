@@ -72,8 +72,17 @@ class RandomSource {
   // sequence as likely (the cuts between them a Distinct draw). parts * least,
   // and n less it, must fit 64 bits.
   std::vector<std::int64_t> Partition(std::int64_t n, std::size_t parts, std::int64_t least = 1);
+  // count integers of [low, high] in non-decreasing order, every such
+  // sequence as likely: a Distinct draw of count from [0, high - low +
+  // count - 1], the ith less i, plus low. The wider range must fit 64 bits.
+  std::vector<std::int64_t> NonDecreasing(std::size_t count, std::int64_t low, std::int64_t high);
   // length characters, each one of the alphabet's bytes, as likely.
   std::string String(std::size_t length, std::string_view alphabet);
+  // A balanced string of pairs "(" and pairs ")", every one as likely: pairs
+  // "(" and pairs + 1 ")" in an order drawn by Shuffle, turned to start after
+  // the first place where the count of "(" less ")" is lowest, the last ")"
+  // dropped (the cycle lemma).
+  std::string Parentheses(std::size_t pairs);
 
   // Trees on the vertices 1..n (n >= 1), as n - 1 edges, their vertices
   // relabelled by RelabelUndirected, each edge's ends in either order:
@@ -99,6 +108,11 @@ class RandomSource {
   // not: every such graph as likely (m of the pairs drawn by Distinct), its
   // edges then through RelabelUndirected.
   std::vector<Edge> SimpleGraph(std::int32_t n, std::int64_t m);
+  // A bipartite graph of m edges between the left vertices 1..left and the
+  // right ones left + 1..left + right, each edge (a left vertex, a right
+  // one), every such graph as likely (m of the left * right pairs drawn by
+  // Distinct), the edges in an order drawn by Shuffle; no vertex renamed.
+  std::vector<Edge> BipartiteGraph(std::int32_t left, std::int32_t right, std::int64_t m);
   // A directed acyclic graph on 1..n with m edges (u, v), m <= n(n - 1)/2:
   // the vertices in an order drawn by Permutation, m edges drawn as likely
   // among the pairs from an earlier vertex to a later one.

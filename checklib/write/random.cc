@@ -274,6 +274,46 @@ std::vector<std::int64_t> RandomSource::Partition(std::int64_t n, std::size_t pa
   return result;
 }
 
+std::vector<std::int64_t> RandomSource::NonDecreasing(std::size_t count, std::int64_t low,
+                                                      std::int64_t high) {
+  using checklib_detail::random::Refuse;
+  if (low > high) Refuse("NonDecreasing: low > high");
+  if (count == 0) return {};
+  const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+  // Stars and bars: the ith of count distinct values of [0, span + count -
+  // 1], less i, is the ith value's offset.
+  if (count - 1 > UINT64_MAX - span || span + (count - 1) > static_cast<std::uint64_t>(INT64_MAX)) {
+    Refuse("NonDecreasing: the range and the count do not fit 64 bits");
+  }
+  std::vector<std::int64_t> values =
+      Distinct(count, 0, static_cast<std::int64_t>(span + (count - 1)));
+  for (std::size_t i = 0; i < count; ++i) {
+    values[i] = static_cast<std::int64_t>(static_cast<std::uint64_t>(low) +
+                                          (static_cast<std::uint64_t>(values[i]) - i));
+  }
+  return values;
+}
+
+std::string RandomSource::Parentheses(std::size_t pairs) {
+  std::string all(pairs, '(');
+  all.append(pairs + 1, ')');
+  Shuffle(all);
+  // The turn that starts after the first lowest count has every count of
+  // its prefixes above the lowest, so it is balanced up to its last ")".
+  std::int64_t balance = 0, lowest = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    balance += all[i] == '(' ? 1 : -1;
+    if (balance < lowest) {
+      lowest = balance;
+      start = i + 1;
+    }
+  }
+  std::string text = all.substr(start) + all.substr(0, start);
+  text.pop_back();
+  return text;
+}
+
 std::string RandomSource::String(std::size_t length, std::string_view alphabet) {
   if (alphabet.empty()) checklib_detail::random::Refuse("String: an empty alphabet");
   std::string text(length, ' ');
@@ -442,6 +482,25 @@ std::vector<RandomSource::Edge> RandomSource::SimpleGraph(std::int32_t n, std::i
                        static_cast<std::int32_t>(i + 1 + (k - rowStart)));
   }
   return RelabelUndirected(std::move(edges), n);
+}
+
+std::vector<RandomSource::Edge> RandomSource::BipartiteGraph(std::int32_t left, std::int32_t right,
+                                                             std::int64_t m) {
+  const std::int64_t most = static_cast<std::int64_t>(left) * right;
+  if (left < 0 || right < 0 || m < 0 || m > most) {
+    checklib_detail::random::Refuse("BipartiteGraph: m not in [0, left * right]");
+  }
+  // The pairs numbered from 0, left vertex by left vertex.
+  std::vector<Edge> edges;
+  edges.reserve(static_cast<std::size_t>(m));
+  const std::vector<std::int64_t> ks =
+      m == 0 ? std::vector<std::int64_t>() : Distinct(static_cast<std::size_t>(m), 0, most - 1);
+  for (const std::int64_t k : ks) {
+    edges.emplace_back(static_cast<std::int32_t>(1 + k / right),
+                       static_cast<std::int32_t>(left + 1 + k % right));
+  }
+  Shuffle(edges);
+  return edges;
 }
 
 std::vector<RandomSource::Edge> RandomSource::Dag(std::int32_t n, std::int64_t m) {

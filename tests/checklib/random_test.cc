@@ -253,6 +253,45 @@ TEST(RandomTest, RealsStayInTheirRange) {
   EXPECT_EXIT(r.Weighted({1, INFINITY}), ::testing::ExitedWithCode(3), "");
 }
 
+// Each draw as likely as the others: every balanced string of 3 pairs, every
+// non-decreasing pair of [1, 3], every bipartite graph of 2 edges on 2 + 2
+// vertices.
+TEST(RandomTest, ShapesOfSequencesAndGraphsAreEvenlyDrawn) {
+  RandomSource r(29);
+  std::map<std::string, int> words;
+  std::map<std::vector<std::int64_t>, int> pairs;
+  std::map<std::set<std::pair<int, int>>, int> graphs;
+  for (int i = 0; i < 6000; ++i) {
+    const std::string word = r.Parentheses(3);
+    int depth = 0;
+    for (const char c : word) {
+      depth += c == '(' ? 1 : -1;
+      ASSERT_GE(depth, 0) << word;
+    }
+    ASSERT_EQ(depth, 0) << word;
+    ++words[word];
+    ++pairs[r.NonDecreasing(2, 1, 3)];
+    std::set<std::pair<int, int>> shape;
+    for (const auto& [u, v] : r.BipartiteGraph(2, 2, 2)) {
+      EXPECT_TRUE(u >= 1 && u <= 2 && v >= 3 && v <= 4) << u << " " << v;
+      shape.insert({u, v});
+    }
+    ++graphs[shape];
+  }
+  EXPECT_EQ(words.size(), 5u);
+  for (const auto& [word, count] : words) EXPECT_NEAR(count, 1200, 150) << word;
+  EXPECT_EQ(pairs.size(), 6u);
+  for (const auto& [pair, count] : pairs) EXPECT_NEAR(count, 1000, 150);
+  EXPECT_EQ(graphs.size(), 6u);
+  for (const auto& [shape, count] : graphs) EXPECT_NEAR(count, 1000, 150);
+  EXPECT_EQ(r.Parentheses(0), "");
+  EXPECT_EQ(Show(r.NonDecreasing(3, INT64_MAX, INT64_MAX)),
+            " 9223372036854775807 9223372036854775807 9223372036854775807");
+  EXPECT_TRUE(r.BipartiteGraph(3, 0, 0).empty());
+  EXPECT_EXIT(r.NonDecreasing(2, INT64_MIN, INT64_MAX), ::testing::ExitedWithCode(3), "");
+  EXPECT_EXIT(r.BipartiteGraph(2, 2, 5), ::testing::ExitedWithCode(3), "");
+}
+
 // Ranges of more than 2^63 values, and partitions near the ends of 64 bits.
 TEST(RandomTest, DistinctAndPartitionTakeTheWholeRange) {
   RandomSource r(23);

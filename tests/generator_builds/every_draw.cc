@@ -74,6 +74,9 @@ void RunGenerator() {
     PutEdges("relabel", r.Relabel({{1, 2}, {2, 3}, {3, 4}}, 5));
     PutEdges("relabel-undirected", r.RelabelUndirected({{1, 2}, {2, 3}, {3, 4}}, 5));
     PutEdges("simple", r.SimpleGraph(7, 8));
+    PutEdges("bipartite", r.BipartiteGraph(3, 4, 5));
+    PutAll("nondecreasing", r.NonDecreasing(6, -2, 3));
+    GeneratedInput.Write("parentheses ", r.Parentheses(6), '\n');
   }
   (void)Random.Bits();
 }

@@ -1589,8 +1589,17 @@ class RandomSource {
   // sequence as likely (the cuts between them a Distinct draw). parts * least,
   // and n less it, must fit 64 bits.
   std::vector<std::int64_t> Partition(std::int64_t n, std::size_t parts, std::int64_t least = 1);
+  // count integers of [low, high] in non-decreasing order, every such
+  // sequence as likely: a Distinct draw of count from [0, high - low +
+  // count - 1], the ith less i, plus low. The wider range must fit 64 bits.
+  std::vector<std::int64_t> NonDecreasing(std::size_t count, std::int64_t low, std::int64_t high);
   // length characters, each one of the alphabet's bytes, as likely.
   std::string String(std::size_t length, std::string_view alphabet);
+  // A balanced string of pairs "(" and pairs ")", every one as likely: pairs
+  // "(" and pairs + 1 ")" in an order drawn by Shuffle, turned to start after
+  // the first place where the count of "(" less ")" is lowest, the last ")"
+  // dropped (the cycle lemma).
+  std::string Parentheses(std::size_t pairs);
 
   // Trees on the vertices 1..n (n >= 1), as n - 1 edges, their vertices
   // relabelled by RelabelUndirected, each edge's ends in either order:
@@ -1616,6 +1625,11 @@ class RandomSource {
   // not: every such graph as likely (m of the pairs drawn by Distinct), its
   // edges then through RelabelUndirected.
   std::vector<Edge> SimpleGraph(std::int32_t n, std::int64_t m);
+  // A bipartite graph of m edges between the left vertices 1..left and the
+  // right ones left + 1..left + right, each edge (a left vertex, a right
+  // one), every such graph as likely (m of the left * right pairs drawn by
+  // Distinct), the edges in an order drawn by Shuffle; no vertex renamed.
+  std::vector<Edge> BipartiteGraph(std::int32_t left, std::int32_t right, std::int64_t m);
   // A directed acyclic graph on 1..n with m edges (u, v), m <= n(n - 1)/2:
   // the vertices in an order drawn by Permutation, m edges drawn as likely
   // among the pairs from an earlier vertex to a later one.
@@ -6237,6 +6251,46 @@ std::vector<std::int64_t> RandomSource::Partition(std::int64_t n, std::size_t pa
   return result;
 }
 
+std::vector<std::int64_t> RandomSource::NonDecreasing(std::size_t count, std::int64_t low,
+                                                      std::int64_t high) {
+  using checklib_detail::random::Refuse;
+  if (low > high) Refuse("NonDecreasing: low > high");
+  if (count == 0) return {};
+  const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+  // Stars and bars: the ith of count distinct values of [0, span + count -
+  // 1], less i, is the ith value's offset.
+  if (count - 1 > UINT64_MAX - span || span + (count - 1) > static_cast<std::uint64_t>(INT64_MAX)) {
+    Refuse("NonDecreasing: the range and the count do not fit 64 bits");
+  }
+  std::vector<std::int64_t> values =
+      Distinct(count, 0, static_cast<std::int64_t>(span + (count - 1)));
+  for (std::size_t i = 0; i < count; ++i) {
+    values[i] = static_cast<std::int64_t>(static_cast<std::uint64_t>(low) +
+                                          (static_cast<std::uint64_t>(values[i]) - i));
+  }
+  return values;
+}
+
+std::string RandomSource::Parentheses(std::size_t pairs) {
+  std::string all(pairs, '(');
+  all.append(pairs + 1, ')');
+  Shuffle(all);
+  // The turn that starts after the first lowest count has every count of
+  // its prefixes above the lowest, so it is balanced up to its last ")".
+  std::int64_t balance = 0, lowest = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    balance += all[i] == '(' ? 1 : -1;
+    if (balance < lowest) {
+      lowest = balance;
+      start = i + 1;
+    }
+  }
+  std::string text = all.substr(start) + all.substr(0, start);
+  text.pop_back();
+  return text;
+}
+
 std::string RandomSource::String(std::size_t length, std::string_view alphabet) {
   if (alphabet.empty()) checklib_detail::random::Refuse("String: an empty alphabet");
   std::string text(length, ' ');
@@ -6405,6 +6459,25 @@ std::vector<RandomSource::Edge> RandomSource::SimpleGraph(std::int32_t n, std::i
                        static_cast<std::int32_t>(i + 1 + (k - rowStart)));
   }
   return RelabelUndirected(std::move(edges), n);
+}
+
+std::vector<RandomSource::Edge> RandomSource::BipartiteGraph(std::int32_t left, std::int32_t right,
+                                                             std::int64_t m) {
+  const std::int64_t most = static_cast<std::int64_t>(left) * right;
+  if (left < 0 || right < 0 || m < 0 || m > most) {
+    checklib_detail::random::Refuse("BipartiteGraph: m not in [0, left * right]");
+  }
+  // The pairs numbered from 0, left vertex by left vertex.
+  std::vector<Edge> edges;
+  edges.reserve(static_cast<std::size_t>(m));
+  const std::vector<std::int64_t> ks =
+      m == 0 ? std::vector<std::int64_t>() : Distinct(static_cast<std::size_t>(m), 0, most - 1);
+  for (const std::int64_t k : ks) {
+    edges.emplace_back(static_cast<std::int32_t>(1 + k / right),
+                       static_cast<std::int32_t>(left + 1 + k % right));
+  }
+  Shuffle(edges);
+  return edges;
 }
 
 std::vector<RandomSource::Edge> RandomSource::Dag(std::int32_t n, std::int64_t m) {
@@ -7831,7 +7904,8 @@ struct Components {
   }
   std::int32_t Find(std::int32_t v) {
     while (Root[static_cast<std::size_t>(v)] != v) {
-      Root[static_cast<std::size_t>(v)] = Root[static_cast<std::size_t>(Root[static_cast<std::size_t>(v)])];
+      Root[static_cast<std::size_t>(v)] =
+          Root[static_cast<std::size_t>(Root[static_cast<std::size_t>(v)])];
       v = Root[static_cast<std::size_t>(v)];
     }
     return v;
@@ -7906,8 +7980,8 @@ std::vector<std::pair<std::int32_t, std::int32_t>> InputStream::ReadEdges(std::s
                                                                           GraphRule rule) {
   using namespace checklib_detail::edges;
   if (rule == GraphRule::Tree && (n < 1 || m != static_cast<std::size_t>(n) - 1)) {
-    Finish(WrongAnswer, Compose("a tree on ", n, " vertices has ", n < 1 ? 0 : n - 1,
-                                " edges, not ", m));
+    Finish(WrongAnswer,
+           Compose("a tree on ", n, " vertices has ", n < 1 ? 0 : n - 1, " edges, not ", m));
   }
   std::vector<Edge> edges;
   edges.reserve(m);
@@ -7949,10 +8023,10 @@ std::vector<std::pair<std::int32_t, std::int32_t>> InputStream::ReadEdges(std::s
   }
   if (fault != m) {
     const Edge& e = edges[fault];
-    const ShortString what = e.first == e.second ? Compose(" is a loop")
-                             : repeats[fault] != m
-                                 ? Compose(" repeats ", name, '[', repeats[fault], ']')
-                                 : Compose(directed ? " closes a directed cycle" : " closes a cycle");
+    const ShortString what =
+        e.first == e.second   ? Compose(" is a loop")
+        : repeats[fault] != m ? Compose(" repeats ", name, '[', repeats[fault], ']')
+                              : Compose(directed ? " closes a directed cycle" : " closes a cycle");
     FinishAt(places[fault], WrongAnswer, Compose(Named(name, fault, e), what, FromZero));
   }
   if (rule == GraphRule::Connected) {
