@@ -72,7 +72,7 @@ for round in $(seq "$rounds"); do
     "$build/bench/bench_distinct plain" "$build/bench/bench_distinct library" >/dev/null
 done
 for mode in plain library; do
-  /usr/bin/time -f %M "$build/bench/bench_distinct" $mode 2>"$results/distinct-peak-$mode" >/dev/null || true
+  /usr/bin/time -f %M "$build/bench/bench_distinct" $mode 2>"$results/peak-distinct-$mode" >/dev/null || true
 done
 /usr/bin/time -f %M "$build/bench/bench_exact_validator_lines" <"$v" 2>"$results/peak" >/dev/null || true
 
@@ -127,7 +127,7 @@ print(f"\n10^7 random integers written by a generator: {median([r[1]['mean'] for
       f"(goal 1.5 x) {'ok' if ratio <= 1.5 else 'MISSED'}")
 runs = rounds("distinct")
 ratio = median([r[1]["mean"] / r[0]["mean"] for r in runs])
-peak = {m: int(open(os.path.join(results, "distinct-peak-" + m)).read().split()[-1]) / 1024
+peak = {m: int(open(os.path.join(results, "peak-distinct-" + m)).read().split()[-1]) / 1024
         for m in ("plain", "library")}
 print(f"\nDistinct(10^7, 1, 10^9): {median([r[1]['mean'] for r in runs]):.2f} s, "
       f"{ratio:.2f} x draw-sort-unique-top-up's {median([r[0]['mean'] for r in runs]):.2f} s; "
