@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 
 .PHONY: all build test-build test demo install sanitize fuzz memcheck bench bench-validators format format-check clean \
-        windows windows-test packages
+        windows windows-test packages selftest
 
 all: build
 
@@ -26,6 +26,12 @@ packages: build
 	    if [ -d "$$folder" ]; then cp $(BUILD)/one-header/checklib.h "$$folder/checklib.h"; fi; \
 	  done; \
 	done
+
+# Every example package's validators through their self-test; what it
+# finds is left under $(BUILD)/selftest-found.
+selftest: packages
+	rm -rf $(BUILD)/selftest-found
+	tools/selftest_packages.sh --found $(BUILD)/selftest-found examples/packages/*/
 
 # The native build with its tests, as `make test` builds it.
 test-build: build

@@ -317,3 +317,6 @@ for folder in accepted wrong_answer; do
     fi
   done
 done
+# The package's own validators come out of their self-test clean.
+"$(dirname "$0")/../tools/selftest_packages.sh" --seconds 10 "$package" ||
+  fail "the self-test of its validators has findings"

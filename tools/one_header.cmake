@@ -27,7 +27,8 @@ set(sources
   checklib/read/stream_int64.cc checklib/read/stream_interactive.cc checklib/read/stream_ahead.cc checklib/read/stream_place.cc checklib/read/stream_long_range.cc checklib/read/stream_range.cc
   checklib/read/stream_real_range.cc checklib/read/stream_reals.cc checklib/read/stream_rules.cc
   checklib/read/stream_edges.cc checklib/read/stream_sequence.cc checklib/read/stream_text.cc
-  VALIDATOR entry/validator.cc GENERATOR entry/generator.cc NATIVE entry/native.cc CMS entry/cms.cc DMOJ entry/dmoj.cc ICPC entry/icpc.cc END)
+  VALIDATOR entry/validator.cc GENERATOR entry/generator.cc NATIVE entry/native.cc CMS entry/cms.cc DMOJ entry/dmoj.cc ICPC entry/icpc.cc END
+  SELFTEST entry/selftest.cc END)
 
 set(out "// checklib.h: the checker library in one header, for a problem package's
 // output_validator folder beside one source file that includes it once.
@@ -49,6 +50,9 @@ set(out "// checklib.h: the checker library in one header, for a problem package
 // interactor INPUT-FILE ANSWER-FILE [Result_File] with the solution on
 // standard input and output, the CMS form a Communication manager, the DMOJ
 // form DMOJ's interactor; the ICPC form is the same as a checker's.
+// Any of the package's validators built with CHECKLIB_SELFTEST defined is
+// instead its self-test, which runs it on the package's data and more:
+//   selftest data [--found DIR] [--seconds N]
 #ifndef CHECKLIB_ONE_HEADER_H_
 #define CHECKLIB_ONE_HEADER_H_
 
@@ -56,6 +60,10 @@ set(out "// checklib.h: the checker library in one header, for a problem package
         defined(CHECKLIB_ICPC) + defined(CHECKLIB_INPUT_VALIDATOR) + \\
         defined(CHECKLIB_ANSWER_VALIDATOR) + defined(CHECKLIB_GENERATOR) > 1
 #error \"checklib.h: define at most one of CHECKLIB_NATIVE, CHECKLIB_CMS, CHECKLIB_DMOJ, CHECKLIB_ICPC, CHECKLIB_INPUT_VALIDATOR, CHECKLIB_ANSWER_VALIDATOR and CHECKLIB_GENERATOR\"
+#endif
+#if defined(CHECKLIB_SELFTEST) && (defined(CHECKLIB_NATIVE) || defined(CHECKLIB_CMS) || \\
+                                   defined(CHECKLIB_DMOJ) || defined(CHECKLIB_GENERATOR))
+#error \"checklib.h: CHECKLIB_SELFTEST tests a package's output validator (the ICPC form) or its input or answer validator\"
 #endif
 
 // The one function that the source file writes.
@@ -117,6 +125,8 @@ foreach(item IN LISTS sources)
     set(out "${out}\n#elif defined(CHECKLIB_DMOJ)\n")
   elseif(item STREQUAL "ICPC")
     set(out "${out}\n#else\n")
+  elseif(item STREQUAL "SELFTEST")
+    set(out "${out}\n#if defined(CHECKLIB_SELFTEST)\n")
   elseif(item STREQUAL "END")
     set(out "${out}\n#endif\n")
   else()
@@ -148,7 +158,7 @@ set(out "${out}#if defined(CHECKLIB_GENERATOR)\n")
 foreach(name IN LISTS generator_names)
   set(out "${out}using checklib::${name};\n")
 endforeach()
-set(out "${out}#endif\n\nint main(int argc, char** argv) { return checklib::EntryMain(argc, argv); }\n")
+set(out "${out}#endif\n\n#if defined(CHECKLIB_SELFTEST)\nint main(int argc, char** argv) { return checklib::SelfTestMain(argc, argv); }\n#else\nint main(int argc, char** argv) { return checklib::EntryMain(argc, argv); }\n#endif\n")
 set(out "${out}\n#endif  // CHECKLIB_ONE_HEADER_H_\n")
 
 # Written only when it changed, so that what includes it is not rebuilt.

@@ -1,0 +1,12 @@
+// Planted fault: a loop that never ends when the team writes 0.
+#include "checklib.h"
+
+volatile std::int64_t Halvings;
+
+void RunChecker() {
+  const std::int64_t want = AnswerFile.ReadInt64(-1000000000000, 1000000000000, "sum");
+  const std::int64_t got = OutputFile.ReadInt64(-1000000000000, 1000000000000, "sum");
+  for (std::int64_t x = got; x % 2 == 0; x /= 2) Halvings = Halvings + 1;
+  Expect(got == want, WrongAnswer, "the sum is ", want, ", not ", got);
+  Finish(Ok, text::OkMessage);
+}

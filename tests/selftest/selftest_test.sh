@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The self-test against validators with planted faults, each of which it must
+# find with a file that shows it, and against sound ones, in which it must
+# find nothing. Built as a setter builds it: the validator's source beside
+# the one-file header, with CHECKLIB_SELFTEST and the sanitizers.
+#   tests/selftest/selftest_test.sh ONE-HEADER
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+header=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cxx=${CXX:-g++}
+sanitize=(-fsanitize=address,undefined)
+echo 'int main() {}' >"$work/probe.cc"
+"$cxx" "${sanitize[@]}" "$work/probe.cc" -o "$work/probe" 2>/dev/null || sanitize=()
+
+# program  exit  what its finding says  the file that shows it
+cases=(
+  "sound_output|0||"
+  "sound_input|0||"
+  "index_output|1|the validator broke|invalid_output/*.out"
+  "extra_fail_output|1|the team's output is called the judges' failure|invalid_output/*.out"
+  "empty_ok_output|1|an empty output accepted|invalid_output/*-empty.out"
+  "loop_output|1|still running after|invalid_output/*.out"
+  "rejects_jury_output|1|the jury's answer not accepted|valid_output/secret-1-*.out"
+  "classic_input|1|read by rules other than Exact|invalid_input/*.in"
+  "unbounded_input|1|the validator broke|invalid_input/*.in"
+)
+
+# Every program at once: each build takes a while.
+for entry in "${cases[@]}"; do
+  program=${entry%%|*}
+  mkdir -p "$work/$program"
+  cp "$here/$program.cc" "$header" "$work/$program/"
+  (cd "$work/$program" &&
+    "$cxx" -std=gnu++17 -O1 -g "${sanitize[@]}" -Wall -Wextra -Werror -DCHECKLIB_SELFTEST \
+      "$program.cc" -o selftest >build.log 2>&1) &
+done
+wait
+failed=0
+for entry in "${cases[@]}"; do
+  IFS='|' read -r program want said file <<<"$entry"
+  if [ ! -x "$work/$program/selftest" ]; then
+    cat "$work/$program/build.log" >&2
+    echo "$program: does not build" >&2
+    failed=1
+    continue
+  fi
+  code=0
+  (cd "$work/$program" && ./selftest "$here/package/data" --found found --seconds 20) \
+    >"$work/$program/says" 2>&1 || code=$?
+  problem=
+  if [ "$code" != "$want" ]; then
+    problem="exit $code, not $want"
+  elif ! grep -q '^selftest: [0-9]* runs in ' "$work/$program/says"; then
+    problem="no count of runs"
+  elif [ -n "$said" ] && ! grep -q "^finding: .*$said" "$work/$program/says"; then
+    problem="no finding that says \"$said\""
+  elif [ -n "$file" ] && ! compgen -G "$work/$program/found/$file" >/dev/null; then
+    problem="no file found/$file"
+  elif [ -z "$file" ] && [ -e "$work/$program/found" ]; then
+    problem="files found for a sound validator"
+  fi
+  if [ -n "$problem" ]; then
+    echo "$program: $problem; it said:" >&2
+    cat "$work/$program/says" >&2
+    failed=1
+  fi
+done
+# A found output of the format's groups comes with its input and answer, and
+# the empty output that was accepted is empty.
+shown=$(compgen -G "$work/empty_ok_output/found/invalid_output/*-empty.out" | head -n 1)
+if [ -n "$shown" ]; then
+  [ -s "$shown" ] && { echo "empty_ok_output: the found output is not empty" >&2; failed=1; }
+  [ -f "${shown%.out}.in" ] && [ -f "${shown%.out}.ans" ] ||
+    { echo "empty_ok_output: the found output has no .in and .ans beside it" >&2; failed=1; }
+fi
+# A usage error is the self-test's own, never a finding.
+code=0
+"$work/sound_output/selftest" >/dev/null 2>&1 || code=$?
+[ $code = 2 ] || { echo "selftest without a folder exits $code, not 2" >&2; failed=1; }
+exit $failed
