@@ -8,9 +8,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$header" "$work/checklib.h"
 status=0
-# refused REASON CODE: RunChecker's body must not compile, saying REASON.
-refused() {
-  printf '#include "checklib.h"\nvoid RunChecker() {\n%s\n}\n' "$2" >"$work/snippet.cc"
+# refused_source REASON SOURCE: the source must not compile, saying REASON.
+refused_source() {
+  printf '%s\n' "$2" >"$work/snippet.cc"
   if g++ -std=gnu++17 -fsyntax-only "$work/snippet.cc" >"$work/log" 2>&1; then
     echo "builds, but must not: $2"
     status=1
@@ -19,6 +19,10 @@ refused() {
     echo "refused without saying \"$1\": $2"
     status=1
   fi
+}
+# refused REASON CODE: RunChecker's body must not compile, saying REASON.
+refused() {
+  refused_source "$1" "$(printf '#include "checklib.h"\nvoid RunChecker() {\n%s\n}' "$2")"
 }
 refused "a bool is not a piece of a message" 'Finish(Ok, Compose("found: ", true));'
 refused "a bool is not a piece to write" 'NextPassInput.Write(1 < 2);'
@@ -31,6 +35,9 @@ refused "has not been declared" 'checklib_detail::Score = {};'
 refused "has not been declared" 'platform::Exit(0);'
 refused "was not declared in this scope" 'OpenStreams("a", "b", "c");'
 refused "is not a member of" 'cp866::CharacterNotInCodePage866();'
+# The self-test is of a package's validators alone.
+refused_source "CHECKLIB_SELFTEST tests a package" \
+  "$(printf '#define CHECKLIB_NATIVE\n#define CHECKLIB_SELFTEST\n#include "checklib.h"\nvoid RunChecker() {}')"
 # The same snippets with words build.
 printf '#include "checklib.h"\nvoid RunChecker() {\n%s\n}\n' \
   'NextPassInput.Write(1 < 2 ? "yes" : "no"); Finish(Ok, Compose("found: ", true ? "yes" : "no"));' \
