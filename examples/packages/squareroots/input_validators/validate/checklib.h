@@ -10304,11 +10304,12 @@ struct SelfTest {
       std::string data;
       ReadFile(Judged(t), data);
       const Outcome first = Run(t, Judged(t));
-      const Outcome second = Run(t, Judged(t));
       jury[i] = first;
-      slowest = std::max(slowest, std::max(first.Seconds, second.Seconds));
       const std::string own = Mode == Kind::Output && !t.Out.empty() ? "its .out" : "as it is";
+      // A run that broke sets no time limit, and is not run again.
       if (BrokenRun(t, own, t.Group, data, first, false)) continue;
+      const Outcome second = Run(t, Judged(t));
+      slowest = std::max(slowest, std::max(first.Seconds, second.Seconds));
       if (first.Key() != second.Key()) {
         Finding("twice", t, own, t.Group, data, second,
                 "two runs, two verdicts: first " + std::string(Described(first)) + ", then");
