@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 
 .PHONY: all build test-build test demo install sanitize fuzz memcheck bench bench-validators format format-check clean \
-        windows windows-test packages selftest
+        windows windows-test packages selftest bench-selftest
 
 all: build
 
@@ -75,6 +75,10 @@ clean:
 bench:
 	bench/run.sh
 	bench/validators.sh
+	bench/selftest.sh
+
+bench-selftest:
+	bench/selftest.sh
 
 bench-validators:
 	bench/validators.sh

@@ -1,27 +1,31 @@
 #!/usr/bin/env bash
 # Each validator of each problem package built as its self-test, with the
 # sanitizers where the compiler has them, and run on the package's data:
-#   tools/selftest_packages.sh [--seconds N] [--found DIR] PACKAGE...
+#   tools/selftest_packages.sh [--seconds N] [--found DIR] [--plain] PACKAGE...
+# (--plain: an -O2 build without the sanitizers, as for a benchmark).
 # Fails when any self-test has a finding, whose files are left under
 # DIR/PACKAGE/VALIDATOR (a folder of its own when no DIR is given).
 set -euo pipefail
 seconds=30
 found=
+plain=
 while [ $# -gt 0 ]; do
   case $1 in
     --seconds) seconds=$2; shift 2 ;;
     --found) found=$2; shift 2 ;;
+    --plain) plain=1; shift ;;
     *) break ;;
   esac
 done
-[ $# -gt 0 ] || { echo "usage: $0 [--seconds N] [--found DIR] PACKAGE..." >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 [--seconds N] [--found DIR] [--plain] PACKAGE..." >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 [ -n "$found" ] || found=$(mktemp -d)
 cxx=${CXX:-g++}
-sanitize=(-fsanitize=address,undefined)
+flags=(-O1 -g -fsanitize=address,undefined)
 echo 'int main() {}' >"$work/probe.cc"
-"$cxx" "${sanitize[@]}" "$work/probe.cc" -o "$work/probe" 2>/dev/null || sanitize=()
+"$cxx" "${flags[@]}" "$work/probe.cc" -o "$work/probe" 2>/dev/null || flags=(-O1 -g)
+[ -z "$plain" ] || flags=(-O2)
 
 # Every self-test is built first, all at once, since each build takes a
 # while; then each runs alone, on one core as a setter's would.
@@ -38,7 +42,7 @@ for package in "$@"; do
     build=$work/${#programs[@]}
     programs+=("$package|$validator|$build")
     cp -r "$folder" "$build"
-    (cd "$build" && "$cxx" -std=gnu++17 -O1 -g "${sanitize[@]}" -DCHECKLIB_SELFTEST \
+    (cd "$build" && "$cxx" -std=gnu++17 "${flags[@]}" -DCHECKLIB_SELFTEST \
       -o selftest *.cc >log 2>&1) &
   done
 done

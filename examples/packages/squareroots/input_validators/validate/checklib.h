@@ -9956,11 +9956,12 @@ bool IsNumber(const std::string& t) {
 }
 
 enum class Sort {
-  Empty,  // nothing at all
-  Cut,    // the data cut short at a token
-  Blank,  // only blanks and line ends changed, or a number's spelling
-  Value,  // one token's value changed
-  Other,  // anything else
+  Empty,   // nothing at all
+  Cut,     // the data cut short at a token
+  Blank,   // only blanks and line ends changed, or a number's spelling
+  Value,   // one token's value changed
+  Past64,  // a number at or past the 64-bit limits, where no bound of a read is
+  Other,   // anything else
 };
 
 // A change is kept as a splice of the data, [Begin, End) made With, so that
@@ -10096,7 +10097,10 @@ std::vector<Change> Changes(const std::string& text, const std::vector<std::stri
     const std::string at = " " + std::to_string(i + 1);
     if (IsNumber(token)) {
       for (const std::string& v : NumberValues(token, bounds)) {
-        splice("token" + at + " as " + v, Sort::Value, t.Begin, t.End, v);
+        const bool huge = v.size() >= 19 || v == "1e308" || v == "-1e308";
+        const bool bound = std::find(bounds.begin(), bounds.end(), v) != bounds.end();
+        splice("token" + at + " as " + v, huge && !bound ? Sort::Past64 : Sort::Value, t.Begin,
+               t.End, v);
       }
       if (IsInteger(token) && token[0] != '-' && token[0] != '+') {
         splice("token" + at + " with a leading zero", Sort::Blank, t.Begin, t.Begin, "0");
@@ -10388,6 +10392,8 @@ struct SelfTest {
         } else if (c.Is == Sort::Blank && o.Lenient) {
           Finding("lenient", t, c.Name, wrong, made, o,
                   "changed data accepted, read by rules other than Exact");
+        } else if (c.Is == Sort::Past64) {
+          Note(t, c.Name, "accepted: is the read of this value bounded?");
         } else if (c.Is != Sort::Value) {
           // A value changed within what the validator allows is as valid as
           // the one before; a token more or less is worth a look.
