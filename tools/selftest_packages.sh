@@ -4,7 +4,7 @@
 #   tools/selftest_packages.sh [--seconds N] [--found DIR] [--plain] PACKAGE...
 # (--plain: an -O2 build without the sanitizers, as for a benchmark).
 # Fails when any self-test has a finding, whose files are left under
-# DIR/PACKAGE/VALIDATOR (a folder of its own when no DIR is given).
+# DIR/PACKAGE/VALIDATOR (a new temporary folder, named, when no DIR is given).
 set -euo pipefail
 seconds=30
 found=
@@ -20,7 +20,8 @@ done
 [ $# -gt 0 ] || { echo "usage: $0 [--seconds N] [--found DIR] [--plain] PACKAGE..." >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-[ -n "$found" ] || found=$(mktemp -d)
+given=$found
+[ -n "$found" ] || found=$work/found
 cxx=${CXX:-g++}
 flags=(-O1 -g -fsanitize=address,undefined)
 echo 'int main() {}' >"$work/probe.cc"
@@ -67,4 +68,11 @@ for program in "${programs[@]}"; do
     failed=1
   fi
 done
+# Without a folder of the caller's, the files that show a finding are kept
+# only when there is one.
+if [ $failed != 0 ] && [ -z "$given" ] && [ -d "$found" ]; then
+  kept=$(mktemp -d)
+  cp -r "$found/." "$kept"
+  echo "the files that show the findings are under $kept" >&2
+fi
 exit $failed
