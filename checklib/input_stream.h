@@ -574,6 +574,8 @@ struct checklib_detail::StreamControl {
     stream.Attach(fd, fileName, role);
   }
   static void CloseFile(InputStream& stream) { stream.CloseFile(); }
+  // Where the token last read starts, as a read's message names it.
+  static std::uint64_t TokenStart(const InputStream& stream) { return stream.LastTokenStart(); }
 };
 
 #endif  // CHECKLIB_INPUT_STREAM_H_

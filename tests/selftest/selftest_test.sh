@@ -25,6 +25,7 @@ cases=(
   "rejects_jury_output|1|the jury's answer not accepted|valid_output/secret-1-*.out"
   "classic_input|1|read by rules other than Exact|invalid_input/*.in"
   "unbounded_input|1|the validator broke|invalid_input/*.in"
+  "unbounded_read_input|1|the number read with no bound|invalid_input/*.in"
 )
 
 # Every program at once: each build takes a while.

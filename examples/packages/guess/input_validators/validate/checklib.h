@@ -1195,6 +1195,8 @@ struct checklib_detail::StreamControl {
     stream.Attach(fd, fileName, role);
   }
   static void CloseFile(InputStream& stream) { stream.CloseFile(); }
+  // Where the token last read starts, as a read's message names it.
+  static std::uint64_t TokenStart(const InputStream& stream) { return stream.LastTokenStart(); }
 };
 
 #endif  // CHECKLIB_INPUT_STREAM_H_
@@ -9640,8 +9642,9 @@ struct Outcome {
   int Code = 0;  // the exit code, or the signal
   bool HasMultiplier = false, HasPoints = false, NextPass = false;
   double Multiplier = 0, Points = 0;
-  bool Lenient = false;  // the judged stream ended on rules other than Exact
-  std::string Said;      // the first line the validator said, or the sanitizer's
+  bool Lenient = false;               // the judged stream ended on rules other than Exact
+  std::set<std::uint64_t> BoundedAt;  // where the judged data's bounded reads began
+  std::string Said;                   // the first line the validator said, or the sanitizer's
   double Seconds = 0;
 
   // What two runs of one output must agree on.
@@ -9661,12 +9664,36 @@ long long Runs = 0;
 
 int ChildRulesFile = -1;
 
+bool WriteExactly(int fd, const void* from, std::size_t size);
+
+InputStream& JudgedStream() { return Mode == Kind::Answer ? AnswerFile : InputFile; }
+
+// Where each bounded read of the judged data began, in a run of an input or
+// answer validator: the library tells each bounded value to a recorder, as
+// for a constraints file. A number that starts nowhere here was read with no
+// bound.
+std::vector<std::uint64_t> BoundedStarts;
+
+void Watched(FileRole role) {
+  // The judged data on standard input has the role of a team's output.
+  if (role == Output) {
+    BoundedStarts.push_back(StreamControl::TokenStart(JudgedStream()));
+  }
+}
+void WatchInteger(FileRole role, std::string_view, std::int64_t, std::int64_t, std::int64_t) {
+  Watched(role);
+}
+void WatchReal(FileRole role, std::string_view, double, double, double) { Watched(role); }
+const ConstraintRecorder Watch{WatchInteger, WatchReal};
+
 // Said as the run ends: the rules the judged stream was read by last, which
-// tell a strict validator from one that takes any blank.
+// tell a strict validator from one that takes any blank, then where its
+// bounded reads began, a line each.
 void TellRules(int) {
-  InputStream& judged = Mode == Kind::Answer ? AnswerFile : InputFile;
-  const char rules = judged.Rules() == ReadRules::Exact ? 'E' : 'L';
-  if (ChildRulesFile >= 0) (void)!::write(ChildRulesFile, &rules, 1);
+  if (ChildRulesFile < 0) return;
+  std::string told(1, JudgedStream().Rules() == ReadRules::Exact ? 'E' : 'L');
+  for (std::uint64_t at : BoundedStarts) told += '\n' + std::to_string(at);
+  (void)WriteExactly(ChildRulesFile, told.data(), told.size());
 }
 
 std::string FirstLine(const std::string& text) {
@@ -9716,6 +9743,9 @@ char RequestBuffer[1 << 16];
   ::close(out);
   ::close(err);
   platform::SetExitHandler(TellRules);
+  // A run asked for a constraints file records its own; every other run of
+  // a data validator tells where its bounded reads began.
+  if (Mode != Kind::Output) checklib_detail::Constraints = &Watch;
   ::alarm(static_cast<unsigned>(std::atoi(parts[0])));
   ::_exit(EntryMain(count - 4, parts + 4));
 }
@@ -9801,7 +9831,12 @@ Outcome Run(const TestCase& test, const std::string& judged) {
   std::string text;
   ReadFile(said, text);
   std::string rule;
-  outcome.Lenient = ReadFile(rules, rule) && rule == "L";
+  if (ReadFile(rules, rule) && !rule.empty()) {
+    outcome.Lenient = rule[0] == 'L';
+    for (std::size_t at = rule.find('\n'); at != std::string::npos; at = rule.find('\n', at + 1)) {
+      outcome.BoundedAt.insert(std::strtoull(rule.c_str() + at + 1, nullptr, 10));
+    }
+  }
   const char* sanitizers[] = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
                               "runtime error:", "UndefinedBehaviorSanitizer"};
   for (const char* s : sanitizers) {
@@ -9960,7 +9995,7 @@ enum class Sort {
   Cut,     // the data cut short at a token
   Blank,   // only blanks and line ends changed, or a number's spelling
   Value,   // one token's value changed
-  Past64,  // a number at or past the 64-bit limits, where no bound of a read is
+  Past64,  // a number at or past the 64-bit limits, and no bound of a read
   Other,   // anything else
 };
 
@@ -9972,6 +10007,8 @@ struct Change {
   std::size_t Begin, End;
   std::string With;
   int Huge = 0;  // 1 for a 100 MB token, 2 for a 100 MB line, made when run
+  // Where the number that a value change replaces starts; npos for others.
+  std::size_t Number = std::string::npos;
 };
 
 // A change of 100 MB, made only while it is written, so that no run's fork
@@ -10101,6 +10138,7 @@ std::vector<Change> Changes(const std::string& text, const std::vector<std::stri
         const bool bound = std::find(bounds.begin(), bounds.end(), v) != bounds.end();
         splice("token" + at + " as " + v, huge && !bound ? Sort::Past64 : Sort::Value, t.Begin,
                t.End, v);
+        if (!changes.empty() && changes.back().Begin == t.Begin) changes.back().Number = t.Begin;
       }
       if (IsInteger(token) && token[0] != '-' && token[0] != '+') {
         splice("token" + at + " with a leading zero", Sort::Blank, t.Begin, t.Begin, "0");
@@ -10392,8 +10430,11 @@ struct SelfTest {
         } else if (c.Is == Sort::Blank && o.Lenient) {
           Finding("lenient", t, c.Name, wrong, made, o,
                   "changed data accepted, read by rules other than Exact");
+        } else if (c.Number != std::string::npos && jury[i].BoundedAt.count(c.Number) == 0) {
+          Finding("unbounded", t, c.Name, wrong, made, o,
+                  "changed data accepted, the number read with no bound");
         } else if (c.Is == Sort::Past64) {
-          Note(t, c.Name, "accepted: is the read of this value bounded?");
+          Note(t, c.Name, "accepted: are the bounds of its read as wide as meant?");
         } else if (c.Is != Sort::Value) {
           // A value changed within what the validator allows is as valid as
           // the one before; a token more or less is worth a look.
