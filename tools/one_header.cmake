@@ -13,7 +13,7 @@ set(public_headers
   checklib/judge_flags.h checklib/output_stream.h checklib/random.h
   checklib/real_syntax.h checklib/real_compare.h checklib/checklib.h)
 set(internal_headers
-  platform/platform.h platform/console_buffer.h checklib/text/utf8.h checklib/verdict/protocol.h
+  checklib/text/on_use.h platform/platform.h platform/console_buffer.h checklib/text/utf8.h checklib/verdict/protocol.h
   checklib/verdict/judge_state.h checklib/judge/start_up.h
   checklib/syntax/integer_split.h checklib/judge/interaction.h checklib/judge/constraints.h
   checklib/syntax/plain_decimal.h checklib/syntax/exact_decimal.h checklib/read/exact_integer.h checklib/read/place.h)
@@ -65,6 +65,10 @@ set(out "// checklib.h: the checker library in one header, for a problem package
                                    defined(CHECKLIB_DMOJ) || defined(CHECKLIB_GENERATOR))
 #error \"checklib.h: CHECKLIB_SELFTEST tests a package's output validator (the ICPC form) or its input or answer validator\"
 #endif
+
+// The library's functions that a program may leave uncalled are inline
+// here, so that a program holds only those it calls.
+#define CHECKLIB_ON_USE inline
 
 // The one function that the source file writes.
 void RunChecker();

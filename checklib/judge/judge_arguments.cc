@@ -76,11 +76,6 @@ void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset) {
 
 void SetTeamMessage(const ShortString& message) { checklib_detail::TeamMessage = {true, message}; }
 
-void SetPassLimit(int passes) {
-  if (passes < 1) Finish(Fail, Compose(text::BadPassLimit, passes));
-  checklib_detail::Passes.Limit = passes;
-}
-
 int PassNumber() {
   checklib_detail::PassState& passes = checklib_detail::Passes;
   if (passes.Number == 0) passes.Number = passes.Read != nullptr ? passes.Read() : 1;

@@ -7,13 +7,14 @@
 
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
+#include "checklib/text/on_use.h"
 
 namespace checklib_detail::edges {
 
 using Edge = std::pair<std::int32_t, std::int32_t>;
 
 // "e[3] = 2 5" for the edge the message is about.
-ShortString Named(const char* name, std::size_t i, const Edge& e) {
+CHECKLIB_ON_USE ShortString Named(const char* name, std::size_t i, const Edge& e) {
   return Compose(name, '[', i, "] = ", e.first, ' ', e.second);
 }
 
@@ -45,7 +46,7 @@ struct Components {
 
 // For each edge, the index of the first earlier one that it repeats, or
 // m: undirected edges match either way round.
-std::vector<std::size_t> Repeats(const std::vector<Edge>& edges, bool directed) {
+CHECKLIB_ON_USE std::vector<std::size_t> Repeats(const std::vector<Edge>& edges, bool directed) {
   const std::size_t m = edges.size();
   const auto key = [&](std::size_t i) {
     const Edge& e = edges[i];
@@ -65,7 +66,7 @@ std::vector<std::size_t> Repeats(const std::vector<Edge>& edges, bool directed) 
 }
 
 // Whether the first count edges, directed, hold a cycle (Kahn's algorithm).
-bool HasCycle(const std::vector<Edge>& edges, std::size_t count, std::int32_t n) {
+CHECKLIB_ON_USE bool HasCycle(const std::vector<Edge>& edges, std::size_t count, std::int32_t n) {
   const auto size = static_cast<std::size_t>(n) + 1;
   std::vector<std::size_t> start(size + 1, 0), indegree(size, 0);
   for (std::size_t i = 0; i < count; ++i) {
@@ -96,10 +97,8 @@ bool HasCycle(const std::vector<Edge>& edges, std::size_t count, std::int32_t n)
 
 }  // namespace checklib_detail::edges
 
-std::vector<std::pair<std::int32_t, std::int32_t>> InputStream::ReadEdges(std::size_t m,
-                                                                          std::int32_t n,
-                                                                          const char* name,
-                                                                          GraphRule rule) {
+CHECKLIB_ON_USE std::vector<std::pair<std::int32_t, std::int32_t>> InputStream::ReadEdges(
+    std::size_t m, std::int32_t n, const char* name, GraphRule rule) {
   using namespace checklib_detail::edges;
   if (rule == GraphRule::Tree && (n < 1 || m != static_cast<std::size_t>(n) - 1)) {
     Finish(WrongAnswer,

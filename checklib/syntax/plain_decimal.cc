@@ -84,12 +84,17 @@ __attribute__((target("ssse3"))) std::uint32_t ParseSsse3(const unsigned char* b
   const __m128i quads = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));   // p*100 + p
   const __m128i packed = _mm_packs_epi32(quads, quads);
   const __m128i halves = _mm_madd_epi16(packed, _mm_set1_epi32(0x00012710));  // q*10000 + q
-  // The low 64 bits as two 32-bit moves, which 32-bit x86 has too.
+  // The low 64 bits: one move on x86-64, two 32-bit ones where 32-bit x86
+  // has no 64-bit move.
+#if defined(__x86_64__)
+  const auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves));
+#else
   const auto both =
       static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_cvtsi128_si32(halves))) |
       static_cast<std::uint64_t>(
           static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(halves, 4))))
           << 32;
+#endif
   const std::uint64_t magnitude = (both & 0xFFFFFFFFu) * 100000000u + (both >> 32);
   if (magnitude > 2147483647u + negative) return 0;
   value = static_cast<std::int32_t>((static_cast<std::uint32_t>(magnitude) ^ (0u - negative)) +

@@ -29,6 +29,12 @@ void FinishPoints(double points, double maximum, const ShortString& message) {
   Finish(Ok, message);
 }
 
+// Beside FinishPass, its one reader: a program of one pass links neither.
+void SetPassLimit(int passes) {
+  if (passes < 1) Finish(Fail, Compose(text::BadPassLimit, passes));
+  checklib_detail::Passes.Limit = passes;
+}
+
 void FinishPass(const ShortString& message) {
   checklib_detail::PassState& passes = checklib_detail::Passes;
   if (!passes.Spoken) Finish(Fail, text::OnePassOnly);

@@ -34,6 +34,10 @@
 #error "checklib.h: CHECKLIB_SELFTEST tests a package's output validator (the ICPC form) or its input or answer validator"
 #endif
 
+// The library's functions that a program may leave uncalled are inline
+// here, so that a program holds only those it calls.
+#define CHECKLIB_ON_USE inline
+
 // The one function that the source file writes.
 void RunChecker();
 void RunValidator();
@@ -1744,6 +1748,19 @@ inline const bool EnglishMessages = (UseEnglishMessages(), true);
 #endif
 
 #endif  // CHECKLIB_CHECKLIB_H_
+
+// ---- checklib/text/on_use.h ----
+// What a program does not call of the library it does not hold: a static
+// library leaves such functions out by their sections, and the one-file
+// header, which a program compiles whole, by defining them inline there.
+#ifndef CHECKLIB_TEXT_ON_USE_H_
+#define CHECKLIB_TEXT_ON_USE_H_
+
+#ifndef CHECKLIB_ON_USE
+#define CHECKLIB_ON_USE
+#endif
+
+#endif  // CHECKLIB_TEXT_ON_USE_H_
 
 // ---- platform/platform.h ----
 }  // namespace checklib
@@ -4938,11 +4955,6 @@ void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset) {
 
 void SetTeamMessage(const ShortString& message) { checklib_detail::TeamMessage = {true, message}; }
 
-void SetPassLimit(int passes) {
-  if (passes < 1) Finish(Fail, Compose(text::BadPassLimit, passes));
-  checklib_detail::Passes.Limit = passes;
-}
-
 int PassNumber() {
   checklib_detail::PassState& passes = checklib_detail::Passes;
   if (passes.Number == 0) passes.Number = passes.Read != nullptr ? passes.Read() : 1;
@@ -5531,12 +5543,17 @@ __attribute__((target("ssse3"))) std::uint32_t ParseSsse3(const unsigned char* b
   const __m128i quads = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));   // p*100 + p
   const __m128i packed = _mm_packs_epi32(quads, quads);
   const __m128i halves = _mm_madd_epi16(packed, _mm_set1_epi32(0x00012710));  // q*10000 + q
-  // The low 64 bits as two 32-bit moves, which 32-bit x86 has too.
+  // The low 64 bits: one move on x86-64, two 32-bit ones where 32-bit x86
+  // has no 64-bit move.
+#if defined(__x86_64__)
+  const auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves));
+#else
   const auto both =
       static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_cvtsi128_si32(halves))) |
       static_cast<std::uint64_t>(
           static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(halves, 4))))
           << 32;
+#endif
   const std::uint64_t magnitude = (both & 0xFFFFFFFFu) * 100000000u + (both >> 32);
   if (magnitude > 2147483647u + negative) return 0;
   value = static_cast<std::int32_t>((static_cast<std::uint32_t>(magnitude) ^ (0u - negative)) +
@@ -5815,6 +5832,12 @@ void FinishPoints(double points, double maximum, const ShortString& message) {
   Finish(Ok, message);
 }
 
+// Beside FinishPass, its one reader: a program of one pass links neither.
+void SetPassLimit(int passes) {
+  if (passes < 1) Finish(Fail, Compose(text::BadPassLimit, passes));
+  checklib_detail::Passes.Limit = passes;
+}
+
 void FinishPass(const ShortString& message) {
   checklib_detail::PassState& passes = checklib_detail::Passes;
   if (!passes.Spoken) Finish(Fail, text::OnePassOnly);
@@ -5994,7 +6017,7 @@ namespace checklib {
 
 namespace checklib_detail::random {
 
-std::uint64_t SplitMix64(std::uint64_t& x) {
+CHECKLIB_ON_USE std::uint64_t SplitMix64(std::uint64_t& x) {
   std::uint64_t z = (x += 0x9E3779B97F4A7C15u);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
@@ -6005,7 +6028,8 @@ constexpr std::uint64_t Rotate(std::uint64_t x, int k) { return (x << k) | (x >>
 
 // The 128-bit product of two 64-bit values, as its high and low halves, in
 // portable arithmetic.
-void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& high, std::uint64_t& low) {
+CHECKLIB_ON_USE void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& high,
+                              std::uint64_t& low) {
   const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32, b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
   const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
   const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
@@ -6019,14 +6043,14 @@ void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& high, std::uint64
 // step passes through memory, so that no compiler fuses the two into one
 // multiply-add, which rounds once and gives other values, and x87
 // arithmetic keeps no excess precision between them.
-double MultiplyThenAdd(double a, double b, double c) {
+CHECKLIB_ON_USE double MultiplyThenAdd(double a, double b, double c) {
   volatile double product = a * b;
   volatile double sum = product + c;
   return sum;
 }
 
 // a - b rounded to a double, as MultiplyThenAdd's steps are.
-double Subtract(double a, double b) {
+CHECKLIB_ON_USE double Subtract(double a, double b) {
   volatile double difference = a - b;
   return difference;
 }
@@ -6089,9 +6113,9 @@ class OffsetSet {
 
 // The tree that a parent array spells, vertex i's parent parent[i] for i
 // from 2 (1 is the root), relabelled and shuffled.
-std::vector<RandomSource::Edge> FromParents(RandomSource& random,
-                                            const std::vector<std::int32_t>& parent,
-                                            std::int32_t n) {
+CHECKLIB_ON_USE std::vector<RandomSource::Edge> FromParents(RandomSource& random,
+                                                            const std::vector<std::int32_t>& parent,
+                                                            std::int32_t n) {
   std::vector<RandomSource::Edge> edges;
   edges.reserve(static_cast<std::size_t>(n > 0 ? n - 1 : 0));
   for (std::int32_t v = 2; v <= n; ++v) edges.emplace_back(parent[static_cast<std::size_t>(v)], v);
@@ -6100,13 +6124,13 @@ std::vector<RandomSource::Edge> FromParents(RandomSource& random,
 
 }  // namespace checklib_detail::random
 
-void RandomSource::Seed(std::uint64_t seed) {
+CHECKLIB_ON_USE void RandomSource::Seed(std::uint64_t seed) {
   std::uint64_t x = seed;
   for (std::uint64_t& word : State) word = checklib_detail::random::SplitMix64(x);
   Used = false;
 }
 
-std::uint64_t RandomSource::Bits() {
+CHECKLIB_ON_USE std::uint64_t RandomSource::Bits() {
   using checklib_detail::random::Rotate;
   Used = true;
   const std::uint64_t result = Rotate(State[1] * 5, 7) * 9;
@@ -6120,7 +6144,7 @@ std::uint64_t RandomSource::Bits() {
   return result;
 }
 
-std::uint64_t RandomSource::Offset(std::uint64_t span) {
+CHECKLIB_ON_USE std::uint64_t RandomSource::Offset(std::uint64_t span) {
   // The whole range takes any bits.
   if (span == UINT64_MAX) return Bits();
   const std::uint64_t size = span + 1;
@@ -6133,7 +6157,7 @@ std::uint64_t RandomSource::Offset(std::uint64_t span) {
   return offset;
 }
 
-std::int64_t RandomSource::Integer(std::int64_t low, std::int64_t high) {
+CHECKLIB_ON_USE std::int64_t RandomSource::Integer(std::int64_t low, std::int64_t high) {
   if (low > high) checklib_detail::random::Refuse("Integer: low > high");
   // The range's size less one, as 64 bits.
   const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
@@ -6142,7 +6166,7 @@ std::int64_t RandomSource::Integer(std::int64_t low, std::int64_t high) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + Offset(span));
 }
 
-double RandomSource::Real(double low, double high) {
+CHECKLIB_ON_USE double RandomSource::Real(double low, double high) {
   if (!(low <= high)) checklib_detail::random::Refuse("Real: low > high");
   if (!std::isfinite(low) || !std::isfinite(high)) {
     checklib_detail::random::Refuse("Real: a bound that is not finite");
@@ -6162,9 +6186,9 @@ double RandomSource::Real(double low, double high) {
   }
 }
 
-bool RandomSource::Chance(double p) { return Real(0, 1) < p; }
+CHECKLIB_ON_USE bool RandomSource::Chance(double p) { return Real(0, 1) < p; }
 
-std::size_t RandomSource::Weighted(const std::vector<double>& weights) {
+CHECKLIB_ON_USE std::size_t RandomSource::Weighted(const std::vector<double>& weights) {
   double total = 0;
   for (const double w : weights) {
     if (!(w >= 0) || !std::isfinite(w)) {
@@ -6192,7 +6216,7 @@ std::size_t RandomSource::Weighted(const std::vector<double>& weights) {
   return last;
 }
 
-std::vector<std::int32_t> RandomSource::Permutation(std::int32_t n) {
+CHECKLIB_ON_USE std::vector<std::int32_t> RandomSource::Permutation(std::int32_t n) {
   if (n < 0) checklib_detail::random::Refuse("Permutation: n < 0");
   std::vector<std::int32_t> p(static_cast<std::size_t>(n));
   for (std::int32_t i = 0; i < n; ++i) p[static_cast<std::size_t>(i)] = i + 1;
@@ -6200,8 +6224,9 @@ std::vector<std::int32_t> RandomSource::Permutation(std::int32_t n) {
   return p;
 }
 
-std::vector<std::int64_t> RandomSource::Distinct(std::size_t count, std::int64_t low,
-                                                 std::int64_t high) {
+CHECKLIB_ON_USE std::vector<std::int64_t> RandomSource::Distinct(std::size_t count,
+                                                                 std::int64_t low,
+                                                                 std::int64_t high) {
   if (low > high) checklib_detail::random::Refuse("Distinct: low > high");
   if (count == 0) return {};
   const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
@@ -6218,8 +6243,8 @@ std::vector<std::int64_t> RandomSource::Distinct(std::size_t count, std::int64_t
   return std::move(taken).Values(count, low);
 }
 
-std::vector<std::int64_t> RandomSource::Partition(std::int64_t n, std::size_t parts,
-                                                  std::int64_t least) {
+CHECKLIB_ON_USE std::vector<std::int64_t> RandomSource::Partition(std::int64_t n, std::size_t parts,
+                                                                  std::int64_t least) {
   using checklib_detail::random::Refuse;
   if (parts == 0) {
     if (n != 0) Refuse("Partition: no parts for n > 0");
@@ -6260,8 +6285,9 @@ std::vector<std::int64_t> RandomSource::Partition(std::int64_t n, std::size_t pa
   return result;
 }
 
-std::vector<std::int64_t> RandomSource::NonDecreasing(std::size_t count, std::int64_t low,
-                                                      std::int64_t high) {
+CHECKLIB_ON_USE std::vector<std::int64_t> RandomSource::NonDecreasing(std::size_t count,
+                                                                      std::int64_t low,
+                                                                      std::int64_t high) {
   using checklib_detail::random::Refuse;
   if (low > high) Refuse("NonDecreasing: low > high");
   if (count == 0) return {};
@@ -6280,7 +6306,7 @@ std::vector<std::int64_t> RandomSource::NonDecreasing(std::size_t count, std::in
   return values;
 }
 
-std::string RandomSource::Parentheses(std::size_t pairs) {
+CHECKLIB_ON_USE std::string RandomSource::Parentheses(std::size_t pairs) {
   std::string all(pairs, '(');
   all.append(pairs + 1, ')');
   Shuffle(all);
@@ -6300,7 +6326,7 @@ std::string RandomSource::Parentheses(std::size_t pairs) {
   return text;
 }
 
-std::string RandomSource::String(std::size_t length, std::string_view alphabet) {
+CHECKLIB_ON_USE std::string RandomSource::String(std::size_t length, std::string_view alphabet) {
   if (alphabet.empty()) checklib_detail::random::Refuse("String: an empty alphabet");
   std::string text(length, ' ');
   for (char& c : text) {
@@ -6310,8 +6336,9 @@ std::string RandomSource::String(std::size_t length, std::string_view alphabet) 
   return text;
 }
 
-std::vector<RandomSource::Edge> RandomSource::Renamed(std::vector<Edge> edges, std::int32_t n,
-                                                      bool swapEnds, const char* what) {
+CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::Renamed(std::vector<Edge> edges,
+                                                                      std::int32_t n, bool swapEnds,
+                                                                      const char* what) {
   for (const Edge& e : edges) {
     if (e.first < 1 || e.first > n || e.second < 1 || e.second > n) {
       Finish(Fail, Compose("RandomSource: ", what, ": the edge ", e.first, " ", e.second,
@@ -6328,16 +6355,17 @@ std::vector<RandomSource::Edge> RandomSource::Renamed(std::vector<Edge> edges, s
   return edges;
 }
 
-std::vector<RandomSource::Edge> RandomSource::Relabel(std::vector<Edge> edges, std::int32_t n) {
+CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::Relabel(std::vector<Edge> edges,
+                                                                      std::int32_t n) {
   return Renamed(std::move(edges), n, false, "Relabel");
 }
 
-std::vector<RandomSource::Edge> RandomSource::RelabelUndirected(std::vector<Edge> edges,
-                                                                std::int32_t n) {
+CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::RelabelUndirected(
+    std::vector<Edge> edges, std::int32_t n) {
   return Renamed(std::move(edges), n, true, "RelabelUndirected");
 }
 
-std::vector<RandomSource::Edge> RandomSource::Tree(std::int32_t n) {
+CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::Tree(std::int32_t n) {
   if (n < 1) checklib_detail::random::Refuse("Tree: n < 1");
   std::vector<Edge> edges;
   if (n == 1) return edges;
@@ -6369,7 +6397,8 @@ std::vector<RandomSource::Edge> RandomSource::Tree(std::int32_t n) {
   return edges;
 }
 
-std::vector<RandomSource::Edge> RandomSource::PathLikeTree(std::int32_t n, std::int32_t spread) {
+CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::PathLikeTree(std::int32_t n,
+                                                                           std::int32_t spread) {
   if (n < 1 || spread < 1) checklib_detail::random::Refuse("PathLikeTree: n or spread below 1");
   std::vector<std::int32_t> parent(static_cast<std::size_t>(n) + 1, 0);
   for (std::int32_t v = 2; v <= n; ++v) {
@@ -6379,7 +6408,8 @@ std::vector<RandomSource::Edge> RandomSource::PathLikeTree(std::int32_t n, std::
   return checklib_detail::random::FromParents(*this, parent, n);
 }
 
-std::vector<RandomSource::Edge> RandomSource::StarLikeTree(std::int32_t n, std::int32_t centres) {
+CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::StarLikeTree(std::int32_t n,
+                                                                           std::int32_t centres) {
   if (n < 1 || centres < 1 || centres > n) {
     checklib_detail::random::Refuse("StarLikeTree: centres not in [1, n]");
   }
@@ -6391,7 +6421,8 @@ std::vector<RandomSource::Edge> RandomSource::StarLikeTree(std::int32_t n, std::
   return checklib_detail::random::FromParents(*this, parent, n);
 }
 
-std::vector<RandomSource::Edge> RandomSource::Caterpillar(std::int32_t n, std::int32_t spine) {
+CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::Caterpillar(std::int32_t n,
+                                                                          std::int32_t spine) {
   if (n < 1 || spine < 1 || spine > n)
     checklib_detail::random::Refuse("Caterpillar: spine not in [1, n]");
   std::vector<std::int32_t> parent(static_cast<std::size_t>(n) + 1, 0);
@@ -6402,7 +6433,8 @@ std::vector<RandomSource::Edge> RandomSource::Caterpillar(std::int32_t n, std::i
   return checklib_detail::random::FromParents(*this, parent, n);
 }
 
-std::vector<RandomSource::Edge> RandomSource::TreeOfDepth(std::int32_t n, std::int32_t depth) {
+CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::TreeOfDepth(std::int32_t n,
+                                                                          std::int32_t depth) {
   if (n < 1 || depth < 0 || depth > n - 1 || (depth == 0 && n > 1)) {
     checklib_detail::random::Refuse("TreeOfDepth: no tree of n vertices has that depth");
   }
@@ -6421,7 +6453,8 @@ std::vector<RandomSource::Edge> RandomSource::TreeOfDepth(std::int32_t n, std::i
   return checklib_detail::random::FromParents(*this, parent, n);
 }
 
-std::vector<RandomSource::Edge> RandomSource::ConnectedGraph(std::int32_t n, std::int64_t m) {
+CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::ConnectedGraph(std::int32_t n,
+                                                                             std::int64_t m) {
   const std::int64_t most = static_cast<std::int64_t>(n) * (n - 1) / 2;
   if (n < 1 || m < n - 1 || m > most) {
     checklib_detail::random::Refuse("ConnectedGraph: m not in [n - 1, n(n - 1)/2]");
@@ -6451,7 +6484,8 @@ std::vector<RandomSource::Edge> RandomSource::ConnectedGraph(std::int32_t n, std
   return edges;
 }
 
-std::vector<RandomSource::Edge> RandomSource::SimpleGraph(std::int32_t n, std::int64_t m) {
+CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::SimpleGraph(std::int32_t n,
+                                                                          std::int64_t m) {
   const std::int64_t most = static_cast<std::int64_t>(n) * (n - 1) / 2;
   if (n < 1 || m < 0 || m > most) {
     checklib_detail::random::Refuse("SimpleGraph: m not in [0, n(n - 1)/2]");
@@ -6470,8 +6504,9 @@ std::vector<RandomSource::Edge> RandomSource::SimpleGraph(std::int32_t n, std::i
   return RelabelUndirected(std::move(edges), n);
 }
 
-std::vector<RandomSource::Edge> RandomSource::BipartiteGraph(std::int32_t left, std::int32_t right,
-                                                             std::int64_t m) {
+CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::BipartiteGraph(std::int32_t left,
+                                                                             std::int32_t right,
+                                                                             std::int64_t m) {
   const std::int64_t most = static_cast<std::int64_t>(left) * right;
   if (left < 0 || right < 0 || m < 0 || m > most) {
     checklib_detail::random::Refuse("BipartiteGraph: m not in [0, left * right]");
@@ -6489,7 +6524,7 @@ std::vector<RandomSource::Edge> RandomSource::BipartiteGraph(std::int32_t left, 
   return edges;
 }
 
-std::vector<RandomSource::Edge> RandomSource::Dag(std::int32_t n, std::int64_t m) {
+CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::Dag(std::int32_t n, std::int64_t m) {
   const std::int64_t most = static_cast<std::int64_t>(n) * (n - 1) / 2;
   if (n < 1 || m < 0 || m > most) checklib_detail::random::Refuse("Dag: m not in [0, n(n - 1)/2]");
   const std::vector<std::int32_t> order = Permutation(n);
@@ -7900,7 +7935,7 @@ namespace checklib_detail::edges {
 using Edge = std::pair<std::int32_t, std::int32_t>;
 
 // "e[3] = 2 5" for the edge the message is about.
-ShortString Named(const char* name, std::size_t i, const Edge& e) {
+CHECKLIB_ON_USE ShortString Named(const char* name, std::size_t i, const Edge& e) {
   return Compose(name, '[', i, "] = ", e.first, ' ', e.second);
 }
 
@@ -7932,7 +7967,7 @@ struct Components {
 
 // For each edge, the index of the first earlier one that it repeats, or
 // m: undirected edges match either way round.
-std::vector<std::size_t> Repeats(const std::vector<Edge>& edges, bool directed) {
+CHECKLIB_ON_USE std::vector<std::size_t> Repeats(const std::vector<Edge>& edges, bool directed) {
   const std::size_t m = edges.size();
   const auto key = [&](std::size_t i) {
     const Edge& e = edges[i];
@@ -7952,7 +7987,7 @@ std::vector<std::size_t> Repeats(const std::vector<Edge>& edges, bool directed) 
 }
 
 // Whether the first count edges, directed, hold a cycle (Kahn's algorithm).
-bool HasCycle(const std::vector<Edge>& edges, std::size_t count, std::int32_t n) {
+CHECKLIB_ON_USE bool HasCycle(const std::vector<Edge>& edges, std::size_t count, std::int32_t n) {
   const auto size = static_cast<std::size_t>(n) + 1;
   std::vector<std::size_t> start(size + 1, 0), indegree(size, 0);
   for (std::size_t i = 0; i < count; ++i) {
@@ -7983,10 +8018,8 @@ bool HasCycle(const std::vector<Edge>& edges, std::size_t count, std::int32_t n)
 
 }  // namespace checklib_detail::edges
 
-std::vector<std::pair<std::int32_t, std::int32_t>> InputStream::ReadEdges(std::size_t m,
-                                                                          std::int32_t n,
-                                                                          const char* name,
-                                                                          GraphRule rule) {
+CHECKLIB_ON_USE std::vector<std::pair<std::int32_t, std::int32_t>> InputStream::ReadEdges(
+    std::size_t m, std::int32_t n, const char* name, GraphRule rule) {
   using namespace checklib_detail::edges;
   if (rule == GraphRule::Tree && (n < 1 || m != static_cast<std::size_t>(n) - 1)) {
     Finish(WrongAnswer,
