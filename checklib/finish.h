@@ -19,15 +19,7 @@ struct ResultFileState {
 };
 extern ResultFileState ResultFile;
 
-// Set by a validator's entry, whose verdict is about another stream than
-// OutputFile: an Ok then asks that stream for its end by its rules, where a
-// checker's Ok asks the output for no data left. Null in a checker.
-extern void (*JudgedEnd)();
-
-// Set when the program speaks English (CHECKLIB_ENGLISH): turns the
-// verdict's name and message, as Finish settled them, into English. Null
-// otherwise, so that the system's own texts go out byte for byte.
-extern void (*Translate)(ShortString& name, ShortString& message);
+// The library's own messages in English from now on (CHECKLIB_ENGLISH).
 void UseEnglishMessages();
 
 }  // namespace checklib_detail

@@ -99,11 +99,6 @@ struct LineEnds {
   std::uint64_t Count;
   std::size_t AfterLast;
 };
-// Counts a stream's lines as its buffer moves on: set by the rules and by
-// the forms that say where, and null until then, so that a program that
-// never names a place links no count.
-extern LineEnds (*LineCount)(const unsigned char* bytes, std::size_t size);
-
 // The stream's file and its fixed read buffer; the zeroed value is no file.
 struct StreamFile {
   int Fd;
@@ -115,11 +110,11 @@ struct StreamFile {
   // A line ended in CR with nothing more at hand: an LF that comes next is
   // that line end's, skipped when it is loaded.
   bool SkipLf;
-  // Lines are counted (by LineCount) as the buffer moves on only for a
-  // stream whose messages name the line and column: one read by rules, or
-  // any in the forms that say where, until the program reads its bytes
-  // itself.
-  bool CountsLines;
+  // Counts the lines as the buffer moves on, only for a stream whose
+  // messages name the line and column: one read by rules, or any in the
+  // forms that say where, until the program reads its bytes itself. Null
+  // when its lines are not counted.
+  LineEnds (*CountLines)(const unsigned char* bytes, std::size_t size);
   std::uint32_t Pos;  // index of the current character in Buffer
   std::uint32_t End;  // bytes in Buffer
   // Reads stay small for a small file, so that it touches only the stream's
@@ -171,6 +166,8 @@ struct RuleTable {
   // Makes place (a byte's, CurrentPlace or TokenPlace) the one the next
   // message names.
   void (*SetPlace)(InputStream& stream, std::uint64_t place);
+  // Counts the lines of a ruled stream, whose messages name the place.
+  LineEnds (*CountLines)(const unsigned char* bytes, std::size_t size);
 };
 
 // Set while the values of bounded reads are recorded for a constraints
@@ -211,18 +208,21 @@ extern unsigned char* (*OtherText)();
 // int32; a token past the type's range is said by the bounds.
 std::int64_t BoundedInteger(InputStream& stream, const Bounds& bounds, bool wide);
 
-// The entries' and harnesses' own, which reach into a stream.
+// The harnesses' own: closes the stream's file and returns it to the zeroed
+// state.
 void ResetStream(InputStream& stream);
+// A validator's streams: judged reads standard input, as the stream whose
+// problems are the verdict (the role Output) by the Exact rules; InputFile,
+// when it is not judged, opens input, which must be there (an answer
+// validator's); every other stream is empty.
 void OpenJudgedStreams(InputStream& judged, const char* input);
 
-// Where a classic read's message stands in its file, for the forms whose
-// judges are told ("line 3, column 5: "): set by their entries; null in the
-// native form, whose messages are the system's own.
+// The place of a message that is where the reading stands, for the forms
+// whose judges are told where a classic read's fault stands ("line 3,
+// column 5: "); the native form's messages are the system's own.
 inline constexpr std::uint64_t CurrentPlace = UINT64_MAX;
 // A place that is where the token just read starts.
 inline constexpr std::uint64_t TokenPlace = UINT64_MAX - 1;
-extern ShortString (*PlaceClassic)(const InputStream& stream, std::uint64_t place,
-                                   const ShortString& message);
 // The message after "line L, column C: ", place being where the reading
 // stands when it is CurrentPlace, where the token just read starts when it
 // is TokenPlace.
@@ -410,7 +410,7 @@ class alignas(checklib_detail::PageSize) InputStream {
   // bytes so keeps its own count of lines: the stream's classic messages
   // name no place from then on, and its lines are no longer counted.
   void SkipBytes(std::size_t count) {
-    State.DataFile.CountsLines = State.Rules != nullptr;
+    State.DataFile.CountLines = State.Rules != nullptr ? State.Rules->CountLines : nullptr;
     Prime();
     const std::size_t left = State.DataFile.End - State.DataFile.Pos;
     MoveTo(State.DataFile.Pos + static_cast<std::uint32_t>(count < left ? count : left));

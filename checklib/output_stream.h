@@ -15,18 +15,17 @@
 
 namespace checklib_detail {
 
-// Where a stream's bytes go, set by the program's entry: Open gives the
-// descriptor at the first write (-1 when it cannot); Failed, when opening or
-// writing fails, ends the run or returns, and the stream then drops what it
-// is given. FlushLines sends each line as it ends. All zero at start, so
-// that the stream costs no start-up.
+// Where a stream's bytes go: the form's binding of the stream (see
+// OutputBinding) opens it at the first write, unless a talk bound it
+// already. Failed, when set by the talk, stands for the binding's. A
+// failure with neither ends the run. FlushLines sends each line as it ends.
+// All zero at start, so that the stream costs no start-up.
 struct OutputState {
   int Fd;
   bool Opened;
   bool Dropping;
   bool FlushLines;
   std::uint32_t Size;
-  int (*Open)();
   void (*Failed)();
   // Writes the bytes whole, false on failure; the descriptor's plain write
   // when null. Replies is the stream of the process written to.
@@ -41,6 +40,9 @@ class OutputStream;
 namespace checklib_detail {
 // The stream's state, for the entries that bind it.
 OutputState& StateOf(OutputStream& stream);
+// A harness's own: the stream as at process start, its file left open (the
+// talk's may be standard output).
+void ResetOutput(OutputStream& stream);
 }  // namespace checklib_detail
 
 class OutputStream {

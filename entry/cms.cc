@@ -13,6 +13,8 @@
 #include "checklib/judge/start_up.h"
 #include "checklib/judge_arguments.h"
 #include "checklib/messages.h"
+#include "checklib/read/place.h"
+#include "checklib/text/form.h"
 #include "checklib/text/utf8.h"
 #include "checklib/verdict/judge_state.h"
 #include "checklib/verdict/protocol.h"
@@ -21,7 +23,6 @@
 // The protocol's plumbing, which lives in the library's own namespace.
 namespace {
 using checklib_detail::Report;
-using checklib_detail::SetReporter;
 using checklib_detail::ShowCharacter;
 using checklib_detail::ShownCharacter;
 
@@ -113,11 +114,30 @@ void Say(const char* text) {
   (void)platform::WriteAll(platform::StandardError, text, std::strlen(text));
 }
 
+// The form: the outcome on standard output, the message on standard error
+// in UTF-8 that says where a classic read's fault stands; a manager ends its
+// talk first.
+constexpr checklib_detail::Form CmsForm = {
+#if defined(CHECKLIB_INTERACTOR)
+    checklib_detail::EndTalkOnce,
+#else
+    nullptr,
+#endif
+    nullptr,
+    ReportCms,
+    checklib_detail::AppendUtf8Text,
+    checklib_detail::PlacedClassic,
+    checklib_detail::CountLineEnds,
+    nullptr,
+    nullptr,
+    {},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
-  checklib_detail::UseJudgeMessages();
+  checklib_detail::InstallForm(CmsForm);
 #if defined(CHECKLIB_INTERACTOR)
   // A Communication task's manager: the FIFOs from and to each process of
   // the submission, in pairs, the test's input on standard input; no
@@ -135,7 +155,6 @@ int main(int argc, char** argv) {
     Say(": more processes than an interactor talks with\n");
     platform::Exit(EvaluationFailed);
   }
-  SetReporter(ReportCms);
   int fromFds[MaxContestants], toFds[MaxContestants];
   const char* fromNames[MaxContestants];
   for (int n = 0; n < processes; ++n) {
@@ -160,7 +179,6 @@ int main(int argc, char** argv) {
     Say(" input correct_output contestant_output [task_type]\n");
     platform::Exit(EvaluationFailed);
   }
-  SetReporter(ReportCms);
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, false);
   OpenValidatorStreams(platform::Argument(1), platform::Argument(3), platform::Argument(2));
 #endif

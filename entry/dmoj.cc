@@ -18,6 +18,8 @@
 #include "checklib/finish.h"
 #include "checklib/judge/interaction.h"
 #include "checklib/judge/start_up.h"
+#include "checklib/read/place.h"
+#include "checklib/text/form.h"
 #include "checklib/text/utf8.h"
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
@@ -29,7 +31,6 @@ using checklib_detail::RenderShown;
 using checklib_detail::RenderText;
 using checklib_detail::Report;
 using checklib_detail::ReportLine;
-using checklib_detail::SetReporter;
 
 constexpr int Accepted = 0;
 constexpr int WrongAnswerExit = 1;
@@ -144,11 +145,32 @@ void ReportInteractor(const Report& report) {
 }
 #endif
 
+// The form: the verdict as DMOJ's exit codes, the message in UTF-8 that
+// says where a classic read's fault stands; an interactor ends its talk
+// first.
+constexpr checklib_detail::Form DmojForm = {
+#if defined(CHECKLIB_INTERACTOR)
+    checklib_detail::EndTalkOnce,
+    nullptr,
+    ReportInteractor,
+#else
+    nullptr,
+    nullptr,
+    ReportDmoj,
+#endif
+    checklib_detail::AppendUtf8Text,
+    checklib_detail::PlacedClassic,
+    checklib_detail::CountLineEnds,
+    nullptr,
+    nullptr,
+    {},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
-  checklib_detail::UseJudgeMessages();
+  checklib_detail::InstallForm(DmojForm);
 #if defined(CHECKLIB_INTERACTOR)
   if (platform::ArgumentCount() != 2) {
     Say(platform::StandardError, "usage: ");
@@ -156,7 +178,6 @@ int main(int argc, char** argv) {
     Say(platform::StandardError, " input_file answer_file < submission's output > its input\n");
     platform::Exit(InternalError);
   }
-  SetReporter(ReportInteractor);
   checklib_detail::StartInteraction(platform::StandardOutput);
   OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
 #else
@@ -166,7 +187,6 @@ int main(int argc, char** argv) {
     Say(platform::StandardOutput, " input_file output_file answer_file\n");
     platform::Exit(InternalError);
   }
-  SetReporter(ReportDmoj);
   OpenValidatorStreams(platform::Argument(1), platform::Argument(2), platform::Argument(3));
 #endif
   RunChecker();

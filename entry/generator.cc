@@ -16,6 +16,8 @@
 #include "checklib/judge/start_up.h"
 #include "checklib/judge_arguments.h"
 #include "checklib/output_stream.h"
+#include "checklib/read/place.h"
+#include "checklib/text/form.h"
 #include "checklib/text/utf8.h"
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
@@ -25,7 +27,6 @@ namespace {
 using checklib_detail::RenderText;
 using checklib_detail::Report;
 using checklib_detail::ReportLine;
-using checklib_detail::SetReporter;
 }  // namespace
 
 RandomSource Random;
@@ -195,6 +196,22 @@ void ReportGenerator(const Report& report) {
 
 void NoEnd() {}
 
+// The form: no judged file to end, the verdict an exit code with the fault
+// on standard error in UTF-8, the input to standard output and the answer
+// to testcase.ans.
+constexpr Form GeneratorForm = {
+    nullptr,
+    NoEnd,
+    ReportGenerator,
+    AppendUtf8Text,
+    PlacedClassic,
+    CountLineEnds,
+    nullptr,
+    nullptr,
+    {{&GeneratedInput, OpenStandardOutput, InputFailed},
+     {&GeneratedAnswer, OpenAnswer, AnswerFailed}},
+};
+
 }  // namespace checklib_detail::generator
 
 int GeneratorArgumentCount() { return checklib_detail::generator::PositionalCount; }
@@ -233,13 +250,7 @@ std::string_view TextArgument(std::string_view name, std::string_view fallback) 
 int main(int argc, char** argv) {
   namespace g = checklib_detail::generator;
   platform::Start(argc, argv);
-  checklib_detail::UseJudgeMessages();
-  SetReporter(g::ReportGenerator);
-  checklib_detail::JudgedEnd = g::NoEnd;
-  checklib_detail::StateOf(GeneratedInput).Open = g::OpenStandardOutput;
-  checklib_detail::StateOf(GeneratedInput).Failed = g::InputFailed;
-  checklib_detail::StateOf(GeneratedAnswer).Open = g::OpenAnswer;
-  checklib_detail::StateOf(GeneratedAnswer).Failed = g::AnswerFailed;
+  checklib_detail::InstallForm(g::GeneratorForm);
   g::ReadArguments();
   Random.Seed(g::SeedValue);
   RunGenerator();

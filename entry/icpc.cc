@@ -16,7 +16,9 @@
 #include "checklib/judge/start_up.h"
 #include "checklib/judge_arguments.h"
 #include "checklib/output_stream.h"
+#include "checklib/read/place.h"
 #include "checklib/short_string.h"
+#include "checklib/text/form.h"
 #include "checklib/text/utf8.h"
 #include "checklib/verdict/judge_state.h"
 #include "checklib/verdict/protocol.h"
@@ -29,7 +31,6 @@ using checklib_detail::RenderShown;
 using checklib_detail::RenderText;
 using checklib_detail::Report;
 using checklib_detail::ReportLine;
-using checklib_detail::SetReporter;
 
 constexpr int Accepted = 42;
 constexpr int Rejected = 43;
@@ -349,11 +350,27 @@ void ReportIcpc(const Report& report) {
   platform::Exit(report.Code == Ok ? Accepted : Rejected);
 }
 
+// The form: the talk's end before any verdict, the feedback folder's files,
+// UTF-8 messages that say where a classic read's fault stands, passes read
+// from the folder and the next pass's files written there.
+constexpr checklib_detail::Form IcpcForm = {
+    checklib_detail::EndTalkOnce,
+    nullptr,
+    ReportIcpc,
+    checklib_detail::AppendUtf8Text,
+    checklib_detail::PlacedClassic,
+    checklib_detail::CountLineEnds,
+    ReadPassNumber,
+    OpenPassData,
+    {{&NextPassInput, OpenNextPass, NextPassFailed},
+     {&NextPassData, OpenNextPassData, NextPassDataFailed}},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
-  checklib_detail::UseJudgeMessages();
+  checklib_detail::InstallForm(IcpcForm);
   if (platform::ArgumentCount() < 3) {
     Say("usage: ");
     JudgeErrorLine(" judge_input judge_answer feedback_dir [flags ...] < team_output");
@@ -366,14 +383,6 @@ int main(int argc, char** argv) {
   while (Folder.Length > 0 && platform::IsPathSeparator(Folder.Path[Folder.Length - 1])) {
     --Folder.Length;
   }
-  SetReporter(ReportIcpc);
-  // The pass is read from the feedback folder only when asked, so that a
-  // run judged in one pass spends nothing on it.
-  checklib_detail::Passes = {true, ReadPassNumber, 0, false, OpenPassData, 0};
-  checklib_detail::StateOf(NextPassInput).Open = OpenNextPass;
-  checklib_detail::StateOf(NextPassInput).Failed = NextPassFailed;
-  checklib_detail::StateOf(NextPassData).Open = OpenNextPassData;
-  checklib_detail::StateOf(NextPassData).Failed = NextPassDataFailed;
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);
   // BAPCtools' `bt constraints` asks an output validator too, when it reads
   // the answers: the answer's and the output's values, which the input

@@ -8,11 +8,25 @@
 #include "checklib/compose.h"
 #include "checklib/judge/interaction.h"
 #include "checklib/judge/start_up.h"
+#include "checklib/text/form.h"
 #include "platform/platform.h"
+
+namespace {
+
+// The form: the system's own, and for an interactor the talk's end before
+// any verdict.
+#if defined(CHECKLIB_INTERACTOR)
+constexpr checklib_detail::Form NativeInteractorForm = {
+    checklib_detail::EndTalkOnce, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {},
+};
+#endif
+
+}  // namespace
 
 int main(int argc, char** argv) {
   platform::Start(argc, argv);
 #if defined(CHECKLIB_INTERACTOR)
+  checklib_detail::InstallForm(NativeInteractorForm);
   const int count = platform::ArgumentCount();
   if (count != 2 && count != 3) {
     Finish(Fail, Compose("usage: ", ProgramNameOr("interactor"),
@@ -23,6 +37,7 @@ int main(int argc, char** argv) {
   checklib_detail::StartInteraction(platform::StandardOutput);
   OpenStreams(platform::Argument(1), nullptr, platform::Argument(2));
 #else
+  checklib_detail::InstallForm(checklib_detail::NativeForm);
   StartUp();
 #endif
   RunChecker();

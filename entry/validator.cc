@@ -11,7 +11,9 @@
 #include "checklib/judge/constraints.h"
 #include "checklib/judge/start_up.h"
 #include "checklib/judge_arguments.h"
+#include "checklib/read/place.h"
 #include "checklib/short_string.h"
+#include "checklib/text/form.h"
 #include "checklib/text/utf8.h"
 #include "checklib/verdict/judge_state.h"
 #include "checklib/verdict/protocol.h"
@@ -23,7 +25,6 @@ using checklib_detail::OpenJudgedStreams;
 using checklib_detail::RenderText;
 using checklib_detail::Report;
 using checklib_detail::ReportLine;
-using checklib_detail::SetReporter;
 }  // namespace
 
 namespace checklib_detail::validator {
@@ -66,21 +67,27 @@ void ReportValidator(const Report& report) {
 
 void JudgedEnd() { Judged.ReadEnd(); }
 
+// The form: the judged data must end by its rules, the verdict is an exit
+// code with the reason on standard error, in UTF-8 that says where a
+// classic read's fault stands.
+constexpr Form ValidatorForm = {
+    nullptr, JudgedEnd, ReportValidator, AppendUtf8Text, PlacedClassic, CountLineEnds, nullptr,
+    nullptr, {},
+};
+
 }  // namespace checklib_detail::validator
 
 int main(int argc, char** argv) {
   namespace v = checklib_detail::validator;
   platform::Start(argc, argv);
-  checklib_detail::UseJudgeMessages();
+  checklib_detail::InstallForm(v::ValidatorForm);
   if (v::ForAnswer && platform::ArgumentCount() < 1) {
     v::Say(Compose("usage: ", v::Name(), " input [arguments] < answer"));
     platform::Exit(v::OwnFault);
   }
-  SetReporter(v::ReportValidator);
   const int first = v::ForAnswer ? 2 : 1;
   checklib_detail::SetJudgeArguments(first, platform::ArgumentCount() - first + 1, true);
   if (checklib_detail::ConstraintsPath() != nullptr) checklib_detail::StartConstraints();
-  checklib_detail::JudgedEnd = v::JudgedEnd;
   OpenJudgedStreams(v::Judged, v::ForAnswer ? platform::Argument(1) : nullptr);
   RunValidator();
   // A validator that returns has found nothing wrong; the data must still

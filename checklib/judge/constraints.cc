@@ -9,6 +9,8 @@
 
 #include "checklib/compose.h"
 #include "checklib/input_stream.h"
+#include "checklib/judge/run_reset.h"
+#include "checklib/text/on_use.h"
 #include "numfmt/numfmt.h"
 #include "platform/platform.h"
 
@@ -147,6 +149,21 @@ void StartConstraints(bool withInput) {
   constraints::Started = true;
   constraints::WithInput = withInput;
   Constraints = &constraints::Recorder;
+}
+
+// A harness's own: in the one-file header, no program holds it.
+CHECKLIB_ON_USE void ResetConstraints() {
+  using namespace constraints;
+  for (std::size_t i = 0; i < Count; ++i) std::free(Entries[i].Name);
+  std::free(Entries);
+  std::free(Slots);
+  Entries = nullptr;
+  Slots = nullptr;
+  Count = Capacity = SlotCount = 0;
+  Lost = 0;
+  Started = false;
+  WithInput = true;
+  Constraints = nullptr;
 }
 
 bool WriteConstraints() {

@@ -4,16 +4,16 @@
 
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
+#include "checklib/judge/run_reset.h"
 #include "checklib/messages.h"
 #include "checklib/output_stream.h"
+#include "checklib/text/on_use.h"
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
 OutputStream ContestantInput;
 
 namespace {
-
-using checklib_detail::SetBeforeVerdict;
 
 // Process 0 is OutputFile and ContestantInput; the others, only in a CMS
 // task of several processes, are here: static, untouched unless used.
@@ -22,6 +22,9 @@ InputStream MoreOutputs[MaxContestants - 1];
 OutputStream MoreInputs[MaxContestants - 1];
 // The FIFOs whose writer may not have come yet.
 bool AwaitFirst[MaxContestants];
+// Between the talk's start and its end, which every Finish asks for, a
+// start-over's too.
+bool Talking = false;
 
 InputStream& OutputOf(int n) { return n == 0 ? OutputFile : MoreOutputs[n - 1]; }
 OutputStream& InputOf(int n) { return n == 0 ? ContestantInput : MoreInputs[n - 1]; }
@@ -196,9 +199,38 @@ ContestantStreams Contestant(int n) {
 
 namespace checklib_detail {
 
+// A harness's own: in the one-file header, no program holds it.
+CHECKLIB_ON_USE void ResetTalk() {
+  for (int n = 0; n < MaxContestants; ++n) {
+    Spill& spill = Spills[n];
+    for (SpillChunk* chunk = spill.First; chunk != nullptr;) {
+      SpillChunk* const next = chunk->Next;
+      std::free(chunk);
+      chunk = next;
+    }
+    spill = Spill{};
+    AwaitFirst[n] = false;
+  }
+  for (InputStream& stream : MoreOutputs) ResetStream(stream);
+  for (OutputStream& stream : MoreInputs) ResetOutput(stream);
+  ResetOutput(ContestantInput);
+  Processes = 1;
+  Talking = false;
+  // The texts it gave are the harness's to lose: a run of several
+  // processes is never run twice in one process.
+  OtherText = nullptr;
+}
+
+void EndTalkOnce() {
+  if (!Talking) return;
+  // First: a failure on the way ends the run, whose Finish comes here again.
+  Talking = false;
+  EndTalk();
+}
+
 void StartInteraction(int toContestant) {
   Bind(0, toContestant);
-  SetBeforeVerdict(EndTalk);
+  Talking = true;
 }
 
 void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds) {
@@ -209,7 +241,7 @@ void StartTalks(int count, const int* fromFds, const char* const* fromNames, con
     AwaitFirst[n] = true;
     checklib_detail::StreamControl::Attach(OutputOf(n), fromFds[n], fromNames[n], Output);
   }
-  SetBeforeVerdict(EndTalk);
+  Talking = true;
 }
 
 }  // namespace checklib_detail

@@ -17,6 +17,11 @@ void StartInteraction(int toContestant);
 // for its writer (platform::AwaitWriter).
 void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds);
 
+// The step before the verdict in the forms that talk: each process gets the
+// rest and the end of its input. Does its work once, and nothing before a
+// talk has started.
+void EndTalkOnce();
+
 }  // namespace checklib_detail
 
 #endif  // CHECKLIB_INTERACTION_H_

@@ -4,7 +4,10 @@
 
 #include "checklib/finish.h"
 #include "checklib/judge/constraints.h"
+#include "checklib/judge/run_reset.h"
 #include "checklib/messages.h"
+#include "checklib/text/form.h"
+#include "checklib/text/on_use.h"
 #include "checklib/verdict/judge_state.h"
 #include "platform/platform.h"
 
@@ -78,6 +81,18 @@ void SetTeamMessage(const ShortString& message) { checklib_detail::TeamMessage =
 
 int PassNumber() {
   checklib_detail::PassState& passes = checklib_detail::Passes;
-  if (passes.Number == 0) passes.Number = passes.Read != nullptr ? passes.Read() : 1;
+  if (passes.Number == 0) {
+    int (*const read)() = checklib_detail::CurrentForm().ReadPass;
+    passes.Number = read != nullptr ? read() : 1;
+  }
   return passes.Number;
+}
+
+// A harness's own: in the one-file header, no program holds it.
+CHECKLIB_ON_USE void checklib_detail::ResetJudgeArguments() {
+  arguments::FirstJudgeArgument = arguments::JudgeArguments = 0;
+  arguments::ArgumentsAreFlags = false;
+  arguments::ConstraintsAt = 0;
+  FeedbackFolder = {nullptr, 0, '/'};
+  DiffPosition = {false, 0, 0};
 }

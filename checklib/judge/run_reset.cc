@@ -1,6 +1,8 @@
 #include "checklib/judge/run_reset.h"
 
 #include "checklib/finish.h"
+#include "checklib/text/form.h"
+#include "checklib/verdict/judge_state.h"
 
 void checklib_detail::ResetStream(InputStream& stream) {
   checklib_detail::StreamControl::CloseFile(stream);
@@ -15,7 +17,7 @@ void checklib_detail::ResetStream(InputStream& stream) {
   state.DataFile.BeforeRead = nullptr;
   state.DataFile.LoadPending = nullptr;
   state.DataFile.SkipLf = false;
-  state.DataFile.CountsLines = false;
+  state.DataFile.CountLines = nullptr;
   state.DataFile.Offset = state.DataFile.LinesBefore = state.DataFile.LineStart = 0;
   state.Rules = nullptr;
   state.DataFile.TokenStart = state.DataFile.TokenEnd = 0;
@@ -24,9 +26,31 @@ void checklib_detail::ResetStream(InputStream& stream) {
   state.Role = Input;
 }
 
+void checklib_detail::ResetOutput(OutputStream& stream) {
+  OutputState& s = StateOf(stream);
+  // Field by field: the buffer's pages stay untouched.
+  s.Fd = 0;
+  s.Opened = s.Dropping = s.FlushLines = false;
+  s.Size = 0;
+  s.Failed = nullptr;
+  s.Send = nullptr;
+  s.Replies = nullptr;
+}
+
 void checklib_detail::ResetRunState() {
+  InstallForm(NativeForm);
   ResetStream(InputFile);
   ResetStream(OutputFile);
   ResetStream(AnswerFile);
-  checklib_detail::ResultFile = {ShortString{}, "", false};
+  ResetOutput(NextPassInput);
+  ResetOutput(NextPassData);
+  ResultFile = {ShortString{}, "", false};
+  TeamMessage = {false, {}};
+  Score = {false, 0, {}, false, 0};
+  Passes = {0, false, 0};
+  ResetJudgeArguments();
+  ResetJudgeLines();
+  ResetPassData();
+  ResetConstraints();
+  ResetTalk();
 }

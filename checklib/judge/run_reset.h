@@ -5,15 +5,24 @@
 #define CHECKLIB_RUN_RESET_H_
 
 #include "checklib/input_stream.h"
+#include "checklib/output_stream.h"
 
 namespace checklib_detail {
 
-// Returns every global of the library to its state at process start, closing
-// open files.
+// Returns every global of the library to its state at process start,
+// closing the files the streams read: the form back to the native one, the
+// streams, the result file, the judge's arguments and feedback folder, the
+// score, the team's and the jury's messages, the passes, the constraints
+// and the talk. Left as they are: the language, chosen before main, and
+// the contents of buffers and caches that no run reads before it writes
+// them. (ResetStream, for one stream, stands beside the stream.)
 void ResetRunState();
 
-// Closes the stream's file and returns it to the zeroed state.
-void ResetStream(InputStream& stream);
+// Each layer's own part, which ResetRunState calls.
+void ResetJudgeArguments();
+void ResetPassData();
+void ResetConstraints();
+void ResetTalk();
 
 }  // namespace checklib_detail
 

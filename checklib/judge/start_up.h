@@ -22,13 +22,8 @@ void OpenStreams(const char* input, const char* output, const char* answer);
 // that cannot be opened ends the run as Fail with its name.
 void OpenValidatorStreams(const char* input, const char* output, const char* answer);
 
-// A validator's streams: judged reads standard input, as the stream whose
-// problems are the verdict (the role Output) by the Exact rules; InputFile,
-// when it is not judged, opens input, which must be there (an answer
-// validator's); every other stream is empty.
-namespace checklib_detail {
-void OpenJudgedStreams(InputStream& judged, const char* input);
-}
+// A validator's streams: checklib_detail::OpenJudgedStreams, declared
+// beside the stream, whose friend it is.
 
 // The program's name as it was called, for usage and judge-error lines, or
 // fallback when the system gave none.

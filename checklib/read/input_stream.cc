@@ -11,18 +11,15 @@
 #include "checklib/finish.h"
 #include "checklib/integer_syntax.h"
 #include "checklib/messages.h"
+#include "checklib/read/place.h"
 #include "checklib/syntax/plain_decimal.h"
+#include "checklib/text/form.h"
 #include "checklib/text/utf8.h"
 #include "platform/platform.h"
 
 InputStream InputFile;
 InputStream OutputFile;
 InputStream AnswerFile;
-
-ShortString (*checklib_detail::PlaceClassic)(const InputStream&, std::uint64_t,
-                                             const ShortString&) = nullptr;
-checklib_detail::LineEnds (*checklib_detail::LineCount)(const unsigned char*,
-                                                        std::size_t) = nullptr;
 
 namespace {
 
@@ -86,7 +83,7 @@ void InputStream::Bind(int fd) {
   State.DataFile.ReadSize = SmallReadSize();
   State.DataFile.BytesRead = 0;
   State.DataFile.Offset = State.DataFile.LinesBefore = State.DataFile.LineStart = 0;
-  State.DataFile.CountsLines = State.Rules != nullptr || checklib_detail::PlaceClassic != nullptr;
+  State.DataFile.CountLines = checklib_detail::LineCounter(State.Rules);
   State.DataFile.TokenStart = State.DataFile.TokenEnd = 0;
   if (State.DataFile.Interactive) {
     State.Pending = true;
@@ -127,7 +124,7 @@ bool InputStream::Refill() {
   // file the last bytes stay, so that a message about them still says where
   // they stand.
   const checklib_detail::LineEnds ends =
-      f.CountsLines ? checklib_detail::LineCount(f.Buffer, f.End) : checklib_detail::LineEnds{0, 0};
+      f.CountLines != nullptr ? f.CountLines(f.Buffer, f.End) : checklib_detail::LineEnds{0, 0};
   const auto got = platform::Read(f.Fd, f.Buffer, f.ReadSize);
   if (got < 0) Finish(Fail, text::ReadError + State.FileName);
   if (got == 0) {
@@ -201,8 +198,8 @@ ShortString InputStream::ReadToken(CharSet skipSet, CharSet stopSet) {
 
 void InputStream::LetGo(std::uint32_t count) {
   checklib_detail::StreamFile& f = State.DataFile;
-  if (f.CountsLines) {
-    const checklib_detail::LineEnds ends = checklib_detail::LineCount(f.Buffer, count);
+  if (f.CountLines != nullptr) {
+    const checklib_detail::LineEnds ends = f.CountLines(f.Buffer, count);
     f.LinesBefore += ends.Count;
     if (ends.Count != 0) f.LineStart = f.Offset + ends.AfterLast;
   }
@@ -267,8 +264,8 @@ void InputStream::FinishAt(std::uint64_t place, Verdict verdict, const ShortStri
   // their table, so that a program that never sets rules links none of it.
   if (State.Rules != nullptr) {
     State.Rules->SetPlace(*this, place);
-  } else if (checklib_detail::PlaceClassic != nullptr) {
-    FinishSaid(verdict, checklib_detail::PlaceClassic(*this, place, message));
+  } else if (checklib_detail::CurrentForm().PlaceClassic != nullptr) {
+    FinishSaid(verdict, checklib_detail::CurrentForm().PlaceClassic(*this, place, message));
   }
   Finish(verdict, message);
 }
@@ -276,7 +273,7 @@ void InputStream::FinishAt(std::uint64_t place, Verdict verdict, const ShortStri
 void InputStream::NotExpected(const ShortString& token, const ShortString& expected) {
   // Appended in place: the native form copies no text for its bytes.
   ShortString message = text::InsteadOf;
-  if (checklib_detail::Utf8Text == nullptr) {
+  if (checklib_detail::CurrentForm().Utf8Text == nullptr) {
     message.Append(token);
   } else {
     message.Append(checklib_detail::FileText(token));

@@ -8,11 +8,21 @@
 
 #include "checklib/input_stream.h"
 #include "checklib/short_string.h"
+#include "checklib/text/form.h"
 
 namespace checklib_detail {
 
 // The line ends among bytes, many bytes at a time.
 LineEnds CountLineEnds(const unsigned char* bytes, std::size_t size);
+
+// How a stream's lines are counted as its buffer moves on: by its rules,
+// or by the form when it says where a classic read's fault stands; null
+// when they are not, so that such a program links no count.
+using LineCounting = LineEnds (*)(const unsigned char* bytes, std::size_t size);
+inline LineCounting LineCounter(const RuleTable* rules) {
+  if (rules != nullptr) return rules->CountLines;
+  return CurrentForm().PlaceClassic != nullptr ? CurrentForm().LineCount : nullptr;
+}
 
 // "line L, column C: " before the message, for a place in the file that is
 // in the buffer or on the line that holds the buffer's first byte.

@@ -79,7 +79,7 @@ ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint6
                                            const ShortString& message) {
   // Lines no longer counted (the program reads bytes): no place, rather
   // than a wrong one.
-  if (!stream.State.DataFile.CountsLines) return message;
+  if (stream.State.DataFile.CountLines == nullptr) return message;
   const std::uint64_t at = place == CurrentPlace ? stream.Here()
                            : place == TokenPlace ? stream.LastTokenStart()
                                                  : place;

@@ -445,12 +445,12 @@ struct Ruled {
 
 namespace checklib_detail::rules {
 
-constexpr RuleTable ExactTable = {ReadRules::Exact, Ruled::Integer, Ruled::Real,
-                                  Ruled::Word,      Ruled::Line,    Ruled::ExactLineEnd,
-                                  Ruled::Placed,    Ruled::SetPlace};
-constexpr RuleTable FormatTable = {ReadRules::Format, Ruled::Integer, Ruled::Real,
-                                   Ruled::Word,       Ruled::Line,    Ruled::FormatLineEnd,
-                                   Ruled::Placed,     Ruled::SetPlace};
+constexpr RuleTable ExactTable = {ReadRules::Exact, Ruled::Integer,  Ruled::Real,
+                                  Ruled::Word,      Ruled::Line,     Ruled::ExactLineEnd,
+                                  Ruled::Placed,    Ruled::SetPlace, CountLineEnds};
+constexpr RuleTable FormatTable = {ReadRules::Format, Ruled::Integer,  Ruled::Real,
+                                   Ruled::Word,       Ruled::Line,     Ruled::FormatLineEnd,
+                                   Ruled::Placed,     Ruled::SetPlace, CountLineEnds};
 
 }  // namespace checklib_detail::rules
 
@@ -555,8 +555,7 @@ void InputStream::SetRules(ReadRules rules) {
   State.Rules = rules == ReadRules::Exact    ? &checklib_detail::rules::ExactTable
                 : rules == ReadRules::Format ? &checklib_detail::rules::FormatTable
                                              : nullptr;
-  State.DataFile.CountsLines = State.Rules != nullptr || checklib_detail::PlaceClassic != nullptr;
-  if (State.Rules != nullptr) checklib_detail::LineCount = checklib_detail::CountLineEnds;
+  State.DataFile.CountLines = checklib_detail::LineCounter(State.Rules);
 }
 
 void InputStream::ReadSpace() {

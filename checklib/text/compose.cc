@@ -1,5 +1,6 @@
 #include "checklib/compose.h"
 
+#include "checklib/text/form.h"
 #include "checklib/text/utf8.h"
 #include "numfmt/numfmt.h"
 
@@ -21,8 +22,8 @@ std::size_t CharacterLength(unsigned char lead) {
 }  // namespace
 
 void AppendText(ShortString& message, const unsigned char* bytes, std::size_t size) {
-  if (Utf8Text != nullptr) {
-    (void)Utf8Text(message, bytes, size);
+  if (CurrentForm().Utf8Text != nullptr) {
+    (void)CurrentForm().Utf8Text(message, bytes, size);
     return;
   }
   std::size_t room = ShortString::Capacity - message.Length;

@@ -4,9 +4,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "checklib/checklib.h"
+#include "checklib/compose.h"
 #include "checklib/finish.h"
 #include "checklib/messages.h"
+#include "checklib/text/form.h"
 
 namespace {
 

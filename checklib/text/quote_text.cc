@@ -1,4 +1,5 @@
 #include "checklib/compose.h"
+#include "checklib/text/form.h"
 #include "checklib/text/utf8.h"
 #include "platform/platform.h"
 
@@ -22,7 +23,7 @@ Shown CharacterAt(std::string_view text, std::size_t at) {
   const unsigned point = checklib_detail::Utf8Point(bytes + at, size);
   const unsigned char glyph = platform::Cp866ByteOf(point);
   if (glyph != 0) return {size, Kind::Glyph, glyph};
-  if (checklib_detail::Utf8Text != nullptr && !checklib_detail::Utf8Invisible(point))
+  if (checklib_detail::CurrentForm().Utf8Text != nullptr && !checklib_detail::Utf8Invisible(point))
     return {size, Kind::Run, 0};
   return {1, Kind::Escape, 0};
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "checklib/text/form.h"
 #include "checklib/text/utf8.h"
 #include "platform/platform.h"
 
@@ -21,8 +22,8 @@ ShortString checklib_detail::PathName(const char* path) {
 ShortString checklib_detail::PathName(const char* path, std::size_t size) {
   ShortString s{};
   // Where the judge reads UTF-8, a name is text like any other.
-  if (Utf8Text != nullptr) {
-    (void)Utf8Text(s, reinterpret_cast<const unsigned char*>(path), size);
+  if (CurrentForm().Utf8Text != nullptr) {
+    (void)CurrentForm().Utf8Text(s, reinterpret_cast<const unsigned char*>(path), size);
     return s;
   }
   s.Length =
@@ -30,4 +31,5 @@ ShortString checklib_detail::PathName(const char* path, std::size_t size) {
   return s;
 }
 
-std::size_t (*checklib_detail::Utf8Text)(ShortString&, const unsigned char*, std::size_t) = nullptr;
+// In the smallest library, since every layer above asks it.
+const checklib_detail::Form* checklib_detail::RunForm = &checklib_detail::NativeForm;

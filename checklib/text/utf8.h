@@ -8,13 +8,10 @@
 #include <cstddef>
 
 #include "checklib/short_string.h"
+#include "checklib/text/form.h"
 
 namespace checklib_detail {
 
-// Set by those forms' entries before anything is composed, to
-// AppendUtf8Text; null in the native form, whose texts are bytes as the
-// system's always were, and which then links none of it.
-extern std::size_t (*Utf8Text)(ShortString& message, const unsigned char* bytes, std::size_t size);
 inline constexpr unsigned char Utf8Open = 0x0E;
 inline constexpr unsigned char Utf8Close = 0x0F;
 
@@ -35,17 +32,12 @@ bool Utf8Invisible(unsigned point);
 // is. Returns how many of the bytes it took.
 std::size_t AppendUtf8Text(ShortString& message, const unsigned char* bytes, std::size_t size);
 
-// The messages of the forms whose judges read UTF-8, which their entries
-// ask for first: a text keeps what code page 866 lacks, and a classic
-// read's error says where it stands.
-void UseJudgeMessages();
-
 // Bytes from a file, as a message shows them: as they are in the native
 // form, as a text where the judge reads UTF-8.
 inline ShortString FileText(const ShortString& bytes) {
-  if (Utf8Text == nullptr) return bytes;
+  if (CurrentForm().Utf8Text == nullptr) return bytes;
   ShortString s{};
-  (void)Utf8Text(s, bytes.Data, bytes.Length);
+  (void)CurrentForm().Utf8Text(s, bytes.Data, bytes.Length);
   return s;
 }
 

@@ -1,15 +1,7 @@
 // A text as the forms whose judges read UTF-8 keep it, in a file of its own
 // that only those forms link.
-#include "checklib/input_stream.h"
-#include "checklib/read/place.h"
 #include "checklib/text/utf8.h"
 #include "platform/platform.h"
-
-void checklib_detail::UseJudgeMessages() {
-  Utf8Text = AppendUtf8Text;
-  PlaceClassic = PlacedClassic;
-  LineCount = CountLineEnds;
-}
 
 std::size_t checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* bytes,
                                             std::size_t size) {

@@ -4,6 +4,7 @@
 #include "checklib/input_stream.h"
 #include "checklib/judge_arguments.h"
 #include "checklib/messages.h"
+#include "checklib/text/form.h"
 #include "checklib/verdict/judge_state.h"
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
@@ -14,8 +15,7 @@ ResultFileState ResultFile = {{}, "", false};
 // reader of it, so that a checker that tells nothing more links nothing more.
 TeamMessageState TeamMessage = {false, {}};
 ScoreState Score = {false, 0, {}, false, 0};
-PassState Passes = {false, nullptr, 0, false, nullptr, 0};
-void (*JudgedEnd)() = nullptr;
+PassState Passes = {0, false, 0};
 void (*Translate)(ShortString& name, ShortString& message) = nullptr;
 }  // namespace checklib_detail
 
@@ -27,9 +27,6 @@ using checklib_detail::BuildResultText;
 using checklib_detail::ConsoleWrite;
 using checklib_detail::Report;
 using checklib_detail::ResultText;
-
-checklib_detail::Reporter ProtocolReporter = nullptr;
-void (*BeforeVerdict)() = nullptr;
 
 constexpr int NormalColour = 7;
 constexpr int ToneHertz = 100;
@@ -95,51 +92,63 @@ void checklib_detail::ConsoleWrite(int colour, const ShortString& text) {
   platform::SetColour(NormalColour);
 }
 
-void Finish(Verdict verdict, const ShortString& message) {
-  if (BeforeVerdict != nullptr) {
-    // Once: a Finish that starts over does not come here again.
-    void (*const hook)() = BeforeVerdict;
-    BeforeVerdict = nullptr;
-    hook();
-  }
-  ShortString comment = message;
-  if (verdict == Ok && checklib_detail::JudgedEnd != nullptr) {
-    checklib_detail::JudgedEnd();
-  } else if (verdict == Ok) {
-    OutputFile.Skip(Blanks);
-    // Leftover data: this call is abandoned for the ExtraData report.
-    if (!OutputFile.AtEnd()) Finish(ExtraData, comment);
-  }
-  // An undefined code: this call is abandoned before anything is shown.
-  if (verdict > ExtraData) Finish(Fail, text::UndefinedVerdict);
+namespace {
 
+// The outcome once Finish has settled it, before anyone reports it.
+struct Settled {
+  Verdict Code;  // ExtraData stays itself, for the native report's colour
+  ShortString Name;
+  ShortString Message;
+  bool Partial;  // an Ok with a pending score
+};
+
+// At Ok the judged file must have ended: the form says how, or the output
+// has nothing left but blanks.
+void AskJudgedEnd(const checklib_detail::Form& form, const ShortString& message) {
+  if (form.JudgedEnd != nullptr) {
+    form.JudgedEnd();
+    return;
+  }
+  OutputFile.Skip(Blanks);
+  // Leftover data: this call is abandoned for the ExtraData report.
+  if (!OutputFile.AtEnd()) Finish(ExtraData, message);
+}
+
+Settled Settle(Verdict verdict, const ShortString& message, const checklib_detail::Form& form) {
   const checklib_detail::ScoreState& score = checklib_detail::Score;
-  const bool partial = verdict == Ok && score.Pending;
+  Settled out{verdict, VerdictTable[verdict].Name, message, verdict == Ok && score.Pending};
+  if (out.Partial) out.Name = score.Name;
   if (verdict == ExtraData) {
-    comment = text::ExtraInformation;
+    out.Message = text::ExtraInformation;
     // Where the output goes on, in the forms that say where.
-    if (checklib_detail::PlaceClassic != nullptr) {
-      comment = checklib_detail::PlaceClassic(OutputFile, checklib_detail::CurrentPlace, comment);
+    if (form.PlaceClassic != nullptr) {
+      out.Message = form.PlaceClassic(OutputFile, checklib_detail::CurrentPlace, out.Message);
     }
   }
-  ShortString name = partial ? score.Name : VerdictTable[verdict].Name;
-  if (checklib_detail::Translate != nullptr) checklib_detail::Translate(name, comment);
-  if (ProtocolReporter != nullptr) {
-    const ShortString* team =
-        checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
-    const double value = partial ? score.Value : verdict == Ok ? 1.0 : 0.0;
-    const bool nextPass = verdict == Ok && checklib_detail::Passes.Requested;
-    ProtocolReporter({verdict == ExtraData ? WrongFormat : verdict, name, comment, partial, value,
-                      team, nextPass});
-    platform::Exit(Fail);
-  }
-  if (partial) {
+  if (checklib_detail::Translate != nullptr) checklib_detail::Translate(out.Name, out.Message);
+  return out;
+}
+
+[[noreturn]] void ReportToJudge(const checklib_detail::Form& form, const Settled& out) {
+  const ShortString* team =
+      checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
+  const double value = out.Partial ? checklib_detail::Score.Value : out.Code == Ok ? 1.0 : 0.0;
+  const bool nextPass = out.Code == Ok && checklib_detail::Passes.Requested;
+  form.Reporter({out.Code == ExtraData ? WrongFormat : out.Code, out.Name, out.Message, out.Partial,
+                 value, team, nextPass});
+  platform::Exit(Fail);
+}
+
+// The console, the tone, the result file and the exit code.
+[[noreturn]] void ReportNative(Settled out) {
+  if (out.Partial) {
     // A judge that knows only whole verdicts must not give full points for
     // part of them.
-    verdict = WrongAnswer;
-    comment = name + text::NameSeparator + comment;
-    name = VerdictTable[WrongAnswer].Name;
+    out.Code = WrongAnswer;
+    out.Message = out.Name + text::NameSeparator + out.Message;
+    out.Name = VerdictTable[WrongAnswer].Name;
   }
+  Verdict verdict = out.Code;
   const VerdictEntry& entry = VerdictTable[verdict];
   if (verdict == Fail) {
     platform::ToneOn(ToneHertz);
@@ -147,18 +156,18 @@ void Finish(Verdict verdict, const ShortString& message) {
     platform::ToneOff();
   }
   if (verdict == WrongAnswer) platform::SetColour(entry.Colour);
-  ConsoleWrite(entry.Colour, name);
+  ConsoleWrite(entry.Colour, out.Name);
   if (verdict == ExtraData) verdict = WrongFormat;
 
   if (ResultFileNamed() && !checklib_detail::ResultFile.Failed) {
-    if (!WriteResultFile(BuildResultText(verdict, name, comment))) {
+    if (!WriteResultFile(BuildResultText(verdict, out.Name, out.Message))) {
       checklib_detail::ResultFile.Failed = true;
       // The report starts over as a failure; this call is abandoned.
       Finish(Fail, text::ResultFileFailure);
     }
   }
 
-  ConsoleWrite(NormalColour, comment + text::Blank);
+  ConsoleWrite(NormalColour, out.Message + text::Blank);
   platform::ConsoleLineEnd();
   if (verdict == Fail) platform::Exit(Fail);
 
@@ -169,5 +178,15 @@ void Finish(Verdict verdict, const ShortString& message) {
   platform::Exit(verdict == Ok || ResultFileNamed() ? 0 : verdict);
 }
 
-void checklib_detail::SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
-void checklib_detail::SetBeforeVerdict(void (*hook)()) { BeforeVerdict = hook; }
+}  // namespace
+
+void Finish(Verdict verdict, const ShortString& message) {
+  const checklib_detail::Form& form = checklib_detail::CurrentForm();
+  if (form.BeforeVerdict != nullptr) form.BeforeVerdict();
+  if (verdict == Ok) AskJudgedEnd(form, message);
+  // An undefined code: this call is abandoned before anything is shown.
+  if (verdict > ExtraData) Finish(Fail, text::UndefinedVerdict);
+  const Settled outcome = Settle(verdict, message, form);
+  if (form.Reporter != nullptr) ReportToJudge(form, outcome);
+  ReportNative(outcome);
+}

@@ -32,6 +32,8 @@ extern DiffPositionState DiffPosition;
 // write failed. Null until then, so that a report of a program that adds
 // none links neither the lines nor their writing.
 extern bool (*WriteJudgeLines)(int fd);
+// None added, as at process start: for ResetRunState.
+void ResetJudgeLines();
 
 struct TeamMessageState {
   bool Set;
@@ -52,17 +54,12 @@ struct ScoreState {
 };
 extern ScoreState Score;
 
-// Set by the ICPC entry: whether the judge runs passes, how to read the pass
-// being judged (asked only when needed; 1 without it), that pass once read
-// (0 before), whether this run asks for another, how to open what the
-// pass before kept (asked in a later pass only), and the judge's limit
-// that the checker said (0 for none).
+// The passes of the run, in a form that speaks them (its ReadPass): the
+// pass being judged once read (0 before), whether this run asks for
+// another, and the judge's limit that the checker said (0 for none).
 struct PassState {
-  bool Spoken;
-  int (*Read)();
   int Number;
   bool Requested;
-  void (*OpenData)(InputStream& stream);
   int Limit;
 };
 extern PassState Passes;

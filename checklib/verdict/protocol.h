@@ -1,7 +1,6 @@
-// The hook through which a program speaks another judge's protocol: Finish
-// hands the settled outcome to a reporter instead of the console, the result
-// file and the exit codes. The entries of checker-icpc and checker-cms use
-// it; a checker itself never needs it.
+// What a program that speaks another judge's protocol is told: Finish hands
+// the settled outcome to its form's Reporter instead of the console, the
+// result file and the exit codes, and the reporter renders it.
 #ifndef CHECKLIB_PROTOCOL_H_
 #define CHECKLIB_PROTOCOL_H_
 
@@ -28,14 +27,6 @@ struct Report {
   const ShortString* TeamMessage;  // null when none was set
   bool NextPass;                   // an Ok that asks for another pass
 };
-// Reports an outcome in another judge's protocol and ends the process; it
-// must not return. Installed by a program that speaks such a protocol, in
-// place of the console, the result file and the exit codes.
-using Reporter = void (*)(const Report& report);
-void SetReporter(Reporter reporter);
-// Called once when Finish starts to settle a verdict, before it looks at
-// the output again (an interactor's end of the talk).
-void SetBeforeVerdict(void (*hook)());
 
 // "name: message" and a line end as UTF-8, each byte shown as on the console.
 struct ReportLine {

@@ -2,6 +2,7 @@
 #include "checklib/finish.h"
 #include "checklib/judge_arguments.h"
 #include "checklib/messages.h"
+#include "checklib/text/form.h"
 #include "checklib/verdict/judge_state.h"
 
 void FinishScore(double score, const ShortString& message) {
@@ -37,7 +38,7 @@ void SetPassLimit(int passes) {
 
 void FinishPass(const ShortString& message) {
   checklib_detail::PassState& passes = checklib_detail::Passes;
-  if (!passes.Spoken) Finish(Fail, text::OnePassOnly);
+  if (checklib_detail::CurrentForm().ReadPass == nullptr) Finish(Fail, text::OnePassOnly);
   if (passes.Limit > 0 && PassNumber() >= passes.Limit) {
     Finish(Fail, Compose(text::PassPastLimit, PassNumber() + 1, text::PassLimitOf, passes.Limit));
   }

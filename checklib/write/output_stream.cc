@@ -4,21 +4,34 @@
 
 #include "checklib/finish.h"
 #include "checklib/messages.h"
+#include "checklib/text/form.h"
 #include "platform/platform.h"
 
 namespace {
 
+// The form's binding of the stream; null when it names none.
+const checklib_detail::OutputBinding* BindingOf(const OutputStream& stream) {
+  for (const checklib_detail::OutputBinding& b : checklib_detail::CurrentForm().Outputs) {
+    if (b.Stream == &stream) return &b;
+  }
+  return nullptr;
+}
+
 // Ends the run unless the stream's owner lets it go on dropping.
 void Failed(OutputStream& stream) {
   checklib_detail::OutputState& s = checklib_detail::StateOf(stream);
-  if (s.Failed == nullptr) {
+  const checklib_detail::OutputBinding* binding = BindingOf(stream);
+  void (*const failed)() = s.Failed != nullptr  ? s.Failed
+                           : binding != nullptr ? binding->Failed
+                                                : nullptr;
+  if (failed == nullptr) {
     Finish(Fail, &stream == &NextPassInput  ? text::NoFurtherPasses
                  : &stream == &NextPassData ? text::NoPassData
                                             : text::NotAnInteractor);
   }
   s.Dropping = true;
   s.Size = 0;
-  s.Failed();
+  failed();
 }
 
 bool Send(const checklib_detail::OutputState& s, const unsigned char* data, std::size_t size) {
@@ -38,7 +51,8 @@ void OutputStream::WriteBytes(const void* data, std::size_t size) {
   checklib_detail::OutputState& s = State;
   if (!s.Opened) {
     s.Opened = true;
-    s.Fd = s.Open != nullptr ? s.Open() : -1;
+    const checklib_detail::OutputBinding* binding = BindingOf(*this);
+    s.Fd = binding != nullptr ? binding->Open() : -1;
     if (s.Fd < 0) Failed(*this);
   }
   if (s.Dropping) return;

@@ -13,6 +13,7 @@
 
 #include "checklib/checklib.h"
 #include "checklib/read/place.h"
+#include "checklib/text/form.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -28,6 +29,19 @@ const Body ReadLongs = [](InputStream& s) {
   for (;;) (void)s.ReadLong();
 };
 
+// The native form but for its places, as the judges' forms say them.
+constexpr checklib_detail::Form Placing = {
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    checklib_detail::PlacedClassic,
+    checklib_detail::CountLineEnds,
+    nullptr,
+    nullptr,
+    {},
+};
+
 class PlacesTest : public ::testing::Test {
  protected:
   // The console line of a run that reads the bytes as the output, in a
@@ -36,8 +50,7 @@ class PlacesTest : public ::testing::Test {
     const std::string path = dir_.Write("out" + std::to_string(++files_), bytes);
     return RunInChild({},
                       [&] {
-                        checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
-                        checklib_detail::LineCount = checklib_detail::CountLineEnds;
+                        checklib_detail::InstallForm(Placing);
                         checklib_detail::StreamControl::Open(OutputFile, path.c_str(), Output);
                         body(OutputFile);
                         Finish(Ok, text::OkMessage);
@@ -60,8 +73,7 @@ class PlacesTest : public ::testing::Test {
                           _exit(0);
                         }
                         ::close(ends[1]);
-                        checklib_detail::PlaceClassic = checklib_detail::PlacedClassic;
-                        checklib_detail::LineCount = checklib_detail::CountLineEnds;
+                        checklib_detail::InstallForm(Placing);
                         checklib_detail::StreamControl::Attach(OutputFile, ends[0], "pipe", Output);
                         body(OutputFile);
                         Finish(Ok, text::OkMessage);

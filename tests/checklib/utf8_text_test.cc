@@ -7,6 +7,7 @@
 #include <string>
 
 #include "checklib/checklib.h"
+#include "checklib/text/form.h"
 #include "checklib/text/utf8.h"
 #include "checklib/verdict/protocol.h"
 #include "tests/support/support.h"
@@ -23,10 +24,16 @@ std::string Shown(const ShortString& s) {
   return std::string(out, RenderShown(s.Data, s.Length, out));
 }
 
+// The native form but for its texts, as the judges' forms keep them.
+constexpr checklib_detail::Form Utf8Form = {
+    nullptr, nullptr, nullptr, checklib_detail::AppendUtf8Text, nullptr, nullptr,
+    nullptr, nullptr, {},
+};
+
 class Utf8TextTest : public ::testing::Test {
  protected:
-  void SetUp() override { checklib_detail::Utf8Text = checklib_detail::AppendUtf8Text; }
-  void TearDown() override { checklib_detail::Utf8Text = nullptr; }
+  void SetUp() override { checklib_detail::InstallForm(Utf8Form); }
+  void TearDown() override { checklib_detail::InstallForm(checklib_detail::NativeForm); }
 };
 
 TEST_F(Utf8TextTest, ASettersTextShowsAsWritten) {

@@ -590,15 +590,7 @@ struct ResultFileState {
 };
 extern ResultFileState ResultFile;
 
-// Set by a validator's entry, whose verdict is about another stream than
-// OutputFile: an Ok then asks that stream for its end by its rules, where a
-// checker's Ok asks the output for no data left. Null in a checker.
-extern void (*JudgedEnd)();
-
-// Set when the program speaks English (CHECKLIB_ENGLISH): turns the
-// verdict's name and message, as Finish settled them, into English. Null
-// otherwise, so that the system's own texts go out byte for byte.
-extern void (*Translate)(ShortString& name, ShortString& message);
+// The library's own messages in English from now on (CHECKLIB_ENGLISH).
 void UseEnglishMessages();
 
 }  // namespace checklib_detail
@@ -724,11 +716,6 @@ struct LineEnds {
   std::uint64_t Count;
   std::size_t AfterLast;
 };
-// Counts a stream's lines as its buffer moves on: set by the rules and by
-// the forms that say where, and null until then, so that a program that
-// never names a place links no count.
-extern LineEnds (*LineCount)(const unsigned char* bytes, std::size_t size);
-
 // The stream's file and its fixed read buffer; the zeroed value is no file.
 struct StreamFile {
   int Fd;
@@ -740,11 +727,11 @@ struct StreamFile {
   // A line ended in CR with nothing more at hand: an LF that comes next is
   // that line end's, skipped when it is loaded.
   bool SkipLf;
-  // Lines are counted (by LineCount) as the buffer moves on only for a
-  // stream whose messages name the line and column: one read by rules, or
-  // any in the forms that say where, until the program reads its bytes
-  // itself.
-  bool CountsLines;
+  // Counts the lines as the buffer moves on, only for a stream whose
+  // messages name the line and column: one read by rules, or any in the
+  // forms that say where, until the program reads its bytes itself. Null
+  // when its lines are not counted.
+  LineEnds (*CountLines)(const unsigned char* bytes, std::size_t size);
   std::uint32_t Pos;  // index of the current character in Buffer
   std::uint32_t End;  // bytes in Buffer
   // Reads stay small for a small file, so that it touches only the stream's
@@ -796,6 +783,8 @@ struct RuleTable {
   // Makes place (a byte's, CurrentPlace or TokenPlace) the one the next
   // message names.
   void (*SetPlace)(InputStream& stream, std::uint64_t place);
+  // Counts the lines of a ruled stream, whose messages name the place.
+  LineEnds (*CountLines)(const unsigned char* bytes, std::size_t size);
 };
 
 // Set while the values of bounded reads are recorded for a constraints
@@ -836,18 +825,21 @@ extern unsigned char* (*OtherText)();
 // int32; a token past the type's range is said by the bounds.
 std::int64_t BoundedInteger(InputStream& stream, const Bounds& bounds, bool wide);
 
-// The entries' and harnesses' own, which reach into a stream.
+// The harnesses' own: closes the stream's file and returns it to the zeroed
+// state.
 void ResetStream(InputStream& stream);
+// A validator's streams: judged reads standard input, as the stream whose
+// problems are the verdict (the role Output) by the Exact rules; InputFile,
+// when it is not judged, opens input, which must be there (an answer
+// validator's); every other stream is empty.
 void OpenJudgedStreams(InputStream& judged, const char* input);
 
-// Where a classic read's message stands in its file, for the forms whose
-// judges are told ("line 3, column 5: "): set by their entries; null in the
-// native form, whose messages are the system's own.
+// The place of a message that is where the reading stands, for the forms
+// whose judges are told where a classic read's fault stands ("line 3,
+// column 5: "); the native form's messages are the system's own.
 inline constexpr std::uint64_t CurrentPlace = UINT64_MAX;
 // A place that is where the token just read starts.
 inline constexpr std::uint64_t TokenPlace = UINT64_MAX - 1;
-extern ShortString (*PlaceClassic)(const InputStream& stream, std::uint64_t place,
-                                   const ShortString& message);
 // The message after "line L, column C: ", place being where the reading
 // stands when it is CurrentPlace, where the token just read starts when it
 // is TokenPlace.
@@ -1035,7 +1027,7 @@ class alignas(checklib_detail::PageSize) InputStream {
   // bytes so keeps its own count of lines: the stream's classic messages
   // name no place from then on, and its lines are no longer counted.
   void SkipBytes(std::size_t count) {
-    State.DataFile.CountsLines = State.Rules != nullptr;
+    State.DataFile.CountLines = State.Rules != nullptr ? State.Rules->CountLines : nullptr;
     Prime();
     const std::size_t left = State.DataFile.End - State.DataFile.Pos;
     MoveTo(State.DataFile.Pos + static_cast<std::uint32_t>(count < left ? count : left));
@@ -1404,18 +1396,17 @@ namespace checklib {
 
 namespace checklib_detail {
 
-// Where a stream's bytes go, set by the program's entry: Open gives the
-// descriptor at the first write (-1 when it cannot); Failed, when opening or
-// writing fails, ends the run or returns, and the stream then drops what it
-// is given. FlushLines sends each line as it ends. All zero at start, so
-// that the stream costs no start-up.
+// Where a stream's bytes go: the form's binding of the stream (see
+// OutputBinding) opens it at the first write, unless a talk bound it
+// already. Failed, when set by the talk, stands for the binding's. A
+// failure with neither ends the run. FlushLines sends each line as it ends.
+// All zero at start, so that the stream costs no start-up.
 struct OutputState {
   int Fd;
   bool Opened;
   bool Dropping;
   bool FlushLines;
   std::uint32_t Size;
-  int (*Open)();
   void (*Failed)();
   // Writes the bytes whole, false on failure; the descriptor's plain write
   // when null. Replies is the stream of the process written to.
@@ -1430,6 +1421,9 @@ class OutputStream;
 namespace checklib_detail {
 // The stream's state, for the entries that bind it.
 OutputState& StateOf(OutputStream& stream);
+// A harness's own: the stream as at process start, its file left open (the
+// talk's may be standard output).
+void ResetOutput(OutputStream& stream);
 }  // namespace checklib_detail
 
 class OutputStream {
@@ -1762,6 +1756,89 @@ inline const bool EnglishMessages = (UseEnglishMessages(), true);
 
 #endif  // CHECKLIB_TEXT_ON_USE_H_
 
+// ---- checklib/text/form.h ----
+}  // namespace checklib
+// What a program's form (native, a judge's checker, interactor, validator or
+// generator) does differently, as one constant table that its entry
+// installs before anything else. The library reads the installed table and
+// nothing else to learn its form; a slot left null is the native behaviour,
+// and a program links only what its table names.
+#ifndef CHECKLIB_TEXT_FORM_H_
+#define CHECKLIB_TEXT_FORM_H_
+
+#include <cstddef>
+#include <cstdint>
+namespace checklib {
+
+
+class InputStream;
+class OutputStream;
+
+namespace checklib_detail {
+
+struct LineEnds;
+struct Report;
+
+// A stream the program writes for its judge: opening it gives the
+// descriptor at the first write (-1 when it cannot), and a failure to open
+// or write it ends the run or returns, the stream then dropping the rest.
+struct OutputBinding {
+  OutputStream* Stream;
+  int (*Open)();
+  void (*Failed)();
+};
+
+struct Form {
+  // The verdict, in the order Finish takes its steps. A step before any
+  // verdict (an interactor ends its talk); called by every Finish, a
+  // start-over's too, so it does its work once.
+  void (*BeforeVerdict)();
+  // What "the judged file has ended" means at Ok, for a program whose
+  // verdict is about another file than the team's output (a validator's
+  // data); null: the output has nothing left but blanks.
+  void (*JudgedEnd)();
+  // Reports the settled outcome in the judge's protocol and ends the
+  // process; null: the console, the result file and the exit code.
+  void (*Reporter)(const Report& report);
+
+  // The messages. Keeps a text as a judge that reads UTF-8 shows it; null:
+  // bytes as the system's own console shows them.
+  std::size_t (*Utf8Text)(ShortString& message, const unsigned char* bytes, std::size_t size);
+  // Puts the line and column of a classic read's fault before its message,
+  // with LineCount counting each stream's lines to know them; null: the
+  // message as it is, and no count.
+  ShortString (*PlaceClassic)(const InputStream& stream, std::uint64_t place,
+                              const ShortString& message);
+  LineEnds (*LineCount)(const unsigned char* bytes, std::size_t size);
+
+  // The passes of a problem judged in several: the pass being judged, read
+  // only when asked (null: one pass only), and how to open what the pass
+  // before kept.
+  int (*ReadPass)();
+  void (*OpenPassData)(InputStream& stream);
+
+  // The streams the program writes for its judge beside the verdict.
+  OutputBinding Outputs[2];
+};
+
+// The program's language, the one choice of the setter's own source
+// (CHECKLIB_ENGLISH, made before main, whatever the form): turns the
+// verdict's name and message, as Finish settled them, into English. Null
+// otherwise, so that the system's own texts go out byte for byte.
+extern void (*Translate)(ShortString& name, ShortString& message);
+
+// The native form: every slot null.
+inline constexpr Form NativeForm{};
+
+// The form of the run, NativeForm until an entry installs its own.
+extern const Form* RunForm;
+inline const Form& CurrentForm() { return *RunForm; }
+inline void InstallForm(const Form& form) { RunForm = &form; }
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_TEXT_FORM_H_
+
 // ---- platform/platform.h ----
 }  // namespace checklib
 // The only code that makes system calls: console, tone, files, arguments, exit.
@@ -1959,10 +2036,6 @@ namespace checklib {
 
 namespace checklib_detail {
 
-// Set by those forms' entries before anything is composed, to
-// AppendUtf8Text; null in the native form, whose texts are bytes as the
-// system's always were, and which then links none of it.
-extern std::size_t (*Utf8Text)(ShortString& message, const unsigned char* bytes, std::size_t size);
 inline constexpr unsigned char Utf8Open = 0x0E;
 inline constexpr unsigned char Utf8Close = 0x0F;
 
@@ -1983,17 +2056,12 @@ bool Utf8Invisible(unsigned point);
 // is. Returns how many of the bytes it took.
 std::size_t AppendUtf8Text(ShortString& message, const unsigned char* bytes, std::size_t size);
 
-// The messages of the forms whose judges read UTF-8, which their entries
-// ask for first: a text keeps what code page 866 lacks, and a classic
-// read's error says where it stands.
-void UseJudgeMessages();
-
 // Bytes from a file, as a message shows them: as they are in the native
 // form, as a text where the judge reads UTF-8.
 inline ShortString FileText(const ShortString& bytes) {
-  if (Utf8Text == nullptr) return bytes;
+  if (CurrentForm().Utf8Text == nullptr) return bytes;
   ShortString s{};
-  (void)Utf8Text(s, bytes.Data, bytes.Length);
+  (void)CurrentForm().Utf8Text(s, bytes.Data, bytes.Length);
   return s;
 }
 
@@ -2003,10 +2071,9 @@ inline ShortString FileText(const ShortString& bytes) {
 
 // ---- checklib/verdict/protocol.h ----
 }  // namespace checklib
-// The hook through which a program speaks another judge's protocol: Finish
-// hands the settled outcome to a reporter instead of the console, the result
-// file and the exit codes. The entries of checker-icpc and checker-cms use
-// it; a checker itself never needs it.
+// What a program that speaks another judge's protocol is told: Finish hands
+// the settled outcome to its form's Reporter instead of the console, the
+// result file and the exit codes, and the reporter renders it.
 #ifndef CHECKLIB_PROTOCOL_H_
 #define CHECKLIB_PROTOCOL_H_
 
@@ -2032,14 +2099,6 @@ struct Report {
   const ShortString* TeamMessage;  // null when none was set
   bool NextPass;                   // an Ok that asks for another pass
 };
-// Reports an outcome in another judge's protocol and ends the process; it
-// must not return. Installed by a program that speaks such a protocol, in
-// place of the console, the result file and the exit codes.
-using Reporter = void (*)(const Report& report);
-void SetReporter(Reporter reporter);
-// Called once when Finish starts to settle a verdict, before it looks at
-// the output again (an interactor's end of the talk).
-void SetBeforeVerdict(void (*hook)());
 
 // "name: message" and a line end as UTF-8, each byte shown as on the console.
 struct ReportLine {
@@ -2118,6 +2177,8 @@ extern DiffPositionState DiffPosition;
 // write failed. Null until then, so that a report of a program that adds
 // none links neither the lines nor their writing.
 extern bool (*WriteJudgeLines)(int fd);
+// None added, as at process start: for ResetRunState.
+void ResetJudgeLines();
 
 struct TeamMessageState {
   bool Set;
@@ -2138,17 +2199,12 @@ struct ScoreState {
 };
 extern ScoreState Score;
 
-// Set by the ICPC entry: whether the judge runs passes, how to read the pass
-// being judged (asked only when needed; 1 without it), that pass once read
-// (0 before), whether this run asks for another, how to open what the
-// pass before kept (asked in a later pass only), and the judge's limit
-// that the checker said (0 for none).
+// The passes of the run, in a form that speaks them (its ReadPass): the
+// pass being judged once read (0 before), whether this run asks for
+// another, and the judge's limit that the checker said (0 for none).
 struct PassState {
-  bool Spoken;
-  int (*Read)();
   int Number;
   bool Requested;
-  void (*OpenData)(InputStream& stream);
   int Limit;
 };
 extern PassState Passes;
@@ -2182,13 +2238,8 @@ void OpenStreams(const char* input, const char* output, const char* answer);
 // that cannot be opened ends the run as Fail with its name.
 void OpenValidatorStreams(const char* input, const char* output, const char* answer);
 
-// A validator's streams: judged reads standard input, as the stream whose
-// problems are the verdict (the role Output) by the Exact rules; InputFile,
-// when it is not judged, opens input, which must be there (an answer
-// validator's); every other stream is empty.
-namespace checklib_detail {
-void OpenJudgedStreams(InputStream& judged, const char* input);
-}
+// A validator's streams: checklib_detail::OpenJudgedStreams, declared
+// beside the stream, whose friend it is.
 
 // The program's name as it was called, for usage and judge-error lines, or
 // fallback when the system gave none.
@@ -2253,9 +2304,43 @@ void StartInteraction(int toContestant);
 // for its writer (platform::AwaitWriter).
 void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds);
 
+// The step before the verdict in the forms that talk: each process gets the
+// rest and the end of its input. Does its work once, and nothing before a
+// talk has started.
+void EndTalkOnce();
+
 }  // namespace checklib_detail
 
 #endif  // CHECKLIB_INTERACTION_H_
+
+// ---- checklib/judge/run_reset.h ----
+// For in-process harnesses (fuzz targets, tests) that run many times in one
+// process: the library back in its state at process start. Not for checkers,
+// which run once per process.
+#ifndef CHECKLIB_RUN_RESET_H_
+#define CHECKLIB_RUN_RESET_H_
+
+
+namespace checklib_detail {
+
+// Returns every global of the library to its state at process start,
+// closing the files the streams read: the form back to the native one, the
+// streams, the result file, the judge's arguments and feedback folder, the
+// score, the team's and the jury's messages, the passes, the constraints
+// and the talk. Left as they are: the language, chosen before main, and
+// the contents of buffers and caches that no run reads before it writes
+// them. (ResetStream, for one stream, stands beside the stream.)
+void ResetRunState();
+
+// Each layer's own part, which ResetRunState calls.
+void ResetJudgeArguments();
+void ResetPassData();
+void ResetConstraints();
+void ResetTalk();
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_RUN_RESET_H_
 
 // ---- checklib/judge/constraints.h ----
 // The constraints file that BAPCtools asks a validator for with
@@ -2558,6 +2643,15 @@ namespace checklib_detail {
 // The line ends among bytes, many bytes at a time.
 LineEnds CountLineEnds(const unsigned char* bytes, std::size_t size);
 
+// How a stream's lines are counted as its buffer moves on: by its rules,
+// or by the form when it says where a classic read's fault stands; null
+// when they are not, so that such a program links no count.
+using LineCounting = LineEnds (*)(const unsigned char* bytes, std::size_t size);
+inline LineCounting LineCounter(const RuleTable* rules) {
+  if (rules != nullptr) return rules->CountLines;
+  return CurrentForm().PlaceClassic != nullptr ? CurrentForm().LineCount : nullptr;
+}
+
 // "line L, column C: " before the message, for a place in the file that is
 // in the buffer or on the line that holds the buffer's first byte.
 ShortString PlacedAt(const StreamFile& file, std::uint64_t place, const ShortString& message);
@@ -2637,8 +2731,8 @@ ShortString checklib_detail::PathName(const char* path) {
 ShortString checklib_detail::PathName(const char* path, std::size_t size) {
   ShortString s{};
   // Where the judge reads UTF-8, a name is text like any other.
-  if (Utf8Text != nullptr) {
-    (void)Utf8Text(s, reinterpret_cast<const unsigned char*>(path), size);
+  if (CurrentForm().Utf8Text != nullptr) {
+    (void)CurrentForm().Utf8Text(s, reinterpret_cast<const unsigned char*>(path), size);
     return s;
   }
   s.Length =
@@ -2646,7 +2740,8 @@ ShortString checklib_detail::PathName(const char* path, std::size_t size) {
   return s;
 }
 
-std::size_t (*checklib_detail::Utf8Text)(ShortString&, const unsigned char*, std::size_t) = nullptr;
+// In the smallest library, since every layer above asks it.
+const checklib_detail::Form* checklib_detail::RunForm = &checklib_detail::NativeForm;
 
 // ---- numfmt/numfmt.cc ----
 
@@ -4012,8 +4107,8 @@ std::size_t CharacterLength(unsigned char lead) {
 }  // namespace
 
 void AppendText(ShortString& message, const unsigned char* bytes, std::size_t size) {
-  if (Utf8Text != nullptr) {
-    (void)Utf8Text(message, bytes, size);
+  if (CurrentForm().Utf8Text != nullptr) {
+    (void)CurrentForm().Utf8Text(message, bytes, size);
     return;
   }
   std::size_t room = ShortString::Capacity - message.Length;
@@ -4215,6 +4310,21 @@ void StartConstraints(bool withInput) {
   Constraints = &constraints::Recorder;
 }
 
+// A harness's own: in the one-file header, no program holds it.
+CHECKLIB_ON_USE void ResetConstraints() {
+  using namespace constraints;
+  for (std::size_t i = 0; i < Count; ++i) std::free(Entries[i].Name);
+  std::free(Entries);
+  std::free(Slots);
+  Entries = nullptr;
+  Slots = nullptr;
+  Count = Capacity = SlotCount = 0;
+  Lost = 0;
+  Started = false;
+  WithInput = true;
+  Constraints = nullptr;
+}
+
 bool WriteConstraints() {
   const char* const path = ConstraintsPath();
   if (path == nullptr || !constraints::Started) return true;
@@ -4359,8 +4469,7 @@ ResultFileState ResultFile = {{}, "", false};
 // reader of it, so that a checker that tells nothing more links nothing more.
 TeamMessageState TeamMessage = {false, {}};
 ScoreState Score = {false, 0, {}, false, 0};
-PassState Passes = {false, nullptr, 0, false, nullptr, 0};
-void (*JudgedEnd)() = nullptr;
+PassState Passes = {0, false, 0};
 void (*Translate)(ShortString& name, ShortString& message) = nullptr;
 }  // namespace checklib_detail
 
@@ -4372,9 +4481,6 @@ using checklib_detail::BuildResultText;
 using checklib_detail::ConsoleWrite;
 using checklib_detail::Report;
 using checklib_detail::ResultText;
-
-checklib_detail::Reporter ProtocolReporter = nullptr;
-void (*BeforeVerdict)() = nullptr;
 
 constexpr int NormalColour = 7;
 constexpr int ToneHertz = 100;
@@ -4440,51 +4546,63 @@ void checklib_detail::ConsoleWrite(int colour, const ShortString& text) {
   platform::SetColour(NormalColour);
 }
 
-void Finish(Verdict verdict, const ShortString& message) {
-  if (BeforeVerdict != nullptr) {
-    // Once: a Finish that starts over does not come here again.
-    void (*const hook)() = BeforeVerdict;
-    BeforeVerdict = nullptr;
-    hook();
-  }
-  ShortString comment = message;
-  if (verdict == Ok && checklib_detail::JudgedEnd != nullptr) {
-    checklib_detail::JudgedEnd();
-  } else if (verdict == Ok) {
-    OutputFile.Skip(Blanks);
-    // Leftover data: this call is abandoned for the ExtraData report.
-    if (!OutputFile.AtEnd()) Finish(ExtraData, comment);
-  }
-  // An undefined code: this call is abandoned before anything is shown.
-  if (verdict > ExtraData) Finish(Fail, text::UndefinedVerdict);
+namespace {
 
+// The outcome once Finish has settled it, before anyone reports it.
+struct Settled {
+  Verdict Code;  // ExtraData stays itself, for the native report's colour
+  ShortString Name;
+  ShortString Message;
+  bool Partial;  // an Ok with a pending score
+};
+
+// At Ok the judged file must have ended: the form says how, or the output
+// has nothing left but blanks.
+void AskJudgedEnd(const checklib_detail::Form& form, const ShortString& message) {
+  if (form.JudgedEnd != nullptr) {
+    form.JudgedEnd();
+    return;
+  }
+  OutputFile.Skip(Blanks);
+  // Leftover data: this call is abandoned for the ExtraData report.
+  if (!OutputFile.AtEnd()) Finish(ExtraData, message);
+}
+
+Settled Settle(Verdict verdict, const ShortString& message, const checklib_detail::Form& form) {
   const checklib_detail::ScoreState& score = checklib_detail::Score;
-  const bool partial = verdict == Ok && score.Pending;
+  Settled out{verdict, VerdictTable[verdict].Name, message, verdict == Ok && score.Pending};
+  if (out.Partial) out.Name = score.Name;
   if (verdict == ExtraData) {
-    comment = text::ExtraInformation;
+    out.Message = text::ExtraInformation;
     // Where the output goes on, in the forms that say where.
-    if (checklib_detail::PlaceClassic != nullptr) {
-      comment = checklib_detail::PlaceClassic(OutputFile, checklib_detail::CurrentPlace, comment);
+    if (form.PlaceClassic != nullptr) {
+      out.Message = form.PlaceClassic(OutputFile, checklib_detail::CurrentPlace, out.Message);
     }
   }
-  ShortString name = partial ? score.Name : VerdictTable[verdict].Name;
-  if (checklib_detail::Translate != nullptr) checklib_detail::Translate(name, comment);
-  if (ProtocolReporter != nullptr) {
-    const ShortString* team =
-        checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
-    const double value = partial ? score.Value : verdict == Ok ? 1.0 : 0.0;
-    const bool nextPass = verdict == Ok && checklib_detail::Passes.Requested;
-    ProtocolReporter({verdict == ExtraData ? WrongFormat : verdict, name, comment, partial, value,
-                      team, nextPass});
-    platform::Exit(Fail);
-  }
-  if (partial) {
+  if (checklib_detail::Translate != nullptr) checklib_detail::Translate(out.Name, out.Message);
+  return out;
+}
+
+[[noreturn]] void ReportToJudge(const checklib_detail::Form& form, const Settled& out) {
+  const ShortString* team =
+      checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
+  const double value = out.Partial ? checklib_detail::Score.Value : out.Code == Ok ? 1.0 : 0.0;
+  const bool nextPass = out.Code == Ok && checklib_detail::Passes.Requested;
+  form.Reporter({out.Code == ExtraData ? WrongFormat : out.Code, out.Name, out.Message, out.Partial,
+                 value, team, nextPass});
+  platform::Exit(Fail);
+}
+
+// The console, the tone, the result file and the exit code.
+[[noreturn]] void ReportNative(Settled out) {
+  if (out.Partial) {
     // A judge that knows only whole verdicts must not give full points for
     // part of them.
-    verdict = WrongAnswer;
-    comment = name + text::NameSeparator + comment;
-    name = VerdictTable[WrongAnswer].Name;
+    out.Code = WrongAnswer;
+    out.Message = out.Name + text::NameSeparator + out.Message;
+    out.Name = VerdictTable[WrongAnswer].Name;
   }
+  Verdict verdict = out.Code;
   const VerdictEntry& entry = VerdictTable[verdict];
   if (verdict == Fail) {
     platform::ToneOn(ToneHertz);
@@ -4492,18 +4610,18 @@ void Finish(Verdict verdict, const ShortString& message) {
     platform::ToneOff();
   }
   if (verdict == WrongAnswer) platform::SetColour(entry.Colour);
-  ConsoleWrite(entry.Colour, name);
+  ConsoleWrite(entry.Colour, out.Name);
   if (verdict == ExtraData) verdict = WrongFormat;
 
   if (ResultFileNamed() && !checklib_detail::ResultFile.Failed) {
-    if (!WriteResultFile(BuildResultText(verdict, name, comment))) {
+    if (!WriteResultFile(BuildResultText(verdict, out.Name, out.Message))) {
       checklib_detail::ResultFile.Failed = true;
       // The report starts over as a failure; this call is abandoned.
       Finish(Fail, text::ResultFileFailure);
     }
   }
 
-  ConsoleWrite(NormalColour, comment + text::Blank);
+  ConsoleWrite(NormalColour, out.Message + text::Blank);
   platform::ConsoleLineEnd();
   if (verdict == Fail) platform::Exit(Fail);
 
@@ -4514,8 +4632,18 @@ void Finish(Verdict verdict, const ShortString& message) {
   platform::Exit(verdict == Ok || ResultFileNamed() ? 0 : verdict);
 }
 
-void checklib_detail::SetReporter(Reporter reporter) { ProtocolReporter = reporter; }
-void checklib_detail::SetBeforeVerdict(void (*hook)()) { BeforeVerdict = hook; }
+}  // namespace
+
+void Finish(Verdict verdict, const ShortString& message) {
+  const checklib_detail::Form& form = checklib_detail::CurrentForm();
+  if (form.BeforeVerdict != nullptr) form.BeforeVerdict();
+  if (verdict == Ok) AskJudgedEnd(form, message);
+  // An undefined code: this call is abandoned before anything is shown.
+  if (verdict > ExtraData) Finish(Fail, text::UndefinedVerdict);
+  const Settled outcome = Settle(verdict, message, form);
+  if (form.Reporter != nullptr) ReportToJudge(form, outcome);
+  ReportNative(outcome);
+}
 
 // ---- checklib/read/input_stream.cc ----
 }  // namespace checklib
@@ -4533,11 +4661,6 @@ namespace checklib {
 InputStream InputFile;
 InputStream OutputFile;
 InputStream AnswerFile;
-
-ShortString (*checklib_detail::PlaceClassic)(const InputStream&, std::uint64_t,
-                                             const ShortString&) = nullptr;
-checklib_detail::LineEnds (*checklib_detail::LineCount)(const unsigned char*,
-                                                        std::size_t) = nullptr;
 
 namespace {
 
@@ -4601,7 +4724,7 @@ void InputStream::Bind(int fd) {
   State.DataFile.ReadSize = SmallReadSize();
   State.DataFile.BytesRead = 0;
   State.DataFile.Offset = State.DataFile.LinesBefore = State.DataFile.LineStart = 0;
-  State.DataFile.CountsLines = State.Rules != nullptr || checklib_detail::PlaceClassic != nullptr;
+  State.DataFile.CountLines = checklib_detail::LineCounter(State.Rules);
   State.DataFile.TokenStart = State.DataFile.TokenEnd = 0;
   if (State.DataFile.Interactive) {
     State.Pending = true;
@@ -4642,7 +4765,7 @@ bool InputStream::Refill() {
   // file the last bytes stay, so that a message about them still says where
   // they stand.
   const checklib_detail::LineEnds ends =
-      f.CountsLines ? checklib_detail::LineCount(f.Buffer, f.End) : checklib_detail::LineEnds{0, 0};
+      f.CountLines != nullptr ? f.CountLines(f.Buffer, f.End) : checklib_detail::LineEnds{0, 0};
   const auto got = platform::Read(f.Fd, f.Buffer, f.ReadSize);
   if (got < 0) Finish(Fail, text::ReadError + State.FileName);
   if (got == 0) {
@@ -4716,8 +4839,8 @@ ShortString InputStream::ReadToken(CharSet skipSet, CharSet stopSet) {
 
 void InputStream::LetGo(std::uint32_t count) {
   checklib_detail::StreamFile& f = State.DataFile;
-  if (f.CountsLines) {
-    const checklib_detail::LineEnds ends = checklib_detail::LineCount(f.Buffer, count);
+  if (f.CountLines != nullptr) {
+    const checklib_detail::LineEnds ends = f.CountLines(f.Buffer, count);
     f.LinesBefore += ends.Count;
     if (ends.Count != 0) f.LineStart = f.Offset + ends.AfterLast;
   }
@@ -4782,8 +4905,8 @@ void InputStream::FinishAt(std::uint64_t place, Verdict verdict, const ShortStri
   // their table, so that a program that never sets rules links none of it.
   if (State.Rules != nullptr) {
     State.Rules->SetPlace(*this, place);
-  } else if (checklib_detail::PlaceClassic != nullptr) {
-    FinishSaid(verdict, checklib_detail::PlaceClassic(*this, place, message));
+  } else if (checklib_detail::CurrentForm().PlaceClassic != nullptr) {
+    FinishSaid(verdict, checklib_detail::CurrentForm().PlaceClassic(*this, place, message));
   }
   Finish(verdict, message);
 }
@@ -4791,7 +4914,7 @@ void InputStream::FinishAt(std::uint64_t place, Verdict verdict, const ShortStri
 void InputStream::NotExpected(const ShortString& token, const ShortString& expected) {
   // Appended in place: the native form copies no text for its bytes.
   ShortString message = text::InsteadOf;
-  if (checklib_detail::Utf8Text == nullptr) {
+  if (checklib_detail::CurrentForm().Utf8Text == nullptr) {
     message.Append(token);
   } else {
     message.Append(checklib_detail::FileText(token));
@@ -4957,8 +5080,20 @@ void SetTeamMessage(const ShortString& message) { checklib_detail::TeamMessage =
 
 int PassNumber() {
   checklib_detail::PassState& passes = checklib_detail::Passes;
-  if (passes.Number == 0) passes.Number = passes.Read != nullptr ? passes.Read() : 1;
+  if (passes.Number == 0) {
+    int (*const read)() = checklib_detail::CurrentForm().ReadPass;
+    passes.Number = read != nullptr ? read() : 1;
+  }
   return passes.Number;
+}
+
+// A harness's own: in the one-file header, no program holds it.
+CHECKLIB_ON_USE void checklib_detail::ResetJudgeArguments() {
+  arguments::FirstJudgeArgument = arguments::JudgeArguments = 0;
+  arguments::ArgumentsAreFlags = false;
+  arguments::ConstraintsAt = 0;
+  FeedbackFolder = {nullptr, 0, '/'};
+  DiffPosition = {false, 0, 0};
 }
 
 // ---- checklib/judge/judged_streams.cc ----
@@ -5016,12 +5151,14 @@ bool Write(int fd) {
 
 }  // namespace
 
+// A harness's own: in the one-file header, no program holds it.
+CHECKLIB_ON_USE void checklib_detail::ResetJudgeLines() {
+  WriteJudgeLines = nullptr;
+  Size = Dropped = 0;
+}
+
 void AddJudgeMessage(const ShortString& line) {
-  // A run starts with none, a harness's next run too.
-  if (checklib_detail::WriteJudgeLines == nullptr) {
-    Size = Dropped = 0;
-    checklib_detail::WriteJudgeLines = Write;
-  }
+  if (checklib_detail::WriteJudgeLines == nullptr) checklib_detail::WriteJudgeLines = Write;
   if (Size + line.Length + 1 > Room) {
     ++Dropped;
     return;
@@ -5132,17 +5269,29 @@ namespace checklib {
 
 namespace {
 
+// The form's binding of the stream; null when it names none.
+const checklib_detail::OutputBinding* BindingOf(const OutputStream& stream) {
+  for (const checklib_detail::OutputBinding& b : checklib_detail::CurrentForm().Outputs) {
+    if (b.Stream == &stream) return &b;
+  }
+  return nullptr;
+}
+
 // Ends the run unless the stream's owner lets it go on dropping.
 void Failed(OutputStream& stream) {
   checklib_detail::OutputState& s = checklib_detail::StateOf(stream);
-  if (s.Failed == nullptr) {
+  const checklib_detail::OutputBinding* binding = BindingOf(stream);
+  void (*const failed)() = s.Failed != nullptr  ? s.Failed
+                           : binding != nullptr ? binding->Failed
+                                                : nullptr;
+  if (failed == nullptr) {
     Finish(Fail, &stream == &NextPassInput  ? text::NoFurtherPasses
                  : &stream == &NextPassData ? text::NoPassData
                                             : text::NotAnInteractor);
   }
   s.Dropping = true;
   s.Size = 0;
-  s.Failed();
+  failed();
 }
 
 bool Send(const checklib_detail::OutputState& s, const unsigned char* data, std::size_t size) {
@@ -5162,7 +5311,8 @@ void OutputStream::WriteBytes(const void* data, std::size_t size) {
   checklib_detail::OutputState& s = State;
   if (!s.Opened) {
     s.Opened = true;
-    s.Fd = s.Open != nullptr ? s.Open() : -1;
+    const checklib_detail::OutputBinding* binding = BindingOf(*this);
+    s.Fd = binding != nullptr ? binding->Open() : -1;
     if (s.Fd < 0) Failed(*this);
   }
   if (s.Dropping) return;
@@ -5224,18 +5374,32 @@ void OutputStream::Flush() {
 // What the pass before kept, apart from the rest so that a checker that
 // never reads it links none of it.
 
+namespace {
+
+// Constant-initialized: nothing of it is touched before the first call.
+InputStream Kept;
+// Its own text, so that a kept word holds beside the answer's.
+unsigned char KeptText[MaxTextLength];
+bool KeptOpened = false;
+
+}  // namespace
+
+// A harness's own: in the one-file header, no program holds it.
+CHECKLIB_ON_USE void checklib_detail::ResetPassData() {
+  ResetStream(Kept);
+  KeptOpened = false;
+}
+
 InputStream& PassData() {
-  // Constant-initialized: nothing of it is touched before the first call.
-  static InputStream stream;
-  // Its own text, so that a kept word holds beside the answer's.
-  static unsigned char text[MaxTextLength];
-  static bool opened = false;
+  InputStream& stream = Kept;
+  unsigned char* const text = KeptText;
+  bool& opened = KeptOpened;
   if (!opened) {
     opened = true;
     stream.State.Text = text;
-    const checklib_detail::PassState& passes = checklib_detail::Passes;
-    if (passes.OpenData != nullptr && PassNumber() > 1) {
-      passes.OpenData(stream);
+    void (*const open)(InputStream&) = checklib_detail::CurrentForm().OpenPassData;
+    if (open != nullptr && PassNumber() > 1) {
+      open(stream);
     } else {
       stream.State.Role = Answer;
       stream.State.CurrentChar = EndMarker;
@@ -5255,8 +5419,6 @@ OutputStream ContestantInput;
 
 namespace {
 
-using checklib_detail::SetBeforeVerdict;
-
 // Process 0 is OutputFile and ContestantInput; the others, only in a CMS
 // task of several processes, are here: static, untouched unless used.
 int Processes = 1;
@@ -5264,6 +5426,9 @@ InputStream MoreOutputs[MaxContestants - 1];
 OutputStream MoreInputs[MaxContestants - 1];
 // The FIFOs whose writer may not have come yet.
 bool AwaitFirst[MaxContestants];
+// Between the talk's start and its end, which every Finish asks for, a
+// start-over's too.
+bool Talking = false;
 
 InputStream& OutputOf(int n) { return n == 0 ? OutputFile : MoreOutputs[n - 1]; }
 OutputStream& InputOf(int n) { return n == 0 ? ContestantInput : MoreInputs[n - 1]; }
@@ -5438,9 +5603,38 @@ ContestantStreams Contestant(int n) {
 
 namespace checklib_detail {
 
+// A harness's own: in the one-file header, no program holds it.
+CHECKLIB_ON_USE void ResetTalk() {
+  for (int n = 0; n < MaxContestants; ++n) {
+    Spill& spill = Spills[n];
+    for (SpillChunk* chunk = spill.First; chunk != nullptr;) {
+      SpillChunk* const next = chunk->Next;
+      std::free(chunk);
+      chunk = next;
+    }
+    spill = Spill{};
+    AwaitFirst[n] = false;
+  }
+  for (InputStream& stream : MoreOutputs) ResetStream(stream);
+  for (OutputStream& stream : MoreInputs) ResetOutput(stream);
+  ResetOutput(ContestantInput);
+  Processes = 1;
+  Talking = false;
+  // The texts it gave are the harness's to lose: a run of several
+  // processes is never run twice in one process.
+  OtherText = nullptr;
+}
+
+void EndTalkOnce() {
+  if (!Talking) return;
+  // First: a failure on the way ends the run, whose Finish comes here again.
+  Talking = false;
+  EndTalk();
+}
+
 void StartInteraction(int toContestant) {
   Bind(0, toContestant);
-  SetBeforeVerdict(EndTalk);
+  Talking = true;
 }
 
 void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds) {
@@ -5451,7 +5645,7 @@ void StartTalks(int count, const int* fromFds, const char* const* fromNames, con
     AwaitFirst[n] = true;
     checklib_detail::StreamControl::Attach(OutputOf(n), fromFds[n], fromNames[n], Output);
   }
-  SetBeforeVerdict(EndTalk);
+  Talking = true;
 }
 
 }  // namespace checklib_detail
@@ -5840,7 +6034,7 @@ void SetPassLimit(int passes) {
 
 void FinishPass(const ShortString& message) {
   checklib_detail::PassState& passes = checklib_detail::Passes;
-  if (!passes.Spoken) Finish(Fail, text::OnePassOnly);
+  if (checklib_detail::CurrentForm().ReadPass == nullptr) Finish(Fail, text::OnePassOnly);
   if (passes.Limit > 0 && PassNumber() >= passes.Limit) {
     Finish(Fail, Compose(text::PassPastLimit, PassNumber() + 1, text::PassLimitOf, passes.Limit));
   }
@@ -5870,7 +6064,7 @@ Shown CharacterAt(std::string_view text, std::size_t at) {
   const unsigned point = checklib_detail::Utf8Point(bytes + at, size);
   const unsigned char glyph = platform::Cp866ByteOf(point);
   if (glyph != 0) return {size, Kind::Glyph, glyph};
-  if (checklib_detail::Utf8Text != nullptr && !checklib_detail::Utf8Invisible(point))
+  if (checklib_detail::CurrentForm().Utf8Text != nullptr && !checklib_detail::Utf8Invisible(point))
     return {size, Kind::Run, 0};
   return {1, Kind::Escape, 0};
 }
@@ -5960,12 +6154,6 @@ bool checklib_detail::Utf8Invisible(unsigned point) {
 // ---- checklib/text/utf8_text.cc ----
 // A text as the forms whose judges read UTF-8 keep it, in a file of its own
 // that only those forms link.
-
-void checklib_detail::UseJudgeMessages() {
-  Utf8Text = AppendUtf8Text;
-  PlaceClassic = PlacedClassic;
-  LineCount = CountLineEnds;
-}
 
 std::size_t checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* bytes,
                                             std::size_t size) {
@@ -7111,7 +7299,7 @@ ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint6
                                            const ShortString& message) {
   // Lines no longer counted (the program reads bytes): no place, rather
   // than a wrong one.
-  if (!stream.State.DataFile.CountsLines) return message;
+  if (stream.State.DataFile.CountLines == nullptr) return message;
   const std::uint64_t at = place == CurrentPlace ? stream.Here()
                            : place == TokenPlace ? stream.LastTokenStart()
                                                  : place;
@@ -7682,12 +7870,12 @@ struct Ruled {
 
 namespace checklib_detail::rules {
 
-constexpr RuleTable ExactTable = {ReadRules::Exact, Ruled::Integer, Ruled::Real,
-                                  Ruled::Word,      Ruled::Line,    Ruled::ExactLineEnd,
-                                  Ruled::Placed,    Ruled::SetPlace};
-constexpr RuleTable FormatTable = {ReadRules::Format, Ruled::Integer, Ruled::Real,
-                                   Ruled::Word,       Ruled::Line,    Ruled::FormatLineEnd,
-                                   Ruled::Placed,     Ruled::SetPlace};
+constexpr RuleTable ExactTable = {ReadRules::Exact, Ruled::Integer,  Ruled::Real,
+                                  Ruled::Word,      Ruled::Line,     Ruled::ExactLineEnd,
+                                  Ruled::Placed,    Ruled::SetPlace, CountLineEnds};
+constexpr RuleTable FormatTable = {ReadRules::Format, Ruled::Integer,  Ruled::Real,
+                                   Ruled::Word,       Ruled::Line,     Ruled::FormatLineEnd,
+                                   Ruled::Placed,     Ruled::SetPlace, CountLineEnds};
 
 }  // namespace checklib_detail::rules
 
@@ -7792,8 +7980,7 @@ void InputStream::SetRules(ReadRules rules) {
   State.Rules = rules == ReadRules::Exact    ? &checklib_detail::rules::ExactTable
                 : rules == ReadRules::Format ? &checklib_detail::rules::FormatTable
                                              : nullptr;
-  State.DataFile.CountsLines = State.Rules != nullptr || checklib_detail::PlaceClassic != nullptr;
-  if (State.Rules != nullptr) checklib_detail::LineCount = checklib_detail::CountLineEnds;
+  State.DataFile.CountLines = checklib_detail::LineCounter(State.Rules);
 }
 
 void InputStream::ReadSpace() {
@@ -8364,7 +8551,6 @@ using checklib_detail::OpenJudgedStreams;
 using checklib_detail::RenderText;
 using checklib_detail::Report;
 using checklib_detail::ReportLine;
-using checklib_detail::SetReporter;
 }  // namespace
 
 namespace checklib_detail::validator {
@@ -8407,21 +8593,27 @@ void ReportValidator(const Report& report) {
 
 void JudgedEnd() { Judged.ReadEnd(); }
 
+// The form: the judged data must end by its rules, the verdict is an exit
+// code with the reason on standard error, in UTF-8 that says where a
+// classic read's fault stands.
+constexpr Form ValidatorForm = {
+    nullptr, JudgedEnd, ReportValidator, AppendUtf8Text, PlacedClassic, CountLineEnds, nullptr,
+    nullptr, {},
+};
+
 }  // namespace checklib_detail::validator
 
 int EntryMain(int argc, char** argv) {
   namespace v = checklib_detail::validator;
   platform::Start(argc, argv);
-  checklib_detail::UseJudgeMessages();
+  checklib_detail::InstallForm(v::ValidatorForm);
   if (v::ForAnswer && platform::ArgumentCount() < 1) {
     v::Say(Compose("usage: ", v::Name(), " input [arguments] < answer"));
     platform::Exit(v::OwnFault);
   }
-  SetReporter(v::ReportValidator);
   const int first = v::ForAnswer ? 2 : 1;
   checklib_detail::SetJudgeArguments(first, platform::ArgumentCount() - first + 1, true);
   if (checklib_detail::ConstraintsPath() != nullptr) checklib_detail::StartConstraints();
-  checklib_detail::JudgedEnd = v::JudgedEnd;
   OpenJudgedStreams(v::Judged, v::ForAnswer ? platform::Argument(1) : nullptr);
   RunValidator();
   // A validator that returns has found nothing wrong; the data must still
@@ -8452,7 +8644,6 @@ namespace {
 using checklib_detail::RenderText;
 using checklib_detail::Report;
 using checklib_detail::ReportLine;
-using checklib_detail::SetReporter;
 }  // namespace
 
 RandomSource Random;
@@ -8622,6 +8813,22 @@ void ReportGenerator(const Report& report) {
 
 void NoEnd() {}
 
+// The form: no judged file to end, the verdict an exit code with the fault
+// on standard error in UTF-8, the input to standard output and the answer
+// to testcase.ans.
+constexpr Form GeneratorForm = {
+    nullptr,
+    NoEnd,
+    ReportGenerator,
+    AppendUtf8Text,
+    PlacedClassic,
+    CountLineEnds,
+    nullptr,
+    nullptr,
+    {{&GeneratedInput, OpenStandardOutput, InputFailed},
+     {&GeneratedAnswer, OpenAnswer, AnswerFailed}},
+};
+
 }  // namespace checklib_detail::generator
 
 int GeneratorArgumentCount() { return checklib_detail::generator::PositionalCount; }
@@ -8660,13 +8867,7 @@ std::string_view TextArgument(std::string_view name, std::string_view fallback) 
 int EntryMain(int argc, char** argv) {
   namespace g = checklib_detail::generator;
   platform::Start(argc, argv);
-  checklib_detail::UseJudgeMessages();
-  SetReporter(g::ReportGenerator);
-  checklib_detail::JudgedEnd = g::NoEnd;
-  checklib_detail::StateOf(GeneratedInput).Open = g::OpenStandardOutput;
-  checklib_detail::StateOf(GeneratedInput).Failed = g::InputFailed;
-  checklib_detail::StateOf(GeneratedAnswer).Open = g::OpenAnswer;
-  checklib_detail::StateOf(GeneratedAnswer).Failed = g::AnswerFailed;
+  checklib_detail::InstallForm(g::GeneratorForm);
   g::ReadArguments();
   Random.Seed(g::SeedValue);
   RunGenerator();
@@ -8683,9 +8884,22 @@ int EntryMain(int argc, char** argv) {
 // ANSWER-FILE [Result_File], the solution's output on standard input and its
 // input on standard output, the verdict reported as the checker's.
 
+namespace {
+
+// The form: the system's own, and for an interactor the talk's end before
+// any verdict.
+#if defined(CHECKLIB_INTERACTOR)
+constexpr checklib_detail::Form NativeInteractorForm = {
+    checklib_detail::EndTalkOnce, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {},
+};
+#endif
+
+}  // namespace
+
 int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
 #if defined(CHECKLIB_INTERACTOR)
+  checklib_detail::InstallForm(NativeInteractorForm);
   const int count = platform::ArgumentCount();
   if (count != 2 && count != 3) {
     Finish(Fail, Compose("usage: ", ProgramNameOr("interactor"),
@@ -8696,6 +8910,7 @@ int EntryMain(int argc, char** argv) {
   checklib_detail::StartInteraction(platform::StandardOutput);
   OpenStreams(platform::Argument(1), nullptr, platform::Argument(2));
 #else
+  checklib_detail::InstallForm(checklib_detail::NativeForm);
   StartUp();
 #endif
   RunChecker();
@@ -8720,7 +8935,6 @@ namespace checklib {
 // The protocol's plumbing, which lives in the library's own namespace.
 namespace {
 using checklib_detail::Report;
-using checklib_detail::SetReporter;
 using checklib_detail::ShowCharacter;
 using checklib_detail::ShownCharacter;
 
@@ -8812,11 +9026,30 @@ void Say(const char* text) {
   (void)platform::WriteAll(platform::StandardError, text, std::strlen(text));
 }
 
+// The form: the outcome on standard output, the message on standard error
+// in UTF-8 that says where a classic read's fault stands; a manager ends its
+// talk first.
+constexpr checklib_detail::Form CmsForm = {
+#if defined(CHECKLIB_INTERACTOR)
+    checklib_detail::EndTalkOnce,
+#else
+    nullptr,
+#endif
+    nullptr,
+    ReportCms,
+    checklib_detail::AppendUtf8Text,
+    checklib_detail::PlacedClassic,
+    checklib_detail::CountLineEnds,
+    nullptr,
+    nullptr,
+    {},
+};
+
 }  // namespace
 
 int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
-  checklib_detail::UseJudgeMessages();
+  checklib_detail::InstallForm(CmsForm);
 #if defined(CHECKLIB_INTERACTOR)
   // A Communication task's manager: the FIFOs from and to each process of
   // the submission, in pairs, the test's input on standard input; no
@@ -8834,7 +9067,6 @@ int EntryMain(int argc, char** argv) {
     Say(": more processes than an interactor talks with\n");
     platform::Exit(EvaluationFailed);
   }
-  SetReporter(ReportCms);
   int fromFds[MaxContestants], toFds[MaxContestants];
   const char* fromNames[MaxContestants];
   for (int n = 0; n < processes; ++n) {
@@ -8859,7 +9091,6 @@ int EntryMain(int argc, char** argv) {
     Say(" input correct_output contestant_output [task_type]\n");
     platform::Exit(EvaluationFailed);
   }
-  SetReporter(ReportCms);
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, false);
   OpenValidatorStreams(platform::Argument(1), platform::Argument(3), platform::Argument(2));
 #endif
@@ -8896,7 +9127,6 @@ using checklib_detail::RenderShown;
 using checklib_detail::RenderText;
 using checklib_detail::Report;
 using checklib_detail::ReportLine;
-using checklib_detail::SetReporter;
 
 constexpr int Accepted = 0;
 constexpr int WrongAnswerExit = 1;
@@ -9011,11 +9241,32 @@ void ReportInteractor(const Report& report) {
 }
 #endif
 
+// The form: the verdict as DMOJ's exit codes, the message in UTF-8 that
+// says where a classic read's fault stands; an interactor ends its talk
+// first.
+constexpr checklib_detail::Form DmojForm = {
+#if defined(CHECKLIB_INTERACTOR)
+    checklib_detail::EndTalkOnce,
+    nullptr,
+    ReportInteractor,
+#else
+    nullptr,
+    nullptr,
+    ReportDmoj,
+#endif
+    checklib_detail::AppendUtf8Text,
+    checklib_detail::PlacedClassic,
+    checklib_detail::CountLineEnds,
+    nullptr,
+    nullptr,
+    {},
+};
+
 }  // namespace
 
 int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
-  checklib_detail::UseJudgeMessages();
+  checklib_detail::InstallForm(DmojForm);
 #if defined(CHECKLIB_INTERACTOR)
   if (platform::ArgumentCount() != 2) {
     Say(platform::StandardError, "usage: ");
@@ -9023,7 +9274,6 @@ int EntryMain(int argc, char** argv) {
     Say(platform::StandardError, " input_file answer_file < submission's output > its input\n");
     platform::Exit(InternalError);
   }
-  SetReporter(ReportInteractor);
   checklib_detail::StartInteraction(platform::StandardOutput);
   OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
 #else
@@ -9033,7 +9283,6 @@ int EntryMain(int argc, char** argv) {
     Say(platform::StandardOutput, " input_file output_file answer_file\n");
     platform::Exit(InternalError);
   }
-  SetReporter(ReportDmoj);
   OpenValidatorStreams(platform::Argument(1), platform::Argument(2), platform::Argument(3));
 #endif
   RunChecker();
@@ -9064,7 +9313,6 @@ using checklib_detail::RenderShown;
 using checklib_detail::RenderText;
 using checklib_detail::Report;
 using checklib_detail::ReportLine;
-using checklib_detail::SetReporter;
 
 constexpr int Accepted = 42;
 constexpr int Rejected = 43;
@@ -9384,11 +9632,27 @@ void ReportIcpc(const Report& report) {
   platform::Exit(report.Code == Ok ? Accepted : Rejected);
 }
 
+// The form: the talk's end before any verdict, the feedback folder's files,
+// UTF-8 messages that say where a classic read's fault stands, passes read
+// from the folder and the next pass's files written there.
+constexpr checklib_detail::Form IcpcForm = {
+    checklib_detail::EndTalkOnce,
+    nullptr,
+    ReportIcpc,
+    checklib_detail::AppendUtf8Text,
+    checklib_detail::PlacedClassic,
+    checklib_detail::CountLineEnds,
+    ReadPassNumber,
+    OpenPassData,
+    {{&NextPassInput, OpenNextPass, NextPassFailed},
+     {&NextPassData, OpenNextPassData, NextPassDataFailed}},
+};
+
 }  // namespace
 
 int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
-  checklib_detail::UseJudgeMessages();
+  checklib_detail::InstallForm(IcpcForm);
   if (platform::ArgumentCount() < 3) {
     Say("usage: ");
     JudgeErrorLine(" judge_input judge_answer feedback_dir [flags ...] < team_output");
@@ -9401,14 +9665,6 @@ int EntryMain(int argc, char** argv) {
   while (Folder.Length > 0 && platform::IsPathSeparator(Folder.Path[Folder.Length - 1])) {
     --Folder.Length;
   }
-  SetReporter(ReportIcpc);
-  // The pass is read from the feedback folder only when asked, so that a
-  // run judged in one pass spends nothing on it.
-  checklib_detail::Passes = {true, ReadPassNumber, 0, false, OpenPassData, 0};
-  checklib_detail::StateOf(NextPassInput).Open = OpenNextPass;
-  checklib_detail::StateOf(NextPassInput).Failed = NextPassFailed;
-  checklib_detail::StateOf(NextPassData).Open = OpenNextPassData;
-  checklib_detail::StateOf(NextPassData).Failed = NextPassDataFailed;
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, true);
   // BAPCtools' `bt constraints` asks an output validator too, when it reads
   // the answers: the answer's and the output's values, which the input

@@ -1,0 +1,80 @@
+// What a program's form (native, a judge's checker, interactor, validator or
+// generator) does differently, as one constant table that its entry
+// installs before anything else. The library reads the installed table and
+// nothing else to learn its form; a slot left null is the native behaviour,
+// and a program links only what its table names.
+#ifndef CHECKLIB_TEXT_FORM_H_
+#define CHECKLIB_TEXT_FORM_H_
+
+#include <cstddef>
+#include <cstdint>
+
+#include "checklib/short_string.h"
+
+class InputStream;
+class OutputStream;
+
+namespace checklib_detail {
+
+struct LineEnds;
+struct Report;
+
+// A stream the program writes for its judge: opening it gives the
+// descriptor at the first write (-1 when it cannot), and a failure to open
+// or write it ends the run or returns, the stream then dropping the rest.
+struct OutputBinding {
+  OutputStream* Stream;
+  int (*Open)();
+  void (*Failed)();
+};
+
+struct Form {
+  // The verdict, in the order Finish takes its steps. A step before any
+  // verdict (an interactor ends its talk); called by every Finish, a
+  // start-over's too, so it does its work once.
+  void (*BeforeVerdict)();
+  // What "the judged file has ended" means at Ok, for a program whose
+  // verdict is about another file than the team's output (a validator's
+  // data); null: the output has nothing left but blanks.
+  void (*JudgedEnd)();
+  // Reports the settled outcome in the judge's protocol and ends the
+  // process; null: the console, the result file and the exit code.
+  void (*Reporter)(const Report& report);
+
+  // The messages. Keeps a text as a judge that reads UTF-8 shows it; null:
+  // bytes as the system's own console shows them.
+  std::size_t (*Utf8Text)(ShortString& message, const unsigned char* bytes, std::size_t size);
+  // Puts the line and column of a classic read's fault before its message,
+  // with LineCount counting each stream's lines to know them; null: the
+  // message as it is, and no count.
+  ShortString (*PlaceClassic)(const InputStream& stream, std::uint64_t place,
+                              const ShortString& message);
+  LineEnds (*LineCount)(const unsigned char* bytes, std::size_t size);
+
+  // The passes of a problem judged in several: the pass being judged, read
+  // only when asked (null: one pass only), and how to open what the pass
+  // before kept.
+  int (*ReadPass)();
+  void (*OpenPassData)(InputStream& stream);
+
+  // The streams the program writes for its judge beside the verdict.
+  OutputBinding Outputs[2];
+};
+
+// The program's language, the one choice of the setter's own source
+// (CHECKLIB_ENGLISH, made before main, whatever the form): turns the
+// verdict's name and message, as Finish settled them, into English. Null
+// otherwise, so that the system's own texts go out byte for byte.
+extern void (*Translate)(ShortString& name, ShortString& message);
+
+// The native form: every slot null.
+inline constexpr Form NativeForm{};
+
+// The form of the run, NativeForm until an entry installs its own.
+extern const Form* RunForm;
+inline const Form& CurrentForm() { return *RunForm; }
+inline void InstallForm(const Form& form) { RunForm = &form; }
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_TEXT_FORM_H_
