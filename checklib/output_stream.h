@@ -40,9 +40,6 @@ class OutputStream;
 namespace checklib_detail {
 // The stream's state, for the entries that bind it.
 OutputState& StateOf(OutputStream& stream);
-// A harness's own: the stream as at process start, its file left open (the
-// talk's may be standard output).
-void ResetOutput(OutputStream& stream);
 }  // namespace checklib_detail
 
 class OutputStream {

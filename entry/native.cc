@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   checklib_detail::StartInteraction(platform::StandardOutput);
   OpenStreams(platform::Argument(1), nullptr, platform::Argument(2));
 #else
-  checklib_detail::InstallForm(checklib_detail::NativeForm);
+  // The native form is the state at process start.
   StartUp();
 #endif
   RunChecker();

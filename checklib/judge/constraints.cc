@@ -9,21 +9,10 @@
 
 #include "checklib/compose.h"
 #include "checklib/input_stream.h"
-#include "checklib/judge/run_reset.h"
-#include "checklib/text/on_use.h"
 #include "numfmt/numfmt.h"
 #include "platform/platform.h"
 
 namespace checklib_detail::constraints {
-
-struct Entry {
-  char* Name;  // the name's own bytes, copied: the setter's buffer may be reused
-  std::size_t Size;
-  bool Seen, Real;
-  bool HasMin, HasMax;
-  double Min, Max, Low, High;  // as reals when Real
-  std::int64_t IntMin, IntMax, IntLow, IntHigh;
-};
 
 // Every name is recorded, however many: the entries grow on the heap, found
 // by their text through an open hash table of their indices (plus one, 0
@@ -149,21 +138,6 @@ void StartConstraints(bool withInput) {
   constraints::Started = true;
   constraints::WithInput = withInput;
   Constraints = &constraints::Recorder;
-}
-
-// A harness's own: in the one-file header, no program holds it.
-CHECKLIB_ON_USE void ResetConstraints() {
-  using namespace constraints;
-  for (std::size_t i = 0; i < Count; ++i) std::free(Entries[i].Name);
-  std::free(Entries);
-  std::free(Slots);
-  Entries = nullptr;
-  Slots = nullptr;
-  Count = Capacity = SlotCount = 0;
-  Lost = 0;
-  Started = false;
-  WithInput = true;
-  Constraints = nullptr;
 }
 
 bool WriteConstraints() {

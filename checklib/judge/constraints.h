@@ -4,6 +4,9 @@
 #ifndef CHECKLIB_CONSTRAINTS_H_
 #define CHECKLIB_CONSTRAINTS_H_
 
+#include <cstddef>
+#include <cstdint>
+
 namespace checklib_detail {
 
 // The path that --constraints_file named among the judge's arguments, which
@@ -18,5 +21,30 @@ void StartConstraints(bool withInput = true);
 bool WriteConstraints();
 
 }  // namespace checklib_detail
+
+// What was recorded. Every name is recorded, however many: the entries grow
+// on the heap, found by their text through an open hash table of their
+// indices (plus one, 0 for a free slot) at most half full.
+namespace checklib_detail::constraints {
+
+struct Entry {
+  char* Name;  // the name's own bytes, copied: the setter's buffer may be reused
+  std::size_t Size;
+  bool Seen, Real;
+  bool HasMin, HasMax;
+  double Min, Max, Low, High;  // as reals when Real
+  std::int64_t IntMin, IntMax, IntLow, IntHigh;
+};
+extern Entry* Entries;
+extern std::size_t Count, Capacity;
+extern std::size_t* Slots;
+extern std::size_t SlotCount;
+extern bool Started;
+// Whether the input's values are recorded: not for an output validator.
+extern bool WithInput;
+// Values whose name could not be recorded, for the file's last line.
+extern std::uint64_t Lost;
+
+}  // namespace checklib_detail::constraints
 
 #endif  // CHECKLIB_CONSTRAINTS_H_

@@ -4,7 +4,6 @@
 
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
-#include "checklib/judge/run_reset.h"
 #include "checklib/messages.h"
 #include "checklib/output_stream.h"
 #include "checklib/text/on_use.h"
@@ -13,18 +12,18 @@
 
 OutputStream ContestantInput;
 
+namespace checklib_detail::talk {
+CHECKLIB_ON_USE int Processes = 1;
+CHECKLIB_ON_USE InputStream MoreOutputs[MaxContestants - 1];
+CHECKLIB_ON_USE OutputStream MoreInputs[MaxContestants - 1];
+CHECKLIB_ON_USE bool AwaitFirst[MaxContestants];
+CHECKLIB_ON_USE bool Talking = false;
+CHECKLIB_ON_USE Spill Spills[MaxContestants];
+}  // namespace checklib_detail::talk
+
 namespace {
 
-// Process 0 is OutputFile and ContestantInput; the others, only in a CMS
-// task of several processes, are here: static, untouched unless used.
-int Processes = 1;
-InputStream MoreOutputs[MaxContestants - 1];
-OutputStream MoreInputs[MaxContestants - 1];
-// The FIFOs whose writer may not have come yet.
-bool AwaitFirst[MaxContestants];
-// Between the talk's start and its end, which every Finish asks for, a
-// start-over's too.
-bool Talking = false;
+using namespace checklib_detail::talk;
 
 InputStream& OutputOf(int n) { return n == 0 ? OutputFile : MoreOutputs[n - 1]; }
 OutputStream& InputOf(int n) { return n == 0 ? ContestantInput : MoreInputs[n - 1]; }
@@ -33,24 +32,9 @@ OutputStream& InputOf(int n) { return n == 0 ? ContestantInput : MoreInputs[n - 
 // decides the verdict.
 void ContestantGone() {}
 
-// What a process wrote while its output stream's buffer was full and the
-// interactor was still writing, kept in order until the interactor reads
-// it: a protocol may send many queries before it reads the first reply.
-// Past MaxUnread the process has stopped reading for good.
+// Past MaxUnread bytes kept unread the process has stopped reading for
+// good.
 constexpr std::size_t MaxUnread = std::size_t{256} << 20;
-constexpr std::size_t SpillChunkSize = std::size_t{1} << 20;
-struct SpillChunk {
-  SpillChunk* Next;
-  std::size_t Used;
-  unsigned char Bytes[SpillChunkSize];
-};
-struct Spill {
-  SpillChunk* First;
-  SpillChunk* Last;
-  std::size_t Head;  // the first byte not yet handed on, in First
-  std::size_t Size;
-};
-Spill Spills[MaxContestants];
 
 Spill& SpillOf(const InputStream& stream) {
   for (int n = 1; n < Processes; ++n) {
@@ -198,28 +182,6 @@ ContestantStreams Contestant(int n) {
 }
 
 namespace checklib_detail {
-
-// A harness's own: in the one-file header, no program holds it.
-CHECKLIB_ON_USE void ResetTalk() {
-  for (int n = 0; n < MaxContestants; ++n) {
-    Spill& spill = Spills[n];
-    for (SpillChunk* chunk = spill.First; chunk != nullptr;) {
-      SpillChunk* const next = chunk->Next;
-      std::free(chunk);
-      chunk = next;
-    }
-    spill = Spill{};
-    AwaitFirst[n] = false;
-  }
-  for (InputStream& stream : MoreOutputs) ResetStream(stream);
-  for (OutputStream& stream : MoreInputs) ResetOutput(stream);
-  ResetOutput(ContestantInput);
-  Processes = 1;
-  Talking = false;
-  // The texts it gave are the harness's to lose: a run of several
-  // processes is never run twice in one process.
-  OtherText = nullptr;
-}
 
 void EndTalkOnce() {
   if (!Talking) return;

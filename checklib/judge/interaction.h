@@ -3,6 +3,11 @@
 #ifndef CHECKLIB_INTERACTION_H_
 #define CHECKLIB_INTERACTION_H_
 
+#include <cstddef>
+
+#include "checklib/input_stream.h"
+#include "checklib/output_stream.h"
+
 namespace checklib_detail {
 
 // Before the streams are opened: OutputFile loads each byte only when it is
@@ -23,5 +28,38 @@ void StartTalks(int count, const int* fromFds, const char* const* fromNames, con
 void EndTalkOnce();
 
 }  // namespace checklib_detail
+
+// The talk's state. Process 0 is OutputFile and ContestantInput; the
+// others, only in a CMS task of several processes, are here: static,
+// untouched unless used.
+namespace checklib_detail::talk {
+
+extern int Processes;
+extern InputStream MoreOutputs[MaxContestants - 1];
+extern OutputStream MoreInputs[MaxContestants - 1];
+// The FIFOs whose writer may not have come yet.
+extern bool AwaitFirst[MaxContestants];
+// Between the talk's start and its end, which every Finish asks for, a
+// start-over's too.
+extern bool Talking;
+
+// What a process wrote while its output stream's buffer was full and the
+// interactor was still writing, kept in order until the interactor reads
+// it: a protocol may send many queries before it reads the first reply.
+inline constexpr std::size_t SpillChunkSize = std::size_t{1} << 20;
+struct SpillChunk {
+  SpillChunk* Next;
+  std::size_t Used;
+  unsigned char Bytes[SpillChunkSize];
+};
+struct Spill {
+  SpillChunk* First;
+  SpillChunk* Last;
+  std::size_t Head;  // the first byte not yet handed on, in First
+  std::size_t Size;
+};
+extern Spill Spills[MaxContestants];
+
+}  // namespace checklib_detail::talk
 
 #endif  // CHECKLIB_INTERACTION_H_

@@ -4,10 +4,8 @@
 
 #include "checklib/finish.h"
 #include "checklib/judge/constraints.h"
-#include "checklib/judge/run_reset.h"
 #include "checklib/messages.h"
 #include "checklib/text/form.h"
-#include "checklib/text/on_use.h"
 #include "checklib/verdict/judge_state.h"
 #include "platform/platform.h"
 
@@ -86,13 +84,4 @@ int PassNumber() {
     passes.Number = read != nullptr ? read() : 1;
   }
   return passes.Number;
-}
-
-// A harness's own: in the one-file header, no program holds it.
-CHECKLIB_ON_USE void checklib_detail::ResetJudgeArguments() {
-  arguments::FirstJudgeArgument = arguments::JudgeArguments = 0;
-  arguments::ArgumentsAreFlags = false;
-  arguments::ConstraintsAt = 0;
-  FeedbackFolder = {nullptr, 0, '/'};
-  DiffPosition = {false, 0, 0};
 }

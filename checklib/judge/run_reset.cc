@@ -1,6 +1,11 @@
 #include "checklib/judge/run_reset.h"
 
+#include <cstdlib>
+
 #include "checklib/finish.h"
+#include "checklib/judge/constraints.h"
+#include "checklib/judge/interaction.h"
+#include "checklib/judge_arguments.h"
 #include "checklib/text/form.h"
 #include "checklib/verdict/judge_state.h"
 
@@ -37,6 +42,46 @@ void checklib_detail::ResetOutput(OutputStream& stream) {
   s.Replies = nullptr;
 }
 
+namespace {
+
+void ResetConstraints() {
+  using namespace checklib_detail::constraints;
+  for (std::size_t i = 0; i < Count; ++i) std::free(Entries[i].Name);
+  std::free(Entries);
+  std::free(Slots);
+  Entries = nullptr;
+  Slots = nullptr;
+  Count = Capacity = SlotCount = 0;
+  Lost = 0;
+  Started = false;
+  WithInput = true;
+  checklib_detail::Constraints = nullptr;
+}
+
+void ResetTalk() {
+  using namespace checklib_detail::talk;
+  for (int n = 0; n < MaxContestants; ++n) {
+    Spill& spill = Spills[n];
+    for (SpillChunk* chunk = spill.First; chunk != nullptr;) {
+      SpillChunk* const next = chunk->Next;
+      std::free(chunk);
+      chunk = next;
+    }
+    spill = Spill{};
+    AwaitFirst[n] = false;
+  }
+  for (InputStream& stream : MoreOutputs) checklib_detail::ResetStream(stream);
+  for (OutputStream& stream : MoreInputs) checklib_detail::ResetOutput(stream);
+  checklib_detail::ResetOutput(ContestantInput);
+  Processes = 1;
+  Talking = false;
+  // The texts it gave are the harness's to lose: a run of several
+  // processes is never run twice in one process.
+  checklib_detail::OtherText = nullptr;
+}
+
+}  // namespace
+
 void checklib_detail::ResetRunState() {
   InstallForm(NativeForm);
   ResetStream(InputFile);
@@ -48,9 +93,13 @@ void checklib_detail::ResetRunState() {
   TeamMessage = {false, {}};
   Score = {false, 0, {}, false, 0};
   Passes = {0, false, 0};
-  ResetJudgeArguments();
-  ResetJudgeLines();
-  ResetPassData();
+  SetJudgeArguments(0, 0, false);
+  FeedbackFolder = {nullptr, 0, '/'};
+  DiffPosition = {false, 0, 0};
+  // The lines' room starts empty at the next run's first line.
+  WriteJudgeLines = nullptr;
+  ResetStream(pass_data::Kept);
+  pass_data::Opened = false;
   ResetConstraints();
   ResetTalk();
 }

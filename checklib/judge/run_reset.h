@@ -15,14 +15,13 @@ namespace checklib_detail {
 // score, the team's and the jury's messages, the passes, the constraints
 // and the talk. Left as they are: the language, chosen before main, and
 // the contents of buffers and caches that no run reads before it writes
-// them. (ResetStream, for one stream, stands beside the stream.)
+// them. All of it is here, so that a program links none of it.
 void ResetRunState();
 
-// Each layer's own part, which ResetRunState calls.
-void ResetJudgeArguments();
-void ResetPassData();
-void ResetConstraints();
-void ResetTalk();
+// An output stream as at process start, its file left open (the talk's may
+// be standard output). ResetStream, for an input stream, stands beside the
+// stream, whose friend it is.
+void ResetOutput(OutputStream& stream);
 
 }  // namespace checklib_detail
 

@@ -16,12 +16,12 @@ namespace checklib_detail {
 LineEnds CountLineEnds(const unsigned char* bytes, std::size_t size);
 
 // How a stream's lines are counted as its buffer moves on: by its rules,
-// or by the form when it says where a classic read's fault stands; null
-// when they are not, so that such a program links no count.
+// or by the form when it says where a classic read's fault stands (it then
+// counts them); null when they are not, so that such a program links no
+// count.
 using LineCounting = LineEnds (*)(const unsigned char* bytes, std::size_t size);
 inline LineCounting LineCounter(const RuleTable* rules) {
-  if (rules != nullptr) return rules->CountLines;
-  return CurrentForm().PlaceClassic != nullptr ? CurrentForm().LineCount : nullptr;
+  return rules != nullptr ? rules->CountLines : CurrentForm().LineCount;
 }
 
 // "line L, column C: " before the message, for a place in the file that is

@@ -45,8 +45,8 @@ struct Form {
   // bytes as the system's own console shows them.
   std::size_t (*Utf8Text)(ShortString& message, const unsigned char* bytes, std::size_t size);
   // Puts the line and column of a classic read's fault before its message,
-  // with LineCount counting each stream's lines to know them; null: the
-  // message as it is, and no count.
+  // with LineCount counting each stream's lines to know them; both null:
+  // the message as it is, and no count.
   ShortString (*PlaceClassic)(const InputStream& stream, std::uint64_t place,
                               const ShortString& message);
   LineEnds (*LineCount)(const unsigned char* bytes, std::size_t size);
@@ -70,10 +70,11 @@ extern void (*Translate)(ShortString& name, ShortString& message);
 // The native form: every slot null.
 inline constexpr Form NativeForm{};
 
-// The form of the run, NativeForm until an entry installs its own.
-extern const Form* RunForm;
-inline const Form& CurrentForm() { return *RunForm; }
-inline void InstallForm(const Form& form) { RunForm = &form; }
+// The form of the run: NativeForm (all zero) until an entry installs its
+// own. A copy, so that asking a slot costs what a global's load does.
+extern Form RunForm;
+inline const Form& CurrentForm() { return RunForm; }
+inline void InstallForm(const Form& form) { RunForm = form; }
 
 }  // namespace checklib_detail
 

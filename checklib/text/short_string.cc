@@ -32,4 +32,4 @@ ShortString checklib_detail::PathName(const char* path, std::size_t size) {
 }
 
 // In the smallest library, since every layer above asks it.
-const checklib_detail::Form* checklib_detail::RunForm = &checklib_detail::NativeForm;
+checklib_detail::Form checklib_detail::RunForm = {};

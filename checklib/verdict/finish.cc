@@ -92,63 +92,60 @@ void checklib_detail::ConsoleWrite(int colour, const ShortString& text) {
   platform::SetColour(NormalColour);
 }
 
-namespace {
+// One function, its steps in order: split into helpers, the same steps took
+// a quarter kilobyte more of every program.
+void Finish(Verdict verdict, const ShortString& message) {
+  const checklib_detail::Form& form = checklib_detail::CurrentForm();
+  // 1. The form's step before any verdict (an interactor ends its talk).
+  if (form.BeforeVerdict != nullptr) form.BeforeVerdict();
 
-// The outcome once Finish has settled it, before anyone reports it.
-struct Settled {
-  Verdict Code;  // ExtraData stays itself, for the native report's colour
-  ShortString Name;
-  ShortString Message;
-  bool Partial;  // an Ok with a pending score
-};
-
-// At Ok the judged file must have ended: the form says how, or the output
-// has nothing left but blanks.
-void AskJudgedEnd(const checklib_detail::Form& form, const ShortString& message) {
-  if (form.JudgedEnd != nullptr) {
+  // 2. At Ok the judged file must have ended: the form says how, or the
+  // output has nothing left but blanks.
+  ShortString comment = message;
+  if (verdict == Ok && form.JudgedEnd != nullptr) {
     form.JudgedEnd();
-    return;
+  } else if (verdict == Ok) {
+    OutputFile.Skip(Blanks);
+    // Leftover data: this call is abandoned for the ExtraData report.
+    if (!OutputFile.AtEnd()) Finish(ExtraData, comment);
   }
-  OutputFile.Skip(Blanks);
-  // Leftover data: this call is abandoned for the ExtraData report.
-  if (!OutputFile.AtEnd()) Finish(ExtraData, message);
-}
+  // An undefined code: this call is abandoned before anything is shown.
+  if (verdict > ExtraData) Finish(Fail, text::UndefinedVerdict);
 
-Settled Settle(Verdict verdict, const ShortString& message, const checklib_detail::Form& form) {
+  // 3. The name and message as every report shows them: a pending score
+  // names an Ok, leftover data has its own message and, in the forms that
+  // say where, its place; then the language's.
   const checklib_detail::ScoreState& score = checklib_detail::Score;
-  Settled out{verdict, VerdictTable[verdict].Name, message, verdict == Ok && score.Pending};
-  if (out.Partial) out.Name = score.Name;
+  const bool partial = verdict == Ok && score.Pending;
   if (verdict == ExtraData) {
-    out.Message = text::ExtraInformation;
-    // Where the output goes on, in the forms that say where.
+    comment = text::ExtraInformation;
     if (form.PlaceClassic != nullptr) {
-      out.Message = form.PlaceClassic(OutputFile, checklib_detail::CurrentPlace, out.Message);
+      comment = form.PlaceClassic(OutputFile, checklib_detail::CurrentPlace, comment);
     }
   }
-  if (checklib_detail::Translate != nullptr) checklib_detail::Translate(out.Name, out.Message);
-  return out;
-}
+  ShortString name = partial ? score.Name : VerdictTable[verdict].Name;
+  if (checklib_detail::Translate != nullptr) checklib_detail::Translate(name, comment);
 
-[[noreturn]] void ReportToJudge(const checklib_detail::Form& form, const Settled& out) {
-  const ShortString* team =
-      checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
-  const double value = out.Partial ? checklib_detail::Score.Value : out.Code == Ok ? 1.0 : 0.0;
-  const bool nextPass = out.Code == Ok && checklib_detail::Passes.Requested;
-  form.Reporter({out.Code == ExtraData ? WrongFormat : out.Code, out.Name, out.Message, out.Partial,
-                 value, team, nextPass});
-  platform::Exit(Fail);
-}
-
-// The console, the tone, the result file and the exit code.
-[[noreturn]] void ReportNative(Settled out) {
-  if (out.Partial) {
-    // A judge that knows only whole verdicts must not give full points for
-    // part of them.
-    out.Code = WrongAnswer;
-    out.Message = out.Name + text::NameSeparator + out.Message;
-    out.Name = VerdictTable[WrongAnswer].Name;
+  // 4. A judge's form: the outcome to its reporter, with what the judge is
+  // told beyond it; the reporter ends the process.
+  if (form.Reporter != nullptr) {
+    const ShortString* team =
+        checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
+    const double value = partial ? score.Value : verdict == Ok ? 1.0 : 0.0;
+    const bool nextPass = verdict == Ok && checklib_detail::Passes.Requested;
+    form.Reporter({verdict == ExtraData ? WrongFormat : verdict, name, comment, partial, value,
+                   team, nextPass});
+    platform::Exit(Fail);
   }
-  Verdict verdict = out.Code;
+
+  // 5. The native report: the tone, the console, the result file, the exit
+  // code. A judge that knows only whole verdicts must not give full points
+  // for part of them: a partial score is a wrong answer here.
+  if (partial) {
+    verdict = WrongAnswer;
+    comment = name + text::NameSeparator + comment;
+    name = VerdictTable[WrongAnswer].Name;
+  }
   const VerdictEntry& entry = VerdictTable[verdict];
   if (verdict == Fail) {
     platform::ToneOn(ToneHertz);
@@ -156,18 +153,18 @@ Settled Settle(Verdict verdict, const ShortString& message, const checklib_detai
     platform::ToneOff();
   }
   if (verdict == WrongAnswer) platform::SetColour(entry.Colour);
-  ConsoleWrite(entry.Colour, out.Name);
+  ConsoleWrite(entry.Colour, name);
   if (verdict == ExtraData) verdict = WrongFormat;
 
   if (ResultFileNamed() && !checklib_detail::ResultFile.Failed) {
-    if (!WriteResultFile(BuildResultText(verdict, out.Name, out.Message))) {
+    if (!WriteResultFile(BuildResultText(verdict, name, comment))) {
       checklib_detail::ResultFile.Failed = true;
       // The report starts over as a failure; this call is abandoned.
       Finish(Fail, text::ResultFileFailure);
     }
   }
 
-  ConsoleWrite(NormalColour, out.Message + text::Blank);
+  ConsoleWrite(NormalColour, comment + text::Blank);
   platform::ConsoleLineEnd();
   if (verdict == Fail) platform::Exit(Fail);
 
@@ -176,17 +173,4 @@ Settled Settle(Verdict verdict, const ShortString& message, const checklib_detai
   checklib_detail::StreamControl::CloseFile(AnswerFile);
   platform::SetColour(NormalColour);
   platform::Exit(verdict == Ok || ResultFileNamed() ? 0 : verdict);
-}
-
-}  // namespace
-
-void Finish(Verdict verdict, const ShortString& message) {
-  const checklib_detail::Form& form = checklib_detail::CurrentForm();
-  if (form.BeforeVerdict != nullptr) form.BeforeVerdict();
-  if (verdict == Ok) AskJudgedEnd(form, message);
-  // An undefined code: this call is abandoned before anything is shown.
-  if (verdict > ExtraData) Finish(Fail, text::UndefinedVerdict);
-  const Settled outcome = Settle(verdict, message, form);
-  if (form.Reporter != nullptr) ReportToJudge(form, outcome);
-  ReportNative(outcome);
 }

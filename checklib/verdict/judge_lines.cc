@@ -4,7 +4,6 @@
 
 #include "checklib/compose.h"
 #include "checklib/judge_arguments.h"
-#include "checklib/text/on_use.h"
 #include "checklib/verdict/judge_state.h"
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
@@ -37,14 +36,12 @@ bool Write(int fd) {
 
 }  // namespace
 
-// A harness's own: in the one-file header, no program holds it.
-CHECKLIB_ON_USE void checklib_detail::ResetJudgeLines() {
-  WriteJudgeLines = nullptr;
-  Size = Dropped = 0;
-}
-
 void AddJudgeMessage(const ShortString& line) {
-  if (checklib_detail::WriteJudgeLines == nullptr) checklib_detail::WriteJudgeLines = Write;
+  // A run starts with none, a harness's next run too.
+  if (checklib_detail::WriteJudgeLines == nullptr) {
+    Size = Dropped = 0;
+    checklib_detail::WriteJudgeLines = Write;
+  }
   if (Size + line.Length + 1 > Room) {
     ++Dropped;
     return;

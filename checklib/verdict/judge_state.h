@@ -32,8 +32,6 @@ extern DiffPositionState DiffPosition;
 // write failed. Null until then, so that a report of a program that adds
 // none links neither the lines nor their writing.
 extern bool (*WriteJudgeLines)(int fd);
-// None added, as at process start: for ResetRunState.
-void ResetJudgeLines();
 
 struct TeamMessageState {
   bool Set;
@@ -63,6 +61,13 @@ struct PassState {
   int Limit;
 };
 extern PassState Passes;
+
+// What the pass before kept, as PassData reads it, and whether it was
+// opened.
+namespace pass_data {
+extern InputStream Kept;
+extern bool Opened;
+}  // namespace pass_data
 
 }  // namespace checklib_detail
 

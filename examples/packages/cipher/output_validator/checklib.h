@@ -1421,9 +1421,6 @@ class OutputStream;
 namespace checklib_detail {
 // The stream's state, for the entries that bind it.
 OutputState& StateOf(OutputStream& stream);
-// A harness's own: the stream as at process start, its file left open (the
-// talk's may be standard output).
-void ResetOutput(OutputStream& stream);
 }  // namespace checklib_detail
 
 class OutputStream {
@@ -1805,8 +1802,8 @@ struct Form {
   // bytes as the system's own console shows them.
   std::size_t (*Utf8Text)(ShortString& message, const unsigned char* bytes, std::size_t size);
   // Puts the line and column of a classic read's fault before its message,
-  // with LineCount counting each stream's lines to know them; null: the
-  // message as it is, and no count.
+  // with LineCount counting each stream's lines to know them; both null:
+  // the message as it is, and no count.
   ShortString (*PlaceClassic)(const InputStream& stream, std::uint64_t place,
                               const ShortString& message);
   LineEnds (*LineCount)(const unsigned char* bytes, std::size_t size);
@@ -1830,10 +1827,11 @@ extern void (*Translate)(ShortString& name, ShortString& message);
 // The native form: every slot null.
 inline constexpr Form NativeForm{};
 
-// The form of the run, NativeForm until an entry installs its own.
-extern const Form* RunForm;
-inline const Form& CurrentForm() { return *RunForm; }
-inline void InstallForm(const Form& form) { RunForm = &form; }
+// The form of the run: NativeForm (all zero) until an entry installs its
+// own. A copy, so that asking a slot costs what a global's load does.
+extern Form RunForm;
+inline const Form& CurrentForm() { return RunForm; }
+inline void InstallForm(const Form& form) { RunForm = form; }
 
 }  // namespace checklib_detail
 
@@ -2177,8 +2175,6 @@ extern DiffPositionState DiffPosition;
 // write failed. Null until then, so that a report of a program that adds
 // none links neither the lines nor their writing.
 extern bool (*WriteJudgeLines)(int fd);
-// None added, as at process start: for ResetRunState.
-void ResetJudgeLines();
 
 struct TeamMessageState {
   bool Set;
@@ -2208,6 +2204,13 @@ struct PassState {
   int Limit;
 };
 extern PassState Passes;
+
+// What the pass before kept, as PassData reads it, and whether it was
+// opened.
+namespace pass_data {
+extern InputStream Kept;
+extern bool Opened;
+}  // namespace pass_data
 
 }  // namespace checklib_detail
 
@@ -2285,10 +2288,15 @@ std::optional<IntegerToken> SplitInteger(const unsigned char* token, std::size_t
 #endif  // CHECKLIB_INTEGER_SPLIT_H_
 
 // ---- checklib/judge/interaction.h ----
+}  // namespace checklib
 // The talk with a running submission, for the entries of interactors: the
 // submission's output is OutputFile, its input ContestantInput.
 #ifndef CHECKLIB_INTERACTION_H_
 #define CHECKLIB_INTERACTION_H_
+
+#include <cstddef>
+namespace checklib {
+
 
 namespace checklib_detail {
 
@@ -2311,43 +2319,52 @@ void EndTalkOnce();
 
 }  // namespace checklib_detail
 
+// The talk's state. Process 0 is OutputFile and ContestantInput; the
+// others, only in a CMS task of several processes, are here: static,
+// untouched unless used.
+namespace checklib_detail::talk {
+
+extern int Processes;
+extern InputStream MoreOutputs[MaxContestants - 1];
+extern OutputStream MoreInputs[MaxContestants - 1];
+// The FIFOs whose writer may not have come yet.
+extern bool AwaitFirst[MaxContestants];
+// Between the talk's start and its end, which every Finish asks for, a
+// start-over's too.
+extern bool Talking;
+
+// What a process wrote while its output stream's buffer was full and the
+// interactor was still writing, kept in order until the interactor reads
+// it: a protocol may send many queries before it reads the first reply.
+inline constexpr std::size_t SpillChunkSize = std::size_t{1} << 20;
+struct SpillChunk {
+  SpillChunk* Next;
+  std::size_t Used;
+  unsigned char Bytes[SpillChunkSize];
+};
+struct Spill {
+  SpillChunk* First;
+  SpillChunk* Last;
+  std::size_t Head;  // the first byte not yet handed on, in First
+  std::size_t Size;
+};
+extern Spill Spills[MaxContestants];
+
+}  // namespace checklib_detail::talk
+
 #endif  // CHECKLIB_INTERACTION_H_
 
-// ---- checklib/judge/run_reset.h ----
-// For in-process harnesses (fuzz targets, tests) that run many times in one
-// process: the library back in its state at process start. Not for checkers,
-// which run once per process.
-#ifndef CHECKLIB_RUN_RESET_H_
-#define CHECKLIB_RUN_RESET_H_
-
-
-namespace checklib_detail {
-
-// Returns every global of the library to its state at process start,
-// closing the files the streams read: the form back to the native one, the
-// streams, the result file, the judge's arguments and feedback folder, the
-// score, the team's and the jury's messages, the passes, the constraints
-// and the talk. Left as they are: the language, chosen before main, and
-// the contents of buffers and caches that no run reads before it writes
-// them. (ResetStream, for one stream, stands beside the stream.)
-void ResetRunState();
-
-// Each layer's own part, which ResetRunState calls.
-void ResetJudgeArguments();
-void ResetPassData();
-void ResetConstraints();
-void ResetTalk();
-
-}  // namespace checklib_detail
-
-#endif  // CHECKLIB_RUN_RESET_H_
-
 // ---- checklib/judge/constraints.h ----
+}  // namespace checklib
 // The constraints file that BAPCtools asks a validator for with
 // --constraints_file PATH: the smallest and largest value each named bounded
 // read saw, and whether each bound was reached, one line a name.
 #ifndef CHECKLIB_CONSTRAINTS_H_
 #define CHECKLIB_CONSTRAINTS_H_
+
+#include <cstddef>
+#include <cstdint>
+namespace checklib {
 
 namespace checklib_detail {
 
@@ -2363,6 +2380,31 @@ void StartConstraints(bool withInput = true);
 bool WriteConstraints();
 
 }  // namespace checklib_detail
+
+// What was recorded. Every name is recorded, however many: the entries grow
+// on the heap, found by their text through an open hash table of their
+// indices (plus one, 0 for a free slot) at most half full.
+namespace checklib_detail::constraints {
+
+struct Entry {
+  char* Name;  // the name's own bytes, copied: the setter's buffer may be reused
+  std::size_t Size;
+  bool Seen, Real;
+  bool HasMin, HasMax;
+  double Min, Max, Low, High;  // as reals when Real
+  std::int64_t IntMin, IntMax, IntLow, IntHigh;
+};
+extern Entry* Entries;
+extern std::size_t Count, Capacity;
+extern std::size_t* Slots;
+extern std::size_t SlotCount;
+extern bool Started;
+// Whether the input's values are recorded: not for an output validator.
+extern bool WithInput;
+// Values whose name could not be recorded, for the file's last line.
+extern std::uint64_t Lost;
+
+}  // namespace checklib_detail::constraints
 
 #endif  // CHECKLIB_CONSTRAINTS_H_
 
@@ -2644,12 +2686,12 @@ namespace checklib_detail {
 LineEnds CountLineEnds(const unsigned char* bytes, std::size_t size);
 
 // How a stream's lines are counted as its buffer moves on: by its rules,
-// or by the form when it says where a classic read's fault stands; null
-// when they are not, so that such a program links no count.
+// or by the form when it says where a classic read's fault stands (it then
+// counts them); null when they are not, so that such a program links no
+// count.
 using LineCounting = LineEnds (*)(const unsigned char* bytes, std::size_t size);
 inline LineCounting LineCounter(const RuleTable* rules) {
-  if (rules != nullptr) return rules->CountLines;
-  return CurrentForm().PlaceClassic != nullptr ? CurrentForm().LineCount : nullptr;
+  return rules != nullptr ? rules->CountLines : CurrentForm().LineCount;
 }
 
 // "line L, column C: " before the message, for a place in the file that is
@@ -2741,7 +2783,7 @@ ShortString checklib_detail::PathName(const char* path, std::size_t size) {
 }
 
 // In the smallest library, since every layer above asks it.
-const checklib_detail::Form* checklib_detail::RunForm = &checklib_detail::NativeForm;
+checklib_detail::Form checklib_detail::RunForm = {};
 
 // ---- numfmt/numfmt.cc ----
 
@@ -4175,15 +4217,6 @@ namespace checklib {
 
 namespace checklib_detail::constraints {
 
-struct Entry {
-  char* Name;  // the name's own bytes, copied: the setter's buffer may be reused
-  std::size_t Size;
-  bool Seen, Real;
-  bool HasMin, HasMax;
-  double Min, Max, Low, High;  // as reals when Real
-  std::int64_t IntMin, IntMax, IntLow, IntHigh;
-};
-
 // Every name is recorded, however many: the entries grow on the heap, found
 // by their text through an open hash table of their indices (plus one, 0
 // for a free slot) at most half full.
@@ -4308,21 +4341,6 @@ void StartConstraints(bool withInput) {
   constraints::Started = true;
   constraints::WithInput = withInput;
   Constraints = &constraints::Recorder;
-}
-
-// A harness's own: in the one-file header, no program holds it.
-CHECKLIB_ON_USE void ResetConstraints() {
-  using namespace constraints;
-  for (std::size_t i = 0; i < Count; ++i) std::free(Entries[i].Name);
-  std::free(Entries);
-  std::free(Slots);
-  Entries = nullptr;
-  Slots = nullptr;
-  Count = Capacity = SlotCount = 0;
-  Lost = 0;
-  Started = false;
-  WithInput = true;
-  Constraints = nullptr;
 }
 
 bool WriteConstraints() {
@@ -4546,63 +4564,60 @@ void checklib_detail::ConsoleWrite(int colour, const ShortString& text) {
   platform::SetColour(NormalColour);
 }
 
-namespace {
+// One function, its steps in order: split into helpers, the same steps took
+// a quarter kilobyte more of every program.
+void Finish(Verdict verdict, const ShortString& message) {
+  const checklib_detail::Form& form = checklib_detail::CurrentForm();
+  // 1. The form's step before any verdict (an interactor ends its talk).
+  if (form.BeforeVerdict != nullptr) form.BeforeVerdict();
 
-// The outcome once Finish has settled it, before anyone reports it.
-struct Settled {
-  Verdict Code;  // ExtraData stays itself, for the native report's colour
-  ShortString Name;
-  ShortString Message;
-  bool Partial;  // an Ok with a pending score
-};
-
-// At Ok the judged file must have ended: the form says how, or the output
-// has nothing left but blanks.
-void AskJudgedEnd(const checklib_detail::Form& form, const ShortString& message) {
-  if (form.JudgedEnd != nullptr) {
+  // 2. At Ok the judged file must have ended: the form says how, or the
+  // output has nothing left but blanks.
+  ShortString comment = message;
+  if (verdict == Ok && form.JudgedEnd != nullptr) {
     form.JudgedEnd();
-    return;
+  } else if (verdict == Ok) {
+    OutputFile.Skip(Blanks);
+    // Leftover data: this call is abandoned for the ExtraData report.
+    if (!OutputFile.AtEnd()) Finish(ExtraData, comment);
   }
-  OutputFile.Skip(Blanks);
-  // Leftover data: this call is abandoned for the ExtraData report.
-  if (!OutputFile.AtEnd()) Finish(ExtraData, message);
-}
+  // An undefined code: this call is abandoned before anything is shown.
+  if (verdict > ExtraData) Finish(Fail, text::UndefinedVerdict);
 
-Settled Settle(Verdict verdict, const ShortString& message, const checklib_detail::Form& form) {
+  // 3. The name and message as every report shows them: a pending score
+  // names an Ok, leftover data has its own message and, in the forms that
+  // say where, its place; then the language's.
   const checklib_detail::ScoreState& score = checklib_detail::Score;
-  Settled out{verdict, VerdictTable[verdict].Name, message, verdict == Ok && score.Pending};
-  if (out.Partial) out.Name = score.Name;
+  const bool partial = verdict == Ok && score.Pending;
   if (verdict == ExtraData) {
-    out.Message = text::ExtraInformation;
-    // Where the output goes on, in the forms that say where.
+    comment = text::ExtraInformation;
     if (form.PlaceClassic != nullptr) {
-      out.Message = form.PlaceClassic(OutputFile, checklib_detail::CurrentPlace, out.Message);
+      comment = form.PlaceClassic(OutputFile, checklib_detail::CurrentPlace, comment);
     }
   }
-  if (checklib_detail::Translate != nullptr) checklib_detail::Translate(out.Name, out.Message);
-  return out;
-}
+  ShortString name = partial ? score.Name : VerdictTable[verdict].Name;
+  if (checklib_detail::Translate != nullptr) checklib_detail::Translate(name, comment);
 
-[[noreturn]] void ReportToJudge(const checklib_detail::Form& form, const Settled& out) {
-  const ShortString* team =
-      checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
-  const double value = out.Partial ? checklib_detail::Score.Value : out.Code == Ok ? 1.0 : 0.0;
-  const bool nextPass = out.Code == Ok && checklib_detail::Passes.Requested;
-  form.Reporter({out.Code == ExtraData ? WrongFormat : out.Code, out.Name, out.Message, out.Partial,
-                 value, team, nextPass});
-  platform::Exit(Fail);
-}
-
-// The console, the tone, the result file and the exit code.
-[[noreturn]] void ReportNative(Settled out) {
-  if (out.Partial) {
-    // A judge that knows only whole verdicts must not give full points for
-    // part of them.
-    out.Code = WrongAnswer;
-    out.Message = out.Name + text::NameSeparator + out.Message;
-    out.Name = VerdictTable[WrongAnswer].Name;
+  // 4. A judge's form: the outcome to its reporter, with what the judge is
+  // told beyond it; the reporter ends the process.
+  if (form.Reporter != nullptr) {
+    const ShortString* team =
+        checklib_detail::TeamMessage.Set ? &checklib_detail::TeamMessage.Text : nullptr;
+    const double value = partial ? score.Value : verdict == Ok ? 1.0 : 0.0;
+    const bool nextPass = verdict == Ok && checklib_detail::Passes.Requested;
+    form.Reporter({verdict == ExtraData ? WrongFormat : verdict, name, comment, partial, value,
+                   team, nextPass});
+    platform::Exit(Fail);
   }
-  Verdict verdict = out.Code;
+
+  // 5. The native report: the tone, the console, the result file, the exit
+  // code. A judge that knows only whole verdicts must not give full points
+  // for part of them: a partial score is a wrong answer here.
+  if (partial) {
+    verdict = WrongAnswer;
+    comment = name + text::NameSeparator + comment;
+    name = VerdictTable[WrongAnswer].Name;
+  }
   const VerdictEntry& entry = VerdictTable[verdict];
   if (verdict == Fail) {
     platform::ToneOn(ToneHertz);
@@ -4610,18 +4625,18 @@ Settled Settle(Verdict verdict, const ShortString& message, const checklib_detai
     platform::ToneOff();
   }
   if (verdict == WrongAnswer) platform::SetColour(entry.Colour);
-  ConsoleWrite(entry.Colour, out.Name);
+  ConsoleWrite(entry.Colour, name);
   if (verdict == ExtraData) verdict = WrongFormat;
 
   if (ResultFileNamed() && !checklib_detail::ResultFile.Failed) {
-    if (!WriteResultFile(BuildResultText(verdict, out.Name, out.Message))) {
+    if (!WriteResultFile(BuildResultText(verdict, name, comment))) {
       checklib_detail::ResultFile.Failed = true;
       // The report starts over as a failure; this call is abandoned.
       Finish(Fail, text::ResultFileFailure);
     }
   }
 
-  ConsoleWrite(NormalColour, out.Message + text::Blank);
+  ConsoleWrite(NormalColour, comment + text::Blank);
   platform::ConsoleLineEnd();
   if (verdict == Fail) platform::Exit(Fail);
 
@@ -4630,19 +4645,6 @@ Settled Settle(Verdict verdict, const ShortString& message, const checklib_detai
   checklib_detail::StreamControl::CloseFile(AnswerFile);
   platform::SetColour(NormalColour);
   platform::Exit(verdict == Ok || ResultFileNamed() ? 0 : verdict);
-}
-
-}  // namespace
-
-void Finish(Verdict verdict, const ShortString& message) {
-  const checklib_detail::Form& form = checklib_detail::CurrentForm();
-  if (form.BeforeVerdict != nullptr) form.BeforeVerdict();
-  if (verdict == Ok) AskJudgedEnd(form, message);
-  // An undefined code: this call is abandoned before anything is shown.
-  if (verdict > ExtraData) Finish(Fail, text::UndefinedVerdict);
-  const Settled outcome = Settle(verdict, message, form);
-  if (form.Reporter != nullptr) ReportToJudge(form, outcome);
-  ReportNative(outcome);
 }
 
 // ---- checklib/read/input_stream.cc ----
@@ -5087,15 +5089,6 @@ int PassNumber() {
   return passes.Number;
 }
 
-// A harness's own: in the one-file header, no program holds it.
-CHECKLIB_ON_USE void checklib_detail::ResetJudgeArguments() {
-  arguments::FirstJudgeArgument = arguments::JudgeArguments = 0;
-  arguments::ArgumentsAreFlags = false;
-  arguments::ConstraintsAt = 0;
-  FeedbackFolder = {nullptr, 0, '/'};
-  DiffPosition = {false, 0, 0};
-}
-
 // ---- checklib/judge/judged_streams.cc ----
 // A validator's streams, apart from the start-up of the others, so that a
 // checker links none of the rules they are read by.
@@ -5151,14 +5144,12 @@ bool Write(int fd) {
 
 }  // namespace
 
-// A harness's own: in the one-file header, no program holds it.
-CHECKLIB_ON_USE void checklib_detail::ResetJudgeLines() {
-  WriteJudgeLines = nullptr;
-  Size = Dropped = 0;
-}
-
 void AddJudgeMessage(const ShortString& line) {
-  if (checklib_detail::WriteJudgeLines == nullptr) checklib_detail::WriteJudgeLines = Write;
+  // A run starts with none, a harness's next run too.
+  if (checklib_detail::WriteJudgeLines == nullptr) {
+    Size = Dropped = 0;
+    checklib_detail::WriteJudgeLines = Write;
+  }
   if (Size + line.Length + 1 > Room) {
     ++Dropped;
     return;
@@ -5374,26 +5365,21 @@ void OutputStream::Flush() {
 // What the pass before kept, apart from the rest so that a checker that
 // never reads it links none of it.
 
-namespace {
-
+namespace checklib_detail::pass_data {
 // Constant-initialized: nothing of it is touched before the first call.
-InputStream Kept;
+CHECKLIB_ON_USE InputStream Kept;
+CHECKLIB_ON_USE bool Opened = false;
+}  // namespace checklib_detail::pass_data
+
+namespace {
 // Its own text, so that a kept word holds beside the answer's.
 unsigned char KeptText[MaxTextLength];
-bool KeptOpened = false;
-
 }  // namespace
 
-// A harness's own: in the one-file header, no program holds it.
-CHECKLIB_ON_USE void checklib_detail::ResetPassData() {
-  ResetStream(Kept);
-  KeptOpened = false;
-}
-
 InputStream& PassData() {
-  InputStream& stream = Kept;
+  InputStream& stream = checklib_detail::pass_data::Kept;
   unsigned char* const text = KeptText;
-  bool& opened = KeptOpened;
+  bool& opened = checklib_detail::pass_data::Opened;
   if (!opened) {
     opened = true;
     stream.State.Text = text;
@@ -5417,18 +5403,18 @@ namespace checklib {
 
 OutputStream ContestantInput;
 
+namespace checklib_detail::talk {
+CHECKLIB_ON_USE int Processes = 1;
+CHECKLIB_ON_USE InputStream MoreOutputs[MaxContestants - 1];
+CHECKLIB_ON_USE OutputStream MoreInputs[MaxContestants - 1];
+CHECKLIB_ON_USE bool AwaitFirst[MaxContestants];
+CHECKLIB_ON_USE bool Talking = false;
+CHECKLIB_ON_USE Spill Spills[MaxContestants];
+}  // namespace checklib_detail::talk
+
 namespace {
 
-// Process 0 is OutputFile and ContestantInput; the others, only in a CMS
-// task of several processes, are here: static, untouched unless used.
-int Processes = 1;
-InputStream MoreOutputs[MaxContestants - 1];
-OutputStream MoreInputs[MaxContestants - 1];
-// The FIFOs whose writer may not have come yet.
-bool AwaitFirst[MaxContestants];
-// Between the talk's start and its end, which every Finish asks for, a
-// start-over's too.
-bool Talking = false;
+using namespace checklib_detail::talk;
 
 InputStream& OutputOf(int n) { return n == 0 ? OutputFile : MoreOutputs[n - 1]; }
 OutputStream& InputOf(int n) { return n == 0 ? ContestantInput : MoreInputs[n - 1]; }
@@ -5437,24 +5423,9 @@ OutputStream& InputOf(int n) { return n == 0 ? ContestantInput : MoreInputs[n - 
 // decides the verdict.
 void ContestantGone() {}
 
-// What a process wrote while its output stream's buffer was full and the
-// interactor was still writing, kept in order until the interactor reads
-// it: a protocol may send many queries before it reads the first reply.
-// Past MaxUnread the process has stopped reading for good.
+// Past MaxUnread bytes kept unread the process has stopped reading for
+// good.
 constexpr std::size_t MaxUnread = std::size_t{256} << 20;
-constexpr std::size_t SpillChunkSize = std::size_t{1} << 20;
-struct SpillChunk {
-  SpillChunk* Next;
-  std::size_t Used;
-  unsigned char Bytes[SpillChunkSize];
-};
-struct Spill {
-  SpillChunk* First;
-  SpillChunk* Last;
-  std::size_t Head;  // the first byte not yet handed on, in First
-  std::size_t Size;
-};
-Spill Spills[MaxContestants];
 
 Spill& SpillOf(const InputStream& stream) {
   for (int n = 1; n < Processes; ++n) {
@@ -5602,28 +5573,6 @@ ContestantStreams Contestant(int n) {
 }
 
 namespace checklib_detail {
-
-// A harness's own: in the one-file header, no program holds it.
-CHECKLIB_ON_USE void ResetTalk() {
-  for (int n = 0; n < MaxContestants; ++n) {
-    Spill& spill = Spills[n];
-    for (SpillChunk* chunk = spill.First; chunk != nullptr;) {
-      SpillChunk* const next = chunk->Next;
-      std::free(chunk);
-      chunk = next;
-    }
-    spill = Spill{};
-    AwaitFirst[n] = false;
-  }
-  for (InputStream& stream : MoreOutputs) ResetStream(stream);
-  for (OutputStream& stream : MoreInputs) ResetOutput(stream);
-  ResetOutput(ContestantInput);
-  Processes = 1;
-  Talking = false;
-  // The texts it gave are the harness's to lose: a run of several
-  // processes is never run twice in one process.
-  OtherText = nullptr;
-}
 
 void EndTalkOnce() {
   if (!Talking) return;
@@ -8910,7 +8859,7 @@ int EntryMain(int argc, char** argv) {
   checklib_detail::StartInteraction(platform::StandardOutput);
   OpenStreams(platform::Argument(1), nullptr, platform::Argument(2));
 #else
-  checklib_detail::InstallForm(checklib_detail::NativeForm);
+  // The native form is the state at process start.
   StartUp();
 #endif
   RunChecker();
