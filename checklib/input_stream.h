@@ -16,24 +16,6 @@
 #include "checklib/text_compare.h"
 #include "checklib/types.h"
 
-// Where InputStream::ReadLongRun puts its integers: Items[Count] onward
-// while Count is below Capacity. Past Capacity they are still read, and
-// counted in Dropped, so a list that is too long is seen whole.
-struct LongRun {
-  std::int32_t* Items;
-  std::size_t Count;
-  std::size_t Capacity;
-  std::size_t Dropped;
-
-  void Add(std::int32_t value) {
-    if (Count < Capacity) {
-      Items[Count++] = value;
-    } else {
-      ++Dropped;
-    }
-  }
-};
-
 // What ReadLongs and ReadInt64s ask of the values beyond their bounds, in
 // the order read. A permutation's values are min, min + 1, ..., max, each
 // once, so its count must be max - min + 1.

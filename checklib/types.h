@@ -1,7 +1,9 @@
-// The values every part of a run shares: verdicts, file roles, the end marker.
+// The values every part of a run shares: verdicts, file roles, the end
+// marker, a run of integers read in bulk.
 #ifndef CHECKLIB_TYPES_H_
 #define CHECKLIB_TYPES_H_
 
+#include <cstddef>
 #include <cstdint>
 
 #include "checklib/standard.h"
@@ -37,6 +39,24 @@ enum class ReadRules : std::uint8_t {
   Classic = 0,
   Exact = 1,
   Format = 2,
+};
+
+// Where InputStream::ReadLongRun puts its integers: Items[Count] onward
+// while Count is below Capacity. Past Capacity they are still read, and
+// counted in Dropped, so a list that is too long is seen whole.
+struct LongRun {
+  std::int32_t* Items;
+  std::size_t Count;
+  std::size_t Capacity;
+  std::size_t Dropped;
+
+  void Add(std::int32_t value) {
+    if (Count < Capacity) {
+      Items[Count++] = value;
+    } else {
+      ++Dropped;
+    }
+  }
 };
 
 // A stream's data end at the file's end or its first byte of this value;

@@ -1,7 +1,5 @@
 #include "checklib/syntax/plain_decimal.h"
 
-#include "checklib/input_stream.h"
-
 #if defined(__SSE2__)
 #include <cpuid.h>
 #include <immintrin.h>

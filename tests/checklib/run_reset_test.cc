@@ -135,17 +135,18 @@ TEST(RunResetTest, TheRunsStateIsAsAtProcessStart) {
   const testing_support::RunResult run = RunInChild({}, [&] {
     JudgeRun(files, Ok);
     checklib_detail::ResetRunState();
-    const bool fresh =
-        std::memcmp(&checklib_detail::RunForm, &checklib_detail::NativeForm,
-                    sizeof(checklib_detail::Form)) == 0 &&
-        !checklib_detail::Score.Pending &&
-        !checklib_detail::Score.HasPoints && !checklib_detail::TeamMessage.Set &&
-        checklib_detail::Passes.Number == 0 && !checklib_detail::Passes.Requested &&
-        checklib_detail::Passes.Limit == 0 && !checklib_detail::DiffPosition.Set &&
-        checklib_detail::WriteJudgeLines == nullptr && checklib_detail::Constraints == nullptr &&
-        checklib_detail::FeedbackFolder.Path == nullptr && !NextPassInput.Opened() &&
-        !NextPassData.Opened() && !checklib_detail::ResultFile.Failed &&
-        checklib_detail::DescriptorOf(InputFile) < 0 && checklib_detail::DescriptorOf(OutputFile) < 0;
+    const bool fresh = std::memcmp(&checklib_detail::RunForm, &checklib_detail::NativeForm,
+                                   sizeof(checklib_detail::Form)) == 0 &&
+                       !checklib_detail::Score.Pending && !checklib_detail::Score.HasPoints &&
+                       !checklib_detail::TeamMessage.Set && checklib_detail::Passes.Number == 0 &&
+                       !checklib_detail::Passes.Requested && checklib_detail::Passes.Limit == 0 &&
+                       !checklib_detail::DiffPosition.Set &&
+                       checklib_detail::WriteJudgeLines == nullptr &&
+                       checklib_detail::Constraints == nullptr &&
+                       checklib_detail::FeedbackFolder.Path == nullptr && !NextPassInput.Opened() &&
+                       !NextPassData.Opened() && !checklib_detail::ResultFile.Failed &&
+                       checklib_detail::DescriptorOf(InputFile) < 0 &&
+                       checklib_detail::DescriptorOf(OutputFile) < 0;
     _exit(fresh ? 0 : 1);
   });
   EXPECT_EQ(run.ExitCode, 0) << run.Stderr;

@@ -64,10 +64,12 @@ namespace checklib {
 
 // ---- checklib/types.h ----
 }  // namespace checklib
-// The values every part of a run shares: verdicts, file roles, the end marker.
+// The values every part of a run shares: verdicts, file roles, the end
+// marker, a run of integers read in bulk.
 #ifndef CHECKLIB_TYPES_H_
 #define CHECKLIB_TYPES_H_
 
+#include <cstddef>
 #include <cstdint>
 namespace checklib {
 
@@ -103,6 +105,24 @@ enum class ReadRules : std::uint8_t {
   Classic = 0,
   Exact = 1,
   Format = 2,
+};
+
+// Where InputStream::ReadLongRun puts its integers: Items[Count] onward
+// while Count is below Capacity. Past Capacity they are still read, and
+// counted in Dropped, so a list that is too long is seen whole.
+struct LongRun {
+  std::int32_t* Items;
+  std::size_t Count;
+  std::size_t Capacity;
+  std::size_t Dropped;
+
+  void Add(std::int32_t value) {
+    if (Count < Capacity) {
+      Items[Count++] = value;
+    } else {
+      ++Dropped;
+    }
+  }
 };
 
 // A stream's data end at the file's end or its first byte of this value;
@@ -632,24 +652,6 @@ void Expect(bool condition, Verdict verdict, const Pieces&... pieces) {
 #include <vector>
 namespace checklib {
 
-
-// Where InputStream::ReadLongRun puts its integers: Items[Count] onward
-// while Count is below Capacity. Past Capacity they are still read, and
-// counted in Dropped, so a list that is too long is seen whole.
-struct LongRun {
-  std::int32_t* Items;
-  std::size_t Count;
-  std::size_t Capacity;
-  std::size_t Dropped;
-
-  void Add(std::int32_t value) {
-    if (Count < Capacity) {
-      Items[Count++] = value;
-    } else {
-      ++Dropped;
-    }
-  }
-};
 
 // What ReadLongs and ReadInt64s ask of the values beyond their bounds, in
 // the order read. A permutation's values are min, min + 1, ..., max, each
@@ -5601,7 +5603,6 @@ void StartTalks(int count, const int* fromFds, const char* const* fromNames, con
 
 // ---- checklib/syntax/plain_decimal.cc ----
 }  // namespace checklib
-
 
 #if defined(__SSE2__)
 #include <cpuid.h>

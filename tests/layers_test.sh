@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# No layer of the library includes a higher one: every project include of
+# platform/, numfmt/, checklib/ and entry/ goes down (or sideways), by the
+# order below. A file's layer is its folder's; a public header in checklib/
+# itself stands in the layer of what it declares, which may be lower than
+# the folder that defines it (a read ends the run through finish.h, whose
+# Finish is the verdict layer's).
+#   layers_test.sh SOURCE_DIR
+set -euo pipefail
+cd "${1:?usage: layers_test.sh SOURCE_DIR}"
+
+order=(platform base numfmt text syntax read verdict write judge entry)
+declare -A rank
+for i in "${!order[@]}"; do rank[${order[$i]}]=$i; done
+
+declare -A public=(
+  [checklib/standard.h]=base [checklib/types.h]=base [checklib/short_string.h]=base
+  [checklib/char_set.h]=text [checklib/compose.h]=text [checklib/text_compare.h]=text
+  [checklib/messages.h]=text [checklib/finish.h]=text
+  [checklib/integer_syntax.h]=syntax [checklib/real_syntax.h]=syntax
+  [checklib/real_compare.h]=syntax
+  [checklib/input_stream.h]=read
+  [checklib/judge_arguments.h]=verdict
+  [checklib/output_stream.h]=write [checklib/random.h]=write
+  [checklib/judge_flags.h]=judge
+  [checklib/generator.h]=entry [checklib/checklib.h]=entry
+)
+
+layer_of() {
+  local path=$1
+  if [[ -n ${public[$path]:-} ]]; then
+    echo "${public[$path]}"
+    return
+  fi
+  case $path in
+    platform/*) echo platform ;;
+    numfmt/*) echo numfmt ;;
+    entry/*) echo entry ;;
+    checklib/*/*)
+      local folder=${path#checklib/}
+      echo "${folder%%/*}"
+      ;;
+    *) echo "" ;;
+  esac
+}
+
+failed=0
+files=$(find platform numfmt checklib entry -name '*.h' -o -name '*.cc' | sort)
+for file in $files; do
+  from=$(layer_of "$file")
+  if [[ -z $from || -z ${rank[$from]:-} ]]; then
+    echo "$file: in no layer"
+    failed=1
+    continue
+  fi
+  while read -r header; do
+    to=$(layer_of "$header")
+    if [[ -z $to || -z ${rank[$to]:-} ]]; then
+      echo "$file: includes $header, which is in no layer"
+      failed=1
+    elif ((rank[$to] > rank[$from])); then
+      echo "$file ($from) includes $header ($to), a higher layer"
+      failed=1
+    fi
+  done < <(sed -n 's/^#include "\([a-z0-9_/]*\.h\)".*/\1/p' "$file")
+done
+if ((failed)); then
+  echo "layers: an include goes up"
+  exit 1
+fi
+echo "layers: every include goes down"
