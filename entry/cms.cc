@@ -23,6 +23,7 @@
 // The protocol's plumbing, which lives in the library's own namespace.
 namespace {
 using checklib_detail::Report;
+using checklib_detail::Say;
 using checklib_detail::ShowCharacter;
 using checklib_detail::ShownCharacter;
 
@@ -110,10 +111,6 @@ void ReportCms(const Report& report) {
   platform::Exit(Evaluated);
 }
 
-void Say(const char* text) {
-  (void)platform::WriteAll(platform::StandardError, text, std::strlen(text));
-}
-
 // The form: the outcome on standard output, the message on standard error
 // in UTF-8 that says where a classic read's fault stands; a manager ends its
 // talk first.
@@ -144,15 +141,15 @@ int main(int argc, char** argv) {
   // correct output, so AnswerFile reads as empty.
   const int count = platform::ArgumentCount();
   if (count < 2 || count % 2 != 0) {
-    Say("usage: ");
-    Say(ProgramNameOr("manager"));
-    Say(" from_user to_user [from_user to_user ...] < input\n");
+    Say(platform::StandardError, "usage: ");
+    Say(platform::StandardError, ProgramNameOr("manager"));
+    Say(platform::StandardError, " from_user to_user [from_user to_user ...] < input\n");
     platform::Exit(EvaluationFailed);
   }
   const int processes = count / 2;
   if (processes > MaxContestants) {
-    Say(ProgramNameOr("manager"));
-    Say(": more processes than an interactor talks with\n");
+    Say(platform::StandardError, ProgramNameOr("manager"));
+    Say(platform::StandardError, ": more processes than an interactor talks with\n");
     platform::Exit(EvaluationFailed);
   }
   int fromFds[MaxContestants], toFds[MaxContestants];
@@ -160,8 +157,9 @@ int main(int argc, char** argv) {
   for (int n = 0; n < processes; ++n) {
     fromNames[n] = platform::Argument(2 * n + 1);
     if (!platform::OpenTalk(fromNames[n], platform::Argument(2 * n + 2), fromFds[n], toFds[n])) {
-      Say(ProgramNameOr("manager"));
-      Say(": cannot open the FIFOs to and from the submission's process\n");
+      Say(platform::StandardError, ProgramNameOr("manager"));
+      Say(platform::StandardError,
+          ": cannot open the FIFOs to and from the submission's process\n");
       platform::Exit(EvaluationFailed);
     }
   }
@@ -174,9 +172,9 @@ int main(int argc, char** argv) {
   // refusing it would fail every evaluation. A checker reads it as
   // JudgeArgument(1).
   if (platform::ArgumentCount() != 3 && platform::ArgumentCount() != 4) {
-    Say("usage: ");
-    Say(ProgramNameOr("checker-cms"));
-    Say(" input correct_output contestant_output [task_type]\n");
+    Say(platform::StandardError, "usage: ");
+    Say(platform::StandardError, ProgramNameOr("checker-cms"));
+    Say(platform::StandardError, " input correct_output contestant_output [task_type]\n");
     platform::Exit(EvaluationFailed);
   }
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, false);

@@ -31,6 +31,7 @@ using checklib_detail::RenderShown;
 using checklib_detail::RenderText;
 using checklib_detail::Report;
 using checklib_detail::ReportLine;
+using checklib_detail::Say;
 
 constexpr int Accepted = 0;
 constexpr int WrongAnswerExit = 1;
@@ -122,8 +123,6 @@ void ReportDmoj(const Report& report) {
 
 const char* Name() { return ProgramNameOr("checker-dmoj"); }
 #endif
-
-void Say(int fd, const char* text) { (void)platform::WriteAll(fd, text, std::strlen(text)); }
 
 #if defined(CHECKLIB_INTERACTOR)
 // The interactor's standard output is the submission's input, and its

@@ -46,13 +46,8 @@ int PositionalCount = 0;
 
 const char* Name() { return ProgramNameOr("generator"); }
 
-void Say(const ShortString& text) {
-  const ReportLine line = RenderText(text);
-  (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
-}
-
 [[noreturn]] void Fault(const ShortString& text) {
-  Say(Compose(Name(), ": generator error: ", text));
+  Say(platform::StandardError, Compose(Name(), ": generator error: ", text));
   platform::Exit(OwnFault);
 }
 
@@ -156,13 +151,15 @@ void ReadArguments() {
 void SayUnread() {
   for (int i = 0; i < NamedCount; ++i) {
     if (!NamedArguments[i].Read) {
-      Say(Compose(Name(), ": the argument ", platform::Argument(NamedArguments[i].At),
+      Say(platform::StandardError,
+          Compose(Name(), ": the argument ", platform::Argument(NamedArguments[i].At),
                   " was never read: is its name misspelled?"));
     }
   }
   for (int i = 0; i < PositionalCount; ++i) {
     if (!PositionalRead[i]) {
-      Say(Compose(Name(), ": the argument ", platform::Argument(Positional[i]), " was never read"));
+      Say(platform::StandardError,
+          Compose(Name(), ": the argument ", platform::Argument(Positional[i]), " was never read"));
     }
   }
 }
@@ -186,10 +183,12 @@ void ReportGenerator(const Report& report) {
   Flush(GeneratedAnswer);
   SayUnread();
   if (SeedGiven && !Random.Drawn()) {
-    Say(Compose(Name(), ": the seed ", SeedValue,
+    Say(platform::StandardError,
+        Compose(Name(), ": the seed ", SeedValue,
                 " was given but never drawn from: every seed gives the same data"));
   } else if (!SeedGiven && Random.Drawn()) {
-    Say(Compose(Name(), ": no seed was given: the data are those of seed 0"));
+    Say(platform::StandardError,
+        Compose(Name(), ": no seed was given: the data are those of seed 0"));
   }
   platform::Exit(0);
 }

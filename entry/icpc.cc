@@ -31,6 +31,7 @@ using checklib_detail::RenderShown;
 using checklib_detail::RenderText;
 using checklib_detail::Report;
 using checklib_detail::ReportLine;
+using checklib_detail::SayOnConsole;
 
 constexpr int Accepted = 42;
 constexpr int Rejected = 43;
@@ -41,10 +42,6 @@ constexpr int JudgeError = 1;
 // as "feedback/" gives "feedback/judgemessage.txt" ("fb\\" gives
 // "fb\\judgemessage.txt" on Windows).
 checklib_detail::FeedbackFolderState& Folder = checklib_detail::FeedbackFolder;
-void Say(const char* text, std::size_t size) {
-  platform::ConsoleText(reinterpret_cast<const unsigned char*>(text), size);
-}
-void Say(const char* text) { Say(text, std::strlen(text)); }
 // A judge's form ends its lines in LF on every system, as the judges read
 // them; only the native checker's lines end as the system's own.
 void SayLineEnd() { platform::ConsoleBytes("\n", 1); }
@@ -66,8 +63,8 @@ ShortString FolderText() { return checklib_detail::PathName(Folder.Path, Folder.
 const char* Name() { return ProgramNameOr("checker-icpc"); }
 
 [[noreturn]] void JudgeErrorLine(const char* text) {
-  Say(Name());
-  Say(text);
+  SayOnConsole(Name());
+  SayOnConsole(text);
   SayLineEnd();
   platform::Exit(JudgeError);
 }
@@ -103,13 +100,13 @@ bool WriteJudgeMessage(const ReportLine& line, bool append) {
 }
 
 [[noreturn]] void FeedbackFailed(const char* fileName, const ReportLine& line) {
-  Say(Name());
-  Say(": judge error: cannot write ");
+  SayOnConsole(Name());
+  SayOnConsole(": judge error: cannot write ");
   SayPath(Folder.Path, Folder.Length);
   const char separator[1] = {platform::PathSeparator};
-  Say(separator, 1);
-  Say(fileName);
-  Say("; the verdict was ");
+  SayOnConsole(separator, 1);
+  SayOnConsole(fileName);
+  SayOnConsole("; the verdict was ");
   // The report's own LF is the feedback file's; the console ends its line
   // as the system does.
   platform::ConsoleBytes(line.Text, line.Size - 1);
@@ -341,8 +338,8 @@ void ReportIcpc(const Report& report) {
   }
   if (report.NextPass) RequestNextPass(line);
   if (!checklib_detail::WriteConstraints()) {
-    Say(Name());
-    Say(": judge error: cannot write the constraints file ");
+    SayOnConsole(Name());
+    SayOnConsole(": judge error: cannot write the constraints file ");
     SayPath(checklib_detail::ConstraintsPath(), std::strlen(checklib_detail::ConstraintsPath()));
     SayLineEnd();
     platform::Exit(JudgeError);
@@ -372,7 +369,7 @@ int main(int argc, char** argv) {
   platform::Start(argc, argv);
   checklib_detail::InstallForm(IcpcForm);
   if (platform::ArgumentCount() < 3) {
-    Say("usage: ");
+    SayOnConsole("usage: ");
     JudgeErrorLine(" judge_input judge_answer feedback_dir [flags ...] < team_output");
   }
   Folder.Path = platform::Argument(3);

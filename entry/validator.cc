@@ -25,6 +25,7 @@ using checklib_detail::OpenJudgedStreams;
 using checklib_detail::RenderText;
 using checklib_detail::Report;
 using checklib_detail::ReportLine;
+using checklib_detail::Say;
 }  // namespace
 
 namespace checklib_detail::validator {
@@ -43,13 +44,8 @@ InputStream& Judged = InputFile;
 
 const char* Name() { return ProgramNameOr(ForAnswer ? "answer-validator" : "input-validator"); }
 
-void Say(const ShortString& text) {
-  const ReportLine line = RenderText(text);
-  (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
-}
-
 [[noreturn]] void OwnFaultLine(const ShortString& text) {
-  Say(Compose(Name(), ": validator error: ", text));
+  Say(platform::StandardError, Compose(Name(), ": validator error: ", text));
   platform::Exit(OwnFault);
 }
 
@@ -61,7 +57,7 @@ void ReportValidator(const Report& report) {
     OwnFaultLine(Compose("cannot write the constraints file ", PathName(ConstraintsPath())));
   }
   if (report.Code == Ok) platform::Exit(Valid);
-  Say(Compose("invalid: ", report.Message));
+  Say(platform::StandardError, Compose("invalid: ", report.Message));
   platform::Exit(Invalid);
 }
 
@@ -82,7 +78,7 @@ int main(int argc, char** argv) {
   platform::Start(argc, argv);
   checklib_detail::InstallForm(v::ValidatorForm);
   if (v::ForAnswer && platform::ArgumentCount() < 1) {
-    v::Say(Compose("usage: ", v::Name(), " input [arguments] < answer"));
+    Say(platform::StandardError, Compose("usage: ", v::Name(), " input [arguments] < answer"));
     platform::Exit(v::OwnFault);
   }
   const int first = v::ForAnswer ? 2 : 1;

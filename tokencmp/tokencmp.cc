@@ -21,6 +21,8 @@
 #endif
 
 #include "checklib/checklib.h"
+#include "checklib/syntax/byte_scan.h"
+#include "checklib/syntax/format_syntax.h"
 
 #ifndef TOKENCMP_FLAGS
 #define TOKENCMP_FLAGS ""
@@ -47,9 +49,8 @@ void CountTokens(const unsigned char* bytes, std::size_t size, std::uint64_t& st
   const __m128i space = _mm_set1_epi8(' '), nine = _mm_set1_epi8(9), four = _mm_set1_epi8(4);
   const __m128i lf = _mm_set1_epi8('\n');
   for (; i + 16 <= size; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-    const __m128i fromNine = _mm_sub_epi8(v, nine);
-    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(fromNine, four), fromNine);
+    const __m128i v = checklib_detail::scan::Load(bytes + i);
+    const __m128i control = checklib_detail::scan::InRange(v, nine, four);
     const auto spaces =
         static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, _mm_cmpeq_epi8(v, space))));
     const unsigned before = ((spaces << 1) | previousSpace) & 0xFFFFu;
@@ -109,28 +110,7 @@ struct TokenStart {
 };
 TokenStart AnswerToken, OutputToken;
 
-// The ICPC format's floating-point grammar: an optional sign, then digits
-// "." digits, or "." digits, or digits ".", or digits, then optionally an
-// exponent.
-bool IsFloat(std::string_view t) {
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  std::size_t whole = 0, fraction = 0;
-  while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++whole;
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++fraction;
-  }
-  if (whole + fraction == 0) return false;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
-    if (digits == 0) return false;
-  }
-  return i == t.size();
-}
+using checklib_detail::IsFormatFloat;
 
 // The value rounded to the nearest double; the token is a float. from_chars
 // is the fast way, which takes no "+" and leaves a value out of range to
@@ -344,12 +324,13 @@ void RunChecker() {
     // A number beyond the double range is no number to compare, as for the
     // judges' default validator (it would be within any relative tolerance
     // of everything): such a token is compared as text.
-    const double a = numbers && AnswerToken.Length <= KeptBytes && IsFloat(answerText)
+    const double a = numbers && AnswerToken.Length <= KeptBytes && IsFormatFloat(answerText)
                          ? FloatValue(AnswerToken)
                          : NAN;
     if (std::isfinite(a)) {
-      const double o =
-          OutputToken.Length <= KeptBytes && IsFloat(outputText) ? FloatValue(OutputToken) : NAN;
+      const double o = OutputToken.Length <= KeptBytes && IsFormatFloat(outputText)
+                           ? FloatValue(OutputToken)
+                           : NAN;
       if (!std::isfinite(o)) {
         Reject(Compose("token ", index, " on line ", OutputToken.Line, " of the output is ",
                        Shown(OutputToken), ", not a number; the answer has ", Shown(AnswerToken)),

@@ -15,7 +15,7 @@ set(public_headers
 set(internal_headers
   checklib/text/on_use.h checklib/text/form.h platform/platform.h platform/console_buffer.h checklib/text/utf8.h checklib/verdict/protocol.h
   checklib/verdict/judge_state.h checklib/judge/start_up.h
-  checklib/syntax/integer_split.h checklib/judge/interaction.h checklib/judge/constraints.h
+  checklib/syntax/integer_split.h checklib/syntax/byte_scan.h checklib/syntax/format_syntax.h checklib/judge/interaction.h checklib/judge/constraints.h
   checklib/syntax/plain_decimal.h checklib/syntax/exact_decimal.h checklib/read/exact_integer.h checklib/read/place.h)
 set(sources
   checklib/text/short_string.cc numfmt/numfmt.cc numfmt/numfmt_int64.cc numfmt/numfmt_real.cc platform/console.cc

@@ -12,6 +12,7 @@
 #include "checklib/integer_syntax.h"
 #include "checklib/messages.h"
 #include "checklib/read/place.h"
+#include "checklib/syntax/byte_scan.h"
 #include "checklib/syntax/plain_decimal.h"
 #include "checklib/text/form.h"
 #include "checklib/text/utf8.h"
@@ -30,22 +31,11 @@ const unsigned char* SkipBlankBytes(const unsigned char* p, const unsigned char*
 #if defined(__SSE2__)
   const __m128i space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t');
   const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
-  const auto blankMask = [&](const unsigned char* at) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  p = checklib_detail::scan::SkipSet(p, end, [&](const unsigned char* at) {
+    const __m128i v = checklib_detail::scan::Load(at);
     return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, tab)),
                         _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
-  };
-  while (end - p >= 64) {
-    const __m128i all = _mm_and_si128(_mm_and_si128(blankMask(p), blankMask(p + 16)),
-                                      _mm_and_si128(blankMask(p + 32), blankMask(p + 48)));
-    if (_mm_movemask_epi8(all) != 0xFFFF) break;
-    p += 64;
-  }
-  while (end - p >= 16) {
-    const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(blankMask(p))) & 0xFFFFu;
-    if (others != 0) return p + __builtin_ctz(others);
-    p += 16;
-  }
+  });
 #endif
   while (p < end && Blanks.Contains(*p)) ++p;
   return p;

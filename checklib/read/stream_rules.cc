@@ -13,6 +13,9 @@
 #include "checklib/read/exact_integer.h"
 #include "checklib/read/place.h"
 #include "checklib/real_syntax.h"
+#include "checklib/syntax/byte_scan.h"
+#include "checklib/syntax/format_syntax.h"
+#include "checklib/syntax/integer_split.h"
 #include "checklib/syntax/plain_decimal.h"
 #include "numfmt/numfmt.h"
 
@@ -35,20 +38,18 @@ bool IsDecimalInteger(std::string_view t) {
   return true;
 }
 
-// The value of a decimal integer token, false past [min, max].
+// The value of a decimal integer token (its grammar checked), false past
+// [min, max], the type's range.
 bool IntegerValue(std::string_view t, std::int64_t min, std::int64_t max, std::int64_t& value) {
-  const bool negative = t[0] == '-';
-  std::size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
-  while (i + 1 < t.size() && t[i] == '0') ++i;
-  if (t.size() - i > 19) return false;
-  std::uint64_t magnitude = 0;
-  for (; i < t.size(); ++i) magnitude = magnitude * 10 + static_cast<unsigned>(t[i] - '0');
-  // 19 digits fit in 64 unsigned bits; the bounds then decide.
-  const std::uint64_t limit = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(min)
-                                       : static_cast<std::uint64_t>(max);
-  if (magnitude > limit) return false;
-  value = negative ? static_cast<std::int64_t>(std::uint64_t{0} - magnitude)
-                   : static_cast<std::int64_t>(magnitude);
+  const std::uint64_t top = std::uint64_t{1} << 63;
+  const auto parts =
+      SplitInteger(reinterpret_cast<const unsigned char*>(t.data()), t.size(), 0, top);
+  if (!parts || parts->Over) return false;
+  const std::uint64_t limit = parts->Negative ? std::uint64_t{0} - static_cast<std::uint64_t>(min)
+                                              : static_cast<std::uint64_t>(max);
+  if (parts->Magnitude > limit) return false;
+  value = parts->Negative ? static_cast<std::int64_t>(std::uint64_t{0} - parts->Magnitude)
+                          : static_cast<std::int64_t>(parts->Magnitude);
   return true;
 }
 
@@ -71,26 +72,6 @@ bool IsCanonicalDecimal(std::string_view t, bool canonical, int& decimals) {
     }
   }
   return !(canonical && t[0] == '-' && !nonzero);
-}
-
-// The package format's float grammar: a sign, digits with a point anywhere
-// among or beside them (at least one digit), then an optional exponent.
-bool IsFormatFloat(std::string_view t) {
-  std::size_t i = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
-  std::size_t digits = 0;
-  while (i < t.size() && IsDigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
-  if (i < t.size() && t[i] == '.') {
-    for (++i; i < t.size() && IsDigit(static_cast<unsigned char>(t[i])); ++i) ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    const std::size_t start = i;
-    while (i < t.size() && IsDigit(static_cast<unsigned char>(t[i]))) ++i;
-    if (i == start) return false;
-  }
-  return i == t.size();
 }
 
 // A float in the one form a package's own file gives it: "-"? then "0" or
@@ -179,8 +160,7 @@ const SetRanges& RangesOf(const CharSet& set) {
 }
 
 #if defined(__SSE2__)
-// InSet's scan for a set of N ranges, 64 bytes a step: a byte is in a range
-// when its distance above the range's start, saturated past its width, is 0.
+// InSet's scan for a set of N ranges.
 template <std::size_t N>
 const unsigned char* InRanges(const unsigned char* q, const unsigned char* end,
                               const SetRanges& ranges) {
@@ -189,26 +169,14 @@ const unsigned char* InRanges(const unsigned char* q, const unsigned char* end,
     low[i] = _mm_set1_epi8(static_cast<char>(ranges.Low[i]));
     width[i] = _mm_set1_epi8(static_cast<char>(ranges.Width[i]));
   }
-  const __m128i zero = _mm_setzero_si128();
-  const auto in = [&](const unsigned char* at) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    __m128i inside = _mm_cmpeq_epi8(_mm_subs_epu8(_mm_sub_epi8(x, low[0]), width[0]), zero);
+  return checklib_detail::scan::SkipSet(q, end, [&](const unsigned char* at) {
+    const __m128i x = checklib_detail::scan::Load(at);
+    __m128i inside = checklib_detail::scan::InRange(x, low[0], width[0]);
     for (std::size_t i = 1; i < N; ++i) {
-      inside = _mm_or_si128(inside,
-                            _mm_cmpeq_epi8(_mm_subs_epu8(_mm_sub_epi8(x, low[i]), width[i]), zero));
+      inside = _mm_or_si128(inside, checklib_detail::scan::InRange(x, low[i], width[i]));
     }
     return inside;
-  };
-  for (; end - q >= 64; q += 64) {
-    const __m128i all =
-        _mm_and_si128(_mm_and_si128(in(q), in(q + 16)), _mm_and_si128(in(q + 32), in(q + 48)));
-    if (_mm_movemask_epi8(all) != 0xFFFF) break;
-  }
-  for (; end - q >= 16; q += 16) {
-    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(in(q))) ^ 0xFFFFu;
-    if (mask != 0) return q + __builtin_ctz(mask);
-  }
-  return q;
+  });
 }
 #endif
 
@@ -611,7 +579,7 @@ double InputStream::ReadFloat(double min, double max, ValueName name) {
   ShortString classic;
   const std::string_view token = checklib_detail::Ruled::RealToken(*this, classic);
   if (exact ? !checklib_detail::rules::IsCanonicalFloat(token)
-            : !checklib_detail::rules::IsFormatFloat(token)) {
+            : !checklib_detail::IsFormatFloat(token)) {
     checklib_detail::Ruled::ExpectedToken(
         *this,
         exact ? "a real number in its one form (no \"+\", leading zero, bare point or \"-0\")"

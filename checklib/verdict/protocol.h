@@ -5,9 +5,11 @@
 #define CHECKLIB_PROTOCOL_H_
 
 #include <cstddef>
+#include <cstring>
 
 #include "checklib/short_string.h"
 #include "checklib/types.h"
+#include "platform/platform.h"
 
 // In the library's own namespace, so that lookup by a setter's arguments
 // of the library's types never meets these.
@@ -65,6 +67,21 @@ struct ResultText {
   std::size_t Size;
 };
 ResultText BuildResultText(Verdict verdict, const ShortString& name, const ShortString& message);
+
+// What the forms say beside their report (usage, their own faults), each
+// written whole or not at all. Inline, so that a form holds those it says.
+// The bytes of a text that is already what the judge reads.
+inline void Say(int fd, const char* text) { (void)platform::WriteAll(fd, text, std::strlen(text)); }
+// A text and a line end, as UTF-8.
+inline void Say(int fd, const ShortString& text) {
+  const ReportLine line = RenderText(text);
+  (void)platform::WriteAll(fd, line.Text, line.Size);
+}
+// Bytes on the console (standard error), in line with its text.
+inline void SayOnConsole(const char* text, std::size_t size) {
+  platform::ConsoleText(reinterpret_cast<const unsigned char*>(text), size);
+}
+inline void SayOnConsole(const char* text) { SayOnConsole(text, std::strlen(text)); }
 
 }  // namespace checklib_detail
 

@@ -2078,6 +2078,7 @@ inline ShortString FileText(const ShortString& bytes) {
 #define CHECKLIB_PROTOCOL_H_
 
 #include <cstddef>
+#include <cstring>
 namespace checklib {
 
 
@@ -2137,6 +2138,21 @@ struct ResultText {
   std::size_t Size;
 };
 ResultText BuildResultText(Verdict verdict, const ShortString& name, const ShortString& message);
+
+// What the forms say beside their report (usage, their own faults), each
+// written whole or not at all. Inline, so that a form holds those it says.
+// The bytes of a text that is already what the judge reads.
+inline void Say(int fd, const char* text) { (void)platform::WriteAll(fd, text, std::strlen(text)); }
+// A text and a line end, as UTF-8.
+inline void Say(int fd, const ShortString& text) {
+  const ReportLine line = RenderText(text);
+  (void)platform::WriteAll(fd, line.Text, line.Size);
+}
+// Bytes on the console (standard error), in line with its text.
+inline void SayOnConsole(const char* text, std::size_t size) {
+  platform::ConsoleText(reinterpret_cast<const unsigned char*>(text), size);
+}
+inline void SayOnConsole(const char* text) { SayOnConsole(text, std::strlen(text)); }
 
 }  // namespace checklib_detail
 
@@ -2288,6 +2304,97 @@ std::optional<IntegerToken> SplitInteger(const unsigned char* token, std::size_t
 }  // namespace checklib_detail
 
 #endif  // CHECKLIB_INTEGER_SPLIT_H_
+
+// ---- checklib/syntax/byte_scan.h ----
+}  // namespace checklib
+// The library's SSE2 scans over bytes, in one place: 16 bytes at a time, a
+// lane each, the lane set when the byte is in the scan's set. Without SSE2
+// the callers take their bytes one at a time.
+#ifndef CHECKLIB_SYNTAX_BYTE_SCAN_H_
+#define CHECKLIB_SYNTAX_BYTE_SCAN_H_
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+namespace checklib {
+
+#if defined(__SSE2__)
+namespace checklib_detail::scan {
+
+inline __m128i Load(const unsigned char* at) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+// The lanes whose byte is in [low, low + width]: its distance above low,
+// saturated past width, is 0.
+inline __m128i InRange(__m128i bytes, __m128i low, __m128i width) {
+  return _mm_cmpeq_epi8(_mm_subs_epu8(_mm_sub_epi8(bytes, low), width), _mm_setzero_si128());
+}
+
+// The first byte from p on whose lane in(at) leaves clear: 64 bytes a step
+// while every lane is set, then 16. Stops short of end by up to 15 bytes
+// when all are in the set, for the caller to take one at a time.
+template <typename Lanes>
+const unsigned char* SkipSet(const unsigned char* p, const unsigned char* end, Lanes in) {
+  while (end - p >= 64) {
+    const __m128i all =
+        _mm_and_si128(_mm_and_si128(in(p), in(p + 16)), _mm_and_si128(in(p + 32), in(p + 48)));
+    if (_mm_movemask_epi8(all) != 0xFFFF) break;
+    p += 64;
+  }
+  while (end - p >= 16) {
+    const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(in(p))) & 0xFFFFu;
+    if (others != 0) return p + __builtin_ctz(others);
+    p += 16;
+  }
+  return p;
+}
+
+}  // namespace checklib_detail::scan
+
+#endif  // __SSE2__
+
+#endif  // CHECKLIB_SYNTAX_BYTE_SCAN_H_
+
+// ---- checklib/syntax/format_syntax.h ----
+}  // namespace checklib
+// The package format's number grammar, as its default output validator
+// reads tokens, for the Format rules and the judges' token comparison alike.
+#ifndef CHECKLIB_SYNTAX_FORMAT_SYNTAX_H_
+#define CHECKLIB_SYNTAX_FORMAT_SYNTAX_H_
+
+#include <cstddef>
+#include <string_view>
+namespace checklib {
+
+namespace checklib_detail {
+
+inline bool IsFormatDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A float: an optional sign, digits with a point anywhere among or beside
+// them (at least one digit: "1", "1.", ".5", "1.5"), then an optional
+// exponent ("e" or "E", an optional sign, digits).
+inline bool IsFormatFloat(std::string_view t) {
+  std::size_t i = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+  std::size_t digits = 0;
+  while (i < t.size() && IsFormatDigit(t[i])) ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    for (++i; i < t.size() && IsFormatDigit(t[i]); ++i) ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const std::size_t start = i;
+    while (i < t.size() && IsFormatDigit(t[i])) ++i;
+    if (i == start) return false;
+  }
+  return i == t.size();
+}
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_SYNTAX_FORMAT_SYNTAX_H_
 
 // ---- checklib/judge/interaction.h ----
 }  // namespace checklib
@@ -4675,22 +4782,11 @@ const unsigned char* SkipBlankBytes(const unsigned char* p, const unsigned char*
 #if defined(__SSE2__)
   const __m128i space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t');
   const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
-  const auto blankMask = [&](const unsigned char* at) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  p = checklib_detail::scan::SkipSet(p, end, [&](const unsigned char* at) {
+    const __m128i v = checklib_detail::scan::Load(at);
     return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, tab)),
                         _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
-  };
-  while (end - p >= 64) {
-    const __m128i all = _mm_and_si128(_mm_and_si128(blankMask(p), blankMask(p + 16)),
-                                      _mm_and_si128(blankMask(p + 32), blankMask(p + 48)));
-    if (_mm_movemask_epi8(all) != 0xFFFF) break;
-    p += 64;
-  }
-  while (end - p >= 16) {
-    const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(blankMask(p))) & 0xFFFFu;
-    if (others != 0) return p + __builtin_ctz(others);
-    p += 16;
-  }
+  });
 #endif
   while (p < end && Blanks.Contains(*p)) ++p;
   return p;
@@ -7410,20 +7506,18 @@ bool IsDecimalInteger(std::string_view t) {
   return true;
 }
 
-// The value of a decimal integer token, false past [min, max].
+// The value of a decimal integer token (its grammar checked), false past
+// [min, max], the type's range.
 bool IntegerValue(std::string_view t, std::int64_t min, std::int64_t max, std::int64_t& value) {
-  const bool negative = t[0] == '-';
-  std::size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
-  while (i + 1 < t.size() && t[i] == '0') ++i;
-  if (t.size() - i > 19) return false;
-  std::uint64_t magnitude = 0;
-  for (; i < t.size(); ++i) magnitude = magnitude * 10 + static_cast<unsigned>(t[i] - '0');
-  // 19 digits fit in 64 unsigned bits; the bounds then decide.
-  const std::uint64_t limit = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(min)
-                                       : static_cast<std::uint64_t>(max);
-  if (magnitude > limit) return false;
-  value = negative ? static_cast<std::int64_t>(std::uint64_t{0} - magnitude)
-                   : static_cast<std::int64_t>(magnitude);
+  const std::uint64_t top = std::uint64_t{1} << 63;
+  const auto parts =
+      SplitInteger(reinterpret_cast<const unsigned char*>(t.data()), t.size(), 0, top);
+  if (!parts || parts->Over) return false;
+  const std::uint64_t limit = parts->Negative ? std::uint64_t{0} - static_cast<std::uint64_t>(min)
+                                              : static_cast<std::uint64_t>(max);
+  if (parts->Magnitude > limit) return false;
+  value = parts->Negative ? static_cast<std::int64_t>(std::uint64_t{0} - parts->Magnitude)
+                          : static_cast<std::int64_t>(parts->Magnitude);
   return true;
 }
 
@@ -7446,26 +7540,6 @@ bool IsCanonicalDecimal(std::string_view t, bool canonical, int& decimals) {
     }
   }
   return !(canonical && t[0] == '-' && !nonzero);
-}
-
-// The package format's float grammar: a sign, digits with a point anywhere
-// among or beside them (at least one digit), then an optional exponent.
-bool IsFormatFloat(std::string_view t) {
-  std::size_t i = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
-  std::size_t digits = 0;
-  while (i < t.size() && IsDigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
-  if (i < t.size() && t[i] == '.') {
-    for (++i; i < t.size() && IsDigit(static_cast<unsigned char>(t[i])); ++i) ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    const std::size_t start = i;
-    while (i < t.size() && IsDigit(static_cast<unsigned char>(t[i]))) ++i;
-    if (i == start) return false;
-  }
-  return i == t.size();
 }
 
 // A float in the one form a package's own file gives it: "-"? then "0" or
@@ -7554,8 +7628,7 @@ const SetRanges& RangesOf(const CharSet& set) {
 }
 
 #if defined(__SSE2__)
-// InSet's scan for a set of N ranges, 64 bytes a step: a byte is in a range
-// when its distance above the range's start, saturated past its width, is 0.
+// InSet's scan for a set of N ranges.
 template <std::size_t N>
 const unsigned char* InRanges(const unsigned char* q, const unsigned char* end,
                               const SetRanges& ranges) {
@@ -7564,26 +7637,14 @@ const unsigned char* InRanges(const unsigned char* q, const unsigned char* end,
     low[i] = _mm_set1_epi8(static_cast<char>(ranges.Low[i]));
     width[i] = _mm_set1_epi8(static_cast<char>(ranges.Width[i]));
   }
-  const __m128i zero = _mm_setzero_si128();
-  const auto in = [&](const unsigned char* at) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    __m128i inside = _mm_cmpeq_epi8(_mm_subs_epu8(_mm_sub_epi8(x, low[0]), width[0]), zero);
+  return checklib_detail::scan::SkipSet(q, end, [&](const unsigned char* at) {
+    const __m128i x = checklib_detail::scan::Load(at);
+    __m128i inside = checklib_detail::scan::InRange(x, low[0], width[0]);
     for (std::size_t i = 1; i < N; ++i) {
-      inside = _mm_or_si128(inside,
-                            _mm_cmpeq_epi8(_mm_subs_epu8(_mm_sub_epi8(x, low[i]), width[i]), zero));
+      inside = _mm_or_si128(inside, checklib_detail::scan::InRange(x, low[i], width[i]));
     }
     return inside;
-  };
-  for (; end - q >= 64; q += 64) {
-    const __m128i all =
-        _mm_and_si128(_mm_and_si128(in(q), in(q + 16)), _mm_and_si128(in(q + 32), in(q + 48)));
-    if (_mm_movemask_epi8(all) != 0xFFFF) break;
-  }
-  for (; end - q >= 16; q += 16) {
-    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(in(q))) ^ 0xFFFFu;
-    if (mask != 0) return q + __builtin_ctz(mask);
-  }
-  return q;
+  });
 }
 #endif
 
@@ -7986,7 +8047,7 @@ double InputStream::ReadFloat(double min, double max, ValueName name) {
   ShortString classic;
   const std::string_view token = checklib_detail::Ruled::RealToken(*this, classic);
   if (exact ? !checklib_detail::rules::IsCanonicalFloat(token)
-            : !checklib_detail::rules::IsFormatFloat(token)) {
+            : !checklib_detail::IsFormatFloat(token)) {
     checklib_detail::Ruled::ExpectedToken(
         *this,
         exact ? "a real number in its one form (no \"+\", leading zero, bare point or \"-0\")"
@@ -8501,6 +8562,7 @@ using checklib_detail::OpenJudgedStreams;
 using checklib_detail::RenderText;
 using checklib_detail::Report;
 using checklib_detail::ReportLine;
+using checklib_detail::Say;
 }  // namespace
 
 namespace checklib_detail::validator {
@@ -8519,13 +8581,8 @@ InputStream& Judged = InputFile;
 
 const char* Name() { return ProgramNameOr(ForAnswer ? "answer-validator" : "input-validator"); }
 
-void Say(const ShortString& text) {
-  const ReportLine line = RenderText(text);
-  (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
-}
-
 [[noreturn]] void OwnFaultLine(const ShortString& text) {
-  Say(Compose(Name(), ": validator error: ", text));
+  Say(platform::StandardError, Compose(Name(), ": validator error: ", text));
   platform::Exit(OwnFault);
 }
 
@@ -8537,7 +8594,7 @@ void ReportValidator(const Report& report) {
     OwnFaultLine(Compose("cannot write the constraints file ", PathName(ConstraintsPath())));
   }
   if (report.Code == Ok) platform::Exit(Valid);
-  Say(Compose("invalid: ", report.Message));
+  Say(platform::StandardError, Compose("invalid: ", report.Message));
   platform::Exit(Invalid);
 }
 
@@ -8558,7 +8615,7 @@ int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
   checklib_detail::InstallForm(v::ValidatorForm);
   if (v::ForAnswer && platform::ArgumentCount() < 1) {
-    v::Say(Compose("usage: ", v::Name(), " input [arguments] < answer"));
+    Say(platform::StandardError, Compose("usage: ", v::Name(), " input [arguments] < answer"));
     platform::Exit(v::OwnFault);
   }
   const int first = v::ForAnswer ? 2 : 1;
@@ -8613,13 +8670,8 @@ int PositionalCount = 0;
 
 const char* Name() { return ProgramNameOr("generator"); }
 
-void Say(const ShortString& text) {
-  const ReportLine line = RenderText(text);
-  (void)platform::WriteAll(platform::StandardError, line.Text, line.Size);
-}
-
 [[noreturn]] void Fault(const ShortString& text) {
-  Say(Compose(Name(), ": generator error: ", text));
+  Say(platform::StandardError, Compose(Name(), ": generator error: ", text));
   platform::Exit(OwnFault);
 }
 
@@ -8723,13 +8775,15 @@ void ReadArguments() {
 void SayUnread() {
   for (int i = 0; i < NamedCount; ++i) {
     if (!NamedArguments[i].Read) {
-      Say(Compose(Name(), ": the argument ", platform::Argument(NamedArguments[i].At),
+      Say(platform::StandardError,
+          Compose(Name(), ": the argument ", platform::Argument(NamedArguments[i].At),
                   " was never read: is its name misspelled?"));
     }
   }
   for (int i = 0; i < PositionalCount; ++i) {
     if (!PositionalRead[i]) {
-      Say(Compose(Name(), ": the argument ", platform::Argument(Positional[i]), " was never read"));
+      Say(platform::StandardError,
+          Compose(Name(), ": the argument ", platform::Argument(Positional[i]), " was never read"));
     }
   }
 }
@@ -8753,10 +8807,12 @@ void ReportGenerator(const Report& report) {
   Flush(GeneratedAnswer);
   SayUnread();
   if (SeedGiven && !Random.Drawn()) {
-    Say(Compose(Name(), ": the seed ", SeedValue,
+    Say(platform::StandardError,
+        Compose(Name(), ": the seed ", SeedValue,
                 " was given but never drawn from: every seed gives the same data"));
   } else if (!SeedGiven && Random.Drawn()) {
-    Say(Compose(Name(), ": no seed was given: the data are those of seed 0"));
+    Say(platform::StandardError,
+        Compose(Name(), ": no seed was given: the data are those of seed 0"));
   }
   platform::Exit(0);
 }
@@ -8885,6 +8941,7 @@ namespace checklib {
 // The protocol's plumbing, which lives in the library's own namespace.
 namespace {
 using checklib_detail::Report;
+using checklib_detail::Say;
 using checklib_detail::ShowCharacter;
 using checklib_detail::ShownCharacter;
 
@@ -8972,10 +9029,6 @@ void ReportCms(const Report& report) {
   platform::Exit(Evaluated);
 }
 
-void Say(const char* text) {
-  (void)platform::WriteAll(platform::StandardError, text, std::strlen(text));
-}
-
 // The form: the outcome on standard output, the message on standard error
 // in UTF-8 that says where a classic read's fault stands; a manager ends its
 // talk first.
@@ -9006,15 +9059,15 @@ int EntryMain(int argc, char** argv) {
   // correct output, so AnswerFile reads as empty.
   const int count = platform::ArgumentCount();
   if (count < 2 || count % 2 != 0) {
-    Say("usage: ");
-    Say(ProgramNameOr("manager"));
-    Say(" from_user to_user [from_user to_user ...] < input\n");
+    Say(platform::StandardError, "usage: ");
+    Say(platform::StandardError, ProgramNameOr("manager"));
+    Say(platform::StandardError, " from_user to_user [from_user to_user ...] < input\n");
     platform::Exit(EvaluationFailed);
   }
   const int processes = count / 2;
   if (processes > MaxContestants) {
-    Say(ProgramNameOr("manager"));
-    Say(": more processes than an interactor talks with\n");
+    Say(platform::StandardError, ProgramNameOr("manager"));
+    Say(platform::StandardError, ": more processes than an interactor talks with\n");
     platform::Exit(EvaluationFailed);
   }
   int fromFds[MaxContestants], toFds[MaxContestants];
@@ -9022,8 +9075,9 @@ int EntryMain(int argc, char** argv) {
   for (int n = 0; n < processes; ++n) {
     fromNames[n] = platform::Argument(2 * n + 1);
     if (!platform::OpenTalk(fromNames[n], platform::Argument(2 * n + 2), fromFds[n], toFds[n])) {
-      Say(ProgramNameOr("manager"));
-      Say(": cannot open the FIFOs to and from the submission's process\n");
+      Say(platform::StandardError, ProgramNameOr("manager"));
+      Say(platform::StandardError,
+          ": cannot open the FIFOs to and from the submission's process\n");
       platform::Exit(EvaluationFailed);
     }
   }
@@ -9036,9 +9090,9 @@ int EntryMain(int argc, char** argv) {
   // refusing it would fail every evaluation. A checker reads it as
   // JudgeArgument(1).
   if (platform::ArgumentCount() != 3 && platform::ArgumentCount() != 4) {
-    Say("usage: ");
-    Say(ProgramNameOr("checker-cms"));
-    Say(" input correct_output contestant_output [task_type]\n");
+    Say(platform::StandardError, "usage: ");
+    Say(platform::StandardError, ProgramNameOr("checker-cms"));
+    Say(platform::StandardError, " input correct_output contestant_output [task_type]\n");
     platform::Exit(EvaluationFailed);
   }
   checklib_detail::SetJudgeArguments(4, platform::ArgumentCount() - 3, false);
@@ -9077,6 +9131,7 @@ using checklib_detail::RenderShown;
 using checklib_detail::RenderText;
 using checklib_detail::Report;
 using checklib_detail::ReportLine;
+using checklib_detail::Say;
 
 constexpr int Accepted = 0;
 constexpr int WrongAnswerExit = 1;
@@ -9168,8 +9223,6 @@ void ReportDmoj(const Report& report) {
 
 const char* Name() { return ProgramNameOr("checker-dmoj"); }
 #endif
-
-void Say(int fd, const char* text) { (void)platform::WriteAll(fd, text, std::strlen(text)); }
 
 #if defined(CHECKLIB_INTERACTOR)
 // The interactor's standard output is the submission's input, and its
@@ -9263,6 +9316,7 @@ using checklib_detail::RenderShown;
 using checklib_detail::RenderText;
 using checklib_detail::Report;
 using checklib_detail::ReportLine;
+using checklib_detail::SayOnConsole;
 
 constexpr int Accepted = 42;
 constexpr int Rejected = 43;
@@ -9273,10 +9327,6 @@ constexpr int JudgeError = 1;
 // as "feedback/" gives "feedback/judgemessage.txt" ("fb\\" gives
 // "fb\\judgemessage.txt" on Windows).
 checklib_detail::FeedbackFolderState& Folder = checklib_detail::FeedbackFolder;
-void Say(const char* text, std::size_t size) {
-  platform::ConsoleText(reinterpret_cast<const unsigned char*>(text), size);
-}
-void Say(const char* text) { Say(text, std::strlen(text)); }
 // A judge's form ends its lines in LF on every system, as the judges read
 // them; only the native checker's lines end as the system's own.
 void SayLineEnd() { platform::ConsoleBytes("\n", 1); }
@@ -9298,8 +9348,8 @@ ShortString FolderText() { return checklib_detail::PathName(Folder.Path, Folder.
 const char* Name() { return ProgramNameOr("checker-icpc"); }
 
 [[noreturn]] void JudgeErrorLine(const char* text) {
-  Say(Name());
-  Say(text);
+  SayOnConsole(Name());
+  SayOnConsole(text);
   SayLineEnd();
   platform::Exit(JudgeError);
 }
@@ -9335,13 +9385,13 @@ bool WriteJudgeMessage(const ReportLine& line, bool append) {
 }
 
 [[noreturn]] void FeedbackFailed(const char* fileName, const ReportLine& line) {
-  Say(Name());
-  Say(": judge error: cannot write ");
+  SayOnConsole(Name());
+  SayOnConsole(": judge error: cannot write ");
   SayPath(Folder.Path, Folder.Length);
   const char separator[1] = {platform::PathSeparator};
-  Say(separator, 1);
-  Say(fileName);
-  Say("; the verdict was ");
+  SayOnConsole(separator, 1);
+  SayOnConsole(fileName);
+  SayOnConsole("; the verdict was ");
   // The report's own LF is the feedback file's; the console ends its line
   // as the system does.
   platform::ConsoleBytes(line.Text, line.Size - 1);
@@ -9573,8 +9623,8 @@ void ReportIcpc(const Report& report) {
   }
   if (report.NextPass) RequestNextPass(line);
   if (!checklib_detail::WriteConstraints()) {
-    Say(Name());
-    Say(": judge error: cannot write the constraints file ");
+    SayOnConsole(Name());
+    SayOnConsole(": judge error: cannot write the constraints file ");
     SayPath(checklib_detail::ConstraintsPath(), std::strlen(checklib_detail::ConstraintsPath()));
     SayLineEnd();
     platform::Exit(JudgeError);
@@ -9604,7 +9654,7 @@ int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
   checklib_detail::InstallForm(IcpcForm);
   if (platform::ArgumentCount() < 3) {
-    Say("usage: ");
+    SayOnConsole("usage: ");
     JudgeErrorLine(" judge_input judge_answer feedback_dir [flags ...] < team_output");
   }
   Folder.Path = platform::Argument(3);
