@@ -10,18 +10,8 @@
 #include "checklib/types.h"
 
 namespace checklib_detail {
-
-// The result file of the run, set by start-up.
-struct ResultFileState {
-  ShortString Name;  // as shown in messages; empty when none is named
-  const char* Path;  // the fourth argument whole: the path that is created
-  bool Failed;       // writing it has failed; it is then left alone
-};
-extern ResultFileState ResultFile;
-
 // The library's own messages in English from now on (CHECKLIB_ENGLISH).
 void UseEnglishMessages();
-
 }  // namespace checklib_detail
 
 // The fourth argument as shown in messages, to read only; empty when no

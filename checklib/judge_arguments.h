@@ -86,20 +86,18 @@ void SetPassLimit(int passes);
 
 namespace checklib_detail {
 
-// The ICPC form's feedback folder without its trailing separators, and the
-// separator that joins it with a name; null in the other forms.
-struct FeedbackFolderState {
+// FeedbackFile's folder: its path without trailing separators, its length
+// and the separator that joins a name to it; a null path in the forms with
+// no such folder. Ends the run as Fail unless the name is a file of the
+// folder's own that the library does not write: no separator, no "." or
+// "..", none of the judge's files (judgemessage.txt, score.txt,
+// nextpass.in, ...) nor the library's records.
+struct FolderPath {
   const char* Path;
   std::size_t Length;
   char Separator;
 };
-extern FeedbackFolderState FeedbackFolder;
-
-// Ends the run as Fail unless the name is a file of the folder's own that
-// the library does not write: no separator, no "." or "..", none of the
-// judge's files (judgemessage.txt, score.txt, nextpass.in, ...) nor the
-// library's records.
-void CheckFeedbackName(std::string_view name);
+FolderPath FeedbackFolderFor(std::string_view name);
 
 }  // namespace checklib_detail
 
@@ -111,9 +109,8 @@ void CheckFeedbackName(std::string_view name);
 // records) ends the run as Fail. Inline, so that a program that never asks
 // builds no string.
 inline std::string FeedbackFile(std::string_view name) {
-  const checklib_detail::FeedbackFolderState& folder = checklib_detail::FeedbackFolder;
+  const checklib_detail::FolderPath folder = checklib_detail::FeedbackFolderFor(name);
   if (folder.Path == nullptr) return {};
-  checklib_detail::CheckFeedbackName(name);
   std::string path(folder.Path, folder.Length);
   path += folder.Separator;
   path += name;

@@ -12,35 +12,7 @@
 #include "checklib/compose.h"
 #include "checklib/input_stream.h"
 #include "checklib/short_string.h"
-
-namespace checklib_detail {
-
-// Where a stream's bytes go: the form's binding of the stream (see
-// OutputBinding) opens it at the first write, unless a talk bound it
-// already. Failed, when set by the talk, stands for the binding's. A
-// failure with neither ends the run. FlushLines sends each line as it ends.
-// All zero at start, so that the stream costs no start-up.
-struct OutputState {
-  int Fd;
-  bool Opened;
-  bool Dropping;
-  bool FlushLines;
-  std::uint32_t Size;
-  void (*Failed)();
-  // Writes the bytes whole, false on failure; the descriptor's plain write
-  // when null. Replies is the stream of the process written to.
-  bool (*Send)(const OutputState& state, const unsigned char* data, std::size_t size);
-  InputStream* Replies;
-  unsigned char Buffer[1 << 16];
-};
-
-}  // namespace checklib_detail
-
-class OutputStream;
-namespace checklib_detail {
-// The stream's state, for the entries that bind it.
-OutputState& StateOf(OutputStream& stream);
-}  // namespace checklib_detail
+#include "checklib/write/output_state.h"
 
 class OutputStream {
  public:

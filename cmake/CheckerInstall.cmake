@@ -28,6 +28,12 @@ install(FILES
   checklib/real_syntax.h checklib/short_string.h checklib/types.h checklib/random.h
   checklib/generator.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/checker/checklib)
+# The streams' own parts, which their public headers include for the
+# streams' layout alone.
+install(FILES checklib/read/stream_state.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/checker/checklib/read)
+install(FILES checklib/write/output_state.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/checker/checklib/write)
 install(FILES numfmt/numfmt.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/checker/numfmt)
 # The one-file header, to copy into a problem package beside its validator.
 install(FILES ${CHECKER_ONE_HEADER} DESTINATION ${CMAKE_INSTALL_DATADIR}/checker)

@@ -14,6 +14,7 @@
 #include "checklib/judge_arguments.h"
 #include "checklib/messages.h"
 #include "checklib/read/place.h"
+#include "checklib/read/stream_control.h"
 #include "checklib/text/form.h"
 #include "checklib/text/utf8.h"
 #include "checklib/verdict/judge_state.h"

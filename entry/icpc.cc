@@ -17,6 +17,7 @@
 #include "checklib/judge_arguments.h"
 #include "checklib/output_stream.h"
 #include "checklib/read/place.h"
+#include "checklib/read/stream_control.h"
 #include "checklib/short_string.h"
 #include "checklib/text/form.h"
 #include "checklib/text/utf8.h"

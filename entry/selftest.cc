@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "checklib/checklib.h"
+#include "checklib/read/stream_control.h"
 #include "platform/platform.h"
 
 int EntryMain(int argc, char** argv);

@@ -11,6 +11,7 @@
 
 #include "checklib/input_stream.h"
 #include "checklib/judge/run_reset.h"
+#include "checklib/read/stream_control.h"
 #include "checklib/real_syntax.h"
 #include "fuzz/harness.h"
 

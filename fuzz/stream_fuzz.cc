@@ -8,6 +8,7 @@
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/judge/run_reset.h"
+#include "checklib/read/stream_control.h"
 #include "checklib/syntax/plain_decimal.h"
 #include "fuzz/harness.h"
 #include "platform/platform.h"

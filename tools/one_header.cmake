@@ -9,8 +9,8 @@ cmake_minimum_required(VERSION 3.20)
 set(public_headers
   checklib/standard.h checklib/types.h checklib/short_string.h checklib/char_set.h
   checklib/compose.h checklib/text_compare.h checklib/messages.h numfmt/numfmt.h
-  checklib/finish.h checklib/input_stream.h checklib/integer_syntax.h checklib/judge_arguments.h
-  checklib/judge_flags.h checklib/output_stream.h checklib/random.h
+  checklib/finish.h checklib/read/stream_state.h checklib/input_stream.h checklib/read/stream_control.h checklib/integer_syntax.h checklib/judge_arguments.h
+  checklib/judge_flags.h checklib/write/output_state.h checklib/output_stream.h checklib/random.h
   checklib/real_syntax.h checklib/real_compare.h checklib/checklib.h)
 set(internal_headers
   checklib/text/on_use.h checklib/text/form.h platform/platform.h platform/console_buffer.h checklib/text/utf8.h checklib/verdict/protocol.h

@@ -6,6 +6,7 @@
 #include "checklib/input_stream.h"
 #include "checklib/messages.h"
 #include "checklib/output_stream.h"
+#include "checklib/read/stream_control.h"
 #include "checklib/text/on_use.h"
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"

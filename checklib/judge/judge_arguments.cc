@@ -41,7 +41,8 @@ void SetJudgeArguments(int first, int count, bool flags) {
 
 bool JudgeArgumentsAreFlags() { return arguments::ArgumentsAreFlags; }
 
-void CheckFeedbackName(std::string_view name) {
+FolderPath FeedbackFolderFor(std::string_view name) {
+  if (FeedbackFolder.Path == nullptr) return FeedbackFolder;
   // What the library writes there itself: a checker's own file of that name
   // would be overwritten, or would stand for the library's word.
   static constexpr std::string_view Own[] = {
@@ -51,9 +52,11 @@ void CheckFeedbackName(std::string_view name) {
                  name.find_first_of(std::string_view("/\\:\0", 4)) != std::string_view::npos ||
                  std::string_view(name.data(), name.size() < 10 ? name.size() : 10) == ".checklib-";
   for (const std::string_view own : Own) refused = refused || name == own;
-  if (refused)
+  if (refused) {
     Finish(Fail,
            Compose("FeedbackFile: not a name for a file of the checker's own: \"", name, '"'));
+  }
+  return FeedbackFolder;
 }
 
 const char* ConstraintsPath() {

@@ -4,6 +4,7 @@
 #include "checklib/input_stream.h"
 #include "checklib/judge/start_up.h"
 #include "checklib/messages.h"
+#include "checklib/read/stream_control.h"
 #include "platform/platform.h"
 
 void checklib_detail::OpenJudgedStreams(InputStream& judged, const char* input) {

@@ -6,6 +6,7 @@
 #include "checklib/judge/constraints.h"
 #include "checklib/judge/interaction.h"
 #include "checklib/judge_arguments.h"
+#include "checklib/read/stream_control.h"
 #include "checklib/text/form.h"
 #include "checklib/verdict/judge_state.h"
 

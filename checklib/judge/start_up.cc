@@ -3,6 +3,8 @@
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/messages.h"
+#include "checklib/read/stream_control.h"
+#include "checklib/verdict/judge_state.h"
 #include "platform/platform.h"
 
 void StartUp() {

@@ -4,6 +4,7 @@
 #include "checklib/input_stream.h"
 #include "checklib/judge_arguments.h"
 #include "checklib/messages.h"
+#include "checklib/read/stream_control.h"
 #include "checklib/text/form.h"
 #include "checklib/verdict/judge_state.h"
 #include "checklib/verdict/protocol.h"

@@ -20,6 +20,18 @@ namespace checklib_detail {
 void SetJudgeArguments(int first, int count, bool flags);
 bool JudgeArgumentsAreFlags();
 
+// The result file of the run, set by start-up.
+struct ResultFileState {
+  ShortString Name;  // as shown in messages; empty when none is named
+  const char* Path;  // the fourth argument whole: the path that is created
+  bool Failed;       // writing it has failed; it is then left alone
+};
+extern ResultFileState ResultFile;
+
+// The ICPC form's feedback folder, set by its entry: see FolderPath.
+using FeedbackFolderState = FolderPath;
+extern FeedbackFolderState FeedbackFolder;
+
 struct DiffPositionState {
   bool Set;
   std::uint64_t Answer;

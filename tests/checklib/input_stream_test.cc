@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checklib/integer_syntax.h"
+#include "checklib/read/stream_control.h"
 #include "checklib/syntax/plain_decimal.h"
 #include "platform/platform.h"
 #include "tests/support/support.h"

@@ -13,6 +13,7 @@
 
 #include "checklib/checklib.h"
 #include "checklib/read/place.h"
+#include "checklib/read/stream_control.h"
 #include "checklib/text/form.h"
 #include "tests/support/support.h"
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "checklib/checklib.h"
+#include "checklib/read/stream_control.h"
 #include "tests/support/support.h"
 
 namespace {

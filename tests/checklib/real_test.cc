@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "checklib/input_stream.h"
+#include "checklib/read/stream_control.h"
 #include "checklib/real_compare.h"
 #include "checklib/real_syntax.h"
 #include "checklib/syntax/exact_decimal.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "checklib/checklib.h"
+#include "checklib/read/stream_control.h"
 #include "tests/support/support.h"
 
 namespace {

@@ -601,18 +601,8 @@ namespace checklib {
 
 
 namespace checklib_detail {
-
-// The result file of the run, set by start-up.
-struct ResultFileState {
-  ShortString Name;  // as shown in messages; empty when none is named
-  const char* Path;  // the fourth argument whole: the path that is created
-  bool Failed;       // writing it has failed; it is then left alone
-};
-extern ResultFileState ResultFile;
-
 // The library's own messages in English from now on (CHECKLIB_ENGLISH).
 void UseEnglishMessages();
-
 }  // namespace checklib_detail
 
 // The fourth argument as shown in messages, to read only; empty when no
@@ -637,48 +627,22 @@ void Expect(bool condition, Verdict verdict, const Pieces&... pieces) {
 
 #endif  // CHECKLIB_FINISH_H_
 
-// ---- checklib/input_stream.h ----
+// ---- checklib/read/stream_state.h ----
 }  // namespace checklib
-// A character stream over one file with one character of look-ahead, and the
-// rule that turns every problem met in the file into a verdict by its role.
-#ifndef CHECKLIB_INPUT_STREAM_H_
-#define CHECKLIB_INPUT_STREAM_H_
+// The library's own part of an input stream: its file, its fixed buffer,
+// its read policy, and the functions of the library's layers that reach
+// into it (InputStream befriends them). Not for checkers; input_stream.h
+// includes it for the stream's layout.
+#ifndef CHECKLIB_READ_STREAM_STATE_H_
+#define CHECKLIB_READ_STREAM_STATE_H_
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
-#include <utility>
-#include <vector>
 namespace checklib {
 
 
-// What ReadLongs and ReadInt64s ask of the values beyond their bounds, in
-// the order read. A permutation's values are min, min + 1, ..., max, each
-// once, so its count must be max - min + 1.
-enum class Sequence : std::uint8_t {
-  Any,
-  Distinct,
-  Increasing,
-  NonDecreasing,
-  Decreasing,
-  NonIncreasing,
-  Permutation,
-};
-
-// What ReadEdges asks of the graph that its edges make. Simple: no loop
-// and no edge twice (u v and v u are one edge). Connected: simple, and
-// every vertex reached from vertex 1. Forest: simple, with no cycle. Tree:
-// a forest of n - 1 edges, so connected. Dag: directed, u to v, with no loop,
-// no edge twice and no directed cycle.
-enum class GraphRule : std::uint8_t {
-  Any,
-  Simple,
-  Connected,
-  Forest,
-  Tree,
-  Dag,
-};
+enum class Sequence : std::uint8_t;
 
 // The library's own: a stream's file, its buffer and its read policy.
 class InputStream;
@@ -868,6 +832,51 @@ struct StreamState {
 };
 
 }  // namespace checklib_detail
+
+#endif  // CHECKLIB_READ_STREAM_STATE_H_
+
+// ---- checklib/input_stream.h ----
+}  // namespace checklib
+// A character stream over one file with one character of look-ahead, and the
+// rule that turns every problem met in the file into a verdict by its role.
+#ifndef CHECKLIB_INPUT_STREAM_H_
+#define CHECKLIB_INPUT_STREAM_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
+namespace checklib {
+
+
+// What ReadLongs and ReadInt64s ask of the values beyond their bounds, in
+// the order read. A permutation's values are min, min + 1, ..., max, each
+// once, so its count must be max - min + 1.
+enum class Sequence : std::uint8_t {
+  Any,
+  Distinct,
+  Increasing,
+  NonDecreasing,
+  Decreasing,
+  NonIncreasing,
+  Permutation,
+};
+
+// What ReadEdges asks of the graph that its edges make. Simple: no loop
+// and no edge twice (u v and v u are one edge). Connected: simple, and
+// every vertex reached from vertex 1. Forest: simple, with no cycle. Tree:
+// a forest of n - 1 edges, so connected. Dag: directed, u to v, with no loop,
+// no edge twice and no directed cycle.
+enum class GraphRule : std::uint8_t {
+  Any,
+  Simple,
+  Connected,
+  Forest,
+  Tree,
+  Dag,
+};
 
 // The longest word or line that InputStream::ReadWord and ReadLine take.
 inline constexpr std::size_t MaxTextLength = std::size_t{1} << 22;
@@ -1185,6 +1194,20 @@ extern InputStream InputFile;
 extern InputStream OutputFile;
 extern InputStream AnswerFile;
 
+#endif  // CHECKLIB_INPUT_STREAM_H_
+
+// ---- checklib/read/stream_control.h ----
+}  // namespace checklib
+// The library's entries' hold on a stream's file: opening, attaching and
+// closing it are theirs, never a checker's, whose streams stay bound to the
+// files of the run.
+#ifndef CHECKLIB_READ_STREAM_CONTROL_H_
+#define CHECKLIB_READ_STREAM_CONTROL_H_
+
+#include <cstdint>
+namespace checklib {
+
+
 struct checklib_detail::StreamControl {
   static void Open(InputStream& stream, const char* fileName, FileRole role) {
     stream.Open(fileName, role);
@@ -1197,7 +1220,7 @@ struct checklib_detail::StreamControl {
   static std::uint64_t TokenStart(const InputStream& stream) { return stream.LastTokenStart(); }
 };
 
-#endif  // CHECKLIB_INPUT_STREAM_H_
+#endif  // CHECKLIB_READ_STREAM_CONTROL_H_
 
 // ---- checklib/integer_syntax.h ----
 }  // namespace checklib
@@ -1310,20 +1333,18 @@ void SetPassLimit(int passes);
 
 namespace checklib_detail {
 
-// The ICPC form's feedback folder without its trailing separators, and the
-// separator that joins it with a name; null in the other forms.
-struct FeedbackFolderState {
+// FeedbackFile's folder: its path without trailing separators, its length
+// and the separator that joins a name to it; a null path in the forms with
+// no such folder. Ends the run as Fail unless the name is a file of the
+// folder's own that the library does not write: no separator, no "." or
+// "..", none of the judge's files (judgemessage.txt, score.txt,
+// nextpass.in, ...) nor the library's records.
+struct FolderPath {
   const char* Path;
   std::size_t Length;
   char Separator;
 };
-extern FeedbackFolderState FeedbackFolder;
-
-// Ends the run as Fail unless the name is a file of the folder's own that
-// the library does not write: no separator, no "." or "..", none of the
-// judge's files (judgemessage.txt, score.txt, nextpass.in, ...) nor the
-// library's records.
-void CheckFeedbackName(std::string_view name);
+FolderPath FeedbackFolderFor(std::string_view name);
 
 }  // namespace checklib_detail
 
@@ -1335,9 +1356,8 @@ void CheckFeedbackName(std::string_view name);
 // records) ends the run as Fail. Inline, so that a program that never asks
 // builds no string.
 inline std::string FeedbackFile(std::string_view name) {
-  const checklib_detail::FeedbackFolderState& folder = checklib_detail::FeedbackFolder;
+  const checklib_detail::FolderPath folder = checklib_detail::FeedbackFolderFor(name);
   if (folder.Path == nullptr) return {};
-  checklib_detail::CheckFeedbackName(name);
   std::string path(folder.Path, folder.Length);
   path += folder.Separator;
   path += name;
@@ -1381,20 +1401,19 @@ JudgeFlags ReadJudgeFlags(ArgumentReader own = nullptr, std::string_view builtIn
 
 #endif  // CHECKLIB_JUDGE_FLAGS_H_
 
-// ---- checklib/output_stream.h ----
+// ---- checklib/write/output_state.h ----
 }  // namespace checklib
-// A stream that a checker writes: NextPassInput, the input of the next pass
-// of a problem judged in several passes, and ContestantInput, what an
-// interactor says to the submission.
-#ifndef CHECKLIB_OUTPUT_STREAM_H_
-#define CHECKLIB_OUTPUT_STREAM_H_
+// The library's own part of an output stream: where its bytes go and its
+// buffer. Not for checkers; output_stream.h includes it for the stream's
+// layout.
+#ifndef CHECKLIB_WRITE_OUTPUT_STATE_H_
+#define CHECKLIB_WRITE_OUTPUT_STATE_H_
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
-#include <type_traits>
 namespace checklib {
 
+class InputStream;
 
 namespace checklib_detail {
 
@@ -1420,10 +1439,28 @@ struct OutputState {
 }  // namespace checklib_detail
 
 class OutputStream;
+
 namespace checklib_detail {
 // The stream's state, for the entries that bind it.
 OutputState& StateOf(OutputStream& stream);
 }  // namespace checklib_detail
+
+#endif  // CHECKLIB_WRITE_OUTPUT_STATE_H_
+
+// ---- checklib/output_stream.h ----
+}  // namespace checklib
+// A stream that a checker writes: NextPassInput, the input of the next pass
+// of a problem judged in several passes, and ContestantInput, what an
+// interactor says to the submission.
+#ifndef CHECKLIB_OUTPUT_STREAM_H_
+#define CHECKLIB_OUTPUT_STREAM_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+namespace checklib {
+
 
 class OutputStream {
  public:
@@ -2180,6 +2217,18 @@ namespace checklib_detail {
 // validator flags (ICPC) rather than the judge's own words (CMS).
 void SetJudgeArguments(int first, int count, bool flags);
 bool JudgeArgumentsAreFlags();
+
+// The result file of the run, set by start-up.
+struct ResultFileState {
+  ShortString Name;  // as shown in messages; empty when none is named
+  const char* Path;  // the fourth argument whole: the path that is created
+  bool Failed;       // writing it has failed; it is then left alone
+};
+extern ResultFileState ResultFile;
+
+// The ICPC form's feedback folder, set by its entry: see FolderPath.
+using FeedbackFolderState = FolderPath;
+extern FeedbackFolderState FeedbackFolder;
 
 struct DiffPositionState {
   bool Set;
@@ -5142,7 +5191,8 @@ void SetJudgeArguments(int first, int count, bool flags) {
 
 bool JudgeArgumentsAreFlags() { return arguments::ArgumentsAreFlags; }
 
-void CheckFeedbackName(std::string_view name) {
+FolderPath FeedbackFolderFor(std::string_view name) {
+  if (FeedbackFolder.Path == nullptr) return FeedbackFolder;
   // What the library writes there itself: a checker's own file of that name
   // would be overwritten, or would stand for the library's word.
   static constexpr std::string_view Own[] = {
@@ -5152,9 +5202,11 @@ void CheckFeedbackName(std::string_view name) {
                  name.find_first_of(std::string_view("/\\:\0", 4)) != std::string_view::npos ||
                  std::string_view(name.data(), name.size() < 10 ? name.size() : 10) == ".checklib-";
   for (const std::string_view own : Own) refused = refused || name == own;
-  if (refused)
+  if (refused) {
     Finish(Fail,
            Compose("FeedbackFile: not a name for a file of the checker's own: \"", name, '"'));
+  }
+  return FeedbackFolder;
 }
 
 const char* ConstraintsPath() {
