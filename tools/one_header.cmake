@@ -4,31 +4,47 @@
 # includes are dropped, since everything they name stands earlier in the file.
 cmake_minimum_required(VERSION 3.20)
 
-# The public face first, in the order the headers build on each other, then
-# what only the library needs, then the sources.
-set(public_headers
-  checklib/standard.h checklib/types.h checklib/short_string.h checklib/char_set.h
-  checklib/compose.h checklib/text_compare.h checklib/messages.h numfmt/numfmt.h
-  checklib/finish.h checklib/read/stream_state.h checklib/input_stream.h checklib/read/stream_control.h checklib/integer_syntax.h checklib/judge_arguments.h
-  checklib/judge_flags.h checklib/write/output_state.h checklib/output_stream.h checklib/random.h
-  checklib/real_syntax.h checklib/real_compare.h checklib/checklib.h)
-set(internal_headers
-  checklib/text/on_use.h checklib/text/form.h platform/platform.h platform/console_buffer.h checklib/text/utf8.h checklib/verdict/protocol.h
-  checklib/verdict/judge_state.h checklib/judge/start_up.h
-  checklib/syntax/integer_split.h checklib/syntax/byte_scan.h checklib/syntax/format_syntax.h checklib/judge/interaction.h checklib/judge/constraints.h
-  checklib/syntax/plain_decimal.h checklib/syntax/exact_decimal.h checklib/read/exact_integer.h checklib/read/place.h)
-set(sources
-  checklib/text/short_string.cc numfmt/numfmt.cc numfmt/numfmt_int64.cc numfmt/numfmt_real.cc platform/console.cc
-  WINDOWS platform/windows.cc POSIX platform/posix.cc END
-  checklib/text/compose.cc checklib/text/compose_real.cc checklib/judge/constraints.cc ENGLISH checklib/text/english.cc END checklib/verdict/finish.cc checklib/read/input_stream.cc
-  checklib/syntax/integer_int64.cc checklib/syntax/integer_syntax.cc checklib/judge/judge_arguments.cc checklib/judge/judged_streams.cc checklib/verdict/judge_lines.cc checklib/judge/judge_flags.cc checklib/write/output_stream.cc checklib/judge/pass_data.cc checklib/judge/interaction.cc checklib/syntax/plain_decimal.cc checklib/verdict/protocol.cc
-  checklib/verdict/score.cc checklib/text/quote_text.cc checklib/text/utf8_char.cc checklib/text/utf8_text.cc checklib/write/random.cc
-  checklib/syntax/real_compare.cc checklib/syntax/real_syntax.cc checklib/syntax/exact_decimal.cc checklib/judge/start_up.cc
-  checklib/read/stream_int64.cc checklib/read/stream_interactive.cc checklib/read/stream_ahead.cc checklib/read/stream_place.cc checklib/read/stream_long_range.cc checklib/read/stream_range.cc
-  checklib/read/stream_real_range.cc checklib/read/stream_reals.cc checklib/read/stream_rules.cc
-  checklib/read/stream_edges.cc checklib/read/stream_sequence.cc checklib/read/stream_text.cc
-  VALIDATOR entry/validator.cc GENERATOR entry/generator.cc NATIVE entry/native.cc CMS entry/cms.cc DMOJ entry/dmoj.cc ICPC entry/icpc.cc END
-  SELFTEST entry/selftest.cc END)
+# The sources are named once, in cmake/LibrarySources.cmake; the headers
+# follow from their includes: each stands before the first file that
+# includes it, the public face (checklib.h and what it includes) first.
+include(${SOURCE_DIR}/cmake/LibrarySources.cmake)
+set(library_sources
+  ${CHECKLIB_BASE_SOURCES} ${CHECKLIB_NUMFMT_SOURCES} ${CHECKLIB_PLATFORM_SOURCES}
+  ${CHECKLIB_PLATFORM_WINDOWS} ${CHECKLIB_PLATFORM_POSIX} ${CHECKLIB_SOURCES})
+# A generator's own names, seen by a generator alone, under its macro.
+set(generator_header checklib/generator.h)
+
+# The project's headers that a file includes, in the order it names them.
+function(project_includes path out)
+  file(STRINGS "${SOURCE_DIR}/${path}" lines REGEX "^#include \"(checklib|numfmt|platform)/[a-z0-9_/]+\\.h\"")
+  set(found "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+    list(APPEND found ${header})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Depth first: a header's own includes before it, each header once.
+set(headers "")
+function(visit path)
+  project_includes(${path} includes)
+  foreach(header IN LISTS includes)
+    if(NOT header IN_LIST headers AND NOT header STREQUAL path)
+      visit(${header})
+    endif()
+  endforeach()
+  if(path MATCHES "\\.h$" AND NOT path IN_LIST headers)
+    list(APPEND headers ${path})
+    set(headers ${headers} PARENT_SCOPE)
+  endif()
+  set(headers ${headers} PARENT_SCOPE)
+endfunction()
+foreach(path IN ITEMS checklib/checklib.h numfmt/numfmt.h ${library_sources}
+                      ${CHECKLIB_ENTRY_SOURCES} ${CHECKLIB_SELFTEST_SOURCES})
+  visit(${path})
+endforeach()
+list(REMOVE_ITEM headers ${generator_header})
 
 set(out "// checklib.h: the checker library in one header, for a problem package's
 // output_validator folder beside one source file that includes it once.
@@ -101,40 +117,39 @@ function(append_file path)
   set(out "${out}\n// ---- ${path} ----\n${text}" PARENT_SCOPE)
 endfunction()
 
-foreach(path IN LISTS public_headers internal_headers)
+foreach(path IN LISTS headers)
   append_file(${path})
 endforeach()
-# A generator's own names, seen by a generator alone.
 set(out "${out}\n#if defined(CHECKLIB_GENERATOR)\n")
-append_file(checklib/generator.h)
+append_file(${generator_header})
 set(out "${out}\n#endif\n")
 set(out "${out}\n// ---- the sources ----\n")
-foreach(item IN LISTS sources)
-  if(item STREQUAL "WINDOWS")
-    set(out "${out}\n#if defined(_WIN32)\n")
-  elseif(item STREQUAL "POSIX")
-    set(out "${out}\n#else\n")
-  elseif(item STREQUAL "ENGLISH")
-    # Only a program that speaks English compiles the translation.
-    set(out "${out}\n#if defined(CHECKLIB_ENGLISH)\n")
-  elseif(item STREQUAL "VALIDATOR")
-    set(out "${out}\n#if defined(CHECKLIB_INPUT_VALIDATOR) || defined(CHECKLIB_ANSWER_VALIDATOR)\n")
-  elseif(item STREQUAL "GENERATOR")
-    set(out "${out}\n#elif defined(CHECKLIB_GENERATOR)\n")
-  elseif(item STREQUAL "NATIVE")
-    set(out "${out}\n#elif defined(CHECKLIB_NATIVE)\n")
-  elseif(item STREQUAL "CMS")
-    set(out "${out}\n#elif defined(CHECKLIB_CMS)\n")
-  elseif(item STREQUAL "DMOJ")
-    set(out "${out}\n#elif defined(CHECKLIB_DMOJ)\n")
-  elseif(item STREQUAL "ICPC")
-    set(out "${out}\n#else\n")
-  elseif(item STREQUAL "SELFTEST")
-    set(out "${out}\n#if defined(CHECKLIB_SELFTEST)\n")
-  elseif(item STREQUAL "END")
+# The sources, each system's platform and the English translation under
+# their macros, then the entries, each under the macro of its form.
+set(conditions
+  "platform/windows.cc=>#if defined(_WIN32)" "platform/posix.cc=>#else"
+  "checklib/text/english.cc=>#if defined(CHECKLIB_ENGLISH)"
+  "entry/validator.cc=>#if defined(CHECKLIB_INPUT_VALIDATOR) || defined(CHECKLIB_ANSWER_VALIDATOR)"
+  "entry/generator.cc=>#elif defined(CHECKLIB_GENERATOR)"
+  "entry/native.cc=>#elif defined(CHECKLIB_NATIVE)" "entry/cms.cc=>#elif defined(CHECKLIB_CMS)"
+  "entry/dmoj.cc=>#elif defined(CHECKLIB_DMOJ)" "entry/icpc.cc=>#else"
+  "entry/selftest.cc=>#if defined(CHECKLIB_SELFTEST)")
+# The files after which a conditional block closes.
+set(closes platform/posix.cc checklib/text/english.cc entry/icpc.cc entry/selftest.cc)
+set(listed "")
+foreach(path IN LISTS library_sources CHECKLIB_ENTRY_SOURCES CHECKLIB_SELFTEST_SOURCES)
+  foreach(condition IN LISTS conditions)
+    string(FIND "${condition}" "=>" at)
+    string(SUBSTRING "${condition}" 0 ${at} file)
+    math(EXPR at "${at} + 2")
+    string(SUBSTRING "${condition}" ${at} -1 line)
+    if(file STREQUAL path)
+      set(out "${out}\n${line}\n")
+    endif()
+  endforeach()
+  append_file(${path})
+  if(path IN_LIST closes)
     set(out "${out}\n#endif\n")
-  else()
-    append_file(${item})
   endif()
 endforeach()
 # The names of the manual, and no other, for the source file.

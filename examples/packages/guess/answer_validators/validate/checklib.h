@@ -131,6 +131,50 @@ inline constexpr unsigned char EndMarker = 0x1A;
 
 #endif  // CHECKLIB_TYPES_H_
 
+// ---- checklib/char_set.h ----
+}  // namespace checklib
+// A set of byte values with a membership test, built at compile time.
+#ifndef CHECKLIB_CHAR_SET_H_
+#define CHECKLIB_CHAR_SET_H_
+
+#include <cstdint>
+#include <initializer_list>
+namespace checklib {
+
+
+struct CharSet {
+  std::uint64_t Words[4];
+
+  static constexpr CharSet Of(std::initializer_list<unsigned char> members) {
+    CharSet set{};
+    for (unsigned char c : members) set.Words[c >> 6] |= std::uint64_t{1} << (c & 63);
+    return set;
+  }
+  // The bytes from first to last, both included: Range('a', 'z').
+  static constexpr CharSet Range(unsigned char first, unsigned char last) {
+    CharSet set{};
+    for (unsigned c = first; c <= last; ++c) set.Words[c >> 6] |= std::uint64_t{1} << (c & 63);
+    return set;
+  }
+  constexpr bool Contains(unsigned char c) const { return ((Words[c >> 6] >> (c & 63)) & 1) != 0; }
+  constexpr CharSet operator|(const CharSet& other) const {
+    return {{Words[0] | other.Words[0], Words[1] | other.Words[1], Words[2] | other.Words[2],
+             Words[3] | other.Words[3]}};
+  }
+  constexpr CharSet Without(unsigned char c) const {
+    CharSet set = *this;
+    set.Words[c >> 6] &= ~(std::uint64_t{1} << (c & 63));
+    return set;
+  }
+};
+
+inline constexpr CharSet Blanks = CharSet::Of({0x09, 0x0A, 0x0D, 0x20});
+inline constexpr CharSet TokenStops = CharSet::Of({0x09, 0x0A, 0x0D, EndMarker, 0x20});
+inline constexpr CharSet LineBlanks = CharSet::Of({0x09, 0x20});
+inline constexpr CharSet LineEnds = CharSet::Of({0x0A, 0x0D, EndMarker});
+
+#endif  // CHECKLIB_CHAR_SET_H_
+
 // ---- checklib/short_string.h ----
 }  // namespace checklib
 // A length-prefixed byte string of at most 255 bytes: file names, tokens,
@@ -192,50 +236,6 @@ constexpr bool operator==(const ShortString& a, const ShortString& b) {
 }
 
 #endif  // CHECKLIB_SHORT_STRING_H_
-
-// ---- checklib/char_set.h ----
-}  // namespace checklib
-// A set of byte values with a membership test, built at compile time.
-#ifndef CHECKLIB_CHAR_SET_H_
-#define CHECKLIB_CHAR_SET_H_
-
-#include <cstdint>
-#include <initializer_list>
-namespace checklib {
-
-
-struct CharSet {
-  std::uint64_t Words[4];
-
-  static constexpr CharSet Of(std::initializer_list<unsigned char> members) {
-    CharSet set{};
-    for (unsigned char c : members) set.Words[c >> 6] |= std::uint64_t{1} << (c & 63);
-    return set;
-  }
-  // The bytes from first to last, both included: Range('a', 'z').
-  static constexpr CharSet Range(unsigned char first, unsigned char last) {
-    CharSet set{};
-    for (unsigned c = first; c <= last; ++c) set.Words[c >> 6] |= std::uint64_t{1} << (c & 63);
-    return set;
-  }
-  constexpr bool Contains(unsigned char c) const { return ((Words[c >> 6] >> (c & 63)) & 1) != 0; }
-  constexpr CharSet operator|(const CharSet& other) const {
-    return {{Words[0] | other.Words[0], Words[1] | other.Words[1], Words[2] | other.Words[2],
-             Words[3] | other.Words[3]}};
-  }
-  constexpr CharSet Without(unsigned char c) const {
-    CharSet set = *this;
-    set.Words[c >> 6] &= ~(std::uint64_t{1} << (c & 63));
-    return set;
-  }
-};
-
-inline constexpr CharSet Blanks = CharSet::Of({0x09, 0x0A, 0x0D, 0x20});
-inline constexpr CharSet TokenStops = CharSet::Of({0x09, 0x0A, 0x0D, EndMarker, 0x20});
-inline constexpr CharSet LineBlanks = CharSet::Of({0x09, 0x20});
-inline constexpr CharSet LineEnds = CharSet::Of({0x0A, 0x0D, EndMarker});
-
-#endif  // CHECKLIB_CHAR_SET_H_
 
 // ---- checklib/compose.h ----
 }  // namespace checklib
@@ -363,231 +363,6 @@ ShortString Compose(const Pieces&... pieces) {
 ShortString QuoteText(std::string_view text, std::size_t limit = 40);
 
 #endif  // CHECKLIB_COMPOSE_H_
-
-// ---- checklib/text_compare.h ----
-}  // namespace checklib
-// Words compared as judges compare them: byte for byte, or with ASCII case
-// ignored (A to Z equal a to z, no other folding).
-#ifndef CHECKLIB_TEXT_COMPARE_H_
-#define CHECKLIB_TEXT_COMPARE_H_
-
-#include <cstddef>
-#include <cstdint>
-#include <string_view>
-namespace checklib {
-
-
-enum LetterCase : std::uint8_t {
-  ExactCase = 0,
-  AnyCase = 1,
-};
-
-// True when the texts are equal with ASCII case ignored.
-constexpr bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    const auto lowerX = static_cast<unsigned char>(x >= 'A' && x <= 'Z' ? x + 32 : x);
-    const auto lowerY = static_cast<unsigned char>(y >= 'A' && y <= 'Z' ? y + 32 : y);
-    if (lowerX != lowerY) return false;
-  }
-  return true;
-}
-
-// True when the texts are equal by the rule.
-constexpr bool SameText(std::string_view a, std::string_view b, LetterCase match) {
-  return match == AnyCase ? EqualIgnoringCase(a, b) : a == b;
-}
-
-#endif  // CHECKLIB_TEXT_COMPARE_H_
-
-// ---- checklib/messages.h ----
-}  // namespace checklib
-// Every text the system writes, in code page 866. The texts stand here in
-// UTF-8 and are converted at compile time; a character that code page 866
-// cannot hold stops the build.
-#ifndef CHECKLIB_MESSAGES_H_
-#define CHECKLIB_MESSAGES_H_
-
-#include <cstddef>
-namespace checklib {
-
-
-namespace cp866 {
-
-// Never defined: reaching a call while a constant is initialised stops the
-// build, since a constant cannot call them.
-void CharacterNotInCodePage866();
-void TextLongerThan255Bytes();
-
-// Only the characters our texts use: printable ASCII and the Russian letters.
-constexpr unsigned char FromCodePoint(char32_t point) {
-  if (point >= 0x20 && point <= 0x7E) return static_cast<unsigned char>(point);
-  if (point >= 0x410 && point <= 0x43F) return static_cast<unsigned char>(point - 0x410 + 0x80);
-  if (point >= 0x440 && point <= 0x44F) return static_cast<unsigned char>(point - 0x440 + 0xE0);
-  if (point == 0x401) return 0xF0;
-  if (point == 0x451) return 0xF1;
-  CharacterNotInCodePage866();
-  return 0;
-}
-
-// A u8 literal is of char8_t from C++20 on and of char before: either works.
-// Meant for constexpr constants only, where a bad text stops the build.
-template <typename Unit, std::size_t N>
-constexpr ShortString Encode(const Unit (&utf8)[N]) {
-  ShortString s{};
-  const auto unit = [&](std::size_t i) {
-    return static_cast<char32_t>(static_cast<unsigned char>(utf8[i]));
-  };
-  for (std::size_t i = 0; i + 1 < N;) {
-    const char32_t lead = unit(i);
-    char32_t point = 0;
-    if (lead < 0x80) {
-      point = lead;
-      i += 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-      point = ((lead & 0x1F) << 6) | (unit(i + 1) & 0x3F);
-      i += 2;
-    } else if ((lead & 0xF0) == 0xE0) {
-      point = ((lead & 0x0F) << 12) | ((unit(i + 1) & 0x3F) << 6) | (unit(i + 2) & 0x3F);
-      i += 3;
-    } else {
-      CharacterNotInCodePage866();
-      return s;
-    }
-    if (s.Length == ShortString::Capacity) TextLongerThan255Bytes();
-    s.Data[s.Length++] = FromCodePoint(point);
-  }
-  return s;
-}
-
-}  // namespace cp866
-
-namespace text {
-
-inline constexpr ShortString UsageMessage = cp866::Encode(
-    u8"Прорамма должна запускаться с параметрами: <INPUT-FILE> <OUTPUT-FILE> "
-    u8"<ANSWER-FILE> [<Result_File>]");
-static_assert(UsageMessage.Length == 99);
-
-// Verdict names.
-inline constexpr ShortString OkName = cp866::Encode(u8"ok");
-inline constexpr ShortString WrongAnswerName = cp866::Encode(u8"Wrong Answer");
-inline constexpr ShortString WrongFormatName = cp866::Encode(u8"Wrong output format");
-inline constexpr ShortString FailName = cp866::Encode(u8"OBLOM");
-
-// Result file keys.
-inline constexpr ShortString ResultNumberKey = cp866::Encode(u8".Calvore Result Number = ");
-inline constexpr ShortString ResultNameKey = cp866::Encode(u8".Result name (optinal) = ");
-inline constexpr ShortString CommentsKey = cp866::Encode(u8".Check Comments = ");
-static_assert(ResultNumberKey.Length == 25 && ResultNameKey.Length == 25);
-static_assert(CommentsKey.Length == 18);
-
-// Raised by Finish itself.
-inline constexpr ShortString ResultFileFailure = cp866::Encode(u8"Can not write to Result file");
-inline constexpr ShortString UndefinedVerdict = cp866::Encode(u8"What is the code ???");
-inline constexpr ShortString NoVerdict = cp866::Encode(u8"RunChecker returned without a verdict");
-inline constexpr ShortString PartialScore = cp866::Encode(u8"Partial score ");
-inline constexpr ShortString NameSeparator = cp866::Encode(u8": ");
-inline constexpr ShortString ScoreOutOfRange =
-    cp866::Encode(u8"FinishScore: the score is not in [0, 1]: ");
-inline constexpr ShortString PointsOutOfRange =
-    cp866::Encode(u8"FinishPoints: the points are not in [0, maximum]: ");
-inline constexpr ShortString PointsOf = cp866::Encode(u8" of ");
-inline constexpr ShortString PointsOpen = cp866::Encode(u8" (");
-inline constexpr ShortString PointsClose = cp866::Encode(u8" points)");
-inline constexpr ShortString AcceptWithoutPoints =
-    cp866::Encode(u8"score_txt: an accept without points, which FinishPoints gives");
-inline constexpr ShortString ShareWithoutMaximum =
-    cp866::Encode(u8"score_txt: FinishScore has no maximum to give points of: use FinishPoints");
-inline constexpr ShortString NoFurtherPasses =
-    cp866::Encode(u8"NextPassInput: this judge runs one pass only");
-inline constexpr ShortString NoPassData =
-    cp866::Encode(u8"NextPassData: this judge runs one pass only");
-inline constexpr ShortString NotAnInteractor =
-    cp866::Encode(u8"ContestantInput: this program is not an interactor");
-inline constexpr ShortString PassPastLimit = cp866::Encode(u8"FinishPass: pass ");
-inline constexpr ShortString PassLimitOf = cp866::Encode(u8" is past the judge's limit of ");
-inline constexpr ShortString BadPassLimit = cp866::Encode(u8"SetPassLimit: not a limit: ");
-inline constexpr ShortString OnePassOnly =
-    cp866::Encode(u8"FinishPass: this judge runs one pass only");
-inline constexpr ShortString WroteWithoutReading =
-    cp866::Encode(u8"the submission wrote on without reading its input");
-inline constexpr ShortString OutOfMemory = cp866::Encode(u8"out of memory");
-inline constexpr ShortString ExtraInformation = cp866::Encode(u8"Extra information in output file");
-
-// Raised by the input streams.
-inline constexpr ShortString MissingFile = cp866::Encode(u8"Отсутствует файл ");
-inline constexpr ShortString ReadError = cp866::Encode(u8"Ошибка чтения ");
-inline constexpr ShortString UnexpectedEnd = cp866::Encode(u8"Unexpected end-of-file");
-inline constexpr ShortString LineTooLong = cp866::Encode(u8"Line too long");
-inline constexpr ShortString InsteadOf = cp866::Encode(u8"Вместо \"");
-inline constexpr ShortString LongExpected = cp866::Encode(u8"\" ожидалось дл. целое");
-inline constexpr ShortString RealExpected = cp866::Encode(u8"\" ожидалось вещ. число");
-inline constexpr ShortString Int64Expected = cp866::Encode(u8"\" ожидалось 64-битное целое");
-inline constexpr ShortString DecimalExpected = cp866::Encode(u8"\" ожидалось десятичное целое");
-inline constexpr ShortString OneOfExpected = cp866::Encode(u8"\" ожидалось одно из: ");
-inline constexpr ShortString Equals = cp866::Encode(u8" = ");
-inline constexpr ShortString IsOutOf = cp866::Encode(u8" is out of [");
-inline constexpr ShortString ListSeparator = cp866::Encode(u8", ");
-inline constexpr ShortString CloseBracket = cp866::Encode(u8"]");
-inline constexpr ShortString LineEndExpected = cp866::Encode(u8"Line end expected");
-inline constexpr ShortString OpenParenthesis = cp866::Encode(u8" (");
-inline constexpr ShortString CloseParenthesis = cp866::Encode(u8")");
-
-// Raised by the checker run.
-inline constexpr ShortString MoreThanOneLine = cp866::Encode(u8"More than one line the file");
-inline constexpr ShortString TooManyNumbers = cp866::Encode(u8"Too many numbers in file");
-inline constexpr ShortString WrongCount = cp866::Encode(u8"Wrong count: ");
-inline constexpr ShortString Versus = cp866::Encode(u8" <> ");
-inline constexpr ShortString WrongNumber = cp866::Encode(u8"Wrong number [");
-inline constexpr ShortString WrongNumberTail = cp866::Encode(u8"]: ");
-inline constexpr ShortString OkMessage = cp866::Encode(u8"Ok");
-inline constexpr ShortString Blank = cp866::Encode(u8" ");
-
-}  // namespace text
-
-#endif  // CHECKLIB_MESSAGES_H_
-
-// ---- numfmt/numfmt.h ----
-}  // namespace checklib
-// Numbers as text for messages: signed 32-bit integers with a width, a base
-// and a fill character, 64-bit integers, and real numbers with a precision.
-#ifndef NUMFMT_NUMFMT_H_
-#define NUMFMT_NUMFMT_H_
-
-#include <cstdint>
-namespace checklib {
-
-
-// Width 0 gives all digits and no fill; a width above the digit count pads
-// with fill in front of the sign; a smaller width keeps only the lowest
-// digits. Base 2 to 16 with upper-case digits (others are taken as 10). The
-// text is cut at 255 bytes.
-ShortString FormatNumber(std::int32_t value, std::int16_t width, std::int16_t base, char fill);
-
-// FormatNumber in base 10 with blanks as fill.
-ShortString FormatInt(std::int32_t value, std::int16_t width);
-
-// A signed 64-bit integer in base 10, padded with blanks in front up to the
-// width; a smaller width keeps all digits.
-ShortString FormatInt64(std::int64_t value, std::int16_t width);
-
-// Precision for FormatReal: the shortest text that reads back as the same
-// double.
-inline constexpr std::int16_t ShortestReal = -1;
-// The most digits FormatReal writes after the point; more are taken as this.
-inline constexpr std::int16_t MaxRealPrecision = 150;
-
-// The value with precision digits after the point, correctly rounded; or,
-// with ShortestReal, the fewest digits that read back as the same double, in
-// plain notation for magnitudes from 1e-5 up to 1e16 ("1000000", "0.25") and
-// in exponent notation beyond ("1e+16", "2.5e-07"). "-" before a negative
-// value, "-0" for minus zero; an infinity is "inf" and a NaN "nan", each
-// with "-" when its sign is set. The text is cut at 255 bytes.
-ShortString FormatReal(double value, std::int16_t precision);
-
-#endif  // NUMFMT_NUMFMT_H_
 
 // ---- checklib/finish.h ----
 }  // namespace checklib
@@ -834,6 +609,43 @@ struct StreamState {
 }  // namespace checklib_detail
 
 #endif  // CHECKLIB_READ_STREAM_STATE_H_
+
+// ---- checklib/text_compare.h ----
+}  // namespace checklib
+// Words compared as judges compare them: byte for byte, or with ASCII case
+// ignored (A to Z equal a to z, no other folding).
+#ifndef CHECKLIB_TEXT_COMPARE_H_
+#define CHECKLIB_TEXT_COMPARE_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+namespace checklib {
+
+
+enum LetterCase : std::uint8_t {
+  ExactCase = 0,
+  AnyCase = 1,
+};
+
+// True when the texts are equal with ASCII case ignored.
+constexpr bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    const auto lowerX = static_cast<unsigned char>(x >= 'A' && x <= 'Z' ? x + 32 : x);
+    const auto lowerY = static_cast<unsigned char>(y >= 'A' && y <= 'Z' ? y + 32 : y);
+    if (lowerX != lowerY) return false;
+  }
+  return true;
+}
+
+// True when the texts are equal by the rule.
+constexpr bool SameText(std::string_view a, std::string_view b, LetterCase match) {
+  return match == AnyCase ? EqualIgnoringCase(a, b) : a == b;
+}
+
+#endif  // CHECKLIB_TEXT_COMPARE_H_
 
 // ---- checklib/input_stream.h ----
 }  // namespace checklib
@@ -1196,32 +1008,6 @@ extern InputStream AnswerFile;
 
 #endif  // CHECKLIB_INPUT_STREAM_H_
 
-// ---- checklib/read/stream_control.h ----
-}  // namespace checklib
-// The library's entries' hold on a stream's file: opening, attaching and
-// closing it are theirs, never a checker's, whose streams stay bound to the
-// files of the run.
-#ifndef CHECKLIB_READ_STREAM_CONTROL_H_
-#define CHECKLIB_READ_STREAM_CONTROL_H_
-
-#include <cstdint>
-namespace checklib {
-
-
-struct checklib_detail::StreamControl {
-  static void Open(InputStream& stream, const char* fileName, FileRole role) {
-    stream.Open(fileName, role);
-  }
-  static void Attach(InputStream& stream, int fd, const char* fileName, FileRole role) {
-    stream.Attach(fd, fileName, role);
-  }
-  static void CloseFile(InputStream& stream) { stream.CloseFile(); }
-  // Where the token last read starts, as a read's message names it.
-  static std::uint64_t TokenStart(const InputStream& stream) { return stream.LastTokenStart(); }
-};
-
-#endif  // CHECKLIB_READ_STREAM_CONTROL_H_
-
 // ---- checklib/integer_syntax.h ----
 }  // namespace checklib
 // The integer syntax of the number files: an optional sign, then decimal
@@ -1400,6 +1186,154 @@ using ArgumentReader = int (*)(int n);
 JudgeFlags ReadJudgeFlags(ArgumentReader own = nullptr, std::string_view builtIn = {});
 
 #endif  // CHECKLIB_JUDGE_FLAGS_H_
+
+// ---- checklib/messages.h ----
+}  // namespace checklib
+// Every text the system writes, in code page 866. The texts stand here in
+// UTF-8 and are converted at compile time; a character that code page 866
+// cannot hold stops the build.
+#ifndef CHECKLIB_MESSAGES_H_
+#define CHECKLIB_MESSAGES_H_
+
+#include <cstddef>
+namespace checklib {
+
+
+namespace cp866 {
+
+// Never defined: reaching a call while a constant is initialised stops the
+// build, since a constant cannot call them.
+void CharacterNotInCodePage866();
+void TextLongerThan255Bytes();
+
+// Only the characters our texts use: printable ASCII and the Russian letters.
+constexpr unsigned char FromCodePoint(char32_t point) {
+  if (point >= 0x20 && point <= 0x7E) return static_cast<unsigned char>(point);
+  if (point >= 0x410 && point <= 0x43F) return static_cast<unsigned char>(point - 0x410 + 0x80);
+  if (point >= 0x440 && point <= 0x44F) return static_cast<unsigned char>(point - 0x440 + 0xE0);
+  if (point == 0x401) return 0xF0;
+  if (point == 0x451) return 0xF1;
+  CharacterNotInCodePage866();
+  return 0;
+}
+
+// A u8 literal is of char8_t from C++20 on and of char before: either works.
+// Meant for constexpr constants only, where a bad text stops the build.
+template <typename Unit, std::size_t N>
+constexpr ShortString Encode(const Unit (&utf8)[N]) {
+  ShortString s{};
+  const auto unit = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(utf8[i]));
+  };
+  for (std::size_t i = 0; i + 1 < N;) {
+    const char32_t lead = unit(i);
+    char32_t point = 0;
+    if (lead < 0x80) {
+      point = lead;
+      i += 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+      point = ((lead & 0x1F) << 6) | (unit(i + 1) & 0x3F);
+      i += 2;
+    } else if ((lead & 0xF0) == 0xE0) {
+      point = ((lead & 0x0F) << 12) | ((unit(i + 1) & 0x3F) << 6) | (unit(i + 2) & 0x3F);
+      i += 3;
+    } else {
+      CharacterNotInCodePage866();
+      return s;
+    }
+    if (s.Length == ShortString::Capacity) TextLongerThan255Bytes();
+    s.Data[s.Length++] = FromCodePoint(point);
+  }
+  return s;
+}
+
+}  // namespace cp866
+
+namespace text {
+
+inline constexpr ShortString UsageMessage = cp866::Encode(
+    u8"Прорамма должна запускаться с параметрами: <INPUT-FILE> <OUTPUT-FILE> "
+    u8"<ANSWER-FILE> [<Result_File>]");
+static_assert(UsageMessage.Length == 99);
+
+// Verdict names.
+inline constexpr ShortString OkName = cp866::Encode(u8"ok");
+inline constexpr ShortString WrongAnswerName = cp866::Encode(u8"Wrong Answer");
+inline constexpr ShortString WrongFormatName = cp866::Encode(u8"Wrong output format");
+inline constexpr ShortString FailName = cp866::Encode(u8"OBLOM");
+
+// Result file keys.
+inline constexpr ShortString ResultNumberKey = cp866::Encode(u8".Calvore Result Number = ");
+inline constexpr ShortString ResultNameKey = cp866::Encode(u8".Result name (optinal) = ");
+inline constexpr ShortString CommentsKey = cp866::Encode(u8".Check Comments = ");
+static_assert(ResultNumberKey.Length == 25 && ResultNameKey.Length == 25);
+static_assert(CommentsKey.Length == 18);
+
+// Raised by Finish itself.
+inline constexpr ShortString ResultFileFailure = cp866::Encode(u8"Can not write to Result file");
+inline constexpr ShortString UndefinedVerdict = cp866::Encode(u8"What is the code ???");
+inline constexpr ShortString NoVerdict = cp866::Encode(u8"RunChecker returned without a verdict");
+inline constexpr ShortString PartialScore = cp866::Encode(u8"Partial score ");
+inline constexpr ShortString NameSeparator = cp866::Encode(u8": ");
+inline constexpr ShortString ScoreOutOfRange =
+    cp866::Encode(u8"FinishScore: the score is not in [0, 1]: ");
+inline constexpr ShortString PointsOutOfRange =
+    cp866::Encode(u8"FinishPoints: the points are not in [0, maximum]: ");
+inline constexpr ShortString PointsOf = cp866::Encode(u8" of ");
+inline constexpr ShortString PointsOpen = cp866::Encode(u8" (");
+inline constexpr ShortString PointsClose = cp866::Encode(u8" points)");
+inline constexpr ShortString AcceptWithoutPoints =
+    cp866::Encode(u8"score_txt: an accept without points, which FinishPoints gives");
+inline constexpr ShortString ShareWithoutMaximum =
+    cp866::Encode(u8"score_txt: FinishScore has no maximum to give points of: use FinishPoints");
+inline constexpr ShortString NoFurtherPasses =
+    cp866::Encode(u8"NextPassInput: this judge runs one pass only");
+inline constexpr ShortString NoPassData =
+    cp866::Encode(u8"NextPassData: this judge runs one pass only");
+inline constexpr ShortString NotAnInteractor =
+    cp866::Encode(u8"ContestantInput: this program is not an interactor");
+inline constexpr ShortString PassPastLimit = cp866::Encode(u8"FinishPass: pass ");
+inline constexpr ShortString PassLimitOf = cp866::Encode(u8" is past the judge's limit of ");
+inline constexpr ShortString BadPassLimit = cp866::Encode(u8"SetPassLimit: not a limit: ");
+inline constexpr ShortString OnePassOnly =
+    cp866::Encode(u8"FinishPass: this judge runs one pass only");
+inline constexpr ShortString WroteWithoutReading =
+    cp866::Encode(u8"the submission wrote on without reading its input");
+inline constexpr ShortString OutOfMemory = cp866::Encode(u8"out of memory");
+inline constexpr ShortString ExtraInformation = cp866::Encode(u8"Extra information in output file");
+
+// Raised by the input streams.
+inline constexpr ShortString MissingFile = cp866::Encode(u8"Отсутствует файл ");
+inline constexpr ShortString ReadError = cp866::Encode(u8"Ошибка чтения ");
+inline constexpr ShortString UnexpectedEnd = cp866::Encode(u8"Unexpected end-of-file");
+inline constexpr ShortString LineTooLong = cp866::Encode(u8"Line too long");
+inline constexpr ShortString InsteadOf = cp866::Encode(u8"Вместо \"");
+inline constexpr ShortString LongExpected = cp866::Encode(u8"\" ожидалось дл. целое");
+inline constexpr ShortString RealExpected = cp866::Encode(u8"\" ожидалось вещ. число");
+inline constexpr ShortString Int64Expected = cp866::Encode(u8"\" ожидалось 64-битное целое");
+inline constexpr ShortString DecimalExpected = cp866::Encode(u8"\" ожидалось десятичное целое");
+inline constexpr ShortString OneOfExpected = cp866::Encode(u8"\" ожидалось одно из: ");
+inline constexpr ShortString Equals = cp866::Encode(u8" = ");
+inline constexpr ShortString IsOutOf = cp866::Encode(u8" is out of [");
+inline constexpr ShortString ListSeparator = cp866::Encode(u8", ");
+inline constexpr ShortString CloseBracket = cp866::Encode(u8"]");
+inline constexpr ShortString LineEndExpected = cp866::Encode(u8"Line end expected");
+inline constexpr ShortString OpenParenthesis = cp866::Encode(u8" (");
+inline constexpr ShortString CloseParenthesis = cp866::Encode(u8")");
+
+// Raised by the checker run.
+inline constexpr ShortString MoreThanOneLine = cp866::Encode(u8"More than one line the file");
+inline constexpr ShortString TooManyNumbers = cp866::Encode(u8"Too many numbers in file");
+inline constexpr ShortString WrongCount = cp866::Encode(u8"Wrong count: ");
+inline constexpr ShortString Versus = cp866::Encode(u8" <> ");
+inline constexpr ShortString WrongNumber = cp866::Encode(u8"Wrong number [");
+inline constexpr ShortString WrongNumberTail = cp866::Encode(u8"]: ");
+inline constexpr ShortString OkMessage = cp866::Encode(u8"Ok");
+inline constexpr ShortString Blank = cp866::Encode(u8" ");
+
+}  // namespace text
+
+#endif  // CHECKLIB_MESSAGES_H_
 
 // ---- checklib/write/output_state.h ----
 }  // namespace checklib
@@ -1697,30 +1631,6 @@ class RandomSource {
 
 #endif  // CHECKLIB_RANDOM_H_
 
-// ---- checklib/real_syntax.h ----
-}  // namespace checklib
-// The real-number syntax: an optional sign, decimal digits, an optional
-// fraction ("." and digits) and an optional exponent ("e" or "E", an optional
-// sign and digits). No "inf", "nan", hexadecimal form, bare dot or digits
-// missing on either side of the dot.
-#ifndef CHECKLIB_REAL_SYNTAX_H_
-#define CHECKLIB_REAL_SYNTAX_H_
-
-#include <cstddef>
-#include <optional>
-namespace checklib {
-
-// The longest token ParseReal reads; a longer one is refused.
-inline constexpr std::size_t MaxRealLength = 100000;
-
-// The token's value correctly rounded to a double, or nothing when the token
-// is not a real number, is longer than MaxRealLength, or its magnitude is
-// beyond the largest double. A value below the smallest double becomes 0
-// with the token's sign.
-std::optional<double> ParseReal(const unsigned char* token, std::size_t size);
-
-#endif  // CHECKLIB_REAL_SYNTAX_H_
-
 // ---- checklib/real_compare.h ----
 }  // namespace checklib
 // Real numbers compared within an error bound, as judges define it.
@@ -1745,6 +1655,70 @@ bool RealsWithin(double output, double answer, double epsilon);
 ShortString RealMismatch(std::int32_t position, double output, double answer);
 
 #endif  // CHECKLIB_REAL_COMPARE_H_
+
+// ---- checklib/real_syntax.h ----
+}  // namespace checklib
+// The real-number syntax: an optional sign, decimal digits, an optional
+// fraction ("." and digits) and an optional exponent ("e" or "E", an optional
+// sign and digits). No "inf", "nan", hexadecimal form, bare dot or digits
+// missing on either side of the dot.
+#ifndef CHECKLIB_REAL_SYNTAX_H_
+#define CHECKLIB_REAL_SYNTAX_H_
+
+#include <cstddef>
+#include <optional>
+namespace checklib {
+
+// The longest token ParseReal reads; a longer one is refused.
+inline constexpr std::size_t MaxRealLength = 100000;
+
+// The token's value correctly rounded to a double, or nothing when the token
+// is not a real number, is longer than MaxRealLength, or its magnitude is
+// beyond the largest double. A value below the smallest double becomes 0
+// with the token's sign.
+std::optional<double> ParseReal(const unsigned char* token, std::size_t size);
+
+#endif  // CHECKLIB_REAL_SYNTAX_H_
+
+// ---- numfmt/numfmt.h ----
+}  // namespace checklib
+// Numbers as text for messages: signed 32-bit integers with a width, a base
+// and a fill character, 64-bit integers, and real numbers with a precision.
+#ifndef NUMFMT_NUMFMT_H_
+#define NUMFMT_NUMFMT_H_
+
+#include <cstdint>
+namespace checklib {
+
+
+// Width 0 gives all digits and no fill; a width above the digit count pads
+// with fill in front of the sign; a smaller width keeps only the lowest
+// digits. Base 2 to 16 with upper-case digits (others are taken as 10). The
+// text is cut at 255 bytes.
+ShortString FormatNumber(std::int32_t value, std::int16_t width, std::int16_t base, char fill);
+
+// FormatNumber in base 10 with blanks as fill.
+ShortString FormatInt(std::int32_t value, std::int16_t width);
+
+// A signed 64-bit integer in base 10, padded with blanks in front up to the
+// width; a smaller width keeps all digits.
+ShortString FormatInt64(std::int64_t value, std::int16_t width);
+
+// Precision for FormatReal: the shortest text that reads back as the same
+// double.
+inline constexpr std::int16_t ShortestReal = -1;
+// The most digits FormatReal writes after the point; more are taken as this.
+inline constexpr std::int16_t MaxRealPrecision = 150;
+
+// The value with precision digits after the point, correctly rounded; or,
+// with ShortestReal, the fewest digits that read back as the same double, in
+// plain notation for magnitudes from 1e-5 up to 1e16 ("1000000", "0.25") and
+// in exponent notation beyond ("1e+16", "2.5e-07"). "-" before a negative
+// value, "-0" for minus zero; an infinity is "inf" and a NaN "nan", each
+// with "-" when its sign is set. The text is cut at 255 bytes.
+ShortString FormatReal(double value, std::int16_t precision);
+
+#endif  // NUMFMT_NUMFMT_H_
 
 // ---- checklib/checklib.h ----
 // Everything a checker is written with: the three streams and their readers,
@@ -1778,19 +1752,6 @@ inline const bool EnglishMessages = (UseEnglishMessages(), true);
 #endif
 
 #endif  // CHECKLIB_CHECKLIB_H_
-
-// ---- checklib/text/on_use.h ----
-// What a program does not call of the library it does not hold: a static
-// library leaves such functions out by their sections, and the one-file
-// header, which a program compiles whole, by defining them inline there.
-#ifndef CHECKLIB_TEXT_ON_USE_H_
-#define CHECKLIB_TEXT_ON_USE_H_
-
-#ifndef CHECKLIB_ON_USE
-#define CHECKLIB_ON_USE
-#endif
-
-#endif  // CHECKLIB_TEXT_ON_USE_H_
 
 // ---- checklib/text/form.h ----
 }  // namespace checklib
@@ -1875,6 +1836,54 @@ inline void InstallForm(const Form& form) { RunForm = form; }
 }  // namespace checklib_detail
 
 #endif  // CHECKLIB_TEXT_FORM_H_
+
+// ---- checklib/text/utf8.h ----
+}  // namespace checklib
+// Text in the forms whose judges read UTF-8 (ICPC, CMS, DMOJ, the
+// validators and generators): a ShortString stays code page 866, a byte a
+// character, but a character the code page lacks is kept as its UTF-8
+// between the bytes Utf8Open and Utf8Close, which are not shown.
+#ifndef CHECKLIB_TEXT_UTF8_H_
+#define CHECKLIB_TEXT_UTF8_H_
+
+#include <cstddef>
+namespace checklib {
+
+
+namespace checklib_detail {
+
+inline constexpr unsigned char Utf8Open = 0x0E;
+inline constexpr unsigned char Utf8Close = 0x0F;
+
+// The length of the whole, shortest-form UTF-8 character (not a surrogate)
+// that starts at text[at], or 0 when none starts there.
+std::size_t Utf8Length(const unsigned char* text, std::size_t size, std::size_t at);
+// The code point of a whole character of that length.
+unsigned Utf8Point(const unsigned char* sequence, std::size_t length);
+
+// Characters that show nothing, or turn the text around them, in a judge's
+// UTF-8: the C1 controls and the invisible format characters. They stay
+// bytes, each shown by its glyph, so that a token never reads as another.
+bool Utf8Invisible(unsigned point);
+
+// Appends a text as those forms keep it, as much as fits with no character
+// cut: each character the code page holds as its byte, every other whole
+// character but an invisible one in a run, and a byte that starts none as it
+// is. Returns how many of the bytes it took.
+std::size_t AppendUtf8Text(ShortString& message, const unsigned char* bytes, std::size_t size);
+
+// Bytes from a file, as a message shows them: as they are in the native
+// form, as a text where the judge reads UTF-8.
+inline ShortString FileText(const ShortString& bytes) {
+  if (CurrentForm().Utf8Text == nullptr) return bytes;
+  ShortString s{};
+  (void)CurrentForm().Utf8Text(s, bytes.Data, bytes.Length);
+  return s;
+}
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_TEXT_UTF8_H_
 
 // ---- platform/platform.h ----
 }  // namespace checklib
@@ -2058,53 +2067,173 @@ void ClearConsole();
 
 #endif  // PLATFORM_CONSOLE_BUFFER_H_
 
-// ---- checklib/text/utf8.h ----
+// ---- checklib/judge/constraints.h ----
 }  // namespace checklib
-// Text in the forms whose judges read UTF-8 (ICPC, CMS, DMOJ, the
-// validators and generators): a ShortString stays code page 866, a byte a
-// character, but a character the code page lacks is kept as its UTF-8
-// between the bytes Utf8Open and Utf8Close, which are not shown.
-#ifndef CHECKLIB_TEXT_UTF8_H_
-#define CHECKLIB_TEXT_UTF8_H_
+// The constraints file that BAPCtools asks a validator for with
+// --constraints_file PATH: the smallest and largest value each named bounded
+// read saw, and whether each bound was reached, one line a name.
+#ifndef CHECKLIB_CONSTRAINTS_H_
+#define CHECKLIB_CONSTRAINTS_H_
 
 #include <cstddef>
+#include <cstdint>
 namespace checklib {
-
 
 namespace checklib_detail {
 
-inline constexpr unsigned char Utf8Open = 0x0E;
-inline constexpr unsigned char Utf8Close = 0x0F;
-
-// The length of the whole, shortest-form UTF-8 character (not a surrogate)
-// that starts at text[at], or 0 when none starts there.
-std::size_t Utf8Length(const unsigned char* text, std::size_t size, std::size_t at);
-// The code point of a whole character of that length.
-unsigned Utf8Point(const unsigned char* sequence, std::size_t length);
-
-// Characters that show nothing, or turn the text around them, in a judge's
-// UTF-8: the C1 controls and the invisible format characters. They stay
-// bytes, each shown by its glyph, so that a token never reads as another.
-bool Utf8Invisible(unsigned point);
-
-// Appends a text as those forms keep it, as much as fits with no character
-// cut: each character the code page holds as its byte, every other whole
-// character but an invisible one in a run, and a byte that starts none as it
-// is. Returns how many of the bytes it took.
-std::size_t AppendUtf8Text(ShortString& message, const unsigned char* bytes, std::size_t size);
-
-// Bytes from a file, as a message shows them: as they are in the native
-// form, as a text where the judge reads UTF-8.
-inline ShortString FileText(const ShortString& bytes) {
-  if (CurrentForm().Utf8Text == nullptr) return bytes;
-  ShortString s{};
-  (void)CurrentForm().Utf8Text(s, bytes.Data, bytes.Length);
-  return s;
-}
+// The path that --constraints_file named among the judge's arguments, which
+// JudgeArgument then leaves out; null when none was given.
+const char* ConstraintsPath();
+// Records the values of bounded reads from now on, for WriteConstraints;
+// without the input's, for an output validator, whose reads of the input
+// repeat the input validator's.
+void StartConstraints(bool withInput = true);
+// Writes what was recorded to ConstraintsPath(), when it names a file and
+// recording was started: true when done or not asked.
+bool WriteConstraints();
 
 }  // namespace checklib_detail
 
-#endif  // CHECKLIB_TEXT_UTF8_H_
+// What was recorded. Every name is recorded, however many: the entries grow
+// on the heap, found by their text through an open hash table of their
+// indices (plus one, 0 for a free slot) at most half full.
+namespace checklib_detail::constraints {
+
+struct Entry {
+  char* Name;  // the name's own bytes, copied: the setter's buffer may be reused
+  std::size_t Size;
+  bool Seen, Real;
+  bool HasMin, HasMax;
+  double Min, Max, Low, High;  // as reals when Real
+  std::int64_t IntMin, IntMax, IntLow, IntHigh;
+};
+extern Entry* Entries;
+extern std::size_t Count, Capacity;
+extern std::size_t* Slots;
+extern std::size_t SlotCount;
+extern bool Started;
+// Whether the input's values are recorded: not for an output validator.
+extern bool WithInput;
+// Values whose name could not be recorded, for the file's last line.
+extern std::uint64_t Lost;
+
+}  // namespace checklib_detail::constraints
+
+#endif  // CHECKLIB_CONSTRAINTS_H_
+
+// ---- checklib/read/stream_control.h ----
+}  // namespace checklib
+// The library's entries' hold on a stream's file: opening, attaching and
+// closing it are theirs, never a checker's, whose streams stay bound to the
+// files of the run.
+#ifndef CHECKLIB_READ_STREAM_CONTROL_H_
+#define CHECKLIB_READ_STREAM_CONTROL_H_
+
+#include <cstdint>
+namespace checklib {
+
+
+struct checklib_detail::StreamControl {
+  static void Open(InputStream& stream, const char* fileName, FileRole role) {
+    stream.Open(fileName, role);
+  }
+  static void Attach(InputStream& stream, int fd, const char* fileName, FileRole role) {
+    stream.Attach(fd, fileName, role);
+  }
+  static void CloseFile(InputStream& stream) { stream.CloseFile(); }
+  // Where the token last read starts, as a read's message names it.
+  static std::uint64_t TokenStart(const InputStream& stream) { return stream.LastTokenStart(); }
+};
+
+#endif  // CHECKLIB_READ_STREAM_CONTROL_H_
+
+// ---- checklib/verdict/judge_state.h ----
+}  // namespace checklib
+// What a run keeps for its judge's report beyond the verdict: the judge's
+// arguments, the team's message, the score, the passes, the jury's lines.
+// The library's own; a checker sets them through judge_arguments.h alone.
+#ifndef CHECKLIB_JUDGE_STATE_H_
+#define CHECKLIB_JUDGE_STATE_H_
+
+#include <cstddef>
+#include <cstdint>
+namespace checklib {
+
+
+class InputStream;
+
+namespace checklib_detail {
+
+// Set by the entry before RunChecker: the first judge argument's number
+// among the program's arguments, how many there are, and whether they are
+// validator flags (ICPC) rather than the judge's own words (CMS).
+void SetJudgeArguments(int first, int count, bool flags);
+bool JudgeArgumentsAreFlags();
+
+// The result file of the run, set by start-up.
+struct ResultFileState {
+  ShortString Name;  // as shown in messages; empty when none is named
+  const char* Path;  // the fourth argument whole: the path that is created
+  bool Failed;       // writing it has failed; it is then left alone
+};
+extern ResultFileState ResultFile;
+
+// The ICPC form's feedback folder, set by its entry: see FolderPath.
+using FeedbackFolderState = FolderPath;
+extern FeedbackFolderState FeedbackFolder;
+
+struct DiffPositionState {
+  bool Set;
+  std::uint64_t Answer;
+  std::uint64_t Output;
+};
+extern DiffPositionState DiffPosition;
+
+// Set by the first AddJudgeMessage: writes the jury's lines to the
+// descriptor as UTF-8, the count of those left out as the last; false when a
+// write failed. Null until then, so that a report of a program that adds
+// none links neither the lines nor their writing.
+extern bool (*WriteJudgeLines)(int fd);
+
+struct TeamMessageState {
+  bool Set;
+  ShortString Text;
+};
+extern TeamMessageState TeamMessage;
+
+// The partial score that FinishScore hands to Finish with its Ok (Pending),
+// and its name as the reports show it ("Partial score 0.5"); with
+// FinishPoints, the points too, which a reporter reads here for an Ok, and
+// all of them are no partial score.
+struct ScoreState {
+  bool Pending;
+  double Value;
+  ShortString Name;
+  bool HasPoints;
+  double Points;
+};
+extern ScoreState Score;
+
+// The passes of the run, in a form that speaks them (its ReadPass): the
+// pass being judged once read (0 before), whether this run asks for
+// another, and the judge's limit that the checker said (0 for none).
+struct PassState {
+  int Number;
+  bool Requested;
+  int Limit;
+};
+extern PassState Passes;
+
+// What the pass before kept, as PassData reads it, and whether it was
+// opened.
+namespace pass_data {
+extern InputStream Kept;
+extern bool Opened;
+}  // namespace pass_data
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_JUDGE_STATE_H_
 
 // ---- checklib/verdict/protocol.h ----
 }  // namespace checklib
@@ -2195,164 +2324,39 @@ inline void SayOnConsole(const char* text) { SayOnConsole(text, std::strlen(text
 
 #endif  // CHECKLIB_PROTOCOL_H_
 
-// ---- checklib/verdict/judge_state.h ----
+// ---- checklib/read/place.h ----
 }  // namespace checklib
-// What a run keeps for its judge's report beyond the verdict: the judge's
-// arguments, the team's message, the score, the passes, the jury's lines.
-// The library's own; a checker sets them through judge_arguments.h alone.
-#ifndef CHECKLIB_JUDGE_STATE_H_
-#define CHECKLIB_JUDGE_STATE_H_
+// Where a reading error stands: the line and column that the messages of
+// ruled streams, and of every stream in the forms that say where, name.
+#ifndef CHECKLIB_READ_PLACE_H_
+#define CHECKLIB_READ_PLACE_H_
 
 #include <cstddef>
 #include <cstdint>
 namespace checklib {
 
 
-class InputStream;
-
 namespace checklib_detail {
 
-// Set by the entry before RunChecker: the first judge argument's number
-// among the program's arguments, how many there are, and whether they are
-// validator flags (ICPC) rather than the judge's own words (CMS).
-void SetJudgeArguments(int first, int count, bool flags);
-bool JudgeArgumentsAreFlags();
+// The line ends among bytes, many bytes at a time.
+LineEnds CountLineEnds(const unsigned char* bytes, std::size_t size);
 
-// The result file of the run, set by start-up.
-struct ResultFileState {
-  ShortString Name;  // as shown in messages; empty when none is named
-  const char* Path;  // the fourth argument whole: the path that is created
-  bool Failed;       // writing it has failed; it is then left alone
-};
-extern ResultFileState ResultFile;
+// How a stream's lines are counted as its buffer moves on: by its rules,
+// or by the form when it says where a classic read's fault stands (it then
+// counts them); null when they are not, so that such a program links no
+// count.
+using LineCounting = LineEnds (*)(const unsigned char* bytes, std::size_t size);
+inline LineCounting LineCounter(const RuleTable* rules) {
+  return rules != nullptr ? rules->CountLines : CurrentForm().LineCount;
+}
 
-// The ICPC form's feedback folder, set by its entry: see FolderPath.
-using FeedbackFolderState = FolderPath;
-extern FeedbackFolderState FeedbackFolder;
-
-struct DiffPositionState {
-  bool Set;
-  std::uint64_t Answer;
-  std::uint64_t Output;
-};
-extern DiffPositionState DiffPosition;
-
-// Set by the first AddJudgeMessage: writes the jury's lines to the
-// descriptor as UTF-8, the count of those left out as the last; false when a
-// write failed. Null until then, so that a report of a program that adds
-// none links neither the lines nor their writing.
-extern bool (*WriteJudgeLines)(int fd);
-
-struct TeamMessageState {
-  bool Set;
-  ShortString Text;
-};
-extern TeamMessageState TeamMessage;
-
-// The partial score that FinishScore hands to Finish with its Ok (Pending),
-// and its name as the reports show it ("Partial score 0.5"); with
-// FinishPoints, the points too, which a reporter reads here for an Ok, and
-// all of them are no partial score.
-struct ScoreState {
-  bool Pending;
-  double Value;
-  ShortString Name;
-  bool HasPoints;
-  double Points;
-};
-extern ScoreState Score;
-
-// The passes of the run, in a form that speaks them (its ReadPass): the
-// pass being judged once read (0 before), whether this run asks for
-// another, and the judge's limit that the checker said (0 for none).
-struct PassState {
-  int Number;
-  bool Requested;
-  int Limit;
-};
-extern PassState Passes;
-
-// What the pass before kept, as PassData reads it, and whether it was
-// opened.
-namespace pass_data {
-extern InputStream Kept;
-extern bool Opened;
-}  // namespace pass_data
+// "line L, column C: " before the message, for a place in the file that is
+// in the buffer or on the line that holds the buffer's first byte.
+ShortString PlacedAt(const StreamFile& file, std::uint64_t place, const ShortString& message);
 
 }  // namespace checklib_detail
 
-#endif  // CHECKLIB_JUDGE_STATE_H_
-
-// ---- checklib/judge/start_up.h ----
-// Start-up from the command line.
-#ifndef CHECKLIB_START_UP_H_
-#define CHECKLIB_START_UP_H_
-
-class InputStream;
-
-// Checks the argument count, records the result file and opens InputFile,
-// OutputFile and AnswerFile in that order. Returns, or ends the run on a
-// wrong argument count or a missing output file.
-void StartUp();
-
-// Records the result file's path; "" names none.
-void SetResultFile(const char* path);
-
-// Opens InputFile, OutputFile and AnswerFile in that order, for programs that
-// take their file names another way; a null output name reads the output
-// from standard input. Returns, or ends the run on a missing output file.
-void OpenStreams(const char* input, const char* output, const char* answer);
-
-// OpenStreams for a judge's validator, where a missing answer file is a
-// broken problem package: the answer is opened before the output, and one
-// that cannot be opened ends the run as Fail with its name.
-void OpenValidatorStreams(const char* input, const char* output, const char* answer);
-
-// A validator's streams: checklib_detail::OpenJudgedStreams, declared
-// beside the stream, whose friend it is.
-
-// The program's name as it was called, for usage and judge-error lines, or
-// fallback when the system gave none.
-const char* ProgramNameOr(const char* fallback);
-
-// After a RunChecker that returned: a checker that forgot its verdict must
-// never pass, so the run ends as Fail saying so. Never returns.
-[[noreturn]] void FinishWithoutVerdict();
-
-#endif  // CHECKLIB_START_UP_H_
-
-// ---- checklib/syntax/integer_split.h ----
-}  // namespace checklib
-// The integer syntax's common part, for the parsers of each width. Internal
-// to the library.
-#ifndef CHECKLIB_INTEGER_SPLIT_H_
-#define CHECKLIB_INTEGER_SPLIT_H_
-
-#include <cstddef>
-#include <cstdint>
-#include <optional>
-namespace checklib {
-
-namespace checklib_detail {
-
-// An integer token split into its sign, its form and its magnitude, for any
-// width: Over is set once the magnitude would pass the form's limit, so that
-// leading zeros of any count never overflow and a long token stays out of
-// range.
-struct IntegerToken {
-  bool Negative;
-  bool Hex;
-  bool Over;
-  std::uint64_t Magnitude;
-};
-
-// Nothing when the token is not an integer by the syntax.
-std::optional<IntegerToken> SplitInteger(const unsigned char* token, std::size_t size,
-                                         std::uint64_t hexLimit, std::uint64_t decimalLimit);
-
-}  // namespace checklib_detail
-
-#endif  // CHECKLIB_INTEGER_SPLIT_H_
+#endif  // CHECKLIB_READ_PLACE_H_
 
 // ---- checklib/syntax/byte_scan.h ----
 }  // namespace checklib
@@ -2404,167 +2408,6 @@ const unsigned char* SkipSet(const unsigned char* p, const unsigned char* end, L
 #endif  // __SSE2__
 
 #endif  // CHECKLIB_SYNTAX_BYTE_SCAN_H_
-
-// ---- checklib/syntax/format_syntax.h ----
-}  // namespace checklib
-// The package format's number grammar, as its default output validator
-// reads tokens, for the Format rules and the judges' token comparison alike.
-#ifndef CHECKLIB_SYNTAX_FORMAT_SYNTAX_H_
-#define CHECKLIB_SYNTAX_FORMAT_SYNTAX_H_
-
-#include <cstddef>
-#include <string_view>
-namespace checklib {
-
-namespace checklib_detail {
-
-inline bool IsFormatDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A float: an optional sign, digits with a point anywhere among or beside
-// them (at least one digit: "1", "1.", ".5", "1.5"), then an optional
-// exponent ("e" or "E", an optional sign, digits).
-inline bool IsFormatFloat(std::string_view t) {
-  std::size_t i = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
-  std::size_t digits = 0;
-  while (i < t.size() && IsFormatDigit(t[i])) ++i, ++digits;
-  if (i < t.size() && t[i] == '.') {
-    for (++i; i < t.size() && IsFormatDigit(t[i]); ++i) ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    const std::size_t start = i;
-    while (i < t.size() && IsFormatDigit(t[i])) ++i;
-    if (i == start) return false;
-  }
-  return i == t.size();
-}
-
-}  // namespace checklib_detail
-
-#endif  // CHECKLIB_SYNTAX_FORMAT_SYNTAX_H_
-
-// ---- checklib/judge/interaction.h ----
-}  // namespace checklib
-// The talk with a running submission, for the entries of interactors: the
-// submission's output is OutputFile, its input ContestantInput.
-#ifndef CHECKLIB_INTERACTION_H_
-#define CHECKLIB_INTERACTION_H_
-
-#include <cstddef>
-namespace checklib {
-
-
-namespace checklib_detail {
-
-// Before the streams are opened: OutputFile loads each byte only when it is
-// needed and sends what ContestantInput holds before it waits, and
-// ContestantInput writes to the descriptor, line by line; the run's end
-// sends the rest and closes it. OutputFile is then opened as usual.
-void StartInteraction(int toContestant);
-
-// A talk with count processes over FIFOs, already open (platform::OpenTalk):
-// process n's output, fromFds[n] named fromNames[n], becomes Contestant(n)'s
-// Output, attached here, and toFds[n] its Input. A FIFO's first read waits
-// for its writer (platform::AwaitWriter).
-void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds);
-
-// The step before the verdict in the forms that talk: each process gets the
-// rest and the end of its input. Does its work once, and nothing before a
-// talk has started.
-void EndTalkOnce();
-
-}  // namespace checklib_detail
-
-// The talk's state. Process 0 is OutputFile and ContestantInput; the
-// others, only in a CMS task of several processes, are here: static,
-// untouched unless used.
-namespace checklib_detail::talk {
-
-extern int Processes;
-extern InputStream MoreOutputs[MaxContestants - 1];
-extern OutputStream MoreInputs[MaxContestants - 1];
-// The FIFOs whose writer may not have come yet.
-extern bool AwaitFirst[MaxContestants];
-// Between the talk's start and its end, which every Finish asks for, a
-// start-over's too.
-extern bool Talking;
-
-// What a process wrote while its output stream's buffer was full and the
-// interactor was still writing, kept in order until the interactor reads
-// it: a protocol may send many queries before it reads the first reply.
-inline constexpr std::size_t SpillChunkSize = std::size_t{1} << 20;
-struct SpillChunk {
-  SpillChunk* Next;
-  std::size_t Used;
-  unsigned char Bytes[SpillChunkSize];
-};
-struct Spill {
-  SpillChunk* First;
-  SpillChunk* Last;
-  std::size_t Head;  // the first byte not yet handed on, in First
-  std::size_t Size;
-};
-extern Spill Spills[MaxContestants];
-
-}  // namespace checklib_detail::talk
-
-#endif  // CHECKLIB_INTERACTION_H_
-
-// ---- checklib/judge/constraints.h ----
-}  // namespace checklib
-// The constraints file that BAPCtools asks a validator for with
-// --constraints_file PATH: the smallest and largest value each named bounded
-// read saw, and whether each bound was reached, one line a name.
-#ifndef CHECKLIB_CONSTRAINTS_H_
-#define CHECKLIB_CONSTRAINTS_H_
-
-#include <cstddef>
-#include <cstdint>
-namespace checklib {
-
-namespace checklib_detail {
-
-// The path that --constraints_file named among the judge's arguments, which
-// JudgeArgument then leaves out; null when none was given.
-const char* ConstraintsPath();
-// Records the values of bounded reads from now on, for WriteConstraints;
-// without the input's, for an output validator, whose reads of the input
-// repeat the input validator's.
-void StartConstraints(bool withInput = true);
-// Writes what was recorded to ConstraintsPath(), when it names a file and
-// recording was started: true when done or not asked.
-bool WriteConstraints();
-
-}  // namespace checklib_detail
-
-// What was recorded. Every name is recorded, however many: the entries grow
-// on the heap, found by their text through an open hash table of their
-// indices (plus one, 0 for a free slot) at most half full.
-namespace checklib_detail::constraints {
-
-struct Entry {
-  char* Name;  // the name's own bytes, copied: the setter's buffer may be reused
-  std::size_t Size;
-  bool Seen, Real;
-  bool HasMin, HasMax;
-  double Min, Max, Low, High;  // as reals when Real
-  std::int64_t IntMin, IntMax, IntLow, IntHigh;
-};
-extern Entry* Entries;
-extern std::size_t Count, Capacity;
-extern std::size_t* Slots;
-extern std::size_t SlotCount;
-extern bool Started;
-// Whether the input's values are recorded: not for an output validator.
-extern bool WithInput;
-// Values whose name could not be recorded, for the file's last line.
-extern std::uint64_t Lost;
-
-}  // namespace checklib_detail::constraints
-
-#endif  // CHECKLIB_CONSTRAINTS_H_
 
 // ---- checklib/syntax/plain_decimal.h ----
 }  // namespace checklib
@@ -2756,6 +2599,157 @@ std::uint32_t BulkRead(const unsigned char* buffer, std::uint32_t block, std::ui
 
 #endif  // CHECKLIB_PLAIN_DECIMAL_H_
 
+// ---- checklib/syntax/integer_split.h ----
+}  // namespace checklib
+// The integer syntax's common part, for the parsers of each width. Internal
+// to the library.
+#ifndef CHECKLIB_INTEGER_SPLIT_H_
+#define CHECKLIB_INTEGER_SPLIT_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+namespace checklib {
+
+namespace checklib_detail {
+
+// An integer token split into its sign, its form and its magnitude, for any
+// width: Over is set once the magnitude would pass the form's limit, so that
+// leading zeros of any count never overflow and a long token stays out of
+// range.
+struct IntegerToken {
+  bool Negative;
+  bool Hex;
+  bool Over;
+  std::uint64_t Magnitude;
+};
+
+// Nothing when the token is not an integer by the syntax.
+std::optional<IntegerToken> SplitInteger(const unsigned char* token, std::size_t size,
+                                         std::uint64_t hexLimit, std::uint64_t decimalLimit);
+
+}  // namespace checklib_detail
+
+#endif  // CHECKLIB_INTEGER_SPLIT_H_
+
+// ---- checklib/judge/start_up.h ----
+// Start-up from the command line.
+#ifndef CHECKLIB_START_UP_H_
+#define CHECKLIB_START_UP_H_
+
+class InputStream;
+
+// Checks the argument count, records the result file and opens InputFile,
+// OutputFile and AnswerFile in that order. Returns, or ends the run on a
+// wrong argument count or a missing output file.
+void StartUp();
+
+// Records the result file's path; "" names none.
+void SetResultFile(const char* path);
+
+// Opens InputFile, OutputFile and AnswerFile in that order, for programs that
+// take their file names another way; a null output name reads the output
+// from standard input. Returns, or ends the run on a missing output file.
+void OpenStreams(const char* input, const char* output, const char* answer);
+
+// OpenStreams for a judge's validator, where a missing answer file is a
+// broken problem package: the answer is opened before the output, and one
+// that cannot be opened ends the run as Fail with its name.
+void OpenValidatorStreams(const char* input, const char* output, const char* answer);
+
+// A validator's streams: checklib_detail::OpenJudgedStreams, declared
+// beside the stream, whose friend it is.
+
+// The program's name as it was called, for usage and judge-error lines, or
+// fallback when the system gave none.
+const char* ProgramNameOr(const char* fallback);
+
+// After a RunChecker that returned: a checker that forgot its verdict must
+// never pass, so the run ends as Fail saying so. Never returns.
+[[noreturn]] void FinishWithoutVerdict();
+
+#endif  // CHECKLIB_START_UP_H_
+
+// ---- checklib/text/on_use.h ----
+// What a program does not call of the library it does not hold: a static
+// library leaves such functions out by their sections, and the one-file
+// header, which a program compiles whole, by defining them inline there.
+#ifndef CHECKLIB_TEXT_ON_USE_H_
+#define CHECKLIB_TEXT_ON_USE_H_
+
+#ifndef CHECKLIB_ON_USE
+#define CHECKLIB_ON_USE
+#endif
+
+#endif  // CHECKLIB_TEXT_ON_USE_H_
+
+// ---- checklib/judge/interaction.h ----
+}  // namespace checklib
+// The talk with a running submission, for the entries of interactors: the
+// submission's output is OutputFile, its input ContestantInput.
+#ifndef CHECKLIB_INTERACTION_H_
+#define CHECKLIB_INTERACTION_H_
+
+#include <cstddef>
+namespace checklib {
+
+
+namespace checklib_detail {
+
+// Before the streams are opened: OutputFile loads each byte only when it is
+// needed and sends what ContestantInput holds before it waits, and
+// ContestantInput writes to the descriptor, line by line; the run's end
+// sends the rest and closes it. OutputFile is then opened as usual.
+void StartInteraction(int toContestant);
+
+// A talk with count processes over FIFOs, already open (platform::OpenTalk):
+// process n's output, fromFds[n] named fromNames[n], becomes Contestant(n)'s
+// Output, attached here, and toFds[n] its Input. A FIFO's first read waits
+// for its writer (platform::AwaitWriter).
+void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds);
+
+// The step before the verdict in the forms that talk: each process gets the
+// rest and the end of its input. Does its work once, and nothing before a
+// talk has started.
+void EndTalkOnce();
+
+}  // namespace checklib_detail
+
+// The talk's state. Process 0 is OutputFile and ContestantInput; the
+// others, only in a CMS task of several processes, are here: static,
+// untouched unless used.
+namespace checklib_detail::talk {
+
+extern int Processes;
+extern InputStream MoreOutputs[MaxContestants - 1];
+extern OutputStream MoreInputs[MaxContestants - 1];
+// The FIFOs whose writer may not have come yet.
+extern bool AwaitFirst[MaxContestants];
+// Between the talk's start and its end, which every Finish asks for, a
+// start-over's too.
+extern bool Talking;
+
+// What a process wrote while its output stream's buffer was full and the
+// interactor was still writing, kept in order until the interactor reads
+// it: a protocol may send many queries before it reads the first reply.
+inline constexpr std::size_t SpillChunkSize = std::size_t{1} << 20;
+struct SpillChunk {
+  SpillChunk* Next;
+  std::size_t Used;
+  unsigned char Bytes[SpillChunkSize];
+};
+struct Spill {
+  SpillChunk* First;
+  SpillChunk* Last;
+  std::size_t Head;  // the first byte not yet handed on, in First
+  std::size_t Size;
+};
+extern Spill Spills[MaxContestants];
+
+}  // namespace checklib_detail::talk
+
+#endif  // CHECKLIB_INTERACTION_H_
+
 // ---- checklib/syntax/exact_decimal.h ----
 }  // namespace checklib
 // A decimal token against a double, exactly: for a value that rounds onto a
@@ -2826,39 +2820,45 @@ inline bool BoundedFastInteger(StreamState& state, std::int64_t min, std::int64_
 
 #endif  // CHECKLIB_READ_EXACT_INTEGER_H_
 
-// ---- checklib/read/place.h ----
+// ---- checklib/syntax/format_syntax.h ----
 }  // namespace checklib
-// Where a reading error stands: the line and column that the messages of
-// ruled streams, and of every stream in the forms that say where, name.
-#ifndef CHECKLIB_READ_PLACE_H_
-#define CHECKLIB_READ_PLACE_H_
+// The package format's number grammar, as its default output validator
+// reads tokens, for the Format rules and the judges' token comparison alike.
+#ifndef CHECKLIB_SYNTAX_FORMAT_SYNTAX_H_
+#define CHECKLIB_SYNTAX_FORMAT_SYNTAX_H_
 
 #include <cstddef>
-#include <cstdint>
+#include <string_view>
 namespace checklib {
-
 
 namespace checklib_detail {
 
-// The line ends among bytes, many bytes at a time.
-LineEnds CountLineEnds(const unsigned char* bytes, std::size_t size);
+inline bool IsFormatDigit(char c) { return c >= '0' && c <= '9'; }
 
-// How a stream's lines are counted as its buffer moves on: by its rules,
-// or by the form when it says where a classic read's fault stands (it then
-// counts them); null when they are not, so that such a program links no
-// count.
-using LineCounting = LineEnds (*)(const unsigned char* bytes, std::size_t size);
-inline LineCounting LineCounter(const RuleTable* rules) {
-  return rules != nullptr ? rules->CountLines : CurrentForm().LineCount;
+// A float: an optional sign, digits with a point anywhere among or beside
+// them (at least one digit: "1", "1.", ".5", "1.5"), then an optional
+// exponent ("e" or "E", an optional sign, digits).
+inline bool IsFormatFloat(std::string_view t) {
+  std::size_t i = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+  std::size_t digits = 0;
+  while (i < t.size() && IsFormatDigit(t[i])) ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    for (++i; i < t.size() && IsFormatDigit(t[i]); ++i) ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const std::size_t start = i;
+    while (i < t.size() && IsFormatDigit(t[i])) ++i;
+    if (i == start) return false;
+  }
+  return i == t.size();
 }
-
-// "line L, column C: " before the message, for a place in the file that is
-// in the buffer or on the line that holds the buffer's first byte.
-ShortString PlacedAt(const StreamFile& file, std::uint64_t place, const ShortString& message);
 
 }  // namespace checklib_detail
 
-#endif  // CHECKLIB_READ_PLACE_H_
+#endif  // CHECKLIB_SYNTAX_FORMAT_SYNTAX_H_
 
 #if defined(CHECKLIB_GENERATOR)
 
