@@ -7,6 +7,8 @@
 
 #include "checklib/types.h"
 
+namespace checklib {
+
 struct CharSet {
   std::uint64_t Words[4];
 
@@ -37,5 +39,14 @@ inline constexpr CharSet Blanks = CharSet::Of({0x09, 0x0A, 0x0D, 0x20});
 inline constexpr CharSet TokenStops = CharSet::Of({0x09, 0x0A, 0x0D, EndMarker, 0x20});
 inline constexpr CharSet LineBlanks = CharSet::Of({0x09, 0x20});
 inline constexpr CharSet LineEnds = CharSet::Of({0x0A, 0x0D, EndMarker});
+
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::Blanks;
+using checklib::CharSet;
+using checklib::LineBlanks;
+using checklib::LineEnds;
+using checklib::TokenStops;
 
 #endif  // CHECKLIB_CHAR_SET_H_

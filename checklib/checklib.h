@@ -37,6 +37,8 @@ void RunChecker();
 // wrong, which is Finish(Ok): valid once the data has ended.
 void RunValidator();
 
+namespace checklib {
+
 // With CHECKLIB_ENGLISH defined before the include, the library's own
 // messages are English ("expected an integer, found \"x\"", "judge error")
 // in every form; chosen as the program starts, so that start-up's are too.
@@ -45,5 +47,7 @@ namespace checklib_detail {
 inline const bool EnglishMessages = (UseEnglishMessages(), true);
 }  // namespace checklib_detail
 #endif
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_CHECKLIB_H_

@@ -11,6 +11,8 @@
 
 #include "checklib/short_string.h"
 
+namespace checklib {
+
 // The name of a value that a bounded read checks, as its messages and the
 // constraints file show it: a text ("n", a std::string, a std::string_view),
 // or a text and an index ({"p", i}), shown as "p[3]" and recorded among the
@@ -120,5 +122,12 @@ ShortString Compose(const Pieces&... pieces) {
 // lacks) as \xHH. A longer text is cut before the first character that would
 // pass limit and ends in "...": "\"abc...\"".
 ShortString QuoteText(std::string_view text, std::size_t limit = 40);
+
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::Compose;
+using checklib::QuoteText;
+using checklib::ValueName;
 
 #endif  // CHECKLIB_COMPOSE_H_

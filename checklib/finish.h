@@ -9,6 +9,8 @@
 #include "checklib/short_string.h"
 #include "checklib/types.h"
 
+namespace checklib {
+
 namespace checklib_detail {
 // The library's own messages in English from now on (CHECKLIB_ENGLISH).
 void UseEnglishMessages();
@@ -33,5 +35,12 @@ template <typename... Pieces>
 void Expect(bool condition, Verdict verdict, const Pieces&... pieces) {
   if (!condition) Finish(verdict, Compose(pieces...));
 }
+
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::Expect;
+using checklib::Finish;
+using checklib::ResultFileName;
 
 #endif  // CHECKLIB_FINISH_H_

@@ -15,6 +15,8 @@
 // (or any verdict but Ok) is its own fault, exit 1.
 void RunGenerator();
 
+namespace checklib {
+
 // Seeded from the seed argument: the first argument that is no named one's,
 // or seed=S, -seed S or --seed S (0 when none is given, which the generator
 // then says on standard error once it has drawn from it).
@@ -37,5 +39,17 @@ const char* GeneratorArgument(int n);
 std::int64_t IntegerArgument(std::string_view name, std::int64_t fallback);
 double RealArgument(std::string_view name, double fallback);
 std::string_view TextArgument(std::string_view name, std::string_view fallback);
+
+}  // namespace checklib
+
+// A generator's own names of the manual.
+using checklib::GeneratedAnswer;
+using checklib::GeneratedInput;
+using checklib::GeneratorArgument;
+using checklib::GeneratorArgumentCount;
+using checklib::IntegerArgument;
+using checklib::Random;
+using checklib::RealArgument;
+using checklib::TextArgument;
 
 #endif  // CHECKLIB_GENERATOR_H_

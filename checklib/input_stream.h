@@ -17,6 +17,8 @@
 #include "checklib/text_compare.h"
 #include "checklib/types.h"
 
+namespace checklib {
+
 // What ReadLongs and ReadInt64s ask of the values beyond their bounds, in
 // the order read. A permutation's values are min, min + 1, ..., max, each
 // once, so its count must be max - min + 1.
@@ -359,5 +361,16 @@ class alignas(checklib_detail::PageSize) InputStream {
 extern InputStream InputFile;
 extern InputStream OutputFile;
 extern InputStream AnswerFile;
+
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::AnswerFile;
+using checklib::GraphRule;
+using checklib::InputFile;
+using checklib::InputStream;
+using checklib::MaxTextLength;
+using checklib::OutputFile;
+using checklib::Sequence;
 
 #endif  // CHECKLIB_INPUT_STREAM_H_

@@ -11,6 +11,8 @@
 #include "checklib/compose.h"
 #include "checklib/short_string.h"
 
+namespace checklib {
+
 class InputStream;
 
 // The arguments after the usual ones: an ICPC validator's flags after the
@@ -116,5 +118,20 @@ inline std::string FeedbackFile(std::string_view name) {
   path += name;
   return path;
 }
+
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::AddJudgeMessage;
+using checklib::FeedbackFile;
+using checklib::FinishPass;
+using checklib::FinishPoints;
+using checklib::FinishScore;
+using checklib::JudgeArgument;
+using checklib::JudgeArgumentCount;
+using checklib::PassNumber;
+using checklib::SetDiffPosition;
+using checklib::SetPassLimit;
+using checklib::SetTeamMessage;
 
 #endif  // CHECKLIB_JUDGE_ARGUMENTS_H_

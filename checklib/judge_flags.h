@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace checklib {
+
 struct JudgeFlags {
   bool CaseSensitive = false;         // case_sensitive
   bool SpaceChangeSensitive = false;  // space_change_sensitive
@@ -27,5 +29,12 @@ using ArgumentReader = int (*)(int n);
 // builtIn, blank-separated words read before the judge's, fixes flags for
 // the forms whose judges pass none.
 JudgeFlags ReadJudgeFlags(ArgumentReader own = nullptr, std::string_view builtIn = {});
+
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::ArgumentReader;
+using checklib::JudgeFlags;
+using checklib::ReadJudgeFlags;
 
 #endif  // CHECKLIB_JUDGE_FLAGS_H_

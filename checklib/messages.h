@@ -8,6 +8,8 @@
 
 #include "checklib/short_string.h"
 
+namespace checklib {
+
 namespace cp866 {
 
 // Never defined: reaching a call while a constant is initialised stops the
@@ -141,5 +143,14 @@ inline constexpr ShortString OkMessage = cp866::Encode(u8"Ok");
 inline constexpr ShortString Blank = cp866::Encode(u8" ");
 
 }  // namespace text
+
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+namespace text = checklib::text;
+namespace cp866 {
+using checklib::cp866::Encode;
+using checklib::cp866::FromCodePoint;
+}  // namespace cp866
 
 #endif  // CHECKLIB_MESSAGES_H_

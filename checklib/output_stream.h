@@ -14,6 +14,8 @@
 #include "checklib/short_string.h"
 #include "checklib/write/output_state.h"
 
+namespace checklib {
+
 class OutputStream {
  public:
   // The pieces one after another, as Compose joins them but with no limit on
@@ -104,5 +106,18 @@ int ContestantCount();
 // ContestantInput. Another n ends the run as Fail. The interactor's writes
 // to every process go before it waits for any of them.
 ContestantStreams Contestant(int n);
+
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::Contestant;
+using checklib::ContestantCount;
+using checklib::ContestantInput;
+using checklib::ContestantStreams;
+using checklib::MaxContestants;
+using checklib::NextPassData;
+using checklib::NextPassInput;
+using checklib::OutputStream;
+using checklib::PassData;
 
 #endif  // CHECKLIB_OUTPUT_STREAM_H_

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace checklib {
+
 // xoshiro256** (Blackman and Vigna, 2018), its 256-bit state filled from
 // the seed by SplitMix64: Bits() gives the engine's 64-bit outputs in turn.
 // Every draw below is defined by these outputs alone, so a seed gives the
@@ -134,5 +136,10 @@ class RandomSource {
   std::uint64_t State[4];
   bool Used;
 };
+
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::RandomSource;
 
 #endif  // CHECKLIB_RANDOM_H_

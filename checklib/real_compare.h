@@ -6,6 +6,8 @@
 
 #include "checklib/short_string.h"
 
+namespace checklib {
+
 // True when output is within epsilon of answer: |output - answer| <= epsilon
 // (absolute error) or |output - answer| <= epsilon * |answer| (relative
 // error). Both bounds are inclusive and allow for the rounding of decimal
@@ -18,5 +20,11 @@ bool RealsWithin(double output, double answer, double epsilon);
 // "Wrong number [position]: output <> answer", the values in their shortest
 // exact form, the output's first.
 ShortString RealMismatch(std::int32_t position, double output, double answer);
+
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::RealMismatch;
+using checklib::RealsWithin;
 
 #endif  // CHECKLIB_REAL_COMPARE_H_

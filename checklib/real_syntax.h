@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <optional>
 
+namespace checklib {
+
 // The longest token ParseReal reads; a longer one is refused.
 inline constexpr std::size_t MaxRealLength = 100000;
 
@@ -16,5 +18,11 @@ inline constexpr std::size_t MaxRealLength = 100000;
 // beyond the largest double. A value below the smallest double becomes 0
 // with the token's sign.
 std::optional<double> ParseReal(const unsigned char* token, std::size_t size);
+
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::MaxRealLength;
+using checklib::ParseReal;
 
 #endif  // CHECKLIB_REAL_SYNTAX_H_

@@ -8,6 +8,8 @@
 
 #include "checklib/standard.h"
 
+namespace checklib {
+
 struct ShortString {
   static constexpr std::size_t Capacity = 255;
 
@@ -55,5 +57,10 @@ constexpr bool operator==(const ShortString& a, const ShortString& b) {
   }
   return true;
 }
+
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::ShortString;
 
 #endif  // CHECKLIB_SHORT_STRING_H_

@@ -9,6 +9,8 @@
 
 #include "checklib/standard.h"
 
+namespace checklib {
+
 enum LetterCase : std::uint8_t {
   ExactCase = 0,
   AnyCase = 1,
@@ -30,5 +32,14 @@ constexpr bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 constexpr bool SameText(std::string_view a, std::string_view b, LetterCase match) {
   return match == AnyCase ? EqualIgnoringCase(a, b) : a == b;
 }
+
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::AnyCase;
+using checklib::EqualIgnoringCase;
+using checklib::ExactCase;
+using checklib::LetterCase;
+using checklib::SameText;
 
 #endif  // CHECKLIB_TEXT_COMPARE_H_

@@ -8,6 +8,8 @@
 
 #include "checklib/standard.h"
 
+namespace checklib {
+
 // A run's outcome. ExtraData is reported as WrongFormat; any other byte value
 // is an undefined code that Finish turns into Fail.
 enum Verdict : std::uint8_t {
@@ -62,5 +64,22 @@ struct LongRun {
 // A stream's data end at the file's end or its first byte of this value;
 // from then on it is the stream's current character for good.
 inline constexpr unsigned char EndMarker = 0x1A;
+
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::Answer;
+using checklib::EndMarker;
+using checklib::ExtraData;
+using checklib::Fail;
+using checklib::FileRole;
+using checklib::Input;
+using checklib::LongRun;
+using checklib::Ok;
+using checklib::Output;
+using checklib::ReadRules;
+using checklib::Verdict;
+using checklib::WrongAnswer;
+using checklib::WrongFormat;
 
 #endif  // CHECKLIB_TYPES_H_

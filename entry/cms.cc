@@ -21,6 +21,8 @@
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 // The protocol's plumbing, which lives in the library's own namespace.
 namespace {
 using checklib_detail::Report;
@@ -133,7 +135,7 @@ constexpr checklib_detail::Form CmsForm = {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
   checklib_detail::InstallForm(CmsForm);
 #if defined(CHECKLIB_INTERACTOR)
@@ -184,3 +186,7 @@ int main(int argc, char** argv) {
   RunChecker();
   FinishWithoutVerdict();
 }
+
+}  // namespace checklib
+
+int main(int argc, char** argv) { return checklib::EntryMain(argc, argv); }

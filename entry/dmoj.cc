@@ -24,6 +24,8 @@
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 // The protocol's plumbing, which lives in the library's own namespace.
 namespace {
 using checklib_detail::RenderReport;
@@ -167,7 +169,7 @@ constexpr checklib_detail::Form DmojForm = {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
   checklib_detail::InstallForm(DmojForm);
 #if defined(CHECKLIB_INTERACTOR)
@@ -191,3 +193,7 @@ int main(int argc, char** argv) {
   RunChecker();
   FinishWithoutVerdict();
 }
+
+}  // namespace checklib
+
+int main(int argc, char** argv) { return checklib::EntryMain(argc, argv); }

@@ -22,6 +22,8 @@
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 // The protocol's plumbing, which lives in the library's own namespace.
 namespace {
 using checklib_detail::RenderText;
@@ -246,7 +248,7 @@ std::string_view TextArgument(std::string_view name, std::string_view fallback) 
   return text == nullptr ? fallback : std::string_view(text);
 }
 
-int main(int argc, char** argv) {
+int EntryMain(int argc, char** argv) {
   namespace g = checklib_detail::generator;
   platform::Start(argc, argv);
   checklib_detail::InstallForm(g::GeneratorForm);
@@ -255,3 +257,7 @@ int main(int argc, char** argv) {
   RunGenerator();
   Finish(Ok, ShortString{});
 }
+
+}  // namespace checklib
+
+int main(int argc, char** argv) { return checklib::EntryMain(argc, argv); }

@@ -25,6 +25,8 @@
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 // The protocol's plumbing, which lives in the library's own namespace.
 namespace {
 using checklib_detail::RenderReport;
@@ -366,7 +368,7 @@ constexpr checklib_detail::Form IcpcForm = {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
   checklib_detail::InstallForm(IcpcForm);
   if (platform::ArgumentCount() < 3) {
@@ -394,3 +396,7 @@ int main(int argc, char** argv) {
   RunChecker();
   FinishWithoutVerdict();
 }
+
+}  // namespace checklib
+
+int main(int argc, char** argv) { return checklib::EntryMain(argc, argv); }

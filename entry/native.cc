@@ -11,6 +11,8 @@
 #include "checklib/text/form.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 namespace {
 
 // The form: the system's own, and for an interactor the talk's end before
@@ -23,7 +25,7 @@ constexpr checklib_detail::Form NativeInteractorForm = {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
 #if defined(CHECKLIB_INTERACTOR)
   checklib_detail::InstallForm(NativeInteractorForm);
@@ -43,3 +45,7 @@ int main(int argc, char** argv) {
   RunChecker();
   FinishWithoutVerdict();
 }
+
+}  // namespace checklib
+
+int main(int argc, char** argv) { return checklib::EntryMain(argc, argv); }

@@ -37,6 +37,8 @@
 #include "checklib/read/stream_control.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 int EntryMain(int argc, char** argv);
 
 namespace checklib_detail::selftest {
@@ -1120,3 +1122,5 @@ int Main(int argc, char** argv) {
 }  // namespace checklib_detail::selftest
 
 int SelfTestMain(int argc, char** argv) { return checklib_detail::selftest::Main(argc, argv); }
+
+}  // namespace checklib

@@ -19,6 +19,8 @@
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 // The protocol's plumbing, which lives in the library's own namespace.
 namespace {
 using checklib_detail::OpenJudgedStreams;
@@ -73,7 +75,7 @@ constexpr Form ValidatorForm = {
 
 }  // namespace checklib_detail::validator
 
-int main(int argc, char** argv) {
+int EntryMain(int argc, char** argv) {
   namespace v = checklib_detail::validator;
   platform::Start(argc, argv);
   checklib_detail::InstallForm(v::ValidatorForm);
@@ -90,3 +92,7 @@ int main(int argc, char** argv) {
   // have ended.
   Finish(Ok, ShortString{});
 }
+
+}  // namespace checklib
+
+int main(int argc, char** argv) { return checklib::EntryMain(argc, argv); }

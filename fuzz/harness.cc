@@ -13,6 +13,9 @@
 #include "platform/platform.h"
 #include "tests/support/screen_glyphs.h"
 
+// The library's own names, which a test reaches.
+using namespace checklib;
+
 using checklib_detail::ResetRunState;
 
 namespace harness {

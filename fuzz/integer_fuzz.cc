@@ -14,6 +14,9 @@
 #include "fuzz/harness.h"
 #include "platform/platform.h"
 
+// The library's own names, which a test reaches.
+using namespace checklib;
+
 using checklib_detail::ResetStream;
 
 namespace {

@@ -15,6 +15,9 @@
 #include "checklib/real_syntax.h"
 #include "fuzz/harness.h"
 
+// The library's own names, which a test reaches.
+using namespace checklib;
+
 using checklib_detail::ResetStream;
 
 namespace {

@@ -12,6 +12,9 @@
 #include "fuzz/harness.h"
 #include "platform/platform.h"
 
+// The library's own names, which a test reaches.
+using namespace checklib;
+
 using checklib_detail::ResetRunState;
 
 namespace {

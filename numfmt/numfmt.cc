@@ -1,5 +1,7 @@
 #include "numfmt/numfmt.h"
 
+namespace checklib {
+
 namespace {
 
 constexpr char DigitChars[] = "0123456789ABCDEF";
@@ -39,3 +41,5 @@ ShortString FormatNumber(std::int32_t value, std::int16_t width, std::int16_t ba
 ShortString FormatInt(std::int32_t value, std::int16_t width) {
   return FormatNumber(value, width, 10, ' ');
 }
+
+}  // namespace checklib

@@ -7,6 +7,8 @@
 
 #include "checklib/short_string.h"
 
+namespace checklib {
+
 // Width 0 gives all digits and no fill; a width above the digit count pads
 // with fill in front of the sign; a smaller width keeps only the lowest
 // digits. Base 2 to 16 with upper-case digits (others are taken as 10). The
@@ -33,5 +35,15 @@ inline constexpr std::int16_t MaxRealPrecision = 150;
 // value, "-0" for minus zero; an infinity is "inf" and a NaN "nan", each
 // with "-" when its sign is set. The text is cut at 255 bytes.
 ShortString FormatReal(double value, std::int16_t precision);
+
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::FormatInt;
+using checklib::FormatInt64;
+using checklib::FormatNumber;
+using checklib::FormatReal;
+using checklib::MaxRealPrecision;
+using checklib::ShortestReal;
 
 #endif  // NUMFMT_NUMFMT_H_

@@ -2,6 +2,8 @@
 // integer links none of this.
 #include "numfmt/numfmt.h"
 
+namespace checklib {
+
 ShortString FormatInt64(std::int64_t value, std::int16_t width) {
   const bool negative = value < 0;
   // As unsigned, so that the smallest value has a magnitude too.
@@ -22,3 +24,5 @@ ShortString FormatInt64(std::int64_t value, std::int16_t width) {
   while (digitCount > 0) text.Append(static_cast<unsigned char>(digits[--digitCount]));
   return text;
 }
+
+}  // namespace checklib

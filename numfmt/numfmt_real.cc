@@ -11,6 +11,8 @@
 
 #include "numfmt/numfmt.h"
 
+namespace checklib {
+
 namespace {
 
 // A decimal m * 10^e with m of Digits digits (no more than 17).
@@ -136,3 +138,5 @@ ShortString FormatReal(double value, std::int16_t precision) {
   out.Append(reinterpret_cast<const unsigned char*>(text), size);
   return out;
 }
+
+}  // namespace checklib

@@ -5,6 +5,8 @@
 #include "platform/console_buffer.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 namespace platform {
 
 namespace {
@@ -108,3 +110,5 @@ void ConsoleText(const unsigned char* text, size_t size) {
 }
 
 }  // namespace platform
+
+}  // namespace checklib

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+namespace checklib {
+
 namespace platform {
 
 inline constexpr size_t ConsoleBufferSize = 1024;
@@ -19,5 +21,7 @@ void FlushConsole();
 void ClearConsole();
 
 }  // namespace platform
+
+}  // namespace checklib
 
 #endif  // PLATFORM_CONSOLE_BUFFER_H_

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <ctime>
 
+namespace checklib {
+
 namespace platform {
 
 // The system calls behind files, the console and the tone's wait, swappable so
@@ -147,5 +149,7 @@ void SetExitHandler(ExitHandler handler);
 [[noreturn]] void Exit(int code);
 
 }  // namespace platform
+
+}  // namespace checklib
 
 #endif  // PLATFORM_PLATFORM_H_

@@ -14,6 +14,8 @@
 #include "platform/console_buffer.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 namespace platform {
 
 namespace {
@@ -254,3 +256,5 @@ void Exit(int code) {
 }
 
 }  // namespace platform
+
+}  // namespace checklib

@@ -11,6 +11,8 @@
 #include "platform/console_buffer.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 namespace platform {
 
 namespace {
@@ -755,3 +757,5 @@ void Exit(int code) {
 }
 
 }  // namespace platform
+
+}  // namespace checklib

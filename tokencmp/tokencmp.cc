@@ -49,8 +49,8 @@ void CountTokens(const unsigned char* bytes, std::size_t size, std::uint64_t& st
   const __m128i space = _mm_set1_epi8(' '), nine = _mm_set1_epi8(9), four = _mm_set1_epi8(4);
   const __m128i lf = _mm_set1_epi8('\n');
   for (; i + 16 <= size; i += 16) {
-    const __m128i v = checklib_detail::scan::Load(bytes + i);
-    const __m128i control = checklib_detail::scan::InRange(v, nine, four);
+    const __m128i v = checklib::checklib_detail::scan::Load(bytes + i);
+    const __m128i control = checklib::checklib_detail::scan::InRange(v, nine, four);
     const auto spaces =
         static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, _mm_cmpeq_epi8(v, space))));
     const unsigned before = ((spaces << 1) | previousSpace) & 0xFFFFu;
@@ -110,7 +110,7 @@ struct TokenStart {
 };
 TokenStart AnswerToken, OutputToken;
 
-using checklib_detail::IsFormatFloat;
+using checklib::checklib_detail::IsFormatFloat;
 
 // The value rounded to the nearest double; the token is a float. from_chars
 // is the fast way, which takes no "+" and leaves a value out of range to

@@ -85,35 +85,15 @@ set(out "// checklib.h: the checker library in one header, for a problem package
 // The library's functions that a program may leave uncalled are inline
 // here, so that a program holds only those it calls.
 #define CHECKLIB_ON_USE inline
-
-// The one function that the source file writes.
-void RunChecker();
-void RunValidator();
-void RunGenerator();
-
-// The library lives in its own namespace, so that the source file sees only
-// the names of the library's manual (brought out at the end) and can have
-// any other name for its own.
-namespace checklib {
 ")
 
 function(append_file path)
   file(READ "${SOURCE_DIR}/${path}" text)
   # The project's own includes, whose text is already in this file.
   string(REGEX REPLACE "#include \"(checklib|numfmt|platform|entry)/[a-z0-9_/]+\\.h\"\n" "" text "${text}")
-  # The source file's own functions, declared before the namespace.
-  string(REGEX REPLACE "\nvoid (RunChecker|RunValidator|RunGenerator)\\(\\);\n" "\n" text "${text}")
-  # An entry's main: the program's own stands after the namespace and calls it.
-  string(REPLACE "\nint main(int argc, char** argv) {" "\nint EntryMain(int argc, char** argv) {"
-         text "${text}")
-  # The system's headers stand outside the namespace: the file's head, up to
-  # its last include and the #endif that closes a conditional one.
-  if(text MATCHES "#include <")
-    string(REGEX MATCH "^.*#include <[^>\n]+>[^\n]*\n(#endif[^\n]*\n)*" head "${text}")
-    string(LENGTH "${head}" length)
-    string(SUBSTRING "${text}" ${length} -1 rest)
-    set(text "}  // namespace checklib\n${head}namespace checklib {\n${rest}")
-  endif()
+  # An entry's main: the file's own stands at its end and calls it.
+  string(REPLACE "\nint main(int argc, char** argv) { return checklib::EntryMain(argc, argv); }\n"
+         "\n" text "${text}")
   set(out "${out}\n// ---- ${path} ----\n${text}" PARENT_SCOPE)
 endfunction()
 
@@ -152,32 +132,8 @@ foreach(path IN LISTS library_sources CHECKLIB_ENTRY_SOURCES CHECKLIB_SELFTEST_S
     set(out "${out}\n#endif\n")
   endif()
 endforeach()
-# The names of the manual, and no other, for the source file.
-set(public_names
-  Verdict Ok WrongAnswer WrongFormat Fail ExtraData FileRole Input Output Answer ReadRules
-  EndMarker ShortString CharSet Blanks TokenStops LineBlanks LineEnds Compose QuoteText ValueName
-  LetterCase ExactCase AnyCase EqualIgnoringCase SameText
-  FormatNumber FormatInt FormatInt64 ShortestReal MaxRealPrecision FormatReal
-  ResultFileName Finish Expect LongRun Sequence InputStream MaxTextLength
-  InputFile OutputFile AnswerFile ParseInteger ParseInt64
-  JudgeArgumentCount JudgeArgument SetDiffPosition SetTeamMessage AddJudgeMessage FinishScore FinishPoints
-  FinishPass PassNumber SetPassLimit FeedbackFile JudgeFlags ArgumentReader ReadJudgeFlags
-  OutputStream NextPassInput NextPassData PassData ContestantInput MaxContestants
-  ContestantStreams ContestantCount Contestant RandomSource MaxRealLength ParseReal
-  RealsWithin RealMismatch GraphRule)
-set(generator_names
-  Random GeneratedInput GeneratedAnswer GeneratorArgumentCount GeneratorArgument
-  IntegerArgument RealArgument TextArgument)
-set(out "${out}\n}  // namespace checklib\n\n// ---- the library's names ----\n")
-foreach(name IN LISTS public_names)
-  set(out "${out}using checklib::${name};\n")
-endforeach()
-set(out "${out}namespace text = checklib::text;\nnamespace cp866 {\nusing checklib::cp866::Encode;\nusing checklib::cp866::FromCodePoint;\n}  // namespace cp866\n")
-set(out "${out}#if defined(CHECKLIB_GENERATOR)\n")
-foreach(name IN LISTS generator_names)
-  set(out "${out}using checklib::${name};\n")
-endforeach()
-set(out "${out}#endif\n\n#if defined(CHECKLIB_SELFTEST)\nint main(int argc, char** argv) { return checklib::SelfTestMain(argc, argv); }\n#else\nint main(int argc, char** argv) { return checklib::EntryMain(argc, argv); }\n#endif\n")
+set(out "${out}\n// ---- the program ----\n")
+set(out "${out}#if defined(CHECKLIB_SELFTEST)\nint main(int argc, char** argv) { return checklib::SelfTestMain(argc, argv); }\n#else\nint main(int argc, char** argv) { return checklib::EntryMain(argc, argv); }\n#endif\n")
 set(out "${out}\n#endif  // CHECKLIB_ONE_HEADER_H_\n")
 
 # Written only when it changed, so that what includes it is not rebuilt.

@@ -12,6 +12,8 @@
 #include "numfmt/numfmt.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 namespace checklib_detail::constraints {
 
 // Every name is recorded, however many: the entries grow on the heap, found
@@ -181,3 +183,5 @@ bool WriteConstraints() {
 }
 
 }  // namespace checklib_detail
+
+}  // namespace checklib

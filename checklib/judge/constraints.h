@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace checklib {
+
 namespace checklib_detail {
 
 // The path that --constraints_file named among the judge's arguments, which
@@ -46,5 +48,7 @@ extern bool WithInput;
 extern std::uint64_t Lost;
 
 }  // namespace checklib_detail::constraints
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_CONSTRAINTS_H_

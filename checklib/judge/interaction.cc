@@ -11,6 +11,8 @@
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 OutputStream ContestantInput;
 
 namespace checklib_detail::talk {
@@ -208,3 +210,5 @@ void StartTalks(int count, const int* fromFds, const char* const* fromNames, con
 }
 
 }  // namespace checklib_detail
+
+}  // namespace checklib

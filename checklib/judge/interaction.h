@@ -8,6 +8,8 @@
 #include "checklib/input_stream.h"
 #include "checklib/output_stream.h"
 
+namespace checklib {
+
 namespace checklib_detail {
 
 // Before the streams are opened: OutputFile loads each byte only when it is
@@ -61,5 +63,7 @@ struct Spill {
 extern Spill Spills[MaxContestants];
 
 }  // namespace checklib_detail::talk
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_INTERACTION_H_

@@ -9,6 +9,8 @@
 #include "checklib/verdict/judge_state.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 namespace checklib_detail::arguments {
 
 int FirstJudgeArgument = 0;
@@ -88,3 +90,5 @@ int PassNumber() {
   }
   return passes.Number;
 }
+
+}  // namespace checklib

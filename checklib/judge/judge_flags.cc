@@ -9,6 +9,8 @@
 #include "checklib/judge_arguments.h"
 #include "checklib/verdict/judge_state.h"
 
+namespace checklib {
+
 namespace {
 
 [[noreturn]] void BadFlag(const char* what, std::string_view flag) {
@@ -91,3 +93,5 @@ JudgeFlags ReadJudgeFlags(ArgumentReader own, std::string_view builtIn) {
   }
   return flags;
 }
+
+}  // namespace checklib

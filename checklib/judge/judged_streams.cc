@@ -7,6 +7,8 @@
 #include "checklib/read/stream_control.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 void checklib_detail::OpenJudgedStreams(InputStream& judged, const char* input) {
   for (InputStream* stream : {&InputFile, &OutputFile, &AnswerFile}) {
     if (stream == &judged) continue;
@@ -21,3 +23,5 @@ void checklib_detail::OpenJudgedStreams(InputStream& judged, const char* input) 
   checklib_detail::StreamControl::Attach(judged, platform::StandardInput, "standard input", Output);
   judged.SetRules(ReadRules::Exact);
 }
+
+}  // namespace checklib

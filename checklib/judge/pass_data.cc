@@ -6,6 +6,8 @@
 #include "checklib/text/on_use.h"
 #include "checklib/verdict/judge_state.h"
 
+namespace checklib {
+
 namespace checklib_detail::pass_data {
 // Constant-initialized: nothing of it is touched before the first call.
 CHECKLIB_ON_USE InputStream Kept;
@@ -34,3 +36,5 @@ InputStream& PassData() {
   }
   return stream;
 }
+
+}  // namespace checklib

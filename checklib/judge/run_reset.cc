@@ -10,6 +10,8 @@
 #include "checklib/text/form.h"
 #include "checklib/verdict/judge_state.h"
 
+namespace checklib {
+
 void checklib_detail::ResetStream(InputStream& stream) {
   checklib_detail::StreamControl::CloseFile(stream);
   checklib_detail::StreamState& state = stream.State;
@@ -104,3 +106,5 @@ void checklib_detail::ResetRunState() {
   ResetConstraints();
   ResetTalk();
 }
+
+}  // namespace checklib

@@ -7,6 +7,8 @@
 #include "checklib/input_stream.h"
 #include "checklib/output_stream.h"
 
+namespace checklib {
+
 namespace checklib_detail {
 
 // Returns every global of the library to its state at process start,
@@ -24,5 +26,7 @@ void ResetRunState();
 void ResetOutput(OutputStream& stream);
 
 }  // namespace checklib_detail
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_RUN_RESET_H_

@@ -7,6 +7,8 @@
 #include "checklib/verdict/judge_state.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 void StartUp() {
   const int count = platform::ArgumentCount();
   // Tested before the result file is recorded, so the usage failure always
@@ -54,3 +56,5 @@ const char* ProgramNameOr(const char* fallback) {
   const char* name = platform::ProgramName();
   return *name != '\0' ? name : fallback;
 }
+
+}  // namespace checklib

@@ -2,6 +2,8 @@
 #ifndef CHECKLIB_START_UP_H_
 #define CHECKLIB_START_UP_H_
 
+namespace checklib {
+
 class InputStream;
 
 // Checks the argument count, records the result file and opens InputFile,
@@ -32,5 +34,7 @@ const char* ProgramNameOr(const char* fallback);
 // After a RunChecker that returned: a checker that forgot its verdict must
 // never pass, so the run ends as Fail saying so. Never returns.
 [[noreturn]] void FinishWithoutVerdict();
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_START_UP_H_

@@ -9,6 +9,8 @@
 #include "checklib/input_stream.h"
 #include "checklib/syntax/plain_decimal.h"
 
+namespace checklib {
+
 namespace checklib_detail {
 
 // The token at the reading's place in its one form, a space or a line end
@@ -43,5 +45,7 @@ inline bool BoundedFastInteger(StreamState& state, std::int64_t min, std::int64_
 }
 
 }  // namespace checklib_detail
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_READ_EXACT_INTEGER_H_

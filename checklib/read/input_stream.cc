@@ -18,6 +18,8 @@
 #include "checklib/text/utf8.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 InputStream InputFile;
 InputStream OutputFile;
 InputStream AnswerFile;
@@ -282,3 +284,5 @@ void InputStream::CloseFile() {
   State.DataFile.IsOpen = false;
   (void)platform::Close(State.DataFile.Fd);
 }
+
+}  // namespace checklib

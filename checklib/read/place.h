@@ -10,6 +10,8 @@
 #include "checklib/short_string.h"
 #include "checklib/text/form.h"
 
+namespace checklib {
+
 namespace checklib_detail {
 
 // The line ends among bytes, many bytes at a time.
@@ -29,5 +31,7 @@ inline LineCounting LineCounter(const RuleTable* rules) {
 ShortString PlacedAt(const StreamFile& file, std::uint64_t place, const ShortString& message);
 
 }  // namespace checklib_detail
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_READ_PLACE_H_

@@ -7,6 +7,8 @@
 #include "checklib/messages.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 using checklib_detail::StreamBufferSize;
 using checklib_detail::StreamFile;
 
@@ -32,3 +34,5 @@ int checklib_detail::ReadAhead(InputStream& stream) {
   f.End += static_cast<std::uint32_t>(got);
   return 1;
 }
+
+}  // namespace checklib

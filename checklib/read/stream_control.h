@@ -9,6 +9,8 @@
 #include "checklib/input_stream.h"
 #include "checklib/types.h"
 
+namespace checklib {
+
 struct checklib_detail::StreamControl {
   static void Open(InputStream& stream, const char* fileName, FileRole role) {
     stream.Open(fileName, role);
@@ -20,5 +22,7 @@ struct checklib_detail::StreamControl {
   // Where the token last read starts, as a read's message names it.
   static std::uint64_t TokenStart(const InputStream& stream) { return stream.LastTokenStart(); }
 };
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_READ_STREAM_CONTROL_H_

@@ -9,6 +9,8 @@
 #include "checklib/input_stream.h"
 #include "checklib/text/on_use.h"
 
+namespace checklib {
+
 namespace checklib_detail::edges {
 
 using Edge = std::pair<std::int32_t, std::int32_t>;
@@ -161,3 +163,5 @@ CHECKLIB_ON_USE std::vector<std::pair<std::int32_t, std::int32_t>> InputStream::
   }
   return edges;
 }
+
+}  // namespace checklib

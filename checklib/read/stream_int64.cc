@@ -9,6 +9,8 @@
 #include "checklib/syntax/plain_decimal.h"
 #include "numfmt/numfmt.h"
 
+namespace checklib {
+
 namespace checklib_detail::int64_reads {
 
 // The common token straight from the buffer (see Int64Token), a stop of
@@ -106,3 +108,5 @@ std::int64_t checklib_detail::BoundedInteger(InputStream& stream, const Bounds& 
   }
   return wide ? stream.ReadInt64() : stream.ReadLong();
 }
+
+}  // namespace checklib

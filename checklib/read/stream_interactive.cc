@@ -6,6 +6,8 @@
 #include "checklib/messages.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 using checklib_detail::StreamBufferSize;
 using checklib_detail::StreamFile;
 
@@ -51,3 +53,5 @@ std::size_t checklib_detail::PutAhead(InputStream& stream, const unsigned char* 
   f.End += static_cast<std::uint32_t>(taken);
   return taken;
 }
+
+}  // namespace checklib

@@ -6,6 +6,8 @@
 #include "checklib/read/exact_integer.h"
 #include "numfmt/numfmt.h"
 
+namespace checklib {
+
 std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, ValueName name) {
   std::int64_t fast;
   // The common token of a package's own file, without a call to the rules.
@@ -24,3 +26,5 @@ std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, ValueName
   }
   return value;
 }
+
+}  // namespace checklib

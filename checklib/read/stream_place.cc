@@ -10,6 +10,8 @@
 #include "checklib/compose.h"
 #include "checklib/read/place.h"
 
+namespace checklib {
+
 checklib_detail::LineEnds checklib_detail::CountLineEnds(const unsigned char* bytes,
                                                          std::size_t size) {
   LineEnds ends{0, 0};
@@ -94,3 +96,5 @@ std::uint64_t InputStream::LastTokenStart() const {
   while (p > 0 && !TokenStops.Contains(State.DataFile.Buffer[p - 1])) --p;
   return State.DataFile.Offset + p;
 }
+
+}  // namespace checklib

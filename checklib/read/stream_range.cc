@@ -5,6 +5,8 @@
 #include "checklib/input_stream.h"
 #include "checklib/messages.h"
 
+namespace checklib {
+
 // Null but while a validator records its values for a constraints file.
 const checklib_detail::ConstraintRecorder* checklib_detail::Constraints = nullptr;
 
@@ -14,3 +16,5 @@ void InputStream::OutOfRange(ValueName name, const ShortString& value, const Sho
            Compose(name, text::Equals, value, text::IsOutOf, min, text::ListSeparator, max,
                    text::CloseBracket));
 }
+
+}  // namespace checklib

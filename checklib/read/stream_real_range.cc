@@ -7,6 +7,8 @@
 #include "checklib/syntax/exact_decimal.h"
 #include "numfmt/numfmt.h"
 
+namespace checklib {
+
 namespace {
 
 // The digits after the token's point, before any exponent.
@@ -62,3 +64,5 @@ double InputStream::BoundedReal(double value, double min, double max, ValueName 
   }
   return value;
 }
+
+}  // namespace checklib

@@ -5,6 +5,8 @@
 #include "checklib/messages.h"
 #include "checklib/real_syntax.h"
 
+namespace checklib {
+
 double InputStream::ReadReal() {
   if (State.Rules != nullptr) return State.Rules->Real(*this);
   const ShortString token = ReadToken(Blanks, TokenStops);
@@ -12,3 +14,5 @@ double InputStream::ReadReal() {
   if (!value) NotExpected(token, text::RealExpected);
   return *value;
 }
+
+}  // namespace checklib

@@ -19,6 +19,8 @@
 #include "checklib/syntax/plain_decimal.h"
 #include "numfmt/numfmt.h"
 
+namespace checklib {
+
 namespace checklib_detail::rules {
 
 // The package format's whitespace; the Exact rules' tokens end at it too,
@@ -648,3 +650,5 @@ std::string_view InputStream::ReadLine(std::size_t minLength, std::size_t maxLen
   checklib_detail::rules::CheckText(*this, start, line, minLength, maxLength, allowed, name);
   return line;
 }
+
+}  // namespace checklib

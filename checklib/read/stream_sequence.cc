@@ -6,6 +6,8 @@
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 
+namespace checklib {
+
 namespace checklib_detail::sequence {
 
 // "p[3] = 7 ..." for the item the message is about.
@@ -140,3 +142,5 @@ void InputStream::ReadInt64s(std::int64_t* items, std::size_t count, std::int64_
                              std::int64_t max, const char* name, Sequence sequence) {
   ReadSequence(*this, items, count, min, max, name, sequence);
 }
+
+}  // namespace checklib

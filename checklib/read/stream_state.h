@@ -13,6 +13,8 @@
 #include "checklib/short_string.h"
 #include "checklib/types.h"
 
+namespace checklib {
+
 enum class Sequence : std::uint8_t;
 
 // The library's own: a stream's file, its buffer and its read policy.
@@ -203,5 +205,7 @@ struct StreamState {
 };
 
 }  // namespace checklib_detail
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_READ_STREAM_STATE_H_

@@ -7,6 +7,8 @@
 #include "checklib/input_stream.h"
 #include "checklib/messages.h"
 
+namespace checklib {
+
 namespace {
 
 // One per file, so that a word of the output and one of the answer can be
@@ -116,3 +118,5 @@ std::size_t InputStream::ReadOneOf(std::initializer_list<std::string_view> words
   }
   FinishAt(checklib_detail::TokenPlace, WrongFormat, message);
 }
+
+}  // namespace checklib

@@ -8,6 +8,8 @@
 #include <emmintrin.h>
 #endif
 
+namespace checklib {
+
 #if defined(__SSE2__)
 namespace checklib_detail::scan {
 
@@ -43,5 +45,7 @@ const unsigned char* SkipSet(const unsigned char* p, const unsigned char* end, L
 }  // namespace checklib_detail::scan
 
 #endif  // __SSE2__
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_SYNTAX_BYTE_SCAN_H_

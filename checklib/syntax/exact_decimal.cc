@@ -8,6 +8,8 @@
 
 #include "checklib/real_syntax.h"
 
+namespace checklib {
+
 // The sign of the token's exact decimal value less the double's exact
 // value, both finite: for a value that rounds onto a bound, whether the
 // text itself stands past it.
@@ -100,3 +102,5 @@ int checklib_detail::CompareExactly(std::string_view t, double bound) {
   }
   return tokenSign * order;
 }
+
+}  // namespace checklib

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace checklib {
+
 namespace checklib_detail {
 
 // The sign of the token's exact value less the bound's: -1, 0 or 1. The
@@ -13,5 +15,7 @@ namespace checklib_detail {
 int CompareExactly(std::string_view token, double bound);
 
 }  // namespace checklib_detail
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_SYNTAX_EXACT_DECIMAL_H_

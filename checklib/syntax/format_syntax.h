@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace checklib {
+
 namespace checklib_detail {
 
 inline bool IsFormatDigit(char c) { return c >= '0' && c <= '9'; }
@@ -32,5 +34,7 @@ inline bool IsFormatFloat(std::string_view t) {
 }
 
 }  // namespace checklib_detail
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_SYNTAX_FORMAT_SYNTAX_H_

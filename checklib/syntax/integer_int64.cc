@@ -3,6 +3,8 @@
 #include "checklib/integer_syntax.h"
 #include "checklib/syntax/integer_split.h"
 
+namespace checklib {
+
 std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t size) {
   constexpr std::uint64_t Top = std::uint64_t{1} << 63;
   const auto parts = checklib_detail::SplitInteger(token, size, ~std::uint64_t{0}, Top);
@@ -11,3 +13,5 @@ std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t s
   const std::uint64_t bits = parts->Magnitude;
   return static_cast<std::int64_t>(parts->Negative ? 0u - bits : bits);
 }
+
+}  // namespace checklib

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace checklib {
+
 namespace checklib_detail {
 
 // An integer token split into its sign, its form and its magnitude, for any
@@ -25,5 +27,7 @@ std::optional<IntegerToken> SplitInteger(const unsigned char* token, std::size_t
                                          std::uint64_t hexLimit, std::uint64_t decimalLimit);
 
 }  // namespace checklib_detail
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_INTEGER_SPLIT_H_

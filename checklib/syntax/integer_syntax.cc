@@ -2,6 +2,8 @@
 
 #include "checklib/syntax/integer_split.h"
 
+namespace checklib {
+
 namespace {
 
 int HexDigit(unsigned char c) {
@@ -54,3 +56,5 @@ std::optional<std::int32_t> ParseInteger(const unsigned char* token, std::size_t
   }
   return static_cast<std::int32_t>(parts->Negative ? 0u - bits : bits);
 }
+
+}  // namespace checklib

@@ -5,6 +5,8 @@
 #include <immintrin.h>
 #endif
 
+namespace checklib {
+
 namespace plain_decimal {
 
 // Which bulk loop runs; see the header.
@@ -273,3 +275,5 @@ std::uint32_t BulkRead(const unsigned char*, std::uint32_t block, std::uint32_t,
 #endif  // __SSE2__
 
 }  // namespace plain_decimal
+
+}  // namespace checklib

@@ -11,6 +11,8 @@
 
 #include "checklib/types.h"
 
+namespace checklib {
+
 struct LongRun;
 
 namespace plain_decimal {
@@ -183,5 +185,7 @@ std::uint32_t BulkRead(const unsigned char* buffer, std::uint32_t block, std::ui
                        LongRun& run);
 
 }  // namespace plain_decimal
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_PLAIN_DECIMAL_H_

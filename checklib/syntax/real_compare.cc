@@ -6,6 +6,8 @@
 #include "checklib/messages.h"
 #include "numfmt/numfmt.h"
 
+namespace checklib {
+
 bool RealsWithin(double output, double answer, double epsilon) {
   if (output == answer) return true;
   if (!std::isfinite(output) || !std::isfinite(answer)) return false;
@@ -33,3 +35,5 @@ ShortString RealMismatch(std::int32_t position, double output, double answer) {
   return text::WrongNumber + FormatInt(position, 0) + text::WrongNumberTail +
          FormatReal(output, ShortestReal) + text::Versus + FormatReal(answer, ShortestReal);
 }
+
+}  // namespace checklib

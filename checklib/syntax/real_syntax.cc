@@ -7,6 +7,8 @@
 #include <cstring>
 #include <system_error>
 
+namespace checklib {
+
 namespace {
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
@@ -93,3 +95,5 @@ std::optional<double> ParseReal(const unsigned char* token, std::size_t size) {
 #endif
   return value;
 }
+
+}  // namespace checklib

@@ -4,6 +4,8 @@
 #include "checklib/text/utf8.h"
 #include "numfmt/numfmt.h"
 
+namespace checklib {
+
 namespace checklib_detail {
 
 namespace {
@@ -62,3 +64,5 @@ void AppendUnsigned(ShortString& message, std::uint64_t value) {
 }
 
 }  // namespace checklib_detail
+
+}  // namespace checklib

@@ -3,6 +3,8 @@
 #include "checklib/compose.h"
 #include "numfmt/numfmt.h"
 
+namespace checklib {
+
 namespace checklib_detail {
 
 void AppendReal(ShortString& message, double value) {
@@ -11,3 +13,5 @@ void AppendReal(ShortString& message, double value) {
 }
 
 }  // namespace checklib_detail
+
+}  // namespace checklib

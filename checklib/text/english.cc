@@ -9,6 +9,8 @@
 #include "checklib/messages.h"
 #include "checklib/text/form.h"
 
+namespace checklib {
+
 namespace {
 
 // Where the text starts in the message, or -1.
@@ -87,3 +89,5 @@ void English(ShortString& name, ShortString& message) {
 }  // namespace
 
 void checklib_detail::UseEnglishMessages() { Translate = English; }
+
+}  // namespace checklib

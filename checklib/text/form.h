@@ -11,6 +11,8 @@
 
 #include "checklib/short_string.h"
 
+namespace checklib {
+
 class InputStream;
 class OutputStream;
 
@@ -77,5 +79,7 @@ inline const Form& CurrentForm() { return RunForm; }
 inline void InstallForm(const Form& form) { RunForm = form; }
 
 }  // namespace checklib_detail
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_TEXT_FORM_H_

@@ -3,6 +3,8 @@
 #include "checklib/text/utf8.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 namespace {
 
 // How the character at the text's index is shown: its byte in the code
@@ -76,3 +78,5 @@ ShortString QuoteText(std::string_view text, std::size_t limit) {
   if (run) shown.Append(checklib_detail::Utf8Close);
   return Compose(shown, at < text.size() ? "...\"" : "\"");
 }
+
+}  // namespace checklib

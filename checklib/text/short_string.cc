@@ -6,6 +6,8 @@
 #include "checklib/text/utf8.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 ShortString ShortString::FromC(const char* text) {
   ShortString s{};
   while (s.Length < Capacity && text[s.Length] != '\0') {
@@ -33,3 +35,5 @@ ShortString checklib_detail::PathName(const char* path, std::size_t size) {
 
 // In the smallest library, since every layer above asks it.
 checklib_detail::Form checklib_detail::RunForm = {};
+
+}  // namespace checklib

@@ -10,6 +10,8 @@
 #include "checklib/short_string.h"
 #include "checklib/text/form.h"
 
+namespace checklib {
+
 namespace checklib_detail {
 
 inline constexpr unsigned char Utf8Open = 0x0E;
@@ -42,5 +44,7 @@ inline ShortString FileText(const ShortString& bytes) {
 }
 
 }  // namespace checklib_detail
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_TEXT_UTF8_H_

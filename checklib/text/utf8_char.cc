@@ -2,6 +2,8 @@
 // forms whose judges read UTF-8: a file of its own, linked by those alone.
 #include "checklib/text/utf8.h"
 
+namespace checklib {
+
 std::size_t checklib_detail::Utf8Length(const unsigned char* text, std::size_t size,
                                         std::size_t at) {
   const unsigned lead = text[at];
@@ -30,3 +32,5 @@ bool checklib_detail::Utf8Invisible(unsigned point) {
          (point >= 0x2028 && point <= 0x202E) || (point >= 0x2060 && point <= 0x206F) ||
          point == 0xFEFF || (point >= 0xFFF9 && point <= 0xFFFB);
 }
+
+}  // namespace checklib

@@ -3,6 +3,8 @@
 #include "checklib/text/utf8.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 std::size_t checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* bytes,
                                             std::size_t size) {
   // While a run is open, one byte of room stays kept for its close.
@@ -41,3 +43,5 @@ std::size_t checklib_detail::AppendUtf8Text(ShortString& message, const unsigned
   if (run) message.Append(Utf8Close);
   return at;
 }
+
+}  // namespace checklib

@@ -10,6 +10,8 @@
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 namespace checklib_detail {
 ResultFileState ResultFile = {{}, "", false};
 // What a checker may tell a judge beyond the verdict, here beside the one
@@ -175,3 +177,5 @@ void Finish(Verdict verdict, const ShortString& message) {
   platform::SetColour(NormalColour);
   platform::Exit(verdict == Ok || ResultFileNamed() ? 0 : verdict);
 }
+
+}  // namespace checklib

@@ -8,6 +8,8 @@
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 namespace {
 
 using checklib_detail::RenderText;
@@ -50,3 +52,5 @@ void AddJudgeMessage(const ShortString& line) {
   Size += line.Length;
   Lines[Size++] = '\n';
 }
+
+}  // namespace checklib

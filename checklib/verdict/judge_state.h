@@ -10,6 +10,8 @@
 #include "checklib/judge_arguments.h"
 #include "checklib/short_string.h"
 
+namespace checklib {
+
 class InputStream;
 
 namespace checklib_detail {
@@ -82,5 +84,7 @@ extern bool Opened;
 }  // namespace pass_data
 
 }  // namespace checklib_detail
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_JUDGE_STATE_H_

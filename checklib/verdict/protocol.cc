@@ -6,6 +6,8 @@
 #include "checklib/verdict/judge_state.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 bool (*checklib_detail::WriteJudgeLines)(int fd) = nullptr;
 
 namespace checklib_detail {
@@ -68,3 +70,5 @@ ReportLine RenderText(const ShortString& text) {
 }
 
 }  // namespace checklib_detail
+
+}  // namespace checklib

@@ -11,6 +11,8 @@
 #include "checklib/types.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 // In the library's own namespace, so that lookup by a setter's arguments
 // of the library's types never meets these.
 namespace checklib_detail {
@@ -84,5 +86,7 @@ inline void SayOnConsole(const char* text, std::size_t size) {
 inline void SayOnConsole(const char* text) { SayOnConsole(text, std::strlen(text)); }
 
 }  // namespace checklib_detail
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_PROTOCOL_H_

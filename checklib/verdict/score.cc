@@ -5,6 +5,8 @@
 #include "checklib/text/form.h"
 #include "checklib/verdict/judge_state.h"
 
+namespace checklib {
+
 void FinishScore(double score, const ShortString& message) {
   if (!(score >= 0 && score <= 1)) Finish(Fail, Compose(text::ScoreOutOfRange, score));
   if (score == 0) Finish(WrongAnswer, message);
@@ -45,3 +47,5 @@ void FinishPass(const ShortString& message) {
   passes.Requested = true;
   Finish(Ok, message);
 }
+
+}  // namespace checklib

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace checklib {
+
 class InputStream;
 
 namespace checklib_detail {
@@ -38,5 +40,7 @@ namespace checklib_detail {
 // The stream's state, for the entries that bind it.
 OutputState& StateOf(OutputStream& stream);
 }  // namespace checklib_detail
+
+}  // namespace checklib
 
 #endif  // CHECKLIB_WRITE_OUTPUT_STATE_H_

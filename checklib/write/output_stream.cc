@@ -7,6 +7,8 @@
 #include "checklib/text/form.h"
 #include "platform/platform.h"
 
+namespace checklib {
+
 namespace {
 
 // The form's binding of the stream; null when it names none.
@@ -109,3 +111,5 @@ void OutputStream::Flush() {
   s.Size = 0;
   if (!Send(s, s.Buffer, size)) Failed(*this);
 }
+
+}  // namespace checklib

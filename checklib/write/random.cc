@@ -7,6 +7,8 @@
 #include "checklib/finish.h"
 #include "checklib/text/on_use.h"
 
+namespace checklib {
+
 namespace checklib_detail::random {
 
 CHECKLIB_ON_USE std::uint64_t SplitMix64(std::uint64_t& x) {
@@ -537,3 +539,5 @@ CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::Dag(std::int32_t n
   Shuffle(edges);
   return edges;
 }
+
+}  // namespace checklib

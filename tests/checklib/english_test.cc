@@ -10,6 +10,9 @@
 #include "checklib/judge/start_up.h"
 #include "tests/support/support.h"
 
+// The library's own names, which a test reaches.
+using namespace checklib;
+
 namespace {
 
 using testing_support::RunInChild;

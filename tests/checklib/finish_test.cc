@@ -15,6 +15,9 @@
 #include "platform/platform.h"
 #include "tests/support/support.h"
 
+// The library's own names, which a test reaches.
+using namespace checklib;
+
 using checklib_detail::BuildResultText;
 using checklib_detail::ResultText;
 

@@ -17,6 +17,9 @@
 #include "checklib/text/form.h"
 #include "tests/support/support.h"
 
+// The library's own names, which a test reaches.
+using namespace checklib;
+
 namespace {
 
 using testing_support::Cp866;

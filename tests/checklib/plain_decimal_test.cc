@@ -6,6 +6,9 @@
 
 #include "checklib/integer_syntax.h"
 
+// The library's own names, which a test reaches.
+using namespace checklib;
+
 namespace {
 
 // Parses the token followed by the stop, with room to spare behind it; the

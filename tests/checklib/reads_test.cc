@@ -16,6 +16,9 @@
 #include "checklib/read/stream_control.h"
 #include "tests/support/support.h"
 
+// The library's own names, which a test reaches.
+using namespace checklib;
+
 namespace {
 
 using testing_support::Cp866;

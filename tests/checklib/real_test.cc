@@ -20,6 +20,9 @@
 #include "numfmt/numfmt.h"
 #include "tests/support/support.h"
 
+// The library's own names, which a test reaches.
+using namespace checklib;
+
 namespace {
 
 using testing_support::RunInChild;

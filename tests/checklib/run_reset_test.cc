@@ -21,6 +21,9 @@
 #include "platform/platform.h"
 #include "tests/support/support.h"
 
+// The library's own names, which a test reaches.
+using namespace checklib;
+
 namespace {
 
 using testing_support::RunInChild;

@@ -12,6 +12,9 @@
 #include "checklib/verdict/protocol.h"
 #include "tests/support/support.h"
 
+// The library's own names, which a test reaches.
+using namespace checklib;
+
 using checklib_detail::RenderShown;
 
 namespace {

@@ -10,6 +10,9 @@
 #include "tests/support/screen_glyphs.h"
 #include "tests/support/support.h"
 
+// The library's own names, which a test reaches.
+using namespace checklib;
+
 namespace {
 
 std::string Render(const std::string& bytes) {

@@ -17,6 +17,9 @@
 #include "platform/platform.h"
 #include "tests/support/screen_glyphs.h"
 
+// The library's own names, which a test reaches.
+using namespace checklib;
+
 extern char** environ;
 
 namespace testing_support {

@@ -19,6 +19,9 @@
 #include "checklib/messages.h"
 #include "platform/platform.h"
 
+// The library's own names, which a test reaches.
+using namespace checklib;
+
 namespace {
 
 int Failures = 0;

@@ -38,16 +38,6 @@
 // here, so that a program holds only those it calls.
 #define CHECKLIB_ON_USE inline
 
-// The one function that the source file writes.
-void RunChecker();
-void RunValidator();
-void RunGenerator();
-
-// The library lives in its own namespace, so that the source file sees only
-// the names of the library's manual (brought out at the end) and can have
-// any other name for its own.
-namespace checklib {
-
 // ---- checklib/standard.h ----
 // The library is C++17: an older standard stops the build here, at once and
 // with the reason, before anything else can fail less clearly.
@@ -63,7 +53,6 @@ namespace checklib {
 #endif  // CHECKLIB_STANDARD_H_
 
 // ---- checklib/types.h ----
-}  // namespace checklib
 // The values every part of a run shares: verdicts, file roles, the end
 // marker, a run of integers read in bulk.
 #ifndef CHECKLIB_TYPES_H_
@@ -71,8 +60,9 @@ namespace checklib {
 
 #include <cstddef>
 #include <cstdint>
-namespace checklib {
 
+
+namespace checklib {
 
 // A run's outcome. ExtraData is reported as WrongFormat; any other byte value
 // is an undefined code that Finish turns into Fail.
@@ -129,18 +119,35 @@ struct LongRun {
 // from then on it is the stream's current character for good.
 inline constexpr unsigned char EndMarker = 0x1A;
 
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::Answer;
+using checklib::EndMarker;
+using checklib::ExtraData;
+using checklib::Fail;
+using checklib::FileRole;
+using checklib::Input;
+using checklib::LongRun;
+using checklib::Ok;
+using checklib::Output;
+using checklib::ReadRules;
+using checklib::Verdict;
+using checklib::WrongAnswer;
+using checklib::WrongFormat;
+
 #endif  // CHECKLIB_TYPES_H_
 
 // ---- checklib/char_set.h ----
-}  // namespace checklib
 // A set of byte values with a membership test, built at compile time.
 #ifndef CHECKLIB_CHAR_SET_H_
 #define CHECKLIB_CHAR_SET_H_
 
 #include <cstdint>
 #include <initializer_list>
-namespace checklib {
 
+
+namespace checklib {
 
 struct CharSet {
   std::uint64_t Words[4];
@@ -173,10 +180,18 @@ inline constexpr CharSet TokenStops = CharSet::Of({0x09, 0x0A, 0x0D, EndMarker, 
 inline constexpr CharSet LineBlanks = CharSet::Of({0x09, 0x20});
 inline constexpr CharSet LineEnds = CharSet::Of({0x0A, 0x0D, EndMarker});
 
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::Blanks;
+using checklib::CharSet;
+using checklib::LineBlanks;
+using checklib::LineEnds;
+using checklib::TokenStops;
+
 #endif  // CHECKLIB_CHAR_SET_H_
 
 // ---- checklib/short_string.h ----
-}  // namespace checklib
 // A length-prefixed byte string of at most 255 bytes: file names, tokens,
 // verdict names and messages.
 #ifndef CHECKLIB_SHORT_STRING_H_
@@ -184,8 +199,9 @@ inline constexpr CharSet LineEnds = CharSet::Of({0x0A, 0x0D, EndMarker});
 
 #include <cstddef>
 #include <cstdint>
-namespace checklib {
 
+
+namespace checklib {
 
 struct ShortString {
   static constexpr std::size_t Capacity = 255;
@@ -235,10 +251,14 @@ constexpr bool operator==(const ShortString& a, const ShortString& b) {
   return true;
 }
 
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::ShortString;
+
 #endif  // CHECKLIB_SHORT_STRING_H_
 
 // ---- checklib/compose.h ----
-}  // namespace checklib
 // Messages composed from text and values, within the 255 bytes of a
 // ShortString: Compose("edge ", i, " of ", m, " is ", w).
 #ifndef CHECKLIB_COMPOSE_H_
@@ -249,8 +269,9 @@ constexpr bool operator==(const ShortString& a, const ShortString& b) {
 #include <string>
 #include <string_view>
 #include <type_traits>
-namespace checklib {
 
+
+namespace checklib {
 
 // The name of a value that a bounded read checks, as its messages and the
 // constraints file show it: a text ("n", a std::string, a std::string_view),
@@ -362,18 +383,25 @@ ShortString Compose(const Pieces&... pieces) {
 // pass limit and ends in "...": "\"abc...\"".
 ShortString QuoteText(std::string_view text, std::size_t limit = 40);
 
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::Compose;
+using checklib::QuoteText;
+using checklib::ValueName;
+
 #endif  // CHECKLIB_COMPOSE_H_
 
 // ---- checklib/finish.h ----
-}  // namespace checklib
 // Verdicts and termination: the one place where a run ends.
 #ifndef CHECKLIB_FINISH_H_
 #define CHECKLIB_FINISH_H_
 
 #include <cstddef>
 #include <string_view>
-namespace checklib {
 
+
+namespace checklib {
 
 namespace checklib_detail {
 // The library's own messages in English from now on (CHECKLIB_ENGLISH).
@@ -400,10 +428,16 @@ void Expect(bool condition, Verdict verdict, const Pieces&... pieces) {
   if (!condition) Finish(verdict, Compose(pieces...));
 }
 
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::Expect;
+using checklib::Finish;
+using checklib::ResultFileName;
+
 #endif  // CHECKLIB_FINISH_H_
 
 // ---- checklib/read/stream_state.h ----
-}  // namespace checklib
 // The library's own part of an input stream: its file, its fixed buffer,
 // its read policy, and the functions of the library's layers that reach
 // into it (InputStream befriends them). Not for checkers; input_stream.h
@@ -414,8 +448,9 @@ void Expect(bool condition, Verdict verdict, const Pieces&... pieces) {
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-namespace checklib {
 
+
+namespace checklib {
 
 enum class Sequence : std::uint8_t;
 
@@ -608,10 +643,11 @@ struct StreamState {
 
 }  // namespace checklib_detail
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_READ_STREAM_STATE_H_
 
 // ---- checklib/text_compare.h ----
-}  // namespace checklib
 // Words compared as judges compare them: byte for byte, or with ASCII case
 // ignored (A to Z equal a to z, no other folding).
 #ifndef CHECKLIB_TEXT_COMPARE_H_
@@ -620,8 +656,9 @@ struct StreamState {
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-namespace checklib {
 
+
+namespace checklib {
 
 enum LetterCase : std::uint8_t {
   ExactCase = 0,
@@ -645,10 +682,18 @@ constexpr bool SameText(std::string_view a, std::string_view b, LetterCase match
   return match == AnyCase ? EqualIgnoringCase(a, b) : a == b;
 }
 
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::AnyCase;
+using checklib::EqualIgnoringCase;
+using checklib::ExactCase;
+using checklib::LetterCase;
+using checklib::SameText;
+
 #endif  // CHECKLIB_TEXT_COMPARE_H_
 
 // ---- checklib/input_stream.h ----
-}  // namespace checklib
 // A character stream over one file with one character of look-ahead, and the
 // rule that turns every problem met in the file into a verdict by its role.
 #ifndef CHECKLIB_INPUT_STREAM_H_
@@ -660,8 +705,9 @@ constexpr bool SameText(std::string_view a, std::string_view b, LetterCase match
 #include <string_view>
 #include <utility>
 #include <vector>
-namespace checklib {
 
+
+namespace checklib {
 
 // What ReadLongs and ReadInt64s ask of the values beyond their bounds, in
 // the order read. A permutation's values are min, min + 1, ..., max, each
@@ -1006,10 +1052,20 @@ extern InputStream InputFile;
 extern InputStream OutputFile;
 extern InputStream AnswerFile;
 
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::AnswerFile;
+using checklib::GraphRule;
+using checklib::InputFile;
+using checklib::InputStream;
+using checklib::MaxTextLength;
+using checklib::OutputFile;
+using checklib::Sequence;
+
 #endif  // CHECKLIB_INPUT_STREAM_H_
 
 // ---- checklib/integer_syntax.h ----
-}  // namespace checklib
 // The integer syntax of the number files: an optional sign, then decimal
 // digits within the int32 range or "$" and hexadecimal digits below 2^32;
 // and the same at 64 bits.
@@ -1019,6 +1075,7 @@ extern InputStream AnswerFile;
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+
 namespace checklib {
 
 // The token's value, or nothing when the token is not an integer.
@@ -1028,10 +1085,15 @@ std::optional<std::int32_t> ParseInteger(const unsigned char* token, std::size_t
 // and hexadecimal digits below 2^64, taken as two's complement.
 std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t size);
 
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::ParseInt64;
+using checklib::ParseInteger;
+
 #endif  // CHECKLIB_INTEGER_SYNTAX_H_
 
 // ---- checklib/judge_arguments.h ----
-}  // namespace checklib
 // What a judge passes after the usual arguments, and what a checker tells a
 // judge beyond its verdict.
 #ifndef CHECKLIB_JUDGE_ARGUMENTS_H_
@@ -1041,8 +1103,9 @@ std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t s
 #include <cstdint>
 #include <string>
 #include <string_view>
-namespace checklib {
 
+
+namespace checklib {
 
 class InputStream;
 
@@ -1150,16 +1213,31 @@ inline std::string FeedbackFile(std::string_view name) {
   return path;
 }
 
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::AddJudgeMessage;
+using checklib::FeedbackFile;
+using checklib::FinishPass;
+using checklib::FinishPoints;
+using checklib::FinishScore;
+using checklib::JudgeArgument;
+using checklib::JudgeArgumentCount;
+using checklib::PassNumber;
+using checklib::SetDiffPosition;
+using checklib::SetPassLimit;
+using checklib::SetTeamMessage;
+
 #endif  // CHECKLIB_JUDGE_ARGUMENTS_H_
 
 // ---- checklib/judge_flags.h ----
-}  // namespace checklib
 // The standard flags of an ICPC validator (those the judges' default output
 // validator takes), parsed for any checker by that validator's rules.
 #ifndef CHECKLIB_JUDGE_FLAGS_H_
 #define CHECKLIB_JUDGE_FLAGS_H_
 
 #include <string_view>
+
 namespace checklib {
 
 struct JudgeFlags {
@@ -1185,10 +1263,16 @@ using ArgumentReader = int (*)(int n);
 // the forms whose judges pass none.
 JudgeFlags ReadJudgeFlags(ArgumentReader own = nullptr, std::string_view builtIn = {});
 
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::ArgumentReader;
+using checklib::JudgeFlags;
+using checklib::ReadJudgeFlags;
+
 #endif  // CHECKLIB_JUDGE_FLAGS_H_
 
 // ---- checklib/messages.h ----
-}  // namespace checklib
 // Every text the system writes, in code page 866. The texts stand here in
 // UTF-8 and are converted at compile time; a character that code page 866
 // cannot hold stops the build.
@@ -1196,8 +1280,9 @@ JudgeFlags ReadJudgeFlags(ArgumentReader own = nullptr, std::string_view builtIn
 #define CHECKLIB_MESSAGES_H_
 
 #include <cstddef>
-namespace checklib {
 
+
+namespace checklib {
 
 namespace cp866 {
 
@@ -1333,10 +1418,18 @@ inline constexpr ShortString Blank = cp866::Encode(u8" ");
 
 }  // namespace text
 
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+namespace text = checklib::text;
+namespace cp866 {
+using checklib::cp866::Encode;
+using checklib::cp866::FromCodePoint;
+}  // namespace cp866
+
 #endif  // CHECKLIB_MESSAGES_H_
 
 // ---- checklib/write/output_state.h ----
-}  // namespace checklib
 // The library's own part of an output stream: where its bytes go and its
 // buffer. Not for checkers; output_stream.h includes it for the stream's
 // layout.
@@ -1345,6 +1438,7 @@ inline constexpr ShortString Blank = cp866::Encode(u8" ");
 
 #include <cstddef>
 #include <cstdint>
+
 namespace checklib {
 
 class InputStream;
@@ -1379,10 +1473,11 @@ namespace checklib_detail {
 OutputState& StateOf(OutputStream& stream);
 }  // namespace checklib_detail
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_WRITE_OUTPUT_STATE_H_
 
 // ---- checklib/output_stream.h ----
-}  // namespace checklib
 // A stream that a checker writes: NextPassInput, the input of the next pass
 // of a problem judged in several passes, and ContestantInput, what an
 // interactor says to the submission.
@@ -1393,8 +1488,9 @@ OutputState& StateOf(OutputStream& stream);
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
-namespace checklib {
 
+
+namespace checklib {
 
 class OutputStream {
  public:
@@ -1487,10 +1583,22 @@ int ContestantCount();
 // to every process go before it waits for any of them.
 ContestantStreams Contestant(int n);
 
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::Contestant;
+using checklib::ContestantCount;
+using checklib::ContestantInput;
+using checklib::ContestantStreams;
+using checklib::MaxContestants;
+using checklib::NextPassData;
+using checklib::NextPassInput;
+using checklib::OutputStream;
+using checklib::PassData;
+
 #endif  // CHECKLIB_OUTPUT_STREAM_H_
 
 // ---- checklib/random.h ----
-}  // namespace checklib
 // Random numbers that are the same from the same seed on every compiler,
 // standard library and machine: one engine whose algorithm and output are
 // fixed, and frozen algorithms for everything drawn from it, for a
@@ -1504,6 +1612,7 @@ ContestantStreams Contestant(int n);
 #include <string_view>
 #include <utility>
 #include <vector>
+
 namespace checklib {
 
 // xoshiro256** (Blackman and Vigna, 2018), its 256-bit state filled from
@@ -1629,17 +1738,22 @@ class RandomSource {
   bool Used;
 };
 
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::RandomSource;
+
 #endif  // CHECKLIB_RANDOM_H_
 
 // ---- checklib/real_compare.h ----
-}  // namespace checklib
 // Real numbers compared within an error bound, as judges define it.
 #ifndef CHECKLIB_REAL_COMPARE_H_
 #define CHECKLIB_REAL_COMPARE_H_
 
 #include <cstdint>
-namespace checklib {
 
+
+namespace checklib {
 
 // True when output is within epsilon of answer: |output - answer| <= epsilon
 // (absolute error) or |output - answer| <= epsilon * |answer| (relative
@@ -1654,10 +1768,15 @@ bool RealsWithin(double output, double answer, double epsilon);
 // exact form, the output's first.
 ShortString RealMismatch(std::int32_t position, double output, double answer);
 
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::RealMismatch;
+using checklib::RealsWithin;
+
 #endif  // CHECKLIB_REAL_COMPARE_H_
 
 // ---- checklib/real_syntax.h ----
-}  // namespace checklib
 // The real-number syntax: an optional sign, decimal digits, an optional
 // fraction ("." and digits) and an optional exponent ("e" or "E", an optional
 // sign and digits). No "inf", "nan", hexadecimal form, bare dot or digits
@@ -1667,6 +1786,7 @@ ShortString RealMismatch(std::int32_t position, double output, double answer);
 
 #include <cstddef>
 #include <optional>
+
 namespace checklib {
 
 // The longest token ParseReal reads; a longer one is refused.
@@ -1678,18 +1798,24 @@ inline constexpr std::size_t MaxRealLength = 100000;
 // with the token's sign.
 std::optional<double> ParseReal(const unsigned char* token, std::size_t size);
 
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::MaxRealLength;
+using checklib::ParseReal;
+
 #endif  // CHECKLIB_REAL_SYNTAX_H_
 
 // ---- numfmt/numfmt.h ----
-}  // namespace checklib
 // Numbers as text for messages: signed 32-bit integers with a width, a base
 // and a fill character, 64-bit integers, and real numbers with a precision.
 #ifndef NUMFMT_NUMFMT_H_
 #define NUMFMT_NUMFMT_H_
 
 #include <cstdint>
-namespace checklib {
 
+
+namespace checklib {
 
 // Width 0 gives all digits and no fill; a width above the digit count pads
 // with fill in front of the sign; a smaller width keeps only the lowest
@@ -1718,6 +1844,16 @@ inline constexpr std::int16_t MaxRealPrecision = 150;
 // with "-" when its sign is set. The text is cut at 255 bytes.
 ShortString FormatReal(double value, std::int16_t precision);
 
+}  // namespace checklib
+
+// The manual's names, for a program that uses the library.
+using checklib::FormatInt;
+using checklib::FormatInt64;
+using checklib::FormatNumber;
+using checklib::FormatReal;
+using checklib::MaxRealPrecision;
+using checklib::ShortestReal;
+
 #endif  // NUMFMT_NUMFMT_H_
 
 // ---- checklib/checklib.h ----
@@ -1735,12 +1871,16 @@ ShortString FormatReal(double value, std::int16_t precision);
 
 // The checker itself, defined by its author; called once the streams are
 // open. Meant to end the run; if it returns, the run ends as Fail.
+void RunChecker();
 
 // An input or answer validator, defined by its author instead of
 // RunChecker: called once the streams are open, with the data to judge on
 // standard input (InputFile for an input validator, AnswerFile for an answer
 // validator). It ends the run in Finish, or returns when it found nothing
 // wrong, which is Finish(Ok): valid once the data has ended.
+void RunValidator();
+
+namespace checklib {
 
 // With CHECKLIB_ENGLISH defined before the include, the library's own
 // messages are English ("expected an integer, found \"x\"", "judge error")
@@ -1751,10 +1891,11 @@ inline const bool EnglishMessages = (UseEnglishMessages(), true);
 }  // namespace checklib_detail
 #endif
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_CHECKLIB_H_
 
 // ---- checklib/text/form.h ----
-}  // namespace checklib
 // What a program's form (native, a judge's checker, interactor, validator or
 // generator) does differently, as one constant table that its entry
 // installs before anything else. The library reads the installed table and
@@ -1765,8 +1906,9 @@ inline const bool EnglishMessages = (UseEnglishMessages(), true);
 
 #include <cstddef>
 #include <cstdint>
-namespace checklib {
 
+
+namespace checklib {
 
 class InputStream;
 class OutputStream;
@@ -1835,10 +1977,11 @@ inline void InstallForm(const Form& form) { RunForm = form; }
 
 }  // namespace checklib_detail
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_TEXT_FORM_H_
 
 // ---- checklib/text/utf8.h ----
-}  // namespace checklib
 // Text in the forms whose judges read UTF-8 (ICPC, CMS, DMOJ, the
 // validators and generators): a ShortString stays code page 866, a byte a
 // character, but a character the code page lacks is kept as its UTF-8
@@ -1847,8 +1990,9 @@ inline void InstallForm(const Form& form) { RunForm = form; }
 #define CHECKLIB_TEXT_UTF8_H_
 
 #include <cstddef>
-namespace checklib {
 
+
+namespace checklib {
 
 namespace checklib_detail {
 
@@ -1883,10 +2027,11 @@ inline ShortString FileText(const ShortString& bytes) {
 
 }  // namespace checklib_detail
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_TEXT_UTF8_H_
 
 // ---- platform/platform.h ----
-}  // namespace checklib
 // The only code that makes system calls: console, tone, files, arguments, exit.
 // Calls return a status and never print or end the process on their own.
 #ifndef PLATFORM_PLATFORM_H_
@@ -1896,6 +2041,7 @@ inline ShortString FileText(const ShortString& bytes) {
 
 #include <cstddef>
 #include <ctime>
+
 namespace checklib {
 
 namespace platform {
@@ -2038,10 +2184,11 @@ void SetExitHandler(ExitHandler handler);
 
 }  // namespace platform
 
+}  // namespace checklib
+
 #endif  // PLATFORM_PLATFORM_H_
 
 // ---- platform/console_buffer.h ----
-}  // namespace checklib
 // The console's line buffer, the same on every platform: a console line
 // goes out in one write, with fewer system calls, and stays whole when the
 // console is shared. Only the way bytes leave differs, in WriteConsoleOut.
@@ -2049,6 +2196,7 @@ void SetExitHandler(ExitHandler handler);
 #define PLATFORM_CONSOLE_BUFFER_H_
 
 #include <cstddef>
+
 namespace checklib {
 
 namespace platform {
@@ -2065,10 +2213,11 @@ void ClearConsole();
 
 }  // namespace platform
 
+}  // namespace checklib
+
 #endif  // PLATFORM_CONSOLE_BUFFER_H_
 
 // ---- checklib/judge/constraints.h ----
-}  // namespace checklib
 // The constraints file that BAPCtools asks a validator for with
 // --constraints_file PATH: the smallest and largest value each named bounded
 // read saw, and whether each bound was reached, one line a name.
@@ -2077,6 +2226,7 @@ void ClearConsole();
 
 #include <cstddef>
 #include <cstdint>
+
 namespace checklib {
 
 namespace checklib_detail {
@@ -2119,10 +2269,11 @@ extern std::uint64_t Lost;
 
 }  // namespace checklib_detail::constraints
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_CONSTRAINTS_H_
 
 // ---- checklib/read/stream_control.h ----
-}  // namespace checklib
 // The library's entries' hold on a stream's file: opening, attaching and
 // closing it are theirs, never a checker's, whose streams stay bound to the
 // files of the run.
@@ -2130,8 +2281,9 @@ extern std::uint64_t Lost;
 #define CHECKLIB_READ_STREAM_CONTROL_H_
 
 #include <cstdint>
-namespace checklib {
 
+
+namespace checklib {
 
 struct checklib_detail::StreamControl {
   static void Open(InputStream& stream, const char* fileName, FileRole role) {
@@ -2145,10 +2297,11 @@ struct checklib_detail::StreamControl {
   static std::uint64_t TokenStart(const InputStream& stream) { return stream.LastTokenStart(); }
 };
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_READ_STREAM_CONTROL_H_
 
 // ---- checklib/verdict/judge_state.h ----
-}  // namespace checklib
 // What a run keeps for its judge's report beyond the verdict: the judge's
 // arguments, the team's message, the score, the passes, the jury's lines.
 // The library's own; a checker sets them through judge_arguments.h alone.
@@ -2157,8 +2310,9 @@ struct checklib_detail::StreamControl {
 
 #include <cstddef>
 #include <cstdint>
-namespace checklib {
 
+
+namespace checklib {
 
 class InputStream;
 
@@ -2233,10 +2387,11 @@ extern bool Opened;
 
 }  // namespace checklib_detail
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_JUDGE_STATE_H_
 
 // ---- checklib/verdict/protocol.h ----
-}  // namespace checklib
 // What a program that speaks another judge's protocol is told: Finish hands
 // the settled outcome to its form's Reporter instead of the console, the
 // result file and the exit codes, and the reporter renders it.
@@ -2245,8 +2400,9 @@ extern bool Opened;
 
 #include <cstddef>
 #include <cstring>
-namespace checklib {
 
+
+namespace checklib {
 
 // In the library's own namespace, so that lookup by a setter's arguments
 // of the library's types never meets these.
@@ -2322,10 +2478,11 @@ inline void SayOnConsole(const char* text) { SayOnConsole(text, std::strlen(text
 
 }  // namespace checklib_detail
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_PROTOCOL_H_
 
 // ---- checklib/read/place.h ----
-}  // namespace checklib
 // Where a reading error stands: the line and column that the messages of
 // ruled streams, and of every stream in the forms that say where, name.
 #ifndef CHECKLIB_READ_PLACE_H_
@@ -2333,8 +2490,9 @@ inline void SayOnConsole(const char* text) { SayOnConsole(text, std::strlen(text
 
 #include <cstddef>
 #include <cstdint>
-namespace checklib {
 
+
+namespace checklib {
 
 namespace checklib_detail {
 
@@ -2356,10 +2514,11 @@ ShortString PlacedAt(const StreamFile& file, std::uint64_t place, const ShortStr
 
 }  // namespace checklib_detail
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_READ_PLACE_H_
 
 // ---- checklib/syntax/byte_scan.h ----
-}  // namespace checklib
 // The library's SSE2 scans over bytes, in one place: 16 bytes at a time, a
 // lane each, the lane set when the byte is in the scan's set. Without SSE2
 // the callers take their bytes one at a time.
@@ -2369,6 +2528,7 @@ ShortString PlacedAt(const StreamFile& file, std::uint64_t place, const ShortStr
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
 namespace checklib {
 
 #if defined(__SSE2__)
@@ -2407,10 +2567,11 @@ const unsigned char* SkipSet(const unsigned char* p, const unsigned char* end, L
 
 #endif  // __SSE2__
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_SYNTAX_BYTE_SCAN_H_
 
 // ---- checklib/syntax/plain_decimal.h ----
-}  // namespace checklib
 // The fast paths of the integer syntax: the common plain decimal token read
 // straight from a stream's buffer, one at a time or many on a line in bulk.
 // Each accepts only what the integer syntax accepts and leaves everything
@@ -2421,8 +2582,9 @@ const unsigned char* SkipSet(const unsigned char* p, const unsigned char* end, L
 
 #include <cstdint>
 #include <cstring>
-namespace checklib {
 
+
+namespace checklib {
 
 struct LongRun;
 
@@ -2597,10 +2759,11 @@ std::uint32_t BulkRead(const unsigned char* buffer, std::uint32_t block, std::ui
 
 }  // namespace plain_decimal
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_PLAIN_DECIMAL_H_
 
 // ---- checklib/syntax/integer_split.h ----
-}  // namespace checklib
 // The integer syntax's common part, for the parsers of each width. Internal
 // to the library.
 #ifndef CHECKLIB_INTEGER_SPLIT_H_
@@ -2609,6 +2772,7 @@ std::uint32_t BulkRead(const unsigned char* buffer, std::uint32_t block, std::ui
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+
 namespace checklib {
 
 namespace checklib_detail {
@@ -2630,12 +2794,16 @@ std::optional<IntegerToken> SplitInteger(const unsigned char* token, std::size_t
 
 }  // namespace checklib_detail
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_INTEGER_SPLIT_H_
 
 // ---- checklib/judge/start_up.h ----
 // Start-up from the command line.
 #ifndef CHECKLIB_START_UP_H_
 #define CHECKLIB_START_UP_H_
+
+namespace checklib {
 
 class InputStream;
 
@@ -2668,6 +2836,8 @@ const char* ProgramNameOr(const char* fallback);
 // never pass, so the run ends as Fail saying so. Never returns.
 [[noreturn]] void FinishWithoutVerdict();
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_START_UP_H_
 
 // ---- checklib/text/on_use.h ----
@@ -2677,22 +2847,26 @@ const char* ProgramNameOr(const char* fallback);
 #ifndef CHECKLIB_TEXT_ON_USE_H_
 #define CHECKLIB_TEXT_ON_USE_H_
 
+namespace checklib {
+
 #ifndef CHECKLIB_ON_USE
 #define CHECKLIB_ON_USE
 #endif
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_TEXT_ON_USE_H_
 
 // ---- checklib/judge/interaction.h ----
-}  // namespace checklib
 // The talk with a running submission, for the entries of interactors: the
 // submission's output is OutputFile, its input ContestantInput.
 #ifndef CHECKLIB_INTERACTION_H_
 #define CHECKLIB_INTERACTION_H_
 
 #include <cstddef>
-namespace checklib {
 
+
+namespace checklib {
 
 namespace checklib_detail {
 
@@ -2748,16 +2922,18 @@ extern Spill Spills[MaxContestants];
 
 }  // namespace checklib_detail::talk
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_INTERACTION_H_
 
 // ---- checklib/syntax/exact_decimal.h ----
-}  // namespace checklib
 // A decimal token against a double, exactly: for a value that rounds onto a
 // bound, whether its text stands past it. Internal to the library.
 #ifndef CHECKLIB_SYNTAX_EXACT_DECIMAL_H_
 #define CHECKLIB_SYNTAX_EXACT_DECIMAL_H_
 
 #include <string_view>
+
 namespace checklib {
 
 namespace checklib_detail {
@@ -2769,10 +2945,11 @@ int CompareExactly(std::string_view token, double bound);
 
 }  // namespace checklib_detail
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_SYNTAX_EXACT_DECIMAL_H_
 
 // ---- checklib/read/exact_integer.h ----
-}  // namespace checklib
 // The Exact rules' common integer read straight from a stream's buffer,
 // for the rules and for the bounded readers, which try it before they call
 // the rules. Internal to the library.
@@ -2780,8 +2957,9 @@ int CompareExactly(std::string_view token, double bound);
 #define CHECKLIB_READ_EXACT_INTEGER_H_
 
 #include <cstdint>
-namespace checklib {
 
+
+namespace checklib {
 
 namespace checklib_detail {
 
@@ -2818,10 +2996,11 @@ inline bool BoundedFastInteger(StreamState& state, std::int64_t min, std::int64_
 
 }  // namespace checklib_detail
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_READ_EXACT_INTEGER_H_
 
 // ---- checklib/syntax/format_syntax.h ----
-}  // namespace checklib
 // The package format's number grammar, as its default output validator
 // reads tokens, for the Format rules and the judges' token comparison alike.
 #ifndef CHECKLIB_SYNTAX_FORMAT_SYNTAX_H_
@@ -2829,6 +3008,7 @@ inline bool BoundedFastInteger(StreamState& state, std::int64_t min, std::int64_
 
 #include <cstddef>
 #include <string_view>
+
 namespace checklib {
 
 namespace checklib_detail {
@@ -2858,12 +3038,13 @@ inline bool IsFormatFloat(std::string_view t) {
 
 }  // namespace checklib_detail
 
+}  // namespace checklib
+
 #endif  // CHECKLIB_SYNTAX_FORMAT_SYNTAX_H_
 
 #if defined(CHECKLIB_GENERATOR)
 
 // ---- checklib/generator.h ----
-}  // namespace checklib
 // A generator of a package's test data, as BAPCtools' generators.yaml runs
 // one: the program writes the test's input to standard output (and, where
 // asked, its answer). Written as RunGenerator; the library brings main.
@@ -2872,12 +3053,14 @@ inline bool IsFormatFloat(std::string_view t) {
 
 #include <cstdint>
 #include <string_view>
-namespace checklib {
 
 
 // The generator itself, defined by its author; called once the arguments
 // are read and Random is seeded. It ends by returning; Finish(Fail, ...)
 // (or any verdict but Ok) is its own fault, exit 1.
+void RunGenerator();
+
+namespace checklib {
 
 // Seeded from the seed argument: the first argument that is no named one's,
 // or seed=S, -seed S or --seed S (0 when none is given, which the generator
@@ -2902,6 +3085,18 @@ std::int64_t IntegerArgument(std::string_view name, std::int64_t fallback);
 double RealArgument(std::string_view name, double fallback);
 std::string_view TextArgument(std::string_view name, std::string_view fallback);
 
+}  // namespace checklib
+
+// A generator's own names of the manual.
+using checklib::GeneratedAnswer;
+using checklib::GeneratedInput;
+using checklib::GeneratorArgument;
+using checklib::GeneratorArgumentCount;
+using checklib::IntegerArgument;
+using checklib::Random;
+using checklib::RealArgument;
+using checklib::TextArgument;
+
 #endif  // CHECKLIB_GENERATOR_H_
 
 #endif
@@ -2909,11 +3104,11 @@ std::string_view TextArgument(std::string_view name, std::string_view fallback);
 // ---- the sources ----
 
 // ---- checklib/text/short_string.cc ----
-}  // namespace checklib
 
 #include <cstring>
-namespace checklib {
 
+
+namespace checklib {
 
 ShortString ShortString::FromC(const char* text) {
   ShortString s{};
@@ -2943,7 +3138,11 @@ ShortString checklib_detail::PathName(const char* path, std::size_t size) {
 // In the smallest library, since every layer above asks it.
 checklib_detail::Form checklib_detail::RunForm = {};
 
+}  // namespace checklib
+
 // ---- numfmt/numfmt.cc ----
+
+namespace checklib {
 
 namespace {
 
@@ -2985,9 +3184,13 @@ ShortString FormatInt(std::int32_t value, std::int16_t width) {
   return FormatNumber(value, width, 10, ' ');
 }
 
+}  // namespace checklib
+
 // ---- numfmt/numfmt_int64.cc ----
 // Apart from the 32-bit integers, so that a program that shows no 64-bit
 // integer links none of this.
+
+namespace checklib {
 
 ShortString FormatInt64(std::int64_t value, std::int16_t width) {
   const bool negative = value < 0;
@@ -3010,8 +3213,9 @@ ShortString FormatInt64(std::int64_t value, std::int16_t width) {
   return text;
 }
 
-// ---- numfmt/numfmt_real.cc ----
 }  // namespace checklib
+
+// ---- numfmt/numfmt_real.cc ----
 // Apart from the integers, so that a program that shows no real number links
 // none of the real-number conversion. Built on the C library's correctly
 // rounded printf and strtod, which every program links anyway, rather than
@@ -3022,8 +3226,9 @@ ShortString FormatInt64(std::int64_t value, std::int16_t width) {
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-namespace checklib {
 
+
+namespace checklib {
 
 namespace {
 
@@ -3151,13 +3356,15 @@ ShortString FormatReal(double value, std::int16_t precision) {
   return out;
 }
 
-// ---- platform/console.cc ----
 }  // namespace checklib
+
+// ---- platform/console.cc ----
 // What both platforms share: the console's line buffer and the DOS screen's
 // glyphs for code page 866 text.
 #include <cstring>
-namespace checklib {
 
+
+namespace checklib {
 
 namespace platform {
 
@@ -3263,10 +3470,11 @@ void ConsoleText(const unsigned char* text, size_t size) {
 
 }  // namespace platform
 
+}  // namespace checklib
+
 #if defined(_WIN32)
 
 // ---- platform/windows.cc ----
-}  // namespace checklib
 // The platform layer on Windows: the same contract as on POSIX, over the
 // Win32 API. Descriptors are small integers into a table of handles, 0 to 2
 // being the standard handles, so that the rest of the system is unchanged.
@@ -3276,8 +3484,9 @@ void ConsoleText(const unsigned char* text, size_t size) {
 #include <cerrno>
 #include <cstring>
 #include <cwchar>
-namespace checklib {
 
+
+namespace checklib {
 
 namespace platform {
 
@@ -4024,10 +4233,11 @@ void Exit(int code) {
 
 }  // namespace platform
 
+}  // namespace checklib
+
 #else
 
 // ---- platform/posix.cc ----
-}  // namespace checklib
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -4040,8 +4250,9 @@ void Exit(int code) {
 #if defined(__linux__)
 #include <linux/kd.h>
 #endif
-namespace checklib {
 
+
+namespace checklib {
 
 namespace platform {
 
@@ -4284,10 +4495,14 @@ void Exit(int code) {
 
 }  // namespace platform
 
+}  // namespace checklib
+
 #endif
 
 // ---- checklib/text/compose.cc ----
 
+
+namespace checklib {
 
 namespace checklib_detail {
 
@@ -4348,9 +4563,13 @@ void AppendUnsigned(ShortString& message, std::uint64_t value) {
 
 }  // namespace checklib_detail
 
+}  // namespace checklib
+
 // ---- checklib/text/compose_real.cc ----
 // Apart from the rest of Compose, so that a checker that writes no real
 // links no real-number formatting.
+
+namespace checklib {
 
 namespace checklib_detail {
 
@@ -4361,8 +4580,9 @@ void AppendReal(ShortString& message, double value) {
 
 }  // namespace checklib_detail
 
-// ---- checklib/judge/constraints.cc ----
 }  // namespace checklib
+
+// ---- checklib/judge/constraints.cc ----
 // The values of bounded reads, for BAPCtools' `bt constraints`, in its file
 // format: "LOCATION NAME HAS_MIN HAS_MAX MIN MAX LOW HIGH".
 
@@ -4370,8 +4590,9 @@ void AppendReal(ShortString& message, double value) {
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
-namespace checklib {
 
+
+namespace checklib {
 
 namespace checklib_detail::constraints {
 
@@ -4543,17 +4764,19 @@ bool WriteConstraints() {
 
 }  // namespace checklib_detail
 
+}  // namespace checklib
+
 #if defined(CHECKLIB_ENGLISH)
 
 // ---- checklib/text/english.cc ----
-}  // namespace checklib
 // The library's own messages in English, for a program built to speak it:
 // the system's texts as Finish settled them, turned over in one place, so
 // that a program that keeps them links none of this.
 #include <cstring>
 #include <string_view>
-namespace checklib {
 
+
+namespace checklib {
 
 namespace {
 
@@ -4634,10 +4857,14 @@ void English(ShortString& name, ShortString& message) {
 
 void checklib_detail::UseEnglishMessages() { Translate = English; }
 
+}  // namespace checklib
+
 #endif
 
 // ---- checklib/verdict/finish.cc ----
 
+
+namespace checklib {
 
 namespace checklib_detail {
 ResultFileState ResultFile = {{}, "", false};
@@ -4805,8 +5032,9 @@ void Finish(Verdict verdict, const ShortString& message) {
   platform::Exit(verdict == Ok || ResultFileNamed() ? 0 : verdict);
 }
 
-// ---- checklib/read/input_stream.cc ----
 }  // namespace checklib
+
+// ---- checklib/read/input_stream.cc ----
 
 #include <algorithm>
 #include <climits>
@@ -4815,8 +5043,9 @@ void Finish(Verdict verdict, const ShortString& message) {
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-namespace checklib {
 
+
+namespace checklib {
 
 InputStream InputFile;
 InputStream OutputFile;
@@ -5083,9 +5312,13 @@ void InputStream::CloseFile() {
   (void)platform::Close(State.DataFile.Fd);
 }
 
+}  // namespace checklib
+
 // ---- checklib/syntax/integer_int64.cc ----
 // Apart from the 32-bit syntax, so that a checker that reads no 64-bit
 // integer links none of this.
+
+namespace checklib {
 
 std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t size) {
   constexpr std::uint64_t Top = std::uint64_t{1} << 63;
@@ -5096,8 +5329,12 @@ std::optional<std::int64_t> ParseInt64(const unsigned char* token, std::size_t s
   return static_cast<std::int64_t>(parts->Negative ? 0u - bits : bits);
 }
 
+}  // namespace checklib
+
 // ---- checklib/syntax/integer_syntax.cc ----
 
+
+namespace checklib {
 
 namespace {
 
@@ -5152,12 +5389,14 @@ std::optional<std::int32_t> ParseInteger(const unsigned char* token, std::size_t
   return static_cast<std::int32_t>(parts->Negative ? 0u - bits : bits);
 }
 
-// ---- checklib/judge/judge_arguments.cc ----
 }  // namespace checklib
 
-#include <cstring>
-namespace checklib {
+// ---- checklib/judge/judge_arguments.cc ----
 
+#include <cstring>
+
+
+namespace checklib {
 
 namespace checklib_detail::arguments {
 
@@ -5239,9 +5478,13 @@ int PassNumber() {
   return passes.Number;
 }
 
+}  // namespace checklib
+
 // ---- checklib/judge/judged_streams.cc ----
 // A validator's streams, apart from the start-up of the others, so that a
 // checker links none of the rules they are read by.
+
+namespace checklib {
 
 void checklib_detail::OpenJudgedStreams(InputStream& judged, const char* input) {
   for (InputStream* stream : {&InputFile, &OutputFile, &AnswerFile}) {
@@ -5258,13 +5501,15 @@ void checklib_detail::OpenJudgedStreams(InputStream& judged, const char* input) 
   judged.SetRules(ReadRules::Exact);
 }
 
-// ---- checklib/verdict/judge_lines.cc ----
 }  // namespace checklib
+
+// ---- checklib/verdict/judge_lines.cc ----
 // The jury's own lines, kept apart so that a program that adds none links
 // neither them nor their room.
 #include <cstring>
-namespace checklib {
 
+
+namespace checklib {
 
 namespace {
 
@@ -5309,14 +5554,16 @@ void AddJudgeMessage(const ShortString& line) {
   Lines[Size++] = '\n';
 }
 
-// ---- checklib/judge/judge_flags.cc ----
 }  // namespace checklib
+
+// ---- checklib/judge/judge_flags.cc ----
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-namespace checklib {
 
+
+namespace checklib {
 
 namespace {
 
@@ -5401,12 +5648,14 @@ JudgeFlags ReadJudgeFlags(ArgumentReader own, std::string_view builtIn) {
   return flags;
 }
 
-// ---- checklib/write/output_stream.cc ----
 }  // namespace checklib
 
-#include <cstring>
-namespace checklib {
+// ---- checklib/write/output_stream.cc ----
 
+#include <cstring>
+
+
+namespace checklib {
 
 namespace {
 
@@ -5511,9 +5760,13 @@ void OutputStream::Flush() {
   if (!Send(s, s.Buffer, size)) Failed(*this);
 }
 
+}  // namespace checklib
+
 // ---- checklib/judge/pass_data.cc ----
 // What the pass before kept, apart from the rest so that a checker that
 // never reads it links none of it.
+
+namespace checklib {
 
 namespace checklib_detail::pass_data {
 // Constant-initialized: nothing of it is touched before the first call.
@@ -5544,12 +5797,14 @@ InputStream& PassData() {
   return stream;
 }
 
-// ---- checklib/judge/interaction.cc ----
 }  // namespace checklib
 
-#include <cstdlib>
-namespace checklib {
+// ---- checklib/judge/interaction.cc ----
 
+#include <cstdlib>
+
+
+namespace checklib {
 
 OutputStream ContestantInput;
 
@@ -5749,13 +6004,15 @@ void StartTalks(int count, const int* fromFds, const char* const* fromNames, con
 
 }  // namespace checklib_detail
 
-// ---- checklib/syntax/plain_decimal.cc ----
 }  // namespace checklib
+
+// ---- checklib/syntax/plain_decimal.cc ----
 
 #if defined(__SSE2__)
 #include <cpuid.h>
 #include <immintrin.h>
 #endif
+
 namespace checklib {
 
 namespace plain_decimal {
@@ -6027,12 +6284,14 @@ std::uint32_t BulkRead(const unsigned char*, std::uint32_t block, std::uint32_t,
 
 }  // namespace plain_decimal
 
-// ---- checklib/verdict/protocol.cc ----
 }  // namespace checklib
 
-#include <cstring>
-namespace checklib {
+// ---- checklib/verdict/protocol.cc ----
 
+#include <cstring>
+
+
+namespace checklib {
 
 bool (*checklib_detail::WriteJudgeLines)(int fd) = nullptr;
 
@@ -6097,7 +6356,11 @@ ReportLine RenderText(const ShortString& text) {
 
 }  // namespace checklib_detail
 
+}  // namespace checklib
+
 // ---- checklib/verdict/score.cc ----
+
+namespace checklib {
 
 void FinishScore(double score, const ShortString& message) {
   if (!(score >= 0 && score <= 1)) Finish(Fail, Compose(text::ScoreOutOfRange, score));
@@ -6140,7 +6403,11 @@ void FinishPass(const ShortString& message) {
   Finish(Ok, message);
 }
 
+}  // namespace checklib
+
 // ---- checklib/text/quote_text.cc ----
+
+namespace checklib {
 
 namespace {
 
@@ -6216,9 +6483,13 @@ ShortString QuoteText(std::string_view text, std::size_t limit) {
   return Compose(shown, at < text.size() ? "...\"" : "\"");
 }
 
+}  // namespace checklib
+
 // ---- checklib/text/utf8_char.cc ----
 // UTF-8 characters one at a time, for the quoting of tokens and for the
 // forms whose judges read UTF-8: a file of its own, linked by those alone.
+
+namespace checklib {
 
 std::size_t checklib_detail::Utf8Length(const unsigned char* text, std::size_t size,
                                         std::size_t at) {
@@ -6249,9 +6520,13 @@ bool checklib_detail::Utf8Invisible(unsigned point) {
          point == 0xFEFF || (point >= 0xFFF9 && point <= 0xFFFB);
 }
 
+}  // namespace checklib
+
 // ---- checklib/text/utf8_text.cc ----
 // A text as the forms whose judges read UTF-8 keep it, in a file of its own
 // that only those forms link.
+
+namespace checklib {
 
 std::size_t checklib_detail::AppendUtf8Text(ShortString& message, const unsigned char* bytes,
                                             std::size_t size) {
@@ -6292,14 +6567,16 @@ std::size_t checklib_detail::AppendUtf8Text(ShortString& message, const unsigned
   return at;
 }
 
-// ---- checklib/write/random.cc ----
 }  // namespace checklib
+
+// ---- checklib/write/random.cc ----
 
 #include <algorithm>
 #include <cmath>
 #include <set>
-namespace checklib {
 
+
+namespace checklib {
 
 namespace checklib_detail::random {
 
@@ -6832,13 +7109,15 @@ CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::Dag(std::int32_t n
   return edges;
 }
 
-// ---- checklib/syntax/real_compare.cc ----
 }  // namespace checklib
+
+// ---- checklib/syntax/real_compare.cc ----
 
 #include <cmath>
 #include <limits>
-namespace checklib {
 
+
+namespace checklib {
 
 bool RealsWithin(double output, double answer, double epsilon) {
   if (output == answer) return true;
@@ -6868,8 +7147,9 @@ ShortString RealMismatch(std::int32_t position, double output, double answer) {
          FormatReal(output, ShortestReal) + text::Versus + FormatReal(answer, ShortestReal);
 }
 
-// ---- checklib/syntax/real_syntax.cc ----
 }  // namespace checklib
+
+// ---- checklib/syntax/real_syntax.cc ----
 
 #include <cerrno>
 #include <charconv>
@@ -6877,6 +7157,7 @@ ShortString RealMismatch(std::int32_t position, double output, double answer) {
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+
 namespace checklib {
 
 namespace {
@@ -6966,16 +7247,18 @@ std::optional<double> ParseReal(const unsigned char* token, std::size_t size) {
   return value;
 }
 
-// ---- checklib/syntax/exact_decimal.cc ----
 }  // namespace checklib
+
+// ---- checklib/syntax/exact_decimal.cc ----
 // Exact comparison of a decimal text with a double, apart from the rest so
 // that only a program with bounded reals links it.
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-namespace checklib {
 
+
+namespace checklib {
 
 // The sign of the token's exact decimal value less the double's exact
 // value, both finite: for a value that rounds onto a bound, whether the
@@ -7070,8 +7353,12 @@ int checklib_detail::CompareExactly(std::string_view t, double bound) {
   return tokenSign * order;
 }
 
+}  // namespace checklib
+
 // ---- checklib/judge/start_up.cc ----
 
+
+namespace checklib {
 
 void StartUp() {
   const int count = platform::ArgumentCount();
@@ -7121,12 +7408,14 @@ const char* ProgramNameOr(const char* fallback) {
   return *name != '\0' ? name : fallback;
 }
 
-// ---- checklib/read/stream_int64.cc ----
 }  // namespace checklib
+
+// ---- checklib/read/stream_int64.cc ----
 // The stream's 64-bit integers, with bounds and in strict decimal.
 #include <climits>
-namespace checklib {
 
+
+namespace checklib {
 
 namespace checklib_detail::int64_reads {
 
@@ -7226,13 +7515,15 @@ std::int64_t checklib_detail::BoundedInteger(InputStream& stream, const Bounds& 
   return wide ? stream.ReadInt64() : stream.ReadLong();
 }
 
-// ---- checklib/read/stream_interactive.cc ----
 }  // namespace checklib
+
+// ---- checklib/read/stream_interactive.cc ----
 // What only a talk with a running submission uses of the stream, apart from
 // the rest so that a checker that talks with none links none of it.
 #include <cstring>
-namespace checklib {
 
+
+namespace checklib {
 
 using checklib_detail::StreamBufferSize;
 using checklib_detail::StreamFile;
@@ -7280,14 +7571,16 @@ std::size_t checklib_detail::PutAhead(InputStream& stream, const unsigned char* 
   return taken;
 }
 
-// ---- checklib/read/stream_ahead.cc ----
 }  // namespace checklib
+
+// ---- checklib/read/stream_ahead.cc ----
 // Reading ahead into the free end of a stream's buffer, for a talk with a
 // running submission and for a long text read whole: apart from the rest,
 // so that a program that does neither links none of it.
 #include <cstring>
-namespace checklib {
 
+
+namespace checklib {
 
 using checklib_detail::StreamBufferSize;
 using checklib_detail::StreamFile;
@@ -7315,8 +7608,9 @@ int checklib_detail::ReadAhead(InputStream& stream) {
   return 1;
 }
 
-// ---- checklib/read/stream_place.cc ----
 }  // namespace checklib
+
+// ---- checklib/read/stream_place.cc ----
 // The place in a reading error's message, and the count of lines it comes
 // from: linked by the programs whose streams say where, the ruled ones and
 // those of the forms that say it.
@@ -7325,8 +7619,9 @@ int checklib_detail::ReadAhead(InputStream& stream) {
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-namespace checklib {
 
+
+namespace checklib {
 
 checklib_detail::LineEnds checklib_detail::CountLineEnds(const unsigned char* bytes,
                                                          std::size_t size) {
@@ -7413,12 +7708,14 @@ std::uint64_t InputStream::LastTokenStart() const {
   return State.DataFile.Offset + p;
 }
 
-// ---- checklib/read/stream_long_range.cc ----
 }  // namespace checklib
+
+// ---- checklib/read/stream_long_range.cc ----
 // ReadLong with bounds.
 #include <climits>
-namespace checklib {
 
+
+namespace checklib {
 
 std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, ValueName name) {
   std::int64_t fast;
@@ -7439,10 +7736,14 @@ std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, ValueName
   return value;
 }
 
+}  // namespace checklib
+
 // ---- checklib/read/stream_range.cc ----
 // What every bounded read ends the run with, in a file of its own: each
 // bounded read is in its own file too, so that a program links only those it
 // calls.
+
+namespace checklib {
 
 // Null but while a validator records its values for a constraints file.
 const checklib_detail::ConstraintRecorder* checklib_detail::Constraints = nullptr;
@@ -7454,9 +7755,13 @@ void InputStream::OutOfRange(ValueName name, const ShortString& value, const Sho
                    text::CloseBracket));
 }
 
+}  // namespace checklib
+
 // ---- checklib/read/stream_real_range.cc ----
 // ReadReal with bounds, apart from ReadReal so that a checker that reads
 // reals without bounds links no real-number formatting.
+
+namespace checklib {
 
 namespace {
 
@@ -7514,9 +7819,13 @@ double InputStream::BoundedReal(double value, double min, double max, ValueName 
   return value;
 }
 
+}  // namespace checklib
+
 // ---- checklib/read/stream_reals.cc ----
 // The stream's real-number reads, apart from the rest of the stream so that
 // a checker that reads no real links no real-number code.
+
+namespace checklib {
 
 double InputStream::ReadReal() {
   if (State.Rules != nullptr) return State.Rules->Real(*this);
@@ -7526,8 +7835,9 @@ double InputStream::ReadReal() {
   return *value;
 }
 
-// ---- checklib/read/stream_rules.cc ----
 }  // namespace checklib
+
+// ---- checklib/read/stream_rules.cc ----
 // The Exact and Format rules' readers, which a stream takes in place of the
 // classic ones once SetRules names them, and the readers that only rules
 // give a meaning to.
@@ -7536,8 +7846,9 @@ double InputStream::ReadReal() {
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-namespace checklib {
 
+
+namespace checklib {
 
 namespace checklib_detail::rules {
 
@@ -8169,16 +8480,18 @@ std::string_view InputStream::ReadLine(std::size_t minLength, std::size_t maxLen
   return line;
 }
 
-// ---- checklib/read/stream_edges.cc ----
 }  // namespace checklib
+
+// ---- checklib/read/stream_edges.cc ----
 // A graph's edges read and checked, with the first edge at fault named
 // where it stands; apart from the rest, so that only a validator that reads
 // edges links it.
 #include <algorithm>
 #include <numeric>
 #include <vector>
-namespace checklib {
 
+
+namespace checklib {
 
 namespace checklib_detail::edges {
 
@@ -8333,14 +8646,16 @@ CHECKLIB_ON_USE std::vector<std::pair<std::int32_t, std::int32_t>> InputStream::
   return edges;
 }
 
-// ---- checklib/read/stream_sequence.cc ----
 }  // namespace checklib
+
+// ---- checklib/read/stream_sequence.cc ----
 // Many integers in one call, with what the sequence asks of them; apart
 // from the rest, so that only a program that reads sequences links it.
 #include <algorithm>
 #include <vector>
-namespace checklib {
 
+
+namespace checklib {
 
 namespace checklib_detail::sequence {
 
@@ -8477,14 +8792,16 @@ void InputStream::ReadInt64s(std::int64_t* items, std::size_t count, std::int64_
   ReadSequence(*this, items, count, min, max, name, sequence);
 }
 
-// ---- checklib/read/stream_text.cc ----
 }  // namespace checklib
+
+// ---- checklib/read/stream_text.cc ----
 // The stream's words and lines of any length up to MaxTextLength, in
 // buffers of static storage for the three files: no heap, and no page of
 // them touched until a text is read.
 #include <cstring>
-namespace checklib {
 
+
+namespace checklib {
 
 namespace {
 
@@ -8596,6 +8913,8 @@ std::size_t InputStream::ReadOneOf(std::initializer_list<std::string_view> words
   FinishAt(checklib_detail::TokenPlace, WrongFormat, message);
 }
 
+}  // namespace checklib
+
 #if defined(CHECKLIB_INPUT_VALIDATOR) || defined(CHECKLIB_ANSWER_VALIDATOR)
 
 // ---- entry/validator.cc ----
@@ -8607,6 +8926,8 @@ std::size_t InputStream::ReadOneOf(std::initializer_list<std::string_view> words
 // returned, and the data has ended. Exit 43 when it is not, with the reason
 // on standard error. A fault of the validator's own (Fail: a bad argument, a
 // missing input file) exits 1, saying so on standard error.
+
+namespace checklib {
 
 // The protocol's plumbing, which lives in the library's own namespace.
 namespace {
@@ -8680,10 +9001,12 @@ int EntryMain(int argc, char** argv) {
   Finish(Ok, ShortString{});
 }
 
+}  // namespace checklib
+
+
 #elif defined(CHECKLIB_GENERATOR)
 
 // ---- entry/generator.cc ----
-}  // namespace checklib
 // The generators' entry, as BAPCtools' generators.yaml runs a generator:
 //   generator [seed] [arguments ...] > testcase.in
 // A generator that finishes writes its streams and exits 0; one that ends in
@@ -8695,8 +9018,9 @@ int EntryMain(int argc, char** argv) {
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-namespace checklib {
 
+
+namespace checklib {
 
 // The protocol's plumbing, which lives in the library's own namespace.
 namespace {
@@ -8932,6 +9256,9 @@ int EntryMain(int argc, char** argv) {
   Finish(Ok, ShortString{});
 }
 
+}  // namespace checklib
+
+
 #elif defined(CHECKLIB_NATIVE)
 
 // ---- entry/native.cc ----
@@ -8941,6 +9268,8 @@ int EntryMain(int argc, char** argv) {
 // Built as an interactor (CHECKLIB_INTERACTOR): interactor INPUT-FILE
 // ANSWER-FILE [Result_File], the solution's output on standard input and its
 // input on standard output, the verdict reported as the checker's.
+
+namespace checklib {
 
 namespace {
 
@@ -8975,10 +9304,12 @@ int EntryMain(int argc, char** argv) {
   FinishWithoutVerdict();
 }
 
+}  // namespace checklib
+
+
 #elif defined(CHECKLIB_CMS)
 
 // ---- entry/cms.cc ----
-}  // namespace checklib
 // The CMS entry: any checker in the checker protocol of CMS.
 //   checker-cms input correct_output contestant_output [batch|outputonly]
 // Built as an interactor (CHECKLIB_INTERACTOR), a Communication task's
@@ -8987,8 +9318,9 @@ int EntryMain(int argc, char** argv) {
 // message to standard error; a failure of the check itself exits 1, so that
 // the judge reports the evaluation as failed.
 #include <cstring>
-namespace checklib {
 
+
+namespace checklib {
 
 // The protocol's plumbing, which lives in the library's own namespace.
 namespace {
@@ -9154,10 +9486,12 @@ int EntryMain(int argc, char** argv) {
   FinishWithoutVerdict();
 }
 
+}  // namespace checklib
+
+
 #elif defined(CHECKLIB_DMOJ)
 
 // ---- entry/dmoj.cc ----
-}  // namespace checklib
 // The DMOJ entry: any checker as a DMOJ bridged checker of the coci type.
 //   checker-dmoj input_file output_file answer_file
 // Built as an interactor (CHECKLIB_INTERACTOR), DMOJ's interactor:
@@ -9173,8 +9507,9 @@ int EntryMain(int argc, char** argv) {
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-namespace checklib {
 
+
+namespace checklib {
 
 // The protocol's plumbing, which lives in the library's own namespace.
 namespace {
@@ -9344,10 +9679,12 @@ int EntryMain(int argc, char** argv) {
   FinishWithoutVerdict();
 }
 
+}  // namespace checklib
+
+
 #else
 
 // ---- entry/icpc.cc ----
-}  // namespace checklib
 // The ICPC-style entry: any checker as an output validator of those judges.
 //   checker-icpc judge_input judge_answer feedback_dir [flags ...] < team_output
 // For an interactive problem also > team_input: an interactor is the same
@@ -9358,8 +9695,9 @@ int EntryMain(int argc, char** argv) {
 // judgemessage.txt; a team message goes to teammessage.txt and a partial
 // score to score_multiplier.txt.
 #include <cstring>
-namespace checklib {
 
+
+namespace checklib {
 
 // The protocol's plumbing, which lives in the library's own namespace.
 namespace {
@@ -9731,12 +10069,14 @@ int EntryMain(int argc, char** argv) {
   FinishWithoutVerdict();
 }
 
+}  // namespace checklib
+
+
 #endif
 
 #if defined(CHECKLIB_SELFTEST)
 
 // ---- entry/selftest.cc ----
-}  // namespace checklib
 // The self-test of a package's own validator: the validator's source built
 // with CHECKLIB_SELFTEST is this program instead of the validator.
 //   selftest DATA [--found DIR] [--seconds N]
@@ -9771,8 +10111,9 @@ int EntryMain(int argc, char** argv) {
 #include <unordered_map>
 #include <utility>
 #include <vector>
-namespace checklib {
 
+
+namespace checklib {
 
 int EntryMain(int argc, char** argv);
 
@@ -10858,100 +11199,11 @@ int Main(int argc, char** argv) {
 
 int SelfTestMain(int argc, char** argv) { return checklib_detail::selftest::Main(argc, argv); }
 
-#endif
-
 }  // namespace checklib
 
-// ---- the library's names ----
-using checklib::Verdict;
-using checklib::Ok;
-using checklib::WrongAnswer;
-using checklib::WrongFormat;
-using checklib::Fail;
-using checklib::ExtraData;
-using checklib::FileRole;
-using checklib::Input;
-using checklib::Output;
-using checklib::Answer;
-using checklib::ReadRules;
-using checklib::EndMarker;
-using checklib::ShortString;
-using checklib::CharSet;
-using checklib::Blanks;
-using checklib::TokenStops;
-using checklib::LineBlanks;
-using checklib::LineEnds;
-using checklib::Compose;
-using checklib::QuoteText;
-using checklib::ValueName;
-using checklib::LetterCase;
-using checklib::ExactCase;
-using checklib::AnyCase;
-using checklib::EqualIgnoringCase;
-using checklib::SameText;
-using checklib::FormatNumber;
-using checklib::FormatInt;
-using checklib::FormatInt64;
-using checklib::ShortestReal;
-using checklib::MaxRealPrecision;
-using checklib::FormatReal;
-using checklib::ResultFileName;
-using checklib::Finish;
-using checklib::Expect;
-using checklib::LongRun;
-using checklib::Sequence;
-using checklib::InputStream;
-using checklib::MaxTextLength;
-using checklib::InputFile;
-using checklib::OutputFile;
-using checklib::AnswerFile;
-using checklib::ParseInteger;
-using checklib::ParseInt64;
-using checklib::JudgeArgumentCount;
-using checklib::JudgeArgument;
-using checklib::SetDiffPosition;
-using checklib::SetTeamMessage;
-using checklib::AddJudgeMessage;
-using checklib::FinishScore;
-using checklib::FinishPoints;
-using checklib::FinishPass;
-using checklib::PassNumber;
-using checklib::SetPassLimit;
-using checklib::FeedbackFile;
-using checklib::JudgeFlags;
-using checklib::ArgumentReader;
-using checklib::ReadJudgeFlags;
-using checklib::OutputStream;
-using checklib::NextPassInput;
-using checklib::NextPassData;
-using checklib::PassData;
-using checklib::ContestantInput;
-using checklib::MaxContestants;
-using checklib::ContestantStreams;
-using checklib::ContestantCount;
-using checklib::Contestant;
-using checklib::RandomSource;
-using checklib::MaxRealLength;
-using checklib::ParseReal;
-using checklib::RealsWithin;
-using checklib::RealMismatch;
-using checklib::GraphRule;
-namespace text = checklib::text;
-namespace cp866 {
-using checklib::cp866::Encode;
-using checklib::cp866::FromCodePoint;
-}  // namespace cp866
-#if defined(CHECKLIB_GENERATOR)
-using checklib::Random;
-using checklib::GeneratedInput;
-using checklib::GeneratedAnswer;
-using checklib::GeneratorArgumentCount;
-using checklib::GeneratorArgument;
-using checklib::IntegerArgument;
-using checklib::RealArgument;
-using checklib::TextArgument;
 #endif
 
+// ---- the program ----
 #if defined(CHECKLIB_SELFTEST)
 int main(int argc, char** argv) { return checklib::SelfTestMain(argc, argv); }
 #else
