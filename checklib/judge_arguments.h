@@ -89,8 +89,8 @@ void SetPassLimit(int passes);
 namespace checklib_detail {
 
 // FeedbackFile's folder: its path without trailing separators, its length
-// and the separator that joins a name to it; a null path in the forms with
-// no such folder. Ends the run as Fail unless the name is a file of the
+// and the separator that joins a name to it; null in the forms with no such
+// folder. Ends the run as Fail unless the name is a file of the
 // folder's own that the library does not write: no separator, no "." or
 // "..", none of the judge's files (judgemessage.txt, score.txt,
 // nextpass.in, ...) nor the library's records.
@@ -99,7 +99,7 @@ struct FolderPath {
   std::size_t Length;
   char Separator;
 };
-FolderPath FeedbackFolderFor(std::string_view name);
+const FolderPath* FeedbackFolderFor(std::string_view name);
 
 }  // namespace checklib_detail
 
@@ -111,8 +111,9 @@ FolderPath FeedbackFolderFor(std::string_view name);
 // records) ends the run as Fail. Inline, so that a program that never asks
 // builds no string.
 inline std::string FeedbackFile(std::string_view name) {
-  const checklib_detail::FolderPath folder = checklib_detail::FeedbackFolderFor(name);
-  if (folder.Path == nullptr) return {};
+  const checklib_detail::FolderPath* const found = checklib_detail::FeedbackFolderFor(name);
+  if (found == nullptr) return {};
+  const checklib_detail::FolderPath& folder = *found;
   std::string path(folder.Path, folder.Length);
   path += folder.Separator;
   path += name;

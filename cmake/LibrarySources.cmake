@@ -9,7 +9,7 @@ set(CHECKLIB_PLATFORM_WINDOWS platform/windows.cc)
 set(CHECKLIB_BASE_SOURCES checklib/text/short_string.cc)
 set(CHECKLIB_NUMFMT_SOURCES numfmt/numfmt.cc numfmt/numfmt_int64.cc numfmt/numfmt_real.cc)
 set(CHECKLIB_SOURCES
-  checklib/text/compose.cc checklib/text/compose_real.cc checklib/judge/constraints.cc
+  checklib/text/form.cc checklib/text/compose.cc checklib/text/compose_real.cc checklib/judge/constraints.cc
   checklib/text/english.cc checklib/verdict/finish.cc checklib/read/input_stream.cc
   checklib/syntax/integer_int64.cc checklib/syntax/integer_syntax.cc
   checklib/judge/judge_arguments.cc checklib/judge/judged_streams.cc
@@ -18,7 +18,7 @@ set(CHECKLIB_SOURCES
   checklib/verdict/protocol.cc checklib/verdict/score.cc checklib/text/quote_text.cc
   checklib/text/utf8_char.cc checklib/text/utf8_text.cc checklib/write/random.cc
   checklib/syntax/real_compare.cc checklib/syntax/real_syntax.cc
-  checklib/syntax/exact_decimal.cc checklib/judge/start_up.cc checklib/read/stream_int64.cc
+  checklib/syntax/exact_decimal.cc checklib/syntax/format_syntax.cc checklib/judge/start_up.cc checklib/read/stream_int64.cc
   checklib/read/stream_interactive.cc checklib/read/stream_ahead.cc
   checklib/read/stream_place.cc checklib/read/stream_long_range.cc
   checklib/read/stream_range.cc checklib/read/stream_real_range.cc

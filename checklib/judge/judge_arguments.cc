@@ -43,8 +43,8 @@ void SetJudgeArguments(int first, int count, bool flags) {
 
 bool JudgeArgumentsAreFlags() { return arguments::ArgumentsAreFlags; }
 
-FolderPath FeedbackFolderFor(std::string_view name) {
-  if (FeedbackFolder.Path == nullptr) return FeedbackFolder;
+const FolderPath* FeedbackFolderFor(std::string_view name) {
+  if (FeedbackFolder.Path == nullptr) return nullptr;
   // What the library writes there itself: a checker's own file of that name
   // would be overwritten, or would stand for the library's word.
   static constexpr std::string_view Own[] = {
@@ -58,7 +58,7 @@ FolderPath FeedbackFolderFor(std::string_view name) {
     Finish(Fail,
            Compose("FeedbackFile: not a name for a file of the checker's own: \"", name, '"'));
   }
-  return FeedbackFolder;
+  return &FeedbackFolder;
 }
 
 const char* ConstraintsPath() {

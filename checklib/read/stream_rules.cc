@@ -164,8 +164,8 @@ const SetRanges& RangesOf(const CharSet& set) {
 #if defined(__SSE2__)
 // InSet's scan for a set of N ranges.
 template <std::size_t N>
-const unsigned char* InRanges(const unsigned char* q, const unsigned char* end,
-                              const SetRanges& ranges) {
+[[gnu::noinline]] const unsigned char* InRanges(const unsigned char* q, const unsigned char* end,
+                                                const SetRanges& ranges) {
   __m128i low[N], width[N];
   for (std::size_t i = 0; i < N; ++i) {
     low[i] = _mm_set1_epi8(static_cast<char>(ranges.Low[i]));

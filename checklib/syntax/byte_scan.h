@@ -27,7 +27,8 @@ inline __m128i InRange(__m128i bytes, __m128i low, __m128i width) {
 // while every lane is set, then 16. Stops short of end by up to 15 bytes
 // when all are in the set, for the caller to take one at a time.
 template <typename Lanes>
-const unsigned char* SkipSet(const unsigned char* p, const unsigned char* end, Lanes in) {
+[[gnu::always_inline]] inline const unsigned char* SkipSet(const unsigned char* p,
+                                                           const unsigned char* end, Lanes in) {
   while (end - p >= 64) {
     const __m128i all =
         _mm_and_si128(_mm_and_si128(in(p), in(p + 16)), _mm_and_si128(in(p + 32), in(p + 48)));

@@ -76,7 +76,8 @@ inline constexpr Form NativeForm{};
 // own. A copy, so that asking a slot costs what a global's load does.
 extern Form RunForm;
 inline const Form& CurrentForm() { return RunForm; }
-inline void InstallForm(const Form& form) { RunForm = form; }
+// Out of line: a copy of the table is many moves, and a program makes one.
+void InstallForm(const Form& form);
 
 }  // namespace checklib_detail
 

@@ -19,8 +19,9 @@ const checklib_detail::OutputBinding* BindingOf(const OutputStream& stream) {
   return nullptr;
 }
 
-// Ends the run unless the stream's owner lets it go on dropping.
-void Failed(OutputStream& stream) {
+// Ends the run unless the stream's owner lets it go on dropping. Out of
+// line: the writers' common path carries only its call.
+[[gnu::noinline]] void Failed(OutputStream& stream) {
   checklib_detail::OutputState& s = checklib_detail::StateOf(stream);
   const checklib_detail::OutputBinding* binding = BindingOf(stream);
   void (*const failed)() = s.Failed != nullptr  ? s.Failed

@@ -1183,8 +1183,8 @@ void SetPassLimit(int passes);
 namespace checklib_detail {
 
 // FeedbackFile's folder: its path without trailing separators, its length
-// and the separator that joins a name to it; a null path in the forms with
-// no such folder. Ends the run as Fail unless the name is a file of the
+// and the separator that joins a name to it; null in the forms with no such
+// folder. Ends the run as Fail unless the name is a file of the
 // folder's own that the library does not write: no separator, no "." or
 // "..", none of the judge's files (judgemessage.txt, score.txt,
 // nextpass.in, ...) nor the library's records.
@@ -1193,7 +1193,7 @@ struct FolderPath {
   std::size_t Length;
   char Separator;
 };
-FolderPath FeedbackFolderFor(std::string_view name);
+const FolderPath* FeedbackFolderFor(std::string_view name);
 
 }  // namespace checklib_detail
 
@@ -1205,8 +1205,9 @@ FolderPath FeedbackFolderFor(std::string_view name);
 // records) ends the run as Fail. Inline, so that a program that never asks
 // builds no string.
 inline std::string FeedbackFile(std::string_view name) {
-  const checklib_detail::FolderPath folder = checklib_detail::FeedbackFolderFor(name);
-  if (folder.Path == nullptr) return {};
+  const checklib_detail::FolderPath* const found = checklib_detail::FeedbackFolderFor(name);
+  if (found == nullptr) return {};
+  const checklib_detail::FolderPath& folder = *found;
   std::string path(folder.Path, folder.Length);
   path += folder.Separator;
   path += name;
@@ -1973,7 +1974,8 @@ inline constexpr Form NativeForm{};
 // own. A copy, so that asking a slot costs what a global's load does.
 extern Form RunForm;
 inline const Form& CurrentForm() { return RunForm; }
-inline void InstallForm(const Form& form) { RunForm = form; }
+// Out of line: a copy of the table is many moves, and a program makes one.
+void InstallForm(const Form& form);
 
 }  // namespace checklib_detail
 
@@ -2216,6 +2218,23 @@ void ClearConsole();
 }  // namespace checklib
 
 #endif  // PLATFORM_CONSOLE_BUFFER_H_
+
+// ---- checklib/text/on_use.h ----
+// What a program does not call of the library it does not hold: a static
+// library leaves such functions out by their sections, and the one-file
+// header, which a program compiles whole, by defining them inline there.
+#ifndef CHECKLIB_TEXT_ON_USE_H_
+#define CHECKLIB_TEXT_ON_USE_H_
+
+namespace checklib {
+
+#ifndef CHECKLIB_ON_USE
+#define CHECKLIB_ON_USE
+#endif
+
+}  // namespace checklib
+
+#endif  // CHECKLIB_TEXT_ON_USE_H_
 
 // ---- checklib/judge/constraints.h ----
 // The constraints file that BAPCtools asks a validator for with
@@ -2548,7 +2567,8 @@ inline __m128i InRange(__m128i bytes, __m128i low, __m128i width) {
 // while every lane is set, then 16. Stops short of end by up to 15 bytes
 // when all are in the set, for the caller to take one at a time.
 template <typename Lanes>
-const unsigned char* SkipSet(const unsigned char* p, const unsigned char* end, Lanes in) {
+[[gnu::always_inline]] inline const unsigned char* SkipSet(const unsigned char* p,
+                                                           const unsigned char* end, Lanes in) {
   while (end - p >= 64) {
     const __m128i all =
         _mm_and_si128(_mm_and_si128(in(p), in(p + 16)), _mm_and_si128(in(p + 32), in(p + 48)));
@@ -2840,23 +2860,6 @@ const char* ProgramNameOr(const char* fallback);
 
 #endif  // CHECKLIB_START_UP_H_
 
-// ---- checklib/text/on_use.h ----
-// What a program does not call of the library it does not hold: a static
-// library leaves such functions out by their sections, and the one-file
-// header, which a program compiles whole, by defining them inline there.
-#ifndef CHECKLIB_TEXT_ON_USE_H_
-#define CHECKLIB_TEXT_ON_USE_H_
-
-namespace checklib {
-
-#ifndef CHECKLIB_ON_USE
-#define CHECKLIB_ON_USE
-#endif
-
-}  // namespace checklib
-
-#endif  // CHECKLIB_TEXT_ON_USE_H_
-
 // ---- checklib/judge/interaction.h ----
 // The talk with a running submission, for the entries of interactors: the
 // submission's output is OutputFile, its input ContestantInput.
@@ -2949,6 +2952,29 @@ int CompareExactly(std::string_view token, double bound);
 
 #endif  // CHECKLIB_SYNTAX_EXACT_DECIMAL_H_
 
+// ---- checklib/syntax/format_syntax.h ----
+// The package format's number grammar, as its default output validator
+// reads tokens, for the Format rules and the judges' token comparison alike.
+#ifndef CHECKLIB_SYNTAX_FORMAT_SYNTAX_H_
+#define CHECKLIB_SYNTAX_FORMAT_SYNTAX_H_
+
+#include <string_view>
+
+namespace checklib {
+
+namespace checklib_detail {
+
+// A float: an optional sign, digits with a point anywhere among or beside
+// them (at least one digit: "1", "1.", ".5", "1.5"), then an optional
+// exponent ("e" or "E", an optional sign, digits).
+bool IsFormatFloat(std::string_view t);
+
+}  // namespace checklib_detail
+
+}  // namespace checklib
+
+#endif  // CHECKLIB_SYNTAX_FORMAT_SYNTAX_H_
+
 // ---- checklib/read/exact_integer.h ----
 // The Exact rules' common integer read straight from a stream's buffer,
 // for the rules and for the bounded readers, which try it before they call
@@ -2999,48 +3025,6 @@ inline bool BoundedFastInteger(StreamState& state, std::int64_t min, std::int64_
 }  // namespace checklib
 
 #endif  // CHECKLIB_READ_EXACT_INTEGER_H_
-
-// ---- checklib/syntax/format_syntax.h ----
-// The package format's number grammar, as its default output validator
-// reads tokens, for the Format rules and the judges' token comparison alike.
-#ifndef CHECKLIB_SYNTAX_FORMAT_SYNTAX_H_
-#define CHECKLIB_SYNTAX_FORMAT_SYNTAX_H_
-
-#include <cstddef>
-#include <string_view>
-
-namespace checklib {
-
-namespace checklib_detail {
-
-inline bool IsFormatDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A float: an optional sign, digits with a point anywhere among or beside
-// them (at least one digit: "1", "1.", ".5", "1.5"), then an optional
-// exponent ("e" or "E", an optional sign, digits).
-inline bool IsFormatFloat(std::string_view t) {
-  std::size_t i = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
-  std::size_t digits = 0;
-  while (i < t.size() && IsFormatDigit(t[i])) ++i, ++digits;
-  if (i < t.size() && t[i] == '.') {
-    for (++i; i < t.size() && IsFormatDigit(t[i]); ++i) ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    const std::size_t start = i;
-    while (i < t.size() && IsFormatDigit(t[i])) ++i;
-    if (i == start) return false;
-  }
-  return i == t.size();
-}
-
-}  // namespace checklib_detail
-
-}  // namespace checklib
-
-#endif  // CHECKLIB_SYNTAX_FORMAT_SYNTAX_H_
 
 #if defined(CHECKLIB_GENERATOR)
 
@@ -4499,6 +4483,17 @@ void Exit(int code) {
 
 #endif
 
+// ---- checklib/text/form.cc ----
+// Apart from the form's slots, so that the native program, which installs
+// no form, links no copy.
+
+
+namespace checklib {
+
+CHECKLIB_ON_USE void checklib_detail::InstallForm(const Form& form) { RunForm = form; }
+
+}  // namespace checklib
+
 // ---- checklib/text/compose.cc ----
 
 
@@ -5430,8 +5425,8 @@ void SetJudgeArguments(int first, int count, bool flags) {
 
 bool JudgeArgumentsAreFlags() { return arguments::ArgumentsAreFlags; }
 
-FolderPath FeedbackFolderFor(std::string_view name) {
-  if (FeedbackFolder.Path == nullptr) return FeedbackFolder;
+const FolderPath* FeedbackFolderFor(std::string_view name) {
+  if (FeedbackFolder.Path == nullptr) return nullptr;
   // What the library writes there itself: a checker's own file of that name
   // would be overwritten, or would stand for the library's word.
   static constexpr std::string_view Own[] = {
@@ -5445,7 +5440,7 @@ FolderPath FeedbackFolderFor(std::string_view name) {
     Finish(Fail,
            Compose("FeedbackFile: not a name for a file of the checker's own: \"", name, '"'));
   }
-  return FeedbackFolder;
+  return &FeedbackFolder;
 }
 
 const char* ConstraintsPath() {
@@ -5667,8 +5662,9 @@ const checklib_detail::OutputBinding* BindingOf(const OutputStream& stream) {
   return nullptr;
 }
 
-// Ends the run unless the stream's owner lets it go on dropping.
-void Failed(OutputStream& stream) {
+// Ends the run unless the stream's owner lets it go on dropping. Out of
+// line: the writers' common path carries only its call.
+[[gnu::noinline]] void Failed(OutputStream& stream) {
   checklib_detail::OutputState& s = checklib_detail::StateOf(stream);
   const checklib_detail::OutputBinding* binding = BindingOf(stream);
   void (*const failed)() = s.Failed != nullptr  ? s.Failed
@@ -7355,6 +7351,37 @@ int checklib_detail::CompareExactly(std::string_view t, double bound) {
 
 }  // namespace checklib
 
+// ---- checklib/syntax/format_syntax.cc ----
+
+#include <cstddef>
+
+
+namespace checklib {
+
+namespace checklib_detail {
+
+bool IsFormatFloat(std::string_view t) {
+  std::size_t i = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+  std::size_t digits = 0;
+  while (i < t.size() && (t[i] >= '0' && t[i] <= '9')) ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    for (++i; i < t.size() && (t[i] >= '0' && t[i] <= '9'); ++i) ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const std::size_t start = i;
+    while (i < t.size() && (t[i] >= '0' && t[i] <= '9')) ++i;
+    if (i == start) return false;
+  }
+  return i == t.size();
+}
+
+}  // namespace checklib_detail
+
+}  // namespace checklib
+
 // ---- checklib/judge/start_up.cc ----
 
 
@@ -7993,8 +8020,8 @@ const SetRanges& RangesOf(const CharSet& set) {
 #if defined(__SSE2__)
 // InSet's scan for a set of N ranges.
 template <std::size_t N>
-const unsigned char* InRanges(const unsigned char* q, const unsigned char* end,
-                              const SetRanges& ranges) {
+[[gnu::noinline]] const unsigned char* InRanges(const unsigned char* q, const unsigned char* end,
+                                                const SetRanges& ranges) {
   __m128i low[N], width[N];
   for (std::size_t i = 0; i < N; ++i) {
     low[i] = _mm_set1_epi8(static_cast<char>(ranges.Low[i]));
