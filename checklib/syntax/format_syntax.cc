@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-
 namespace checklib {
 
 namespace checklib_detail {

@@ -7355,7 +7355,6 @@ int checklib_detail::CompareExactly(std::string_view t, double bound) {
 
 #include <cstddef>
 
-
 namespace checklib {
 
 namespace checklib_detail {
