@@ -250,30 +250,10 @@ class alignas(checklib_detail::PageSize) InputStream {
   void CloseFile();
 
   friend struct checklib_detail::StreamControl;
-  friend void checklib_detail::ResetStream(InputStream& stream);
-  friend InputStream& PassData();
-  friend unsigned char* checklib_detail::TextOf(InputStream& stream);
-  friend void checklib_detail::MakeInteractive(InputStream& stream,
-                                               bool (*beforeRead)(InputStream&));
-  friend bool checklib_detail::HasUnread(const InputStream& stream);
-  friend int checklib_detail::ReadAhead(InputStream& stream);
-  friend void checklib_detail::LetGoRead(InputStream& stream);
-  friend std::size_t checklib_detail::PutAhead(InputStream& stream, const unsigned char* bytes,
-                                               std::size_t size);
-  friend int checklib_detail::DescriptorOf(const InputStream& stream);
-  friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
-  friend void checklib_detail::OpenJudgedStreams(InputStream& judged, const char* input);
+  friend struct checklib_detail::StreamAccess;
   friend struct checklib_detail::Ruled;
-  friend std::int64_t checklib_detail::BoundedInteger(InputStream& stream,
-                                                      const checklib_detail::Bounds& bounds,
-                                                      bool wide);
-  friend ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint64_t place,
-                                                    const ShortString& message);
-  friend std::size_t checklib_detail::ExactIntegerRun(InputStream& stream, bool first,
-                                                      std::int64_t min, std::int64_t max,
-                                                      Sequence sequence, bool hasBefore,
-                                                      std::int64_t before, std::uint64_t* seen,
-                                                      std::int64_t* out, std::size_t room);
+  friend InputStream& PassData();
+  friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
 
   checklib_detail::StreamState State;
 

@@ -9,7 +9,7 @@
 
 namespace checklib {
 
-void checklib_detail::OpenJudgedStreams(InputStream& judged, const char* input) {
+void checklib_detail::StreamAccess::OpenJudgedStreams(InputStream& judged, const char* input) {
   for (InputStream* stream : {&InputFile, &OutputFile, &AnswerFile}) {
     if (stream == &judged) continue;
     stream->State.Role = Input;

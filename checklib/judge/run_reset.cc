@@ -12,7 +12,7 @@
 
 namespace checklib {
 
-void checklib_detail::ResetStream(InputStream& stream) {
+void checklib_detail::StreamAccess::ResetStream(InputStream& stream) {
   checklib_detail::StreamControl::CloseFile(stream);
   checklib_detail::StreamState& state = stream.State;
   state.CurrentChar = 0;

@@ -12,7 +12,7 @@ namespace checklib {
 using checklib_detail::StreamBufferSize;
 using checklib_detail::StreamFile;
 
-void checklib_detail::LetGoRead(InputStream& stream) {
+void checklib_detail::StreamAccess::LetGoRead(InputStream& stream) {
   StreamFile& f = stream.State.DataFile;
   if (f.Pos > 0) {
     stream.LetGo(f.Pos);
@@ -22,7 +22,7 @@ void checklib_detail::LetGoRead(InputStream& stream) {
   }
 }
 
-int checklib_detail::ReadAhead(InputStream& stream) {
+int checklib_detail::StreamAccess::ReadAhead(InputStream& stream) {
   StreamFile& f = stream.State.DataFile;
   // Past the end, or nothing to read from: there is nothing more to take.
   if (!f.IsOpen || (!stream.State.Pending && stream.State.CurrentChar == EndMarker)) return 0;

@@ -101,7 +101,8 @@ std::int32_t InputStream::ReadStrictLong(std::int32_t min, std::int32_t max, Val
   return static_cast<std::int32_t>(ReadStrictInt64(min, max, name));
 }
 
-std::int64_t checklib_detail::BoundedInteger(InputStream& stream, const Bounds& bounds, bool wide) {
+std::int64_t checklib_detail::StreamAccess::BoundedInteger(InputStream& stream,
+                                                           const Bounds& bounds, bool wide) {
   if (stream.State.Rules != nullptr) {
     return wide ? stream.State.Rules->Integer(stream, INT64_MIN, INT64_MAX, false, &bounds)
                 : stream.State.Rules->Integer(stream, INT32_MIN, INT32_MAX, false, &bounds);

@@ -11,7 +11,8 @@ namespace checklib {
 using checklib_detail::StreamBufferSize;
 using checklib_detail::StreamFile;
 
-void checklib_detail::MakeInteractive(InputStream& stream, bool (*beforeRead)(InputStream&)) {
+void checklib_detail::StreamAccess::MakeInteractive(InputStream& stream,
+                                                    bool (*beforeRead)(InputStream&)) {
   stream.State.DataFile.Interactive = true;
   stream.State.DataFile.BeforeRead = beforeRead;
   stream.State.DataFile.LoadPending = InputStream::LoadInteractive;
@@ -35,16 +36,16 @@ void InputStream::LoadInteractive(InputStream& stream) {
   }
 }
 
-bool checklib_detail::HasUnread(const InputStream& stream) {
+bool checklib_detail::StreamAccess::HasUnread(const InputStream& stream) {
   return stream.State.DataFile.Pos < stream.State.DataFile.End;
 }
 
-int checklib_detail::DescriptorOf(const InputStream& stream) {
+int checklib_detail::StreamAccess::DescriptorOf(const InputStream& stream) {
   return stream.State.DataFile.IsOpen ? stream.State.DataFile.Fd : -1;
 }
 
-std::size_t checklib_detail::PutAhead(InputStream& stream, const unsigned char* bytes,
-                                      std::size_t size) {
+std::size_t checklib_detail::StreamAccess::PutAhead(InputStream& stream, const unsigned char* bytes,
+                                                    std::size_t size) {
   StreamFile& f = stream.State.DataFile;
   LetGoRead(stream);
   const std::size_t room = StreamBufferSize - f.End;

@@ -77,8 +77,9 @@ ShortString checklib_detail::PlacedAt(const StreamFile& f, std::uint64_t place,
   return Compose("line ", line, ", column ", place - start + 1, ": ", message);
 }
 
-ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint64_t place,
-                                           const ShortString& message) {
+ShortString checklib_detail::StreamAccess::PlacedClassic(const InputStream& stream,
+                                                         std::uint64_t place,
+                                                         const ShortString& message) {
   // Lines no longer counted (the program reads bytes): no place, rather
   // than a wrong one.
   if (stream.State.DataFile.CountLines == nullptr) return message;

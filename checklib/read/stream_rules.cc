@@ -480,10 +480,11 @@ std::size_t IntegerRun(StreamFile& f, bool first, std::int64_t min, std::int64_t
 
 }  // namespace checklib_detail::rules
 
-std::size_t checklib_detail::ExactIntegerRun(InputStream& stream, bool first, std::int64_t min,
-                                             std::int64_t max, Sequence sequence, bool hasBefore,
-                                             std::int64_t before, std::uint64_t* seen,
-                                             std::int64_t* out, std::size_t room) {
+std::size_t checklib_detail::StreamAccess::ExactIntegerRun(InputStream& stream, bool first,
+                                                           std::int64_t min, std::int64_t max,
+                                                           Sequence sequence, bool hasBefore,
+                                                           std::int64_t before, std::uint64_t* seen,
+                                                           std::int64_t* out, std::size_t room) {
   using namespace checklib_detail::rules;
   StreamFile& f = stream.State.DataFile;
   if (stream.State.Rules != &ExactTable || stream.State.Pending) return 0;

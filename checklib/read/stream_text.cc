@@ -21,7 +21,7 @@ constexpr CharSet LineStops = CharSet::Of({'\n', '\r', EndMarker});
 
 unsigned char* (*checklib_detail::OtherText)() = nullptr;
 
-unsigned char* checklib_detail::TextOf(InputStream& stream) {
+unsigned char* checklib_detail::StreamAccess::TextOf(InputStream& stream) {
   unsigned char*& text = stream.State.Text;
   if (text != nullptr) return text;
   if (&stream == &InputFile) {

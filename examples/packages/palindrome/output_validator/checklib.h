@@ -459,29 +459,6 @@ class InputStream;
 
 namespace checklib_detail {
 
-// Makes the stream one that talks with a running submission: each
-// look-ahead is loaded only when it is needed, and beforeRead is called with
-// the stream before each read; it returns true when it has read ahead what
-// the read would have (see ReadAhead), which then stands instead. Meant
-// before Attach or Open, which then load nothing.
-void MakeInteractive(InputStream& stream, bool (*beforeRead)(InputStream&));
-// Reads what the stream's file holds now into the free end of its buffer,
-// for the reader to come: 1 when it took some, 0 at the file's end, -1 when
-// the buffer has no room. What was read already is let go first, so the
-// bytes not yet read stand at the buffer's start.
-int ReadAhead(InputStream& stream);
-// Lets go of what was read: the bytes not yet read move to the buffer's
-// start.
-void LetGoRead(InputStream& stream);
-// Puts up to size of the bytes into the free end of the stream's buffer, as
-// if read ahead from its file, letting go first of what was read; returns
-// how many it took, 0 when the buffer has no room.
-std::size_t PutAhead(InputStream& stream, const unsigned char* bytes, std::size_t size);
-// Whether the stream's buffer holds bytes not yet read.
-bool HasUnread(const InputStream& stream);
-// The descriptor the stream reads, -1 when none is open.
-int DescriptorOf(const InputStream& stream);
-
 inline constexpr std::uint32_t StreamBufferSize = 1u << 17;
 inline constexpr std::uint32_t PageSize = 1u << 12;
 // Reads stay small until a stream has read this much.
@@ -580,35 +557,10 @@ struct StreamControl;
 
 // The readers' friend for the rules, which live apart from the stream.
 struct Ruled;
-// A sequence's run of common items read by the Exact rules straight from
-// the buffer: each after a space but when first, an integer in its one form
-// in [min, max], after before (when hasBefore) as the sequence asks, and for
-// a permutation one whose bit in seen (from min) is clear, which it sets.
-// Stops before any other item, which the caller then reads one call at a
-// time; returns how many it put into out, at most room.
-std::size_t ExactIntegerRun(InputStream& stream, bool first, std::int64_t min, std::int64_t max,
-                            Sequence sequence, bool hasBefore, std::int64_t before,
-                            std::uint64_t* seen, std::int64_t* out, std::size_t room);
 
-// The stream's text buffer, given on its first text: the three files' and
-// the pass data's are static, any other stream's comes from the heap.
-unsigned char* TextOf(InputStream& stream);
 // Gives another stream's text buffer, null when memory runs out: set by a
 // talk with several processes, null in every other program.
 extern unsigned char* (*OtherText)();
-
-// A sequence's item by the stream's rules: an int64 when wide, else an
-// int32; a token past the type's range is said by the bounds.
-std::int64_t BoundedInteger(InputStream& stream, const Bounds& bounds, bool wide);
-
-// The harnesses' own: closes the stream's file and returns it to the zeroed
-// state.
-void ResetStream(InputStream& stream);
-// A validator's streams: judged reads standard input, as the stream whose
-// problems are the verdict (the role Output) by the Exact rules; InputFile,
-// when it is not judged, opens input, which must be there (an answer
-// validator's); every other stream is empty.
-void OpenJudgedStreams(InputStream& judged, const char* input);
 
 // The place of a message that is where the reading stands, for the forms
 // whose judges are told where a classic read's fault stands ("line 3,
@@ -616,11 +568,6 @@ void OpenJudgedStreams(InputStream& judged, const char* input);
 inline constexpr std::uint64_t CurrentPlace = UINT64_MAX;
 // A place that is where the token just read starts.
 inline constexpr std::uint64_t TokenPlace = UINT64_MAX - 1;
-// The message after "line L, column C: ", place being where the reading
-// stands when it is CurrentPlace, where the token just read starts when it
-// is TokenPlace.
-ShortString PlacedClassic(const InputStream& stream, std::uint64_t place,
-                          const ShortString& message);
 
 // A stream's state, its fields in the system's order but the buffer last.
 struct StreamState {
@@ -640,6 +587,87 @@ struct StreamState {
   unsigned char* Text;
   StreamFile DataFile;
 };
+
+// The library's own reach into a stream: each function of its layers that
+// needs the stream's state, in the one struct that InputStream befriends.
+struct StreamAccess {
+  // Makes the stream one that talks with a running submission: each
+  // look-ahead is loaded only when it is needed, and beforeRead is called with
+  // the stream before each read; it returns true when it has read ahead what
+  // the read would have (see ReadAhead), which then stands instead. Meant
+  // before Attach or Open, which then load nothing.
+  static void MakeInteractive(InputStream& stream, bool (*beforeRead)(InputStream&));
+
+  // Reads what the stream's file holds now into the free end of its buffer,
+  // for the reader to come: 1 when it took some, 0 at the file's end, -1 when
+  // the buffer has no room. What was read already is let go first, so the
+  // bytes not yet read stand at the buffer's start.
+  static int ReadAhead(InputStream& stream);
+
+  // Lets go of what was read: the bytes not yet read move to the buffer's
+  // start.
+  static void LetGoRead(InputStream& stream);
+
+  // Puts up to size of the bytes into the free end of the stream's buffer, as
+  // if read ahead from its file, letting go first of what was read; returns
+  // how many it took, 0 when the buffer has no room.
+  static std::size_t PutAhead(InputStream& stream, const unsigned char* bytes, std::size_t size);
+
+  // Whether the stream's buffer holds bytes not yet read.
+  static bool HasUnread(const InputStream& stream);
+
+  // The descriptor the stream reads, -1 when none is open.
+  static int DescriptorOf(const InputStream& stream);
+
+  // A sequence's run of common items read by the Exact rules straight from
+  // the buffer: each after a space but when first, an integer in its one form
+  // in [min, max], after before (when hasBefore) as the sequence asks, and for
+  // a permutation one whose bit in seen (from min) is clear, which it sets.
+  // Stops before any other item, which the caller then reads one call at a
+  // time; returns how many it put into out, at most room.
+  static std::size_t ExactIntegerRun(InputStream& stream, bool first, std::int64_t min,
+                                     std::int64_t max, Sequence sequence, bool hasBefore,
+                                     std::int64_t before, std::uint64_t* seen, std::int64_t* out,
+                                     std::size_t room);
+
+  // The stream's text buffer, given on its first text: the three files' and
+  // the pass data's are static, any other stream's comes from the heap.
+  static unsigned char* TextOf(InputStream& stream);
+
+  // A sequence's item by the stream's rules: an int64 when wide, else an
+  // int32; a token past the type's range is said by the bounds.
+  static std::int64_t BoundedInteger(InputStream& stream, const Bounds& bounds, bool wide);
+
+  // The harnesses' own: closes the stream's file and returns it to the zeroed
+  // state.
+  static void ResetStream(InputStream& stream);
+
+  // A validator's streams: judged reads standard input, as the stream whose
+  // problems are the verdict (the role Output) by the Exact rules; InputFile,
+  // when it is not judged, opens input, which must be there (an answer
+  // validator's); every other stream is empty.
+  static void OpenJudgedStreams(InputStream& judged, const char* input);
+
+  // The message after "line L, column C: ", place being where the reading
+  // stands when it is CurrentPlace, where the token just read starts when it
+  // is TokenPlace.
+  static ShortString PlacedClassic(const InputStream& stream, std::uint64_t place,
+                                   const ShortString& message);
+};
+// The same by their own names, as the library calls them (and the forms'
+// tables name PlacedClassic).
+inline constexpr auto MakeInteractive = &StreamAccess::MakeInteractive;
+inline constexpr auto ReadAhead = &StreamAccess::ReadAhead;
+inline constexpr auto LetGoRead = &StreamAccess::LetGoRead;
+inline constexpr auto PutAhead = &StreamAccess::PutAhead;
+inline constexpr auto HasUnread = &StreamAccess::HasUnread;
+inline constexpr auto DescriptorOf = &StreamAccess::DescriptorOf;
+inline constexpr auto ExactIntegerRun = &StreamAccess::ExactIntegerRun;
+inline constexpr auto TextOf = &StreamAccess::TextOf;
+inline constexpr auto BoundedInteger = &StreamAccess::BoundedInteger;
+inline constexpr auto ResetStream = &StreamAccess::ResetStream;
+inline constexpr auto OpenJudgedStreams = &StreamAccess::OpenJudgedStreams;
+inline constexpr auto PlacedClassic = &StreamAccess::PlacedClassic;
 
 }  // namespace checklib_detail
 
@@ -940,30 +968,10 @@ class alignas(checklib_detail::PageSize) InputStream {
   void CloseFile();
 
   friend struct checklib_detail::StreamControl;
-  friend void checklib_detail::ResetStream(InputStream& stream);
-  friend InputStream& PassData();
-  friend unsigned char* checklib_detail::TextOf(InputStream& stream);
-  friend void checklib_detail::MakeInteractive(InputStream& stream,
-                                               bool (*beforeRead)(InputStream&));
-  friend bool checklib_detail::HasUnread(const InputStream& stream);
-  friend int checklib_detail::ReadAhead(InputStream& stream);
-  friend void checklib_detail::LetGoRead(InputStream& stream);
-  friend std::size_t checklib_detail::PutAhead(InputStream& stream, const unsigned char* bytes,
-                                               std::size_t size);
-  friend int checklib_detail::DescriptorOf(const InputStream& stream);
-  friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
-  friend void checklib_detail::OpenJudgedStreams(InputStream& judged, const char* input);
+  friend struct checklib_detail::StreamAccess;
   friend struct checklib_detail::Ruled;
-  friend std::int64_t checklib_detail::BoundedInteger(InputStream& stream,
-                                                      const checklib_detail::Bounds& bounds,
-                                                      bool wide);
-  friend ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint64_t place,
-                                                    const ShortString& message);
-  friend std::size_t checklib_detail::ExactIntegerRun(InputStream& stream, bool first,
-                                                      std::int64_t min, std::int64_t max,
-                                                      Sequence sequence, bool hasBefore,
-                                                      std::int64_t before, std::uint64_t* seen,
-                                                      std::int64_t* out, std::size_t room);
+  friend InputStream& PassData();
+  friend void OpenValidatorStreams(const char* input, const char* output, const char* answer);
 
   checklib_detail::StreamState State;
 
@@ -5481,7 +5489,7 @@ int PassNumber() {
 
 namespace checklib {
 
-void checklib_detail::OpenJudgedStreams(InputStream& judged, const char* input) {
+void checklib_detail::StreamAccess::OpenJudgedStreams(InputStream& judged, const char* input) {
   for (InputStream* stream : {&InputFile, &OutputFile, &AnswerFile}) {
     if (stream == &judged) continue;
     stream->State.Role = Input;
@@ -7533,7 +7541,8 @@ std::int32_t InputStream::ReadStrictLong(std::int32_t min, std::int32_t max, Val
   return static_cast<std::int32_t>(ReadStrictInt64(min, max, name));
 }
 
-std::int64_t checklib_detail::BoundedInteger(InputStream& stream, const Bounds& bounds, bool wide) {
+std::int64_t checklib_detail::StreamAccess::BoundedInteger(InputStream& stream,
+                                                           const Bounds& bounds, bool wide) {
   if (stream.State.Rules != nullptr) {
     return wide ? stream.State.Rules->Integer(stream, INT64_MIN, INT64_MAX, false, &bounds)
                 : stream.State.Rules->Integer(stream, INT32_MIN, INT32_MAX, false, &bounds);
@@ -7554,7 +7563,8 @@ namespace checklib {
 using checklib_detail::StreamBufferSize;
 using checklib_detail::StreamFile;
 
-void checklib_detail::MakeInteractive(InputStream& stream, bool (*beforeRead)(InputStream&)) {
+void checklib_detail::StreamAccess::MakeInteractive(InputStream& stream,
+                                                    bool (*beforeRead)(InputStream&)) {
   stream.State.DataFile.Interactive = true;
   stream.State.DataFile.BeforeRead = beforeRead;
   stream.State.DataFile.LoadPending = InputStream::LoadInteractive;
@@ -7578,16 +7588,16 @@ void InputStream::LoadInteractive(InputStream& stream) {
   }
 }
 
-bool checklib_detail::HasUnread(const InputStream& stream) {
+bool checklib_detail::StreamAccess::HasUnread(const InputStream& stream) {
   return stream.State.DataFile.Pos < stream.State.DataFile.End;
 }
 
-int checklib_detail::DescriptorOf(const InputStream& stream) {
+int checklib_detail::StreamAccess::DescriptorOf(const InputStream& stream) {
   return stream.State.DataFile.IsOpen ? stream.State.DataFile.Fd : -1;
 }
 
-std::size_t checklib_detail::PutAhead(InputStream& stream, const unsigned char* bytes,
-                                      std::size_t size) {
+std::size_t checklib_detail::StreamAccess::PutAhead(InputStream& stream, const unsigned char* bytes,
+                                                    std::size_t size) {
   StreamFile& f = stream.State.DataFile;
   LetGoRead(stream);
   const std::size_t room = StreamBufferSize - f.End;
@@ -7611,7 +7621,7 @@ namespace checklib {
 using checklib_detail::StreamBufferSize;
 using checklib_detail::StreamFile;
 
-void checklib_detail::LetGoRead(InputStream& stream) {
+void checklib_detail::StreamAccess::LetGoRead(InputStream& stream) {
   StreamFile& f = stream.State.DataFile;
   if (f.Pos > 0) {
     stream.LetGo(f.Pos);
@@ -7621,7 +7631,7 @@ void checklib_detail::LetGoRead(InputStream& stream) {
   }
 }
 
-int checklib_detail::ReadAhead(InputStream& stream) {
+int checklib_detail::StreamAccess::ReadAhead(InputStream& stream) {
   StreamFile& f = stream.State.DataFile;
   // Past the end, or nothing to read from: there is nothing more to take.
   if (!f.IsOpen || (!stream.State.Pending && stream.State.CurrentChar == EndMarker)) return 0;
@@ -7714,8 +7724,9 @@ ShortString checklib_detail::PlacedAt(const StreamFile& f, std::uint64_t place,
   return Compose("line ", line, ", column ", place - start + 1, ": ", message);
 }
 
-ShortString checklib_detail::PlacedClassic(const InputStream& stream, std::uint64_t place,
-                                           const ShortString& message) {
+ShortString checklib_detail::StreamAccess::PlacedClassic(const InputStream& stream,
+                                                         std::uint64_t place,
+                                                         const ShortString& message) {
   // Lines no longer counted (the program reads bytes): no place, rather
   // than a wrong one.
   if (stream.State.DataFile.CountLines == nullptr) return message;
@@ -8335,10 +8346,11 @@ std::size_t IntegerRun(StreamFile& f, bool first, std::int64_t min, std::int64_t
 
 }  // namespace checklib_detail::rules
 
-std::size_t checklib_detail::ExactIntegerRun(InputStream& stream, bool first, std::int64_t min,
-                                             std::int64_t max, Sequence sequence, bool hasBefore,
-                                             std::int64_t before, std::uint64_t* seen,
-                                             std::int64_t* out, std::size_t room) {
+std::size_t checklib_detail::StreamAccess::ExactIntegerRun(InputStream& stream, bool first,
+                                                           std::int64_t min, std::int64_t max,
+                                                           Sequence sequence, bool hasBefore,
+                                                           std::int64_t before, std::uint64_t* seen,
+                                                           std::int64_t* out, std::size_t room) {
   using namespace checklib_detail::rules;
   StreamFile& f = stream.State.DataFile;
   if (stream.State.Rules != &ExactTable || stream.State.Pending) return 0;
@@ -8841,7 +8853,7 @@ constexpr CharSet LineStops = CharSet::Of({'\n', '\r', EndMarker});
 
 unsigned char* (*checklib_detail::OtherText)() = nullptr;
 
-unsigned char* checklib_detail::TextOf(InputStream& stream) {
+unsigned char* checklib_detail::StreamAccess::TextOf(InputStream& stream) {
   unsigned char*& text = stream.State.Text;
   if (text != nullptr) return text;
   if (&stream == &InputFile) {
