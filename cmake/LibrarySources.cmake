@@ -18,7 +18,7 @@ set(CHECKLIB_SOURCES
   checklib/verdict/protocol.cc checklib/verdict/score.cc checklib/text/quote_text.cc
   checklib/text/utf8_char.cc checklib/text/utf8_text.cc checklib/write/random.cc
   checklib/syntax/real_compare.cc checklib/syntax/real_syntax.cc
-  checklib/syntax/exact_decimal.cc checklib/syntax/format_syntax.cc checklib/judge/start_up.cc checklib/read/stream_int64.cc
+  checklib/syntax/exact_decimal.cc checklib/syntax/format_syntax.cc checklib/syntax/rules_syntax.cc checklib/judge/start_up.cc checklib/read/stream_int64.cc
   checklib/read/stream_interactive.cc checklib/read/stream_ahead.cc
   checklib/read/stream_place.cc checklib/read/stream_long_range.cc
   checklib/read/stream_range.cc checklib/read/stream_real_range.cc
