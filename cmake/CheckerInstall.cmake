@@ -19,7 +19,7 @@ install(TARGETS checker checker-icpc checker-cms checker-dmoj tokencmp tokencmp-
 install(FILES docs/checker.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES docs/checklib.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
 
-# Only what a checker is written with: the adapters' hooks, the harnesses'
+# Only what a checker is written with: the forms' tables, the harnesses'
 # reset, the start-up and the platform layer stay inside.
 install(FILES
   checklib/char_set.h checklib/checklib.h checklib/compose.h checklib/finish.h
