@@ -44,7 +44,7 @@ constexpr int JudgeError = 1;
 // reads: its length is without trailing separators, so that a folder given
 // as "feedback/" gives "feedback/judgemessage.txt" ("fb\\" gives
 // "fb\\judgemessage.txt" on Windows).
-checklib_detail::FeedbackFolderState& Folder = checklib_detail::FeedbackFolder;
+checklib_detail::FolderPath& Folder = checklib_detail::FeedbackFolder;
 // A judge's form ends its lines in LF on every system, as the judges read
 // them; only the native checker's lines end as the system's own.
 void SayLineEnd() { platform::ConsoleBytes("\n", 1); }

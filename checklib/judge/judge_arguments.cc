@@ -25,7 +25,7 @@ int ConstraintsAt = 0;
 namespace checklib_detail {
 
 DiffPositionState DiffPosition = {false, 0, 0};
-FeedbackFolderState FeedbackFolder = {nullptr, 0, '/'};
+FolderPath FeedbackFolder = {nullptr, 0, '/'};
 
 void SetJudgeArguments(int first, int count, bool flags) {
   using namespace arguments;

@@ -4,12 +4,8 @@
 #ifndef CHECKLIB_TEXT_ON_USE_H_
 #define CHECKLIB_TEXT_ON_USE_H_
 
-namespace checklib {
-
 #ifndef CHECKLIB_ON_USE
 #define CHECKLIB_ON_USE
 #endif
-
-}  // namespace checklib
 
 #endif  // CHECKLIB_TEXT_ON_USE_H_

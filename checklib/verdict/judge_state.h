@@ -31,8 +31,7 @@ struct ResultFileState {
 extern ResultFileState ResultFile;
 
 // The ICPC form's feedback folder, set by its entry: see FolderPath.
-using FeedbackFolderState = FolderPath;
-extern FeedbackFolderState FeedbackFolder;
+extern FolderPath FeedbackFolder;
 
 struct DiffPositionState {
   bool Set;

@@ -2234,13 +2234,9 @@ void ClearConsole();
 #ifndef CHECKLIB_TEXT_ON_USE_H_
 #define CHECKLIB_TEXT_ON_USE_H_
 
-namespace checklib {
-
 #ifndef CHECKLIB_ON_USE
 #define CHECKLIB_ON_USE
 #endif
-
-}  // namespace checklib
 
 #endif  // CHECKLIB_TEXT_ON_USE_H_
 
@@ -2360,8 +2356,7 @@ struct ResultFileState {
 extern ResultFileState ResultFile;
 
 // The ICPC form's feedback folder, set by its entry: see FolderPath.
-using FeedbackFolderState = FolderPath;
-extern FeedbackFolderState FeedbackFolder;
+extern FolderPath FeedbackFolder;
 
 struct DiffPositionState {
   bool Set;
@@ -5460,7 +5455,7 @@ int ConstraintsAt = 0;
 namespace checklib_detail {
 
 DiffPositionState DiffPosition = {false, 0, 0};
-FeedbackFolderState FeedbackFolder = {nullptr, 0, '/'};
+FolderPath FeedbackFolder = {nullptr, 0, '/'};
 
 void SetJudgeArguments(int first, int count, bool flags) {
   using namespace arguments;
@@ -9814,7 +9809,7 @@ constexpr int JudgeError = 1;
 // reads: its length is without trailing separators, so that a folder given
 // as "feedback/" gives "feedback/judgemessage.txt" ("fb\\" gives
 // "fb\\judgemessage.txt" on Windows).
-checklib_detail::FeedbackFolderState& Folder = checklib_detail::FeedbackFolder;
+checklib_detail::FolderPath& Folder = checklib_detail::FeedbackFolder;
 // A judge's form ends its lines in LF on every system, as the judges read
 // them; only the native checker's lines end as the system's own.
 void SayLineEnd() { platform::ConsoleBytes("\n", 1); }
