@@ -24,8 +24,13 @@ void checklib_detail::StreamAccess::LetGoRead(InputStream& stream) {
 
 int checklib_detail::StreamAccess::ReadAhead(InputStream& stream) {
   StreamFile& f = stream.State.DataFile;
-  // Past the end, or nothing to read from: there is nothing more to take.
-  if (!f.IsOpen || (!stream.State.Pending && stream.State.CurrentChar == EndMarker)) return 0;
+  // Past the file's end, or nothing to read from: there is nothing more to
+  // take. A 0x1A byte still in the buffer is data to the talk, whatever the
+  // classic reading makes of it.
+  if (!f.IsOpen ||
+      (!stream.State.Pending && stream.State.CurrentChar == EndMarker && stream.AtFileEnd())) {
+    return 0;
+  }
   LetGoRead(stream);
   if (f.End >= StreamBufferSize) return -1;
   const auto got = platform::Read(f.Fd, f.Buffer + f.End, StreamBufferSize - f.End);

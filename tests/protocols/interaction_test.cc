@@ -277,6 +277,59 @@ TEST_F(InteractionTest, BothSidesWritingAtOnceNeverWaitForEachOther) {
             "Wrong Answer: the submission wrote on without reading its input\n");
 }
 
+TEST_F(InteractionTest, AByte0x1AIsAByteToTheTalk) {
+  // The submission says a word, then answers each of 300,000 queries as it
+  // reads it, while the interactor asks them all before it reads a reply:
+  // its replies pile up unread. A 0x1A among them is data to the talk; only
+  // the interactor's own classic read takes it for the end.
+  const int queries = 300000;
+  const std::string commands = dir_.Write("ask", "hear\nqueries " + std::to_string(queries) + "\n");
+  const std::string submission =
+      "python3 " +
+      dir_.Write("answer1a.py",
+                 "import signal, sys\n"
+                 "signal.signal(signal.SIGPIPE, signal.SIG_DFL)\n"
+                 "where, n = sys.argv[1], int(sys.argv[2])\n"
+                 "out = sys.stdout.buffer\n"
+                 "out.write({'first': b'\\x1a7', 'amid': b'7\\x1a'}.get(where, b'7 '))\n"
+                 "out.flush()\n"
+                 "for i, line in enumerate(sys.stdin.buffer, 1):\n"
+                 "    out.write(b'a ' + line.split()[1] + b'\\n')\n"
+                 "    if i == n:\n"
+                 "        if where == 'last': out.write(b'\\x1a')\n"
+                 "        out.flush()\n");
+  const std::string ended = "Unexpected end-of-file";
+  struct Case {
+    const char* Where;
+    bool Accepted;
+  };
+  for (const Case c : {Case{"first", false}, Case{"amid", false}, Case{"last", true}}) {
+    SCOPED_TRACE(c.Where);
+    const std::string solution = submission + " " + c.Where + " " + std::to_string(queries);
+    const std::string feedback = Feedback();
+    auto talk = Crossed(
+        ProgramCommand("judge-interactor-icpc") + " " + commands + " " + answer_ + " " + feedback,
+        solution);
+    EXPECT_EQ(talk.InteractorExit, c.Accepted ? 42 : 43);
+    const auto message = ReadFile(feedback + "/judgemessage.txt").value_or("");
+    if (c.Accepted) {
+      EXPECT_EQ(message, "ok: answered 300000 queries\n");
+    } else {
+      EXPECT_NE(message.find(ended), std::string::npos) << message;
+    }
+    talk =
+        Crossed(ProgramCommand("judge-interactor-dmoj") + " " + commands + " " + answer_, solution);
+    EXPECT_EQ(talk.InteractorExit, c.Accepted ? 0 : 1) << talk.Stderr;
+    talk = Crossed(ProgramCommand("judge-interactor") + " " + commands + " " + answer_, solution);
+    EXPECT_EQ(talk.InteractorExit, c.Accepted ? 0 : 2);
+    for (const bool inputFirst : {true, false}) {
+      talk = Fifos(ProgramCommand("judge-interactor-cms"), solution, inputFirst, 1, commands);
+      EXPECT_EQ(talk.InteractorExit, 0);
+      EXPECT_EQ(talk.Stdout, c.Accepted ? "1.0\n" : "0.0\n") << talk.Stderr;
+    }
+  }
+}
+
 TEST_F(InteractionTest, APartialScoreReachesDmojFromAnInteractor) {
   const auto talk = Crossed(ProgramCommand("judge-interactor-dmoj") + " " +
                                 dir_.Write("score", "score 0.5\n") + " " + answer_,
