@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 
 .PHONY: all build test-build test demo install sanitize fuzz memcheck bench bench-validators format format-check clean \
-        windows windows-test packages selftest bench-selftest
+        windows windows-test packages export selftest bench-selftest
 
 all: build
 
@@ -17,15 +17,19 @@ $(BUILD)/build.ninja $(BUILD)/Makefile:
 build: | $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The one-file header into each problem package in examples/packages.
+# The one-file header into each problem package in examples/packages, where
+# its sources include it; the copies are made here, never committed.
 packages: build
 	@for package in examples/packages/*/; do \
-	  cp $(BUILD)/one-header/checklib.h "$$package/output_validator/checklib.h"; \
-	  for folder in "$$package"input_validators/*/ "$$package"answer_validators/*/ \
-	      "$$package"generators/*/; do \
-	    if [ -d "$$folder" ]; then cp $(BUILD)/one-header/checklib.h "$$folder/checklib.h"; fi; \
-	  done; \
+	  tools/package_header.sh $(BUILD)/one-header/checklib.h "$$package"; \
 	done
+
+# One package with its header, ready for a judge:
+#   make export PACKAGE=examples/packages/guess DEST=/tmp/guess
+export: build
+	@[ -n "$(PACKAGE)" ] && [ -n "$(DEST)" ] || { \
+	  echo "usage: make export PACKAGE=examples/packages/NAME DEST=FOLDER" >&2; exit 2; }
+	tools/package_header.sh $(BUILD)/one-header/checklib.h "$(PACKAGE)" --to "$(DEST)"
 
 # Every example package's validators through their self-test; what it
 # finds is left under $(BUILD)/selftest-found.
@@ -56,8 +60,7 @@ sanitize:
 	cmake --build build-sanitize -j $(JOBS)
 	ctest --test-dir build-sanitize -j $(JOBS) --output-on-failure
 
-# The sources, less the one-file header's copies, which are generated.
-FORMATTED = $$(git ls-files '*.cc' '*.h' ':!:examples/packages/*/checklib.h' ':!:examples/packages/*/*/*/checklib.h')
+FORMATTED = $$(git ls-files '*.cc' '*.h')
 
 format:
 	clang-format -i $(FORMATTED)

@@ -20,9 +20,8 @@ cmake --build "$build" -j "$(nproc)" --target one_header >/dev/null
 results="$build/results-selftest"
 rm -rf "$results" && mkdir -p "$results/packages"
 for package in examples/packages/*/; do
-  copy="$results/packages/$(basename "$package")"
-  cp -r "$package" "$copy"
-  find "$copy" -name checklib.h -exec cp "$build/one-header/checklib.h" {} \;
+  tools/package_header.sh "$build/one-header/checklib.h" "$package" \
+    --to "$results/packages/$(basename "$package")"
 done
 for kind in sanitized plain; do
   flag=()

@@ -6,20 +6,18 @@
 # validator as the judges call it, and its verdict that of its folder.
 #   tests/package_test.sh PACKAGE ONE-HEADER
 set -euo pipefail
-package=$(cd "$1" && pwd)
 header=$2
-name=$(basename "$package")
+name=$(basename "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The package as a judge gets it: a copy with the built header in it.
+"$(dirname "$0")/../tools/package_header.sh" "$header" "$1" --to "$work/package"
+package=$work/package
 
 fail() {
   echo "$name: $*" >&2
   exit 1
 }
-
-# The copy in the package is the generated header, byte for byte.
-cmp -s "$header" "$package/output_validator/checklib.h" ||
-  fail "output_validator/checklib.h is not the generated header: run make packages"
 
 sources=("$package"/output_validator/*.cc)
 [ ${#sources[@]} = 1 ] || fail "the output validator must be one source file"
@@ -58,8 +56,6 @@ validator=$work/validator/run
 # The data's validators: each one program of its folder, on the library too.
 # build_data_validator FOLDER PROGRAM
 build_data_validator() {
-  cmp -s "$header" "$1/checklib.h" ||
-    fail "$1/checklib.h is not the generated header: run make packages"
   (cd "$1" && g++ -g -O2 -std=gnu++17 -Wall -Wfatal-errors -o "$2" *.cc) >"$work/log" 2>&1 &&
     [ ! -s "$work/log" ] || { cat "$work/log" >&2; fail "$1 does not build cleanly"; }
 }
@@ -133,8 +129,6 @@ if [ -f "$package/generators/generators.yaml" ]; then
   for compiler in "${compilers[@]}"; do
     for folder in "$package"/generators/*/; do
       generator=$(basename "$folder")
-      cmp -s "$header" "$folder/checklib.h" ||
-        fail "$folder/checklib.h is not the generated header: run make packages"
       (cd "$folder" && $compiler -O2 -std=gnu++17 -Wall -Wextra -o "$work/gen-$generator" *.cc) \
         >"$work/log" 2>&1 && [ ! -s "$work/log" ] ||
         { cat "$work/log" >&2; fail "$folder does not build cleanly with $compiler"; }

@@ -106,7 +106,9 @@ fi
 # A package's validator from the one-file header alone, as a Windows judge
 # would build it, judging the sample's own answer and a wrong one.
 echo "== a package validator built from the one-file header"
-package=examples/packages/derangement
+package=$dest/derangement
+rm -rf "$package"
+tools/package_header.sh "$windows/one-header/checklib.h" examples/packages/derangement --to "$package"
 x86_64-w64-mingw32-g++ -Wall -Wextra -O2 -std=gnu++17 -static -o "$dest/validator.exe" \
   "$package/output_validator/validator.cc"
 mkdir -p "$dest/feedback"
