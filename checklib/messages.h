@@ -110,6 +110,9 @@ inline constexpr ShortString OnePassOnly =
     cp866::Encode(u8"FinishPass: this judge runs one pass only");
 inline constexpr ShortString WroteWithoutReading =
     cp866::Encode(u8"the submission wrote on without reading its input");
+inline constexpr ShortString LeftUnread = cp866::Encode(u8"the interactor left ");
+inline constexpr ShortString LeftUnreadEnd =
+    cp866::Encode(u8" bytes of the submission's output unread, more than can be kept");
 inline constexpr ShortString OutOfMemory = cp866::Encode(u8"out of memory");
 inline constexpr ShortString ExtraInformation = cp866::Encode(u8"Extra information in output file");
 

@@ -132,6 +132,15 @@ ssize_t WriteSome(int fd, const void* data, size_t size);
 // AwaitTalk says the end is writable: only on Windows, where a full pipe
 // cannot be waited on beside another, so a thread of its own writes them.
 bool TalkWriting(int fd);
+// A new empty file in the system's folder for temporary files (TMPDIR, else
+// /tmp; on Windows, GetTempPath's), already gone from it, so that nothing is
+// left behind however the process ends: a descriptor for reading and writing
+// with ReadAt and WriteAt, or -1.
+int CreateScratch();
+// Up to size bytes read at offset (0 past the end), or -1 on failure.
+ssize_t ReadAt(int fd, unsigned long long offset, unsigned char* buffer, size_t size);
+// Writes all bytes at offset; false on failure (no room on the disk).
+bool WriteAt(int fd, unsigned long long offset, const unsigned char* data, size_t size);
 // Removes the file; true when it is gone, also when it was never there.
 bool RemoveFile(const char* path);
 // Bytes read (0 at the end of the file), or -1 on failure; retries EINTR.

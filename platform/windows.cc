@@ -703,6 +703,67 @@ bool RemoveFile(const char* path) {
   return NameCannotExist(::GetLastError());
 }
 
+int CreateScratch() {
+  const int fd = FreeDescriptor();
+  wchar_t folder[MAX_PATH + 1];
+  wchar_t name[MAX_PATH + 1];
+  const DWORD length = ::GetTempPathW(MAX_PATH + 1, folder);
+  if (fd < 0 || length == 0 || length > MAX_PATH ||
+      ::GetTempFileNameW(folder, L"chk", 0, name) == 0) {
+    return -1;
+  }
+  // Opened again over the empty file that naming it made, to be removed
+  // when its last handle closes, the process's end included.
+  const HANDLE handle =
+      ::CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
+                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    ::DeleteFileW(name);
+    return -1;
+  }
+  Handles[fd] = handle;
+  IsPipe[fd] = 0;
+  return fd;
+}
+
+namespace {
+
+OVERLAPPED At(unsigned long long offset) {
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(offset);
+  at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  return at;
+}
+
+}  // namespace
+
+ssize_t ReadAt(int fd, unsigned long long offset, unsigned char* buffer, size_t size) {
+  const HANDLE handle = HandleOf(fd);
+  OVERLAPPED at = At(offset);
+  DWORD got = 0;
+  const DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+  if (handle == nullptr) return -1;
+  if (!::ReadFile(handle, buffer, want, &got, &at)) {
+    return ::GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
+  }
+  return static_cast<ssize_t>(got);
+}
+
+bool WriteAt(int fd, unsigned long long offset, const unsigned char* data, size_t size) {
+  const HANDLE handle = HandleOf(fd);
+  if (handle == nullptr) return false;
+  while (size > 0) {
+    OVERLAPPED at = At(offset);
+    DWORD done = 0;
+    const DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+    if (!::WriteFile(handle, data, want, &done, &at) || done == 0) return false;
+    data += done;
+    offset += done;
+    size -= done;
+  }
+  return true;
+}
+
 ssize_t Read(int fd, unsigned char* buffer, size_t size) {
   // What a talk's reader took ahead comes first, in its order.
   if (fd >= 0 && fd < MaxDescriptors && (Readers[fd].Busy || Readers[fd].Held)) {

@@ -35,9 +35,14 @@ OutputStream& InputOf(int n) { return n == 0 ? ContestantInput : MoreInputs[n - 
 // decides the verdict.
 void ContestantGone() {}
 
-// Past MaxUnread bytes kept unread the process has stopped reading for
-// good.
-constexpr std::size_t MaxUnread = std::size_t{256} << 20;
+// Past FloodBound bytes written while it left its input unread, a process
+// has stopped reading for good; past FileBound kept in all, the interactor
+// has.
+constexpr std::size_t FloodBound = std::size_t{256} << 20;
+constexpr unsigned long long FileBound = 16ULL << 30;
+// Each byte a process takes of its input lets it write this many before
+// the interactor reads them: a reply may be far longer than its query.
+constexpr std::size_t ReplyShare = 4096;
 
 Spill& SpillOf(const InputStream& stream) {
   for (int n = 1; n < Processes; ++n) {
@@ -46,9 +51,39 @@ Spill& SpillOf(const InputStream& stream) {
   return Spills[0];
 }
 
+unsigned long long Kept(const Spill& spill) {
+  return spill.Size + (spill.FileEnd - spill.FileHead);
+}
+
+// The interactor's own failure: it left more unread than can be kept.
+[[noreturn]] void LeftUnread(InputStream& replies, const Spill& spill) {
+  for (int n = 0; n < Processes; ++n) checklib_detail::StateOf(InputOf(n)).Dropping = true;
+  replies.Finish(Fail, Compose(text::LeftUnread, Kept(spill), text::LeftUnreadEnd));
+}
+
+// Brings the file's head back into memory, once memory has handed on all
+// it held: what the file holds is older than anything that comes later.
+bool PullBack(Spill& spill, InputStream& replies) {
+  if (spill.FileHead == spill.FileEnd) return false;
+  if (spill.First == nullptr) {
+    spill.First = spill.Last = static_cast<SpillChunk*>(std::malloc(sizeof(SpillChunk)));
+    if (spill.First == nullptr) LeftUnread(replies, spill);
+    spill.First->Next = nullptr;
+  }
+  SpillChunk& chunk = *spill.First;  // memory's last, emptied
+  const auto got = platform::ReadAt(spill.File, spill.FileHead, chunk.Bytes, SpillChunkSize);
+  if (got <= 0) LeftUnread(replies, spill);
+  chunk.Used = static_cast<std::size_t>(got);
+  spill.Head = 0;
+  spill.Size = chunk.Used;
+  spill.FileHead += chunk.Used;
+  if (spill.FileHead == spill.FileEnd) spill.FileHead = spill.FileEnd = 0;
+  return true;
+}
+
 // Hands on what the buffer has room for.
 void Drain(Spill& spill, InputStream& stream) {
-  while (spill.Size > 0) {
+  while (spill.Size > 0 || PullBack(spill, stream)) {
     SpillChunk* const first = spill.First;
     const std::size_t taken =
         checklib_detail::PutAhead(stream, first->Bytes + spill.Head, first->Used - spill.Head);
@@ -71,20 +106,44 @@ void Drain(Spill& spill, InputStream& stream) {
   replies.Finish(WrongAnswer, text::WroteWithoutReading);
 }
 
+// Past MemoryBound, what comes goes to the end of the temporary file, and
+// so does all that comes while the file holds any.
+int TakeIntoFile(Spill& spill, InputStream& replies) {
+  if (spill.File == 0) {
+    spill.File = platform::CreateScratch();
+    if (spill.File < 0) {
+      spill.File = 0;
+      LeftUnread(replies, spill);
+    }
+  }
+  unsigned char bytes[64 * 1024];
+  const auto got = platform::Read(checklib_detail::DescriptorOf(replies), bytes, sizeof bytes);
+  if (got < 0) replies.Finish(Fail, text::ReadError + replies.FileName());
+  const auto size = static_cast<std::size_t>(got);
+  if (Kept(spill) + size > FileBound ||
+      !platform::WriteAt(spill.File, spill.FileEnd, bytes, size)) {
+    LeftUnread(replies, spill);
+  }
+  spill.FileEnd += size;
+  spill.Stalled += size;
+  return got > 0 ? 1 : 0;
+}
+
 // Takes what the process has written into its stream's buffer, and what
 // does not fit into its spill: 1 when it took some, 0 at its end.
 int TakeWhileWriting(InputStream& replies) {
   Spill& spill = SpillOf(replies);
   Drain(spill, replies);
-  if (spill.Size == 0) {
+  if (spill.Size == 0 && spill.FileEnd == 0) {
     const int taken = checklib_detail::ReadAhead(replies);
     if (taken >= 0) return taken;
   }
-  if (spill.Size >= MaxUnread) Flooded(replies);
+  if (spill.Stalled >= FloodBound) Flooded(replies);
+  if (spill.Size >= MemoryBound || spill.FileEnd > 0) return TakeIntoFile(spill, replies);
   if (spill.Last == nullptr || spill.Last->Used == SpillChunkSize) {
     // The C library's, which ties no exception handling into the program.
     auto* const chunk = static_cast<SpillChunk*>(std::malloc(sizeof(SpillChunk)));
-    if (chunk == nullptr) Flooded(replies);
+    if (chunk == nullptr) return TakeIntoFile(spill, replies);
     chunk->Next = nullptr;
     chunk->Used = 0;
     (spill.Last == nullptr ? spill.First : spill.Last->Next) = chunk;
@@ -96,6 +155,7 @@ int TakeWhileWriting(InputStream& replies) {
   if (got < 0) replies.Finish(Fail, text::ReadError + replies.FileName());
   last.Used += static_cast<std::size_t>(got);
   spill.Size += static_cast<std::size_t>(got);
+  spill.Stalled += static_cast<std::size_t>(got);
   return got > 0 ? 1 : 0;
 }
 
@@ -116,6 +176,9 @@ bool SendWhileReading(const checklib_detail::OutputState& s, const unsigned char
       if (done < 0) return false;
       data += done;
       size -= static_cast<std::size_t>(done);
+      std::size_t& stalled = SpillOf(replies).Stalled;
+      const std::size_t share = static_cast<std::size_t>(done) * ReplyShare;
+      stalled = stalled > share ? stalled - share : 0;
       continue;
     }
     // Its output has ended: only the write is left to wait for.

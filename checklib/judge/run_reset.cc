@@ -9,6 +9,7 @@
 #include "checklib/read/stream_control.h"
 #include "checklib/text/form.h"
 #include "checklib/verdict/judge_state.h"
+#include "platform/platform.h"
 
 namespace checklib {
 
@@ -70,6 +71,7 @@ void ResetTalk() {
       std::free(chunk);
       chunk = next;
     }
+    if (spill.File != 0) (void)platform::Close(spill.File);
     spill = Spill{};
     AwaitFirst[n] = false;
   }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "checklib/compose.h"
 #include "checklib/finish.h"
 #include "checklib/judge_arguments.h"
@@ -24,7 +26,10 @@ void FinishPoints(double points, double maximum, const ShortString& message) {
   if (points == 0) Finish(WrongAnswer, message);
   // All the points are a whole Ok, which still tells them. The name says
   // the points beside the share, which alone would read as points.
-  const double share = points / maximum;
+  // Points above 0 earn a share above 0 in every form, however far below
+  // the maximum: one that underflows is the least positive double.
+  double share = points / maximum;
+  if (share == 0) share = std::numeric_limits<double>::denorm_min();
   checklib_detail::Score = {share < 1, share,
                             Compose(text::PartialScore, share, text::PointsOpen, points,
                                     text::PointsOf, maximum, text::PointsClose),

@@ -277,6 +277,32 @@ TEST_F(InteractionTest, BothSidesWritingAtOnceNeverWaitForEachOther) {
             "Wrong Answer: the submission wrote on without reading its input\n");
 }
 
+TEST_F(InteractionTest, ASubmissionThatReadsIsNeverBlamedForTheFlood) {
+  // 300 MB said before any reply is read, each line echoed as it is read:
+  // past what memory keeps, the replies wait in a temporary file.
+  const std::string lines = dir_.Write("lines", "lines 300000 1023\n");
+  std::string feedback = Feedback();
+  auto talk = Crossed(
+      ProgramCommand("judge-interactor-icpc") + " " + lines + " " + answer_ + " " + feedback,
+      "cat");
+  EXPECT_EQ(talk.InteractorExit, 42);
+  EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), "ok: heard 300000 lines\n");
+  EXPECT_EQ(ReadFile(feedback + "/judgeerror.txt"), std::nullopt);
+  // With no room for them, that is the interactor's own failure, never the
+  // team's wrong answer.
+  feedback = Feedback();
+  talk = Crossed("env TMPDIR=" + dir_.File("none") + " " + ProgramCommand("judge-interactor-icpc") +
+                     " " + lines + " " + answer_ + " " + feedback,
+                 "cat");
+  EXPECT_EQ(talk.InteractorExit, 1);
+  EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), std::nullopt);
+  const std::string error = ReadFile(feedback + "/judgeerror.txt").value_or("");
+  EXPECT_EQ(error.rfind("OBLOM: ", 0), 0u) << error;
+  EXPECT_NE(error.find("the interactor left 268435456 bytes of the submission's output unread"),
+            std::string::npos)
+      << error;
+}
+
 TEST_F(InteractionTest, AByte0x1AIsAByteToTheTalk) {
   // The submission says a word, then answers each of 300,000 queries as it
   // reads it, while the interactor asks them all before it reads a reply:

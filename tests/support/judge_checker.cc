@@ -26,6 +26,8 @@
 //                  line, for i from 1 to N; then Ok
 //   queries N      says "q i" to the submission for i from 1 to N, then reads
 //                  the N replies "a i", one a line; then Ok
+//   lines N L      says N lines of L bytes "x" to the submission, then reads
+//                  N lines back, each of L bytes; then Ok with the count
 //   say N          says N bytes "x" and a line end to the submission
 //   hear           reads a word from the submission
 //   shout N        says N bytes "x" and a line end to the submission, then
@@ -121,6 +123,16 @@ void RunChecker() {
         OutputFile.Expect(OutputFile.ReadLong() == i, WrongAnswer, "reply ", i, " is wrong");
       }
       Finish(Ok, Compose("answered ", count, " queries"));
+    } else if (command == "lines") {
+      const std::int32_t count = InputFile.ReadLong();
+      const std::string line =
+          std::string(static_cast<std::size_t>(InputFile.ReadLong(0, 1 << 20, "L")), 'x') + '\n';
+      for (std::int32_t i = 0; i < count; ++i) ContestantInput.WriteBytes(line.data(), line.size());
+      for (std::int32_t i = 1; i <= count; ++i) {
+        OutputFile.Expect(OutputFile.ReadLine().size() + 1 == line.size(), WrongAnswer, "line ", i,
+                          " is not the one said");
+      }
+      Finish(Ok, Compose("heard ", count, " lines"));
     } else if (command == "hear") {
       (void)OutputFile.ReadWord();
     } else if (command == "say" || command == "shout") {
