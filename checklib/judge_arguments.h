@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "checklib/compose.h"
 #include "checklib/short_string.h"
@@ -88,6 +89,32 @@ void SetPassLimit(int passes);
 
 namespace checklib_detail {
 
+void LogIntegerConstraint(ValueName name, std::int64_t min, std::int64_t max, std::int64_t value);
+void LogRealConstraint(ValueName name, double min, double max, double value);
+
+}  // namespace checklib_detail
+
+// Records a value that the validator derives rather than reads (the sum of n
+// over the test cases, a graph's diameter) for --constraints_file, as a
+// bounded read of that name records what it read: its least and greatest
+// value, whether each bound was reached, and the bounds. It checks nothing:
+// the setter's own Expect rejects a value out of bounds. Integers when all
+// three are integers, else reals. Nothing is recorded without the argument,
+// or in the forms that take none.
+template <typename Min, typename Max, typename Value>
+void LogConstraint(ValueName name, Min min, Max max, Value value) {
+  if constexpr (std::is_integral_v<Min> && std::is_integral_v<Max> && std::is_integral_v<Value>) {
+    checklib_detail::LogIntegerConstraint(name, static_cast<std::int64_t>(min),
+                                          static_cast<std::int64_t>(max),
+                                          static_cast<std::int64_t>(value));
+  } else {
+    checklib_detail::LogRealConstraint(name, static_cast<double>(min), static_cast<double>(max),
+                                       static_cast<double>(value));
+  }
+}
+
+namespace checklib_detail {
+
 // FeedbackFile's folder: its path without trailing separators, its length
 // and the separator that joins a name to it; null in the forms with no such
 // folder. Ends the run as Fail unless the name is a file of the
@@ -130,6 +157,7 @@ using checklib::FinishPoints;
 using checklib::FinishScore;
 using checklib::JudgeArgument;
 using checklib::JudgeArgumentCount;
+using checklib::LogConstraint;
 using checklib::PassNumber;
 using checklib::SetDiffPosition;
 using checklib::SetPassLimit;

@@ -85,7 +85,11 @@ int EntryMain(int argc, char** argv) {
   }
   const int first = v::ForAnswer ? 2 : 1;
   checklib_detail::SetJudgeArguments(first, platform::ArgumentCount() - first + 1, true);
-  if (checklib_detail::ConstraintsPath() != nullptr) checklib_detail::StartConstraints();
+  // An answer validator records the answer's reads alone: its reads of the
+  // input repeat the input validator's.
+  if (checklib_detail::ConstraintsPath() != nullptr) {
+    checklib_detail::StartConstraints(!v::ForAnswer);
+  }
   OpenJudgedStreams(v::Judged, v::ForAnswer ? platform::Argument(1) : nullptr);
   RunValidator();
   // A validator that returns has found nothing wrong; the data must still

@@ -9,6 +9,7 @@
 
 #include "checklib/compose.h"
 #include "checklib/input_stream.h"
+#include "checklib/judge_arguments.h"
 #include "numfmt/numfmt.h"
 #include "platform/platform.h"
 
@@ -24,7 +25,7 @@ std::size_t Count = 0, Capacity = 0;
 std::size_t* Slots = nullptr;
 std::size_t SlotCount = 0;
 bool Started = false;
-// Whether the input's values are recorded: not for an output validator.
+// Whether the input's values are recorded: only for the input validator.
 bool WithInput = true;
 
 std::size_t Hash(std::string_view name) {
@@ -132,6 +133,26 @@ void Real(FileRole role, std::string_view name, double value, double min, double
 
 constexpr ConstraintRecorder Recorder = {Integer, Real};
 
+bool WriteName(int fd, const Entry& e) {
+  if (e.Size == 0) return platform::WriteAll(fd, "%", 1);
+  constexpr char Hex[] = "0123456789ABCDEF";
+  char shown[768];
+  std::size_t size = 0;
+  for (std::size_t n = 0; n < e.Size; ++n) {
+    const auto c = static_cast<unsigned char>(e.Name[n]);
+    if (c > ' ' && c < 0x7F && c != '%') {
+      shown[size++] = static_cast<char>(c);
+    } else {
+      shown[size++] = '%';
+      shown[size++] = Hex[c >> 4];
+      shown[size++] = Hex[c & 15];
+    }
+    if (size > sizeof shown - 3 && !platform::WriteAll(fd, shown, size)) return false;
+    if (size > sizeof shown - 3) size = 0;
+  }
+  return platform::WriteAll(fd, shown, size);
+}
+
 }  // namespace checklib_detail::constraints
 
 namespace checklib_detail {
@@ -155,21 +176,13 @@ bool WriteConstraints() {
         e.Real ? Compose(FormatReal(e.Min, ShortestReal), ' ', FormatReal(e.Max, ShortestReal), ' ',
                          FormatReal(e.Low, ShortestReal), ' ', FormatReal(e.High, ShortestReal))
                : Compose(e.IntMin, ' ', e.IntMax, ' ', e.IntLow, ' ', e.IntHigh);
-    // The name's bytes as the setter wrote them, whatever the messages'
-    // text: a file for a tool, not a line for a person. A blank would split
-    // the line's fields, so it is "_" there.
-    char name[256];
-    const std::size_t size = e.Size < sizeof name ? e.Size : sizeof name;
-    for (std::size_t n = 0; n < size; ++n) {
-      const unsigned char c = static_cast<unsigned char>(e.Name[n]);
-      name[n] = c <= ' ' || c == 0x7F ? '_' : e.Name[n];
-    }
-    const std::string_view shown(name, size);
+    // The name whole, as one field of printable ASCII that no reader splits
+    // (a blank, a line end, any Unicode space) and every reader takes as
+    // UTF-8: each other byte, and '%' itself, as %XX, so that distinct
+    // names stay distinct. An empty name is "%", which no escape is.
     const ShortString tail = Compose(flags, values, '\n');
-    written = written && platform::WriteAll(fd, "checklib:", 9) &&
-              platform::WriteAll(fd, shown.data(), shown.size()) &&
-              platform::WriteAll(fd, " ", 1) &&
-              platform::WriteAll(fd, shown.data(), shown.size()) &&
+    written = written && platform::WriteAll(fd, "checklib:", 9) && WriteName(fd, e) &&
+              platform::WriteAll(fd, " ", 1) && WriteName(fd, e) &&
               platform::WriteAll(fd, tail.Data, tail.Length);
   }
   const bool closed = platform::Close(fd) && written;
@@ -183,5 +196,18 @@ bool WriteConstraints() {
 }
 
 }  // namespace checklib_detail
+
+// Recorded whatever the form leaves out of the input's reads: the value is
+// the setter's own, of the file judged.
+void checklib_detail::LogIntegerConstraint(ValueName name, std::int64_t min, std::int64_t max,
+                                           std::int64_t value) {
+  if (checklib_detail::Constraints == nullptr) return;
+  checklib_detail::Constraints->Integer(Output, name.View(), value, min, max);
+}
+
+void checklib_detail::LogRealConstraint(ValueName name, double min, double max, double value) {
+  if (checklib_detail::Constraints == nullptr) return;
+  checklib_detail::Constraints->Real(Output, name.View(), value, min, max);
+}
 
 }  // namespace checklib

@@ -15,8 +15,8 @@ namespace checklib_detail {
 // JudgeArgument then leaves out; null when none was given.
 const char* ConstraintsPath();
 // Records the values of bounded reads from now on, for WriteConstraints;
-// without the input's, for an output validator, whose reads of the input
-// repeat the input validator's.
+// without the input's, for an output or answer validator, whose reads of
+// the input repeat the input validator's.
 void StartConstraints(bool withInput = true);
 // Writes what was recorded to ConstraintsPath(), when it names a file and
 // recording was started: true when done or not asked.
@@ -42,7 +42,7 @@ extern std::size_t Count, Capacity;
 extern std::size_t* Slots;
 extern std::size_t SlotCount;
 extern bool Started;
-// Whether the input's values are recorded: not for an output validator.
+// Whether the input's values are recorded: only for the input validator.
 extern bool WithInput;
 // Values whose name could not be recorded, for the file's last line.
 extern std::uint64_t Lost;

@@ -138,6 +138,83 @@ TEST_P(ValidatorTest, AnAnswerValidatorReadsTheInputAndJudgesTheAnswer) {
   r = RunProgram(Program("answer"), {});
   EXPECT_EQ(r.ExitCode, 1);
   EXPECT_NE(r.Stderr.find("usage: "), std::string::npos) << r.Stderr;
+  // Its constraints are the answer's reads alone: the input's n is the
+  // input validator's to record.
+  const std::string path = dir_.File("answer-constraints");
+  r = Answer("3\n", "5 6 7\n", {"--constraints_file", path});
+  EXPECT_EQ(r.ExitCode, 42) << r.Stderr;
+  EXPECT_EQ(ReadFile(path).value_or("none"), "checklib:a a 0 0 5 7 1 1000\n");
+}
+
+// Any name is written whole, as one field that BAPCtools' reading keeps
+// whole and apart from every other name: a property over random names,
+// read back by Python as BAPCtools reads the file.
+TEST_P(ValidatorTest, EveryNameIsOneFieldOfItsOwn) {
+  const std::string script = dir_.Write("names.py", R"PY(
+import random, subprocess, sys
+program, work = sys.argv[1], sys.argv[2]
+rng = random.Random(41)
+spaces = [' ', '\t', '\n', '\r', '\x0b', '\x0c', '\x1c', '\x1d', '\x1e', '\x1f', '\x85',
+          '\xa0', '\u1680', '\u2000', '\u200a', '\u2028', '\u2029', '\u202f', '\u205f',
+          '\u3000', '%', '_']
+def name():
+    kind = rng.randrange(6)
+    if kind == 0:
+        return bytes(rng.randrange(0x21, 0x7f) for _ in range(rng.randrange(1, 12)))
+    if kind == 1:
+        return ''.join(rng.choice(spaces + ['a', 'b']) for _ in range(rng.randrange(1, 6))).encode()
+    if kind == 2:
+        return bytes(rng.randrange(0, 0x21) for _ in range(rng.randrange(1, 4)))
+    if kind == 3:
+        return bytes(rng.randrange(0x80, 0x100) for _ in range(rng.randrange(1, 4)))
+    if kind == 4:
+        return b'x' * rng.randrange(250, 600) + rng.choice([b'', b'\xc3\xa9', b'y', b' '])
+    return rng.choice([b'', b'a b', b'a_b', b'a\nb', b'a%20b', 'é'.encode()])
+for round in range(20):
+    names = [name() for _ in range(100)]
+    values = {}
+    lines = []
+    for n in names:
+        v = rng.randrange(-1000, 1001)
+        lines.append((n.hex() or '-') + ' ' + str(v))
+        lo, hi = values.get(n, (v, v))
+        values[n] = (min(lo, v), max(hi, v))
+    with open(work + '/names.in', 'w') as f:
+        f.write('\n'.join(lines) + '\n')
+    with open(work + '/names.in', 'rb') as data:
+        run = subprocess.run([program, 'log', '--constraints_file', work + '/names.txt'],
+                             stdin=data, capture_output=True)
+    assert run.returncode == 42, run.stderr
+    text = open(work + '/names.txt', 'rb').read().decode('utf-8')  # as read_text() does
+    seen = {}
+    for line in text.splitlines():
+        fields = line.split()
+        assert len(fields) == 8, line
+        location, shown = fields[0], fields[1]
+        assert location == 'checklib:' + shown, line
+        raw = bytearray()
+        i = 0
+        while i < len(shown):
+            if shown[i] == '%' and shown != '%':
+                raw.append(int(shown[i + 1:i + 3], 16))
+                i += 3
+            else:
+                assert shown != '%' or i == 0
+                if shown != '%':
+                    raw += shown[i].encode()
+                i += 1
+        key = bytes(raw)
+        assert key not in seen, line
+        seen[key] = (int(fields[4]), int(fields[5]))
+    values[b'sum'] = (7, 7) if b'sum' not in values else values[b'sum']
+    assert set(seen) == set(values), (set(values) ^ set(seen))
+    for key, (lo, hi) in values.items():
+        if key != b'sum':
+            assert seen[key] == (lo, hi), key
+)PY");
+  const RunResult r =
+      RunProgram("/usr/bin/env", {"python3", script, Program("input"), dir_.Path()});
+  EXPECT_EQ(r.ExitCode, 0) << r.Stderr;
 }
 
 // BAPCtools asks an output validator for its constraints too, when it reads

@@ -5,7 +5,10 @@
 // or not); "built" reads each value alone, named "v" and its index in a
 // name built at run time (a reused buffer, a std::string, a std::string_view
 // that is no C string, in turn); "give-up" is its own fault. As an answer validator it reads the
-// input's n first and the answer must hold that many.
+// input's n first and the answer must hold that many. "log" reads instead
+// lines of a name in hex (or "-" for the empty name) and an integer, and
+// logs each integer under its name with bounds [-1000, 1000] by
+// LogConstraint, and 7 for the derived name "sum" of [0, 7].
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +24,17 @@ std::int32_t MaxN = 10;
 bool Classic = false;
 bool OneByOne = false;
 bool Built = false;
+bool Log = false;
+
+// Names as bytes in hex, so that any byte can be one.
+std::string FromHex(std::string_view hex) {
+  std::string bytes;
+  if (hex == "-") return bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+  }
+  return bytes;
+}
 
 int Own(int n) {
   const char* word = JudgeArgument(n);
@@ -40,6 +54,10 @@ int Own(int n) {
     Built = true;
     return 1;
   }
+  if (std::strcmp(word, "log") == 0) {
+    Log = true;
+    return 1;
+  }
   if (std::strcmp(word, "give-up") == 0) Finish(Fail, Compose("given up, as asked"));
   return 0;
 }
@@ -50,6 +68,15 @@ void RunValidator() {
   (void)ReadJudgeFlags(Own);
   InputStream& data = InputFile.Role() == Output ? InputFile : AnswerFile;
   if (Classic) data.SetRules(ReadRules::Classic);
+  if (Log) {
+    data.SetRules(ReadRules::Classic);
+    while (!data.SeekEnd()) {
+      const std::string name = FromHex(data.ReadWord());
+      LogConstraint(std::string_view(name), -1000, 1000, data.ReadInt64());
+    }
+    LogConstraint("sum", 0, 7, 7);
+    return;
+  }
   std::int32_t n;
   if (&data == &AnswerFile) {
     n = InputFile.ReadLong(1, MaxN, "n");
