@@ -469,6 +469,11 @@ void InputStream::ReadEnd() {
 
 double InputStream::ReadFixed(double min, double max, int minDecimals, int maxDecimals,
                               ValueName name) {
+  // Decimals that no token can have are the setter's mistake, not the data's.
+  if (minDecimals < 0 || minDecimals > maxDecimals) {
+    checklib::Finish(Fail, Compose("ReadFixed(", name.View(), "): decimals from ", minDecimals,
+                                   " to ", maxDecimals));
+  }
   const bool exact = State.Rules != nullptr && checklib_detail::Ruled::Exact(*this);
   ShortString classic;
   const std::string_view token = checklib_detail::Ruled::RealToken(*this, classic);

@@ -146,6 +146,15 @@ TEST_F(RulesTest, ExactRealsArePlainDecimalsAndFixedOnesCountTheirDecimals) {
             Refused("line 1, column 1: expected 2 to 3 decimals, found \"1.0001\""));
   EXPECT_EQ(Run("1.50", ReadRules::Exact, fixed).Stderr,
             "Wrong Answerline 1, column 1: x = 1.5 is out of [-1, 1] \n");
+  // Decimals that no token can have are the setter's mistake, whatever the
+  // data: never a reject of it.
+  for (const auto& [least, most] : {std::pair{3, 2}, std::pair{-1, 2}}) {
+    EXPECT_EQ(Run("0.25", ReadRules::Exact,
+                  [&](InputStream& s) { return Compose(s.ReadFixed(-1, 1, least, most, "x")); })
+                  .Stderr,
+              "OBLOMReadFixed(x): decimals from " + std::to_string(least) + " to " +
+                  std::to_string(most) + " \n");
+  }
   // Exponents where the reader allows them: in a package's own file in
   // their one form, in a team's output in the format's grammar.
   const auto flt = [](InputStream& s) { return Compose(s.ReadFloat(-1e9, 1e9, "f")); };
