@@ -31,4 +31,5 @@ set(CHECKLIB_HARNESS_SOURCES checklib/judge/run_reset.cc)
 set(CHECKLIB_ENTRY_SOURCES
   entry/validator.cc entry/generator.cc entry/native.cc entry/cms.cc entry/dmoj.cc
   entry/icpc.cc)
-set(CHECKLIB_SELFTEST_SOURCES entry/selftest.cc)
+# The self-test's runs of a validator, then the self-test.
+set(CHECKLIB_SELFTEST_SOURCES platform/posix_runs.cc entry/selftest.cc)

@@ -36,6 +36,7 @@
 #include "checklib/checklib.h"
 #include "checklib/read/stream_control.h"
 #include "platform/platform.h"
+#include "platform/runs.h"
 
 namespace checklib {
 
@@ -46,7 +47,11 @@ namespace checklib_detail::selftest {
 #if defined(_WIN32)
 
 int Main(int, char**) {
-  std::fputs("selftest: the self-test runs on POSIX systems only (it forks a run)\n", stderr);
+  // Through the platform's own write, so that the line ends in LF as the
+  // validator's do, not in the C runtime's CR LF.
+  static constexpr char Refusal[] =
+      "selftest: the self-test runs on POSIX systems only (it forks a run)\n";
+  (void)platform::WriteAll(platform::StandardError, Refusal, sizeof Refusal - 1);
   return 2;
 }
 
@@ -332,32 +337,28 @@ bool WriteExactly(int fd, const void* from, std::size_t size) {
 int ToZygote = -1, FromZygote = -1;
 char RequestBuffer[1 << 16];
 
-[[noreturn]] void RunChild(char** parts, int count) {
+// What the zygote says of a run: its wait status, and how it ended.
+enum class RunEnd : int { Ended, TimedOut, NotStarted };
+struct RunReply {
+  int Status;
+  RunEnd End;
+};
+
+[[noreturn]] void RunChild(char** parts, int count, int rules) {
   // The child is the validator: nothing of the self-test's but its files.
   ::close(ToZygote);
   ::close(FromZygote);
-  ::signal(SIGPIPE, SIG_DFL);
-  const int in = ::open(parts[1], O_RDONLY);
-  const int out = ::open("/dev/null", O_WRONLY);
-  const int err = ::open(parts[2], O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  ChildRulesFile = ::open(parts[3], O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  if (in < 0 || out < 0 || err < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 ||
-      ::dup2(err, 2) < 0) {
-    ::_exit(125);
-  }
-  ::close(in);
-  ::close(out);
-  ::close(err);
+  ChildRulesFile = rules;
   platform::SetExitHandler(TellRules);
   // A run asked for a constraints file records its own; every other run of
   // a data validator tells where its bounded reads began.
   if (Mode != Kind::Output) checklib_detail::Constraints = &Watch;
-  ::alarm(static_cast<unsigned>(std::atoi(parts[0])));
   ::_exit(EntryMain(count - 4, parts + 4));
 }
 
 [[noreturn]] void Zygote() {
   char* parts[260];
+  (void)platform::PrepareRuns();
   for (;;) {
     std::uint32_t size = 0;
     if (!ReadExactly(ToZygote, &size, sizeof size) || size > sizeof RequestBuffer ||
@@ -370,11 +371,30 @@ char RequestBuffer[1 << 16];
       at += static_cast<std::uint32_t>(std::strlen(RequestBuffer + at)) + 1;
     }
     parts[count] = nullptr;
-    int status = -1;
-    const pid_t child = count >= 5 ? ::fork() : -1;
-    if (child == 0) RunChild(parts, count);
-    if (child < 0 || ::waitpid(child, &status, 0) != child) status = -1;
-    if (!WriteExactly(FromZygote, &status, sizeof status)) ::_exit(0);
+    RunReply reply{-1, RunEnd::NotStarted};
+    // The run's files are the self-test's to open: one that will not open
+    // is its own failure, never the validator's.
+    const int in = count >= 5 ? ::open(parts[1], O_RDONLY | O_CLOEXEC) : -1;
+    const int out = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const int err =
+        count >= 5 ? ::open(parts[2], O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1;
+    const int rules =
+        count >= 5 ? ::open(parts[3], O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1;
+    if (in >= 0 && out >= 0 && err >= 0 && rules >= 0) {
+      const int child = platform::StartRun(in, out, err);
+      if (child == 0) RunChild(parts, count, rules);
+      if (child > 0) {
+        bool timedOut = false;
+        reply.Status = platform::AwaitRun(child, std::atof(parts[0]), timedOut);
+        if (reply.Status != -1) reply.End = timedOut ? RunEnd::TimedOut : RunEnd::Ended;
+      }
+    } else {
+      for (const int fd : {in, out, err}) {
+        if (fd >= 0) ::close(fd);
+      }
+    }
+    if (rules >= 0) ::close(rules);
+    if (!WriteExactly(FromZygote, &reply, sizeof reply)) ::_exit(0);
   }
 }
 
@@ -425,13 +445,17 @@ Outcome Run(const TestCase& test, const std::string& judged) {
   request += '\0';
   const std::uint32_t size = static_cast<std::uint32_t>(request.size());
   const auto start = std::chrono::steady_clock::now();
-  int status = 0;
+  RunReply reply{-1, RunEnd::NotStarted};
   if (size > sizeof RequestBuffer || !WriteExactly(ToZygote, &size, sizeof size) ||
       !WriteExactly(ToZygote, request.data(), size) ||
-      !ReadExactly(FromZygote, &status, sizeof status) || status == -1) {
-    std::fputs("selftest: cannot start a run\n", stderr);
+      !ReadExactly(FromZygote, &reply, sizeof reply) || reply.End == RunEnd::NotStarted) {
+    // The self-test's own failure (its work folder, its files), never a
+    // finding against the validator.
+    std::fprintf(stderr, "selftest: cannot start a run on %s (files in %s)\n", judged.c_str(),
+                 Work.c_str());
     std::exit(2);
   }
+  const int status = reply.Status;
   Outcome outcome;
   outcome.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::string text;
@@ -455,9 +479,14 @@ Outcome Run(const TestCase& test, const std::string& judged) {
     }
   }
   outcome.Said = FirstLine(text);
+  if (reply.End == RunEnd::TimedOut) {
+    outcome.Code = SIGKILL;
+    outcome.Is = Outcome::Timeout;
+    return outcome;
+  }
   if (WIFSIGNALED(status)) {
     outcome.Code = WTERMSIG(status);
-    outcome.Is = outcome.Code == SIGALRM ? Outcome::Timeout : Outcome::Crash;
+    outcome.Is = Outcome::Crash;
     return outcome;
   }
   outcome.Code = WEXITSTATUS(status);

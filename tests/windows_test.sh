@@ -124,6 +124,18 @@ done
 
 # The same seed gives the same data on Windows: every draw of RandomSource
 # as the other builds write it.
+# The self-test refuses Windows in a line that ends in LF, as the
+# validator's own lines do.
+echo "== the self-test's refusal"
+x86_64-w64-mingw32-g++ -O2 -std=gnu++17 -static -DCHECKLIB_SELFTEST -o "$dest/selftest.exe" \
+  "$package/output_validator/validator.cc"
+code=0
+wine_run "$dest/selftest.exe" "$package/data" >/dev/null 2>"$dest/refusal" || code=$?
+if [ "$code" != 2 ] || [ "$(tail -c 2 "$dest/refusal" | od -An -tx1 | tr -d ' ')" != 290a ]; then
+  echo "selftest.exe: exit $code, and its refusal does not end in LF: $(od -c "$dest/refusal")"
+  status=1
+fi
+
 echo "== a generator drawing from every function, from the one-file header"
 x86_64-w64-mingw32-g++ -Wall -Wextra -O2 -std=gnu++17 -static -I "$package/output_validator" \
   -o "$dest/every_draw.exe" tests/generator_builds/every_draw.cc

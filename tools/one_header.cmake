@@ -112,9 +112,11 @@ set(conditions
   "entry/generator.cc=>#elif defined(CHECKLIB_GENERATOR)"
   "entry/native.cc=>#elif defined(CHECKLIB_NATIVE)" "entry/cms.cc=>#elif defined(CHECKLIB_CMS)"
   "entry/dmoj.cc=>#elif defined(CHECKLIB_DMOJ)" "entry/icpc.cc=>#else"
+  "platform/posix_runs.cc=>#if defined(CHECKLIB_SELFTEST) && !defined(_WIN32)"
   "entry/selftest.cc=>#if defined(CHECKLIB_SELFTEST)")
 # The files after which a conditional block closes.
-set(closes platform/posix.cc checklib/text/english.cc entry/icpc.cc entry/selftest.cc)
+set(closes platform/posix.cc checklib/text/english.cc entry/icpc.cc platform/posix_runs.cc
+    entry/selftest.cc)
 set(listed "")
 foreach(path IN LISTS library_sources CHECKLIB_ENTRY_SOURCES CHECKLIB_SELFTEST_SOURCES)
   foreach(condition IN LISTS conditions)

@@ -22,6 +22,8 @@ cases=(
   "extra_fail_output|1|the team's output is called the judges' failure|invalid_output/*.out"
   "empty_ok_output|1|an empty output accepted|invalid_output/*-empty.out"
   "loop_output|1|still running after|invalid_output/*.out"
+  "deaf_loop_output|1|still running after|invalid_output/*.out"
+  "spawn_output|0||"
   "rejects_jury_output|1|the jury's answer not accepted|valid_output/secret-1-*.out"
   "classic_input|1|read by rules other than Exact|invalid_input/*.in"
   "unbounded_input|1|the validator broke|invalid_input/*.in"
@@ -75,6 +77,19 @@ if [ -n "$shown" ]; then
   [ -s "$shown" ] && { echo "empty_ok_output: the found output is not empty" >&2; failed=1; }
   [ -f "${shown%.out}.in" ] && [ -f "${shown%.out}.ans" ] ||
     { echo "empty_ok_output: the found output has no .in and .ans beside it" >&2; failed=1; }
+fi
+# What a run started ends with it: none of the runs' processes is left.
+left=0
+for cmdline in /proc/[0-9]*/cmdline; do
+  if [ "$(tr '\0' ' ' <"$cmdline" 2>/dev/null)" = "sleep 317 " ]; then
+    left=$((left + 1))
+    pid=${cmdline#/proc/}
+    kill "${pid%/cmdline}" 2>/dev/null || true
+  fi
+done
+if [ $left != 0 ]; then
+  echo "spawn_output: the runs left $left of their processes running" >&2
+  failed=1
 fi
 # A usage error is the self-test's own, never a finding.
 code=0
