@@ -62,6 +62,7 @@ class RandomSource {
   // One of the items, Integer(0, size - 1)'s.
   template <typename T>
   const T& Choice(const std::vector<T>& items) {
+    if (items.empty()) RefuseEmptyChoice();
     return items[static_cast<std::size_t>(Integer(0, static_cast<std::int64_t>(items.size()) - 1))];
   }
   // 1, ..., n in an order drawn by Shuffle.
@@ -86,9 +87,11 @@ class RandomSource {
   // dropped (the cycle lemma).
   std::string Parentheses(std::size_t pairs);
 
-  // Trees on the vertices 1..n (n >= 1), as n - 1 edges, their vertices
-  // relabelled by RelabelUndirected, each edge's ends in either order:
-  //   Tree: every labelled tree as likely (a random Pruefer sequence).
+  // Trees on the vertices 1..n (n >= 1), as n - 1 edges, each edge's ends
+  // in either order:
+  //   Tree: every labelled tree as likely (a random Pruefer sequence,
+  //     decoded, each edge's ends swapped by an Integer(0, 1), shuffled; no
+  //     vertex renamed). The others through RelabelUndirected:
   //   PathLikeTree: vertex i's parent drawn from the spread vertices before
   //     it (spread 1: a path; n: a random recursive tree).
   //   StarLikeTree: the centres hang on the first of them, every other
@@ -129,6 +132,7 @@ class RandomSource {
   std::vector<Edge> RelabelUndirected(std::vector<Edge> edges, std::int32_t n);
 
  private:
+  [[noreturn]] static void RefuseEmptyChoice();
   // An offset of [0, span], each as likely: Integer's draw.
   std::uint64_t Offset(std::uint64_t span);
   std::vector<Edge> Renamed(std::vector<Edge> edges, std::int32_t n, bool swapEnds,

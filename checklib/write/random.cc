@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <new>
 #include <set>
 
 #include "checklib/finish.h"
@@ -33,6 +36,55 @@ CHECKLIB_ON_USE void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& h
 
 [[noreturn]] void Refuse(const char* what) { Finish(Fail, Compose("RandomSource: ", what)); }
 
+// A double's class read from its bits, which no build folds away: under
+// -ffast-math the compiler takes every value for finite and no NaN.
+CHECKLIB_ON_USE bool FiniteBits(double x) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  return ((bits >> 52) & 0x7FF) != 0x7FF;
+}
+CHECKLIB_ON_USE bool NanBits(double x) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  return ((bits >> 52) & 0x7FF) == 0x7FF && (bits & ((std::uint64_t{1} << 52) - 1)) != 0;
+}
+
+// A request for count items of bytesEach bytes: refused, naming the
+// argument, when no memory could hold it, and while it is served, memory
+// that runs out is refused so too, rather than ending in an exception.
+const char* AskedWhat = "";
+std::uint64_t AskedCount = 0;
+[[noreturn]] void NoMemory() {
+  Finish(Fail,
+         Compose("RandomSource: ", AskedWhat, " = ", AskedCount, " is more than memory holds"));
+}
+class Room {
+ public:
+  Room(const char* what, std::uint64_t count, std::uint64_t bytesEach)
+      : OuterWhat(AskedWhat), OuterCount(AskedCount) {
+    AskedWhat = what;
+    AskedCount = count;
+    // Past PTRDIFF_MAX bytes no container can be made (a 32-bit build's
+    // size_t too).
+    if (count > static_cast<std::uint64_t>(PTRDIFF_MAX) / bytesEach) NoMemory();
+    Before = std::set_new_handler(NoMemory);
+  }
+  ~Room() {
+    std::set_new_handler(Before);
+    AskedWhat = OuterWhat;
+    AskedCount = OuterCount;
+  }
+  Room(const Room&) = delete;
+  Room& operator=(const Room&) = delete;
+
+ private:
+  const char* OuterWhat;
+  std::uint64_t OuterCount;
+  std::new_handler Before = nullptr;
+};
+// Distinct's bytes an item: its value, and the quarter more of its table.
+constexpr std::uint64_t DistinctBytes = 10;
+
 // a * b rounded, then added to c and rounded again, on every machine: each
 // step passes through memory, so that no compiler fuses the two into one
 // multiply-add, which rounds once and gives other values, and x87
@@ -41,6 +93,13 @@ CHECKLIB_ON_USE double MultiplyThenAdd(double a, double b, double c) {
   volatile double product = a * b;
   volatile double sum = product + c;
   return sum;
+}
+
+// x / 2 through memory, so that no build folds a difference of halves
+// into a half of the difference, which overflows (-ffast-math reassociates).
+CHECKLIB_ON_USE double Halve(double x) {
+  volatile double half = x / 2;
+  return half;
 }
 
 // a - b rounded to a double, as MultiplyThenAdd's steps are.
@@ -118,6 +177,10 @@ CHECKLIB_ON_USE std::vector<RandomSource::Edge> FromParents(RandomSource& random
 
 }  // namespace checklib_detail::random
 
+CHECKLIB_ON_USE void RandomSource::RefuseEmptyChoice() {
+  checklib_detail::random::Refuse("Choice: no items");
+}
+
 CHECKLIB_ON_USE void RandomSource::Seed(std::uint64_t seed) {
   std::uint64_t x = seed;
   for (std::uint64_t& word : State) word = checklib_detail::random::SplitMix64(x);
@@ -161,47 +224,61 @@ CHECKLIB_ON_USE std::int64_t RandomSource::Integer(std::int64_t low, std::int64_
 }
 
 CHECKLIB_ON_USE double RandomSource::Real(double low, double high) {
-  if (!(low <= high)) checklib_detail::random::Refuse("Real: low > high");
-  if (!std::isfinite(low) || !std::isfinite(high)) {
+  using checklib_detail::random::FiniteBits;
+  if (checklib_detail::random::NanBits(low) || checklib_detail::random::NanBits(high) ||
+      !(low <= high)) {
+    checklib_detail::random::Refuse("Real: low > high");
+  }
+  if (!FiniteBits(low) || !FiniteBits(high)) {
     checklib_detail::random::Refuse("Real: a bound that is not finite");
   }
+  using checklib_detail::random::Halve;
   using checklib_detail::random::MultiplyThenAdd;
   using checklib_detail::random::Subtract;
   // A range wider than the largest double is drawn in halves, each finite,
   // and doubled, which is exact.
-  const bool wide = !std::isfinite(Subtract(high, low));
+  const bool wide = !FiniteBits(Subtract(high, low));
   for (;;) {
     const double unit = static_cast<double>(Bits() >> 11) * 0x1.0p-53;
-    const double value = wide ? 2 * MultiplyThenAdd(Subtract(high / 2, low / 2), unit, low / 2)
-                              : MultiplyThenAdd(Subtract(high, low), unit, low);
+    const double value =
+        wide ? 2 * MultiplyThenAdd(Subtract(Halve(high), Halve(low)), unit, Halve(low))
+             : MultiplyThenAdd(Subtract(high, low), unit, low);
     // Rounding may reach high itself, which the range leaves out: drawn
     // again, so that every value below it keeps its chance.
     if (value < high || low == high) return value;
   }
 }
 
-CHECKLIB_ON_USE bool RandomSource::Chance(double p) { return Real(0, 1) < p; }
+CHECKLIB_ON_USE bool RandomSource::Chance(double p) {
+  if (checklib_detail::random::NanBits(p)) checklib_detail::random::Refuse("Chance: p is NaN");
+  return Real(0, 1) < p;
+}
 
 CHECKLIB_ON_USE std::size_t RandomSource::Weighted(const std::vector<double>& weights) {
-  double total = 0;
+  using checklib_detail::random::FiniteBits;
+  double total = 0, largest = 0;
   for (const double w : weights) {
-    if (!(w >= 0) || !std::isfinite(w)) {
+    if (checklib_detail::random::NanBits(w) || !(w >= 0) || !FiniteBits(w)) {
       checklib_detail::random::Refuse("Weighted: a weight below 0 or not finite");
     }
     total += w;
+    largest = w > largest ? w : largest;
   }
-  if (!(total > 0)) checklib_detail::random::Refuse("Weighted: no weight above 0");
-  // Weights whose sum passes the largest double are all scaled by 2^-64,
-  // which is exact and keeps their ratios; no sum of them can pass it then.
-  const double scale = std::isfinite(total) ? 1 : 0x1.0p-64;
-  if (scale != 1) {
+  if (!(largest > 0)) checklib_detail::random::Refuse("Weighted: no weight above 0");
+  // Weights whose sum passes the largest double, or is so small that the
+  // draw's rounding would favour some, are all scaled by a power of 2,
+  // which keeps their ratios: the largest then stands near 1.
+  int shift = 0;
+  if (!FiniteBits(total) || total < 0x1.0p-900) {
+    (void)std::frexp(largest, &shift);
+    shift = -shift;
     total = 0;
-    for (const double w : weights) total += w * scale;
+    for (const double w : weights) total += std::ldexp(w, shift);
   }
   const double point = Real(0, total);
   double sum = 0;
   for (std::size_t i = 0; i < weights.size(); ++i) {
-    sum += weights[i] * scale;
+    sum += shift == 0 ? weights[i] : std::ldexp(weights[i], shift);
     if (point < sum && weights[i] > 0) return i;
   }
   // Rounding left the point past the last sum: the last item with weight.
@@ -212,6 +289,7 @@ CHECKLIB_ON_USE std::size_t RandomSource::Weighted(const std::vector<double>& we
 
 CHECKLIB_ON_USE std::vector<std::int32_t> RandomSource::Permutation(std::int32_t n) {
   if (n < 0) checklib_detail::random::Refuse("Permutation: n < 0");
+  const checklib_detail::random::Room room("Permutation: n", static_cast<std::uint64_t>(n), 4);
   std::vector<std::int32_t> p(static_cast<std::size_t>(n));
   for (std::int32_t i = 0; i < n; ++i) p[static_cast<std::size_t>(i)] = i + 1;
   Shuffle(p);
@@ -227,6 +305,8 @@ CHECKLIB_ON_USE std::vector<std::int64_t> RandomSource::Distinct(std::size_t cou
   if (span != UINT64_MAX && count > span + 1) {
     checklib_detail::random::Refuse("Distinct: more values asked than the range holds");
   }
+  const checklib_detail::random::Room room("Distinct: count", count,
+                                           checklib_detail::random::DistinctBytes);
   // Floyd: for j from size - count to size - 1, t drawn from [0, j], taken
   // unless taken already, when j is; then in order.
   checklib_detail::random::OffsetSet taken(count);
@@ -254,6 +334,8 @@ CHECKLIB_ON_USE std::vector<std::int64_t> RandomSource::Partition(std::int64_t n
   if (n < floor) Refuse("Partition: n is below parts * least");
   if (floor < 0 && n > INT64_MAX + floor) Refuse("Partition: n - parts * least overflows");
   const std::int64_t spare = n - floor;
+  const checklib_detail::random::Room room("Partition: parts", parts,
+                                           8 + checklib_detail::random::DistinctBytes);
   // Stars and bars: parts - 1 cuts among spare + parts - 1 places, which
   // may pass INT64_MAX; each part is least and a gap of at most spare.
   const auto places = static_cast<std::uint64_t>(spare) + static_cast<std::uint64_t>(count - 1);
@@ -301,6 +383,7 @@ CHECKLIB_ON_USE std::vector<std::int64_t> RandomSource::NonDecreasing(std::size_
 }
 
 CHECKLIB_ON_USE std::string RandomSource::Parentheses(std::size_t pairs) {
+  const checklib_detail::random::Room room("Parentheses: pairs", pairs, 4);
   std::string all(pairs, '(');
   all.append(pairs + 1, ')');
   Shuffle(all);
@@ -322,6 +405,8 @@ CHECKLIB_ON_USE std::string RandomSource::Parentheses(std::size_t pairs) {
 
 CHECKLIB_ON_USE std::string RandomSource::String(std::size_t length, std::string_view alphabet) {
   if (alphabet.empty()) checklib_detail::random::Refuse("String: an empty alphabet");
+  // A string holds at most half the bytes an address reaches.
+  const checklib_detail::random::Room room("String: length", length, 2);
   std::string text(length, ' ');
   for (char& c : text) {
     c = alphabet[static_cast<std::size_t>(
@@ -333,6 +418,7 @@ CHECKLIB_ON_USE std::string RandomSource::String(std::size_t length, std::string
 CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::Renamed(std::vector<Edge> edges,
                                                                       std::int32_t n, bool swapEnds,
                                                                       const char* what) {
+  if (n < 0) Finish(Fail, Compose("RandomSource: ", what, ": n < 0"));
   for (const Edge& e : edges) {
     if (e.first < 1 || e.first > n || e.second < 1 || e.second > n) {
       Finish(Fail, Compose("RandomSource: ", what, ": the edge ", e.first, " ", e.second,
@@ -453,6 +539,8 @@ CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::ConnectedGraph(std
   if (n < 1 || m < n - 1 || m > most) {
     checklib_detail::random::Refuse("ConnectedGraph: m not in [n - 1, n(n - 1)/2]");
   }
+  const checklib_detail::random::Room room("ConnectedGraph: m", static_cast<std::uint64_t>(m),
+                                           3 * sizeof(Edge) + 48);
   std::vector<Edge> edges = Tree(n);
   std::set<std::pair<std::int32_t, std::int32_t>> present;
   for (const Edge& e : edges) present.insert(std::minmax(e.first, e.second));
@@ -466,6 +554,10 @@ CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::ConnectedGraph(std
     }
     Shuffle(extra);
     extra.resize(static_cast<std::size_t>(m - (n - 1)));
+    // Each edge's ends in either order, as the sparse draw's come.
+    for (Edge& e : extra) {
+      if (Integer(0, 1) == 1) std::swap(e.first, e.second);
+    }
   } else {
     while (static_cast<std::int64_t>(present.size()) < m) {
       const auto u = static_cast<std::int32_t>(Integer(1, n));
@@ -484,6 +576,8 @@ CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::SimpleGraph(std::i
   if (n < 1 || m < 0 || m > most) {
     checklib_detail::random::Refuse("SimpleGraph: m not in [0, n(n - 1)/2]");
   }
+  const checklib_detail::random::Room room("SimpleGraph: m", static_cast<std::uint64_t>(m),
+                                           sizeof(Edge) + checklib_detail::random::DistinctBytes);
   // The pairs (i, j), i < j, numbered from 0 row by row; m of them drawn.
   std::vector<Edge> edges;
   edges.reserve(static_cast<std::size_t>(m));
@@ -505,6 +599,14 @@ CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::BipartiteGraph(std
   if (left < 0 || right < 0 || m < 0 || m > most) {
     checklib_detail::random::Refuse("BipartiteGraph: m not in [0, left * right]");
   }
+  // Its right vertices are numbered after the left ones, all of them
+  // std::int32_t.
+  if (static_cast<std::int64_t>(left) + right > INT32_MAX) {
+    Finish(Fail, Compose("RandomSource: BipartiteGraph: left + right = ",
+                         static_cast<std::int64_t>(left) + right, " is past 2^31 - 1"));
+  }
+  const checklib_detail::random::Room room("BipartiteGraph: m", static_cast<std::uint64_t>(m),
+                                           sizeof(Edge) + checklib_detail::random::DistinctBytes);
   // The pairs numbered from 0, left vertex by left vertex.
   std::vector<Edge> edges;
   edges.reserve(static_cast<std::size_t>(m));
@@ -521,6 +623,8 @@ CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::BipartiteGraph(std
 CHECKLIB_ON_USE std::vector<RandomSource::Edge> RandomSource::Dag(std::int32_t n, std::int64_t m) {
   const std::int64_t most = static_cast<std::int64_t>(n) * (n - 1) / 2;
   if (n < 1 || m < 0 || m > most) checklib_detail::random::Refuse("Dag: m not in [0, n(n - 1)/2]");
+  const checklib_detail::random::Room room("Dag: m", static_cast<std::uint64_t>(m),
+                                           sizeof(Edge) + checklib_detail::random::DistinctBytes);
   const std::vector<std::int32_t> order = Permutation(n);
   // The pairs (i, j), i < j, of the order, numbered from 0; m of them drawn.
   std::vector<Edge> edges;

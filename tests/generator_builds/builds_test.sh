@@ -5,7 +5,7 @@
 # writes every draw as tests/generator_builds/every_draw.expected holds it
 # (the Windows build is compared under Wine by tests/windows_test.sh).
 # Builds whose arithmetic is not promised (x87, -ffast-math) must still
-# build. A missing toolchain is named and skipped, or, with
+# build, and draw every value to the end: no draw may loop in any build. A missing toolchain is named and skipped, or, with
 # CHECKLIB_ALL_BUILDS=1 (as CI sets it), a failure.
 #   tests/generator_builds/builds_test.sh ONE-HEADER
 set -uo pipefail
@@ -18,8 +18,8 @@ cd "$work" || exit 1
 bad=0
 missing=""
 
-# try NAME RUNNER COMPILER FLAGS...: builds every_draw.cc, runs it (RUNNER
-# "-" builds only) and compares what it writes.
+# try NAME RUNNER COMPILER FLAGS...: builds every_draw.cc, runs it and
+# compares what it writes; RUNNER "ends" runs it to its end alone.
 try() {
   local name=$1 runner=$2 compiler=$3
   shift 3
@@ -34,7 +34,16 @@ try() {
     bad=1
     return
   fi
-  [ "$runner" = - ] && { echo "ok   $name: builds"; return; }
+  if [ "$runner" = ends ]; then
+    if timeout 60 "./gen-$name" 1 >/dev/null 2>"run-$name.log"; then
+      echo "ok   $name: draws to its end"
+    else
+      echo "FAIL $name: does not draw to its end (exit $?)"
+      head -n 5 "run-$name.log"
+      bad=1
+    fi
+    return
+  fi
   local out
   case $runner in
   native) out=$("./gen-$name" 1 2>/dev/null) ;;
@@ -68,9 +77,9 @@ else
 fi
 # 32-bit x86 (Debian's g++-i686-linux-gnu), static so that it runs here.
 try i686-sse2 native i686-linux-gnu-g++ -static -msse2 -mfpmath=sse
-try i686-x87 - i686-linux-gnu-g++ -static
-try i686-native - i686-linux-gnu-g++ -static -march=native
-try g++-fast-math - g++ -ffast-math
+try i686-x87 ends i686-linux-gnu-g++ -static
+try i686-native ends i686-linux-gnu-g++ -static -march=native
+try g++-fast-math ends g++ -ffast-math
 # aarch64 (g++-aarch64-linux-gnu), under qemu-user, whose g++ fuses a
 # multiply and an add by default.
 if have qemu-aarch64; then

@@ -112,6 +112,36 @@ TEST_P(GeneratorTest, ItsOwnFaultsAreExitOne) {
   }
 }
 
+// A request that no memory holds, or that no answer fits, is the
+// generator's own fault, refused under the name of the function called and
+// of the argument, never an exception's abort.
+TEST_P(GeneratorTest, RequestsThatCannotBeMetAreRefusedByName) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"distinct", "RandomSource: Distinct: count = 1099511627776 is more than memory holds"},
+      {"distinct-62", "RandomSource: Distinct: count = 4611686018427387904 is more than memory"},
+      {"partition", "RandomSource: Partition: parts = 1099511627776 is more than memory holds"},
+      {"parentheses", "RandomSource: Parentheses: pairs = 4611686018427387904 is more than"},
+      {"string", "RandomSource: String: length = 4611686018427387904 is more than memory"},
+      {"bipartite", "RandomSource: BipartiteGraph: left + right = 2147483649 is past 2^31 - 1"},
+      {"chance", "RandomSource: Chance: p is NaN"},
+      {"choice", "RandomSource: Choice: no items"},
+      {"relabel", "RandomSource: Relabel: n < 0"},
+  };
+  for (const auto& [ask, says] : cases) {
+    const RunResult r = Generate("7 ask=" + ask);
+    EXPECT_EQ(r.ExitCode, 1) << ask << r.Stderr;
+    EXPECT_NE(r.Stderr.find("generator error: " + says), std::string::npos) << r.Stderr;
+  }
+  // Equal weights are as likely at every scale, the least double's too.
+  const RunResult r = Generate("7 ask=weighted-tiny draws=0");
+  ASSERT_EQ(r.ExitCode, 0) << r.Stderr;
+  const std::size_t at = result_.find("first ");
+  ASSERT_NE(at, std::string::npos) << result_;
+  const long first = std::stol(result_.substr(at + 6));
+  EXPECT_GT(first, 9500) << result_;
+  EXPECT_LT(first, 10500) << result_;
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, GeneratorTest,
                          ::testing::Values(std::string(CHECKER_DIR),
                                            std::string(CHECKER_DIR "/one-header")),

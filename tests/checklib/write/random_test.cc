@@ -63,8 +63,8 @@ TEST(RandomTest, TheFirstValuesOfFixedSeedsNeverChange) {
   for (int i = 0; i < 8; ++i) picks.push_back(r.Weighted({1, 0, 3}));
   EXPECT_EQ(Show(picks), " 2 2 2 2 2 2 0 2");
   EXPECT_EQ(Show(r.Tree(6), '-'), " 5-4 6-5 4-3 2-1 6-1");
-  EXPECT_EQ(Show(r.ConnectedGraph(5, 7), '-'), " 4-1 1-5 1-3 1-2 3-2 4-5 5-2");
-  EXPECT_EQ(Show(r.Dag(5, 4), '>'), " 4>2 1>2 4>1 5>2");
+  EXPECT_EQ(Show(r.ConnectedGraph(5, 7), '-'), " 3-2 2-1 5-2 4-1 1-5 5-4 1-3");
+  EXPECT_EQ(Show(r.Dag(5, 4), '>'), " 5>4 1>3 1>4 2>5");
 }
 
 TEST(RandomTest, IntegersFillTheirRangeEvenly) {
@@ -181,6 +181,14 @@ TEST(RandomTest, TreesAndGraphsHaveTheirShapes) {
   }
   EXPECT_EQ(distinct.size(), 100u);
   EXPECT_EQ(r.ConnectedGraph(6, 15).size(), 15u);  // complete
+  // Each edge's ends in either order, the dense draw's as the sparse one's.
+  for (const std::int64_t m : {400, 40000}) {
+    std::size_t smallerFirst = 0;
+    const Edges dense = r.ConnectedGraph(300, m);
+    for (const auto& [u, v] : dense) smallerFirst += u < v ? 1 : 0;
+    EXPECT_NEAR(static_cast<double>(smallerFirst) / static_cast<double>(dense.size()), 0.5, 0.03)
+        << m;
+  }
   // A DAG: its edges follow some order of the vertices.
   EXPECT_TRUE(IsAcyclic(r.Dag(40, 300), 40));
   EXPECT_TRUE(r.Dag(1, 0).empty());
