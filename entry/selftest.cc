@@ -46,7 +46,8 @@ namespace checklib_detail::selftest {
 
 #if defined(_WIN32)
 
-int Main(int, char**) {
+int Main(int argc, char** argv) {
+  platform::Start(argc, argv);
   // Through the platform's own write, so that the line ends in LF as the
   // validator's do, not in the C runtime's CR LF.
   static constexpr char Refusal[] =
