@@ -28,6 +28,7 @@ void checklib_detail::StreamAccess::ResetStream(InputStream& stream) {
   state.DataFile.SkipLf = false;
   state.DataFile.CountLines = nullptr;
   state.DataFile.Offset = state.DataFile.LinesBefore = state.DataFile.LineStart = 0;
+  state.DataFile.AfterCr = false;
   state.Rules = nullptr;
   state.DataFile.TokenStart = state.DataFile.TokenEnd = 0;
   state.Place = 0;

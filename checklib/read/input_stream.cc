@@ -75,6 +75,7 @@ void InputStream::Bind(int fd) {
   State.DataFile.ReadSize = SmallReadSize();
   State.DataFile.BytesRead = 0;
   State.DataFile.Offset = State.DataFile.LinesBefore = State.DataFile.LineStart = 0;
+  State.DataFile.AfterCr = false;
   State.DataFile.CountLines = checklib_detail::LineCounter(State.Rules);
   State.DataFile.TokenStart = State.DataFile.TokenEnd = 0;
   if (State.DataFile.Interactive) {
@@ -116,7 +117,9 @@ bool InputStream::Refill() {
   // file the last bytes stay, so that a message about them still says where
   // they stand.
   const checklib_detail::LineEnds ends =
-      f.CountLines != nullptr ? f.CountLines(f.Buffer, f.End) : checklib_detail::LineEnds{0, 0};
+      f.CountLines != nullptr ? checklib_detail::CountBuffered(f, f.End, f.CountLines)
+                              : checklib_detail::LineEnds{0, 0};
+  const bool afterCr = f.End > 0 ? f.Buffer[f.End - 1] == '\r' : f.AfterCr;
   const auto got = platform::Read(f.Fd, f.Buffer, f.ReadSize);
   if (got < 0) Finish(Fail, text::ReadError + State.FileName);
   if (got == 0) {
@@ -124,7 +127,8 @@ bool InputStream::Refill() {
     return false;
   }
   f.LinesBefore += ends.Count;
-  if (ends.Count != 0) f.LineStart = f.Offset + ends.AfterLast;
+  if (ends.AfterLast != 0) f.LineStart = f.Offset + ends.AfterLast;
+  f.AfterCr = afterCr;
   f.Offset += f.End;
   if (State.DataFile.BytesRead < checklib_detail::SmallFileSize) {
     State.DataFile.BytesRead += static_cast<std::uint32_t>(got);
@@ -191,9 +195,10 @@ ShortString InputStream::ReadToken(CharSet skipSet, CharSet stopSet) {
 void InputStream::LetGo(std::uint32_t count) {
   checklib_detail::StreamFile& f = State.DataFile;
   if (f.CountLines != nullptr) {
-    const checklib_detail::LineEnds ends = f.CountLines(f.Buffer, count);
+    const checklib_detail::LineEnds ends = checklib_detail::CountBuffered(f, count, f.CountLines);
     f.LinesBefore += ends.Count;
-    if (ends.Count != 0) f.LineStart = f.Offset + ends.AfterLast;
+    if (ends.AfterLast != 0) f.LineStart = f.Offset + ends.AfterLast;
+    if (count > 0) f.AfterCr = f.Buffer[count - 1] == '\r';
   }
   f.Offset += count;
 }

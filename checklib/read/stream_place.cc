@@ -12,8 +12,26 @@
 
 namespace checklib {
 
+namespace {
+
+// Lines as the readers end them: an LF, a CR LF, or a CR alone, a CR that
+// ends the bytes included. Byte by byte: only text with CRs comes here.
+checklib_detail::LineEnds CountWithCrs(const unsigned char* bytes, std::size_t size) {
+  checklib_detail::LineEnds ends{0, 0};
+  for (std::size_t i = 0; i < size; ++i) {
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == size || bytes[i + 1] != '\n'))) {
+      ++ends.Count;
+      ends.AfterLast = i + 1;
+    }
+  }
+  return ends;
+}
+
+}  // namespace
+
 checklib_detail::LineEnds checklib_detail::CountLineEnds(const unsigned char* bytes,
                                                          std::size_t size) {
+  if (std::memchr(bytes, '\r', size) != nullptr) return CountWithCrs(bytes, size);
   LineEnds ends{0, 0};
   // The C library's search first, which passes a line of numbers at many
   // bytes a cycle; the count starts at the first line end it finds.
@@ -70,9 +88,9 @@ ShortString checklib_detail::PlacedAt(const StreamFile& f, std::uint64_t place,
   if (place < start) return message;
   if (place >= f.Offset) {
     const std::uint64_t upTo = place - f.Offset < f.End ? place - f.Offset : f.End;
-    const LineEnds ends = CountLineEnds(f.Buffer, static_cast<std::size_t>(upTo));
+    const LineEnds ends = CountBuffered(f, static_cast<std::size_t>(upTo), CountLineEnds);
     line += ends.Count;
-    if (ends.Count != 0) start = f.Offset + ends.AfterLast;
+    if (ends.AfterLast != 0) start = f.Offset + ends.AfterLast;
   }
   return Compose("line ", line, ", column ", place - start + 1, ": ", message);
 }

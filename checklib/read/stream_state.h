@@ -70,9 +70,23 @@ struct StreamFile {
   std::uint64_t TokenStart, TokenEnd;
   std::uint64_t Offset;       // where Buffer[0] stands in the file
   std::uint64_t LinesBefore;  // the line ends before Buffer[0]
-  std::uint64_t LineStart;    // where the line holding Buffer[0] starts
+  // The last byte counted was a CR, which ended its line: an LF at
+  // Buffer[0] is that line end's, not another.
+  bool AfterCr;
+  std::uint64_t LineStart;  // where the line holding Buffer[0] starts
   unsigned char Buffer[StreamBufferSize];
 };
+
+// The line ends of the buffer's first size bytes by the stream's count, an
+// LF at Buffer[0] that follows a CR already counted being that CR's line
+// end. AfterLast is 0 when no line starts among them.
+inline LineEnds CountBuffered(const StreamFile& f, std::size_t size,
+                              LineEnds (*count)(const unsigned char*, std::size_t)) {
+  const std::size_t skip = f.AfterCr && size > 0 && f.Buffer[0] == '\n' ? 1 : 0;
+  LineEnds ends = count(f.Buffer + skip, size - skip);
+  if (ends.Count != 0 || skip != 0) ends.AfterLast += skip;
+  return ends;
+}
 
 // A bounded read's name and bounds: an integer token past its type's
 // range is then said to be out of the read's own bounds, by its name.

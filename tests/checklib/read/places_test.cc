@@ -178,9 +178,11 @@ TEST_F(PlacesTest, ATokenInTwoReadsIsPlacedAtItsStart) {
 std::set<std::pair<std::uint64_t, std::uint64_t>> PlacesIn(const std::string& bytes) {
   std::set<std::pair<std::uint64_t, std::uint64_t>> places;
   std::uint64_t line = 1, column = 1;
-  for (const char c : bytes) {
+  // Lines end as the readers end them: an LF, a CR LF, a CR alone.
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
     places.insert({line, column});
-    if (c == '\n') {
+    const char c = bytes[i];
+    if (c == '\n' || (c == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
       ++line;
       column = 1;
     } else {
@@ -245,6 +247,25 @@ TEST_F(PlacesTest, EveryPlaceNamedStandsInTheFile) {
   }
 }
 
+// Lines ended by a CR alone are lines, far past the buffer: the place is
+// counted as the reads end lines, a CR LF split by the buffer's edge once.
+TEST_F(PlacesTest, ACrAloneEndsALineForThePlaceToo) {
+  for (const std::string end : {"\r", "\r\n"}) {
+    std::string bytes;
+    for (int i = 0; i < 300000; ++i) bytes += "1" + end;
+    bytes += "x";
+    const std::string said = Said(bytes, [](InputStream& s) {
+      s.SetRules(ReadRules::Classic);
+      for (int i = 0; i < 300000; ++i) {
+        (void)s.ReadLong();
+        s.ReadLineEnd();
+      }
+      (void)s.ReadLong();
+    });
+    EXPECT_NE(said.find("line 300001, column 1: "), std::string::npos) << said;
+  }
+}
+
 // Many bytes at a time, as a plain count of them says: any length, any
 // density, a buffer of nothing but line ends.
 TEST(CountLineEndsTest, AgreesWithAPlainCount) {
@@ -253,14 +274,17 @@ TEST(CountLineEndsTest, AgreesWithAPlainCount) {
   for (int i = 0; i < 500; ++i) {
     std::string text(random() % 700, 'x');
     const unsigned density = random() % 10;
-    for (char& c : text) c = random() % 10 < density ? '\n' : 'x';
+    const bool crs = random() % 3 == 0;
+    for (char& c : text) c = random() % 10 < density ? (crs && random() % 2 ? '\r' : '\n') : 'x';
     texts.push_back(text);
   }
+  texts.push_back(std::string(1000, '\r'));
+  texts.push_back("a\r\nb\r");
   for (const std::string& text : texts) {
     std::uint64_t count = 0;
     std::size_t after = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\n') {
+      if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
         ++count;
         after = i + 1;
       }
