@@ -102,19 +102,24 @@ CHECKLIB_ON_USE bool HasCycle(const std::vector<Edge>& edges, std::size_t count,
 CHECKLIB_ON_USE std::vector<std::pair<std::int32_t, std::int32_t>> InputStream::ReadEdges(
     std::size_t m, std::int32_t n, const char* name, GraphRule rule) {
   using namespace checklib_detail::edges;
-  if (rule == GraphRule::Tree && (n < 1 || m != static_cast<std::size_t>(n) - 1)) {
+  if (rule == GraphRule::Tree && n < 1) {
+    Finish(WrongAnswer, Compose("a tree has at least 1 vertex, not ", n, " (", name, ")"));
+  }
+  if (rule == GraphRule::Tree && m != static_cast<std::size_t>(n) - 1) {
     Finish(WrongAnswer,
-           Compose("a tree on ", n, " vertices has ", n < 1 ? 0 : n - 1, " edges, not ", m));
+           Compose("a tree on ", n, " vertices has ", n - 1, " edges, not ", m, " (", name, ")"));
   }
   std::vector<Edge> edges;
   edges.reserve(m);
   std::vector<std::uint64_t> places;
   places.reserve(m);
   for (std::size_t i = 0; i < m; ++i) {
-    const std::int32_t u = ReadLong(1, n, name);
+    // Each vertex named by its edge's index, as every message of the edges is.
+    const ValueName vertex(name, static_cast<std::int64_t>(i));
+    const std::int32_t u = ReadLong(1, n, vertex);
     places.push_back(LastTokenStart());
     ReadSpace();
-    const std::int32_t v = ReadLong(1, n, name);
+    const std::int32_t v = ReadLong(1, n, vertex);
     ReadLineEnd();
     edges.emplace_back(u, v);
   }
@@ -156,9 +161,11 @@ CHECKLIB_ON_USE std::vector<std::pair<std::int32_t, std::int32_t>> InputStream::
     Components joined(n);
     for (const Edge& e : edges) joined.Join(e.first, e.second);
     for (std::int32_t v = 2; v <= n; ++v) {
-      if (joined.Find(v) != joined.Find(1)) {
-        Finish(WrongAnswer, Compose("vertex ", v, " is not reached from vertex 1"));
-      }
+      if (joined.Find(v) == joined.Find(1)) continue;
+      // About all the edges, not the last one read: placed at the first.
+      const ShortString unreached = Compose("vertex ", v, " is not reached from vertex 1");
+      if (m == 0) Finish(WrongAnswer, Compose(name, ": no edges: ", unreached));
+      FinishAt(places[0], WrongAnswer, Compose(name, "[0..", m - 1, "]: ", unreached, FromZero));
     }
   }
   return edges;

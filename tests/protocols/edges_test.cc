@@ -90,7 +90,8 @@ TEST(EdgesTest, EachRuleNamesTheFirstEdgeAtFault) {
        {{1, 2}, {2, 3}, {3, 1}},
        43,
        "line 4, column 1: e[2] = 3 1 closes a cycle (indices from 0)"},
-      {"tree", 4, {{1, 2}, {2, 3}}, 43, "a tree on 4 vertices has 3 edges, not 2"},
+      {"tree", 4, {{1, 2}, {2, 3}}, 43, "a tree on 4 vertices has 3 edges, not 2 (e)"},
+      {"tree", 0, {}, 43, "a tree has at least 1 vertex, not 0 (e)"},
       {"simple",
        3,
        {{1, 2}, {2, 2}},
@@ -101,7 +102,13 @@ TEST(EdgesTest, EachRuleNamesTheFirstEdgeAtFault) {
        {{1, 2}, {2, 3}, {2, 1}},
        43,
        "line 4, column 1: e[2] = 2 1 repeats e[0] (indices from 0)"},
-      {"connected", 4, {{1, 2}, {3, 4}}, 43, "vertex 3 is not reached from vertex 1"},
+      // About all the edges: placed at the first, never at the last read.
+      {"connected",
+       4,
+       {{1, 2}, {3, 4}},
+       43,
+       "line 2, column 1: e[0..1]: vertex 3 is not reached from vertex 1 (indices from 0)"},
+      {"connected", 2, {}, 43, "e: no edges: vertex 2 is not reached from vertex 1"},
       {"connected", 3, {{1, 2}, {3, 2}, {1, 3}}, 42, ""},
       {"dag",
        3,
@@ -110,7 +117,9 @@ TEST(EdgesTest, EachRuleNamesTheFirstEdgeAtFault) {
        "line 3, column 1: e[1] = 2 1 closes a directed cycle (indices from 0)"},
       {"dag", 3, {{1, 2}, {2, 3}, {1, 3}}, 42, ""},
       {"any", 2, {{1, 1}, {1, 1}}, 42, ""},
-      {"any", 2, {{1, 3}}, 43, "e = 3 is out of [1, 2]"},
+      // A vertex out of range is named by its edge's index too.
+      {"any", 2, {{1, 3}}, 43, "line 2, column 3: e[0] = 3 is out of [1, 2]"},
+      {"any", 2, {{1, 2}, {0, 1}}, 43, "line 3, column 1: e[1] = 0 is out of [1, 2]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Rule);

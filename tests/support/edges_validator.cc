@@ -7,7 +7,7 @@ void RunValidator() {
   const std::size_t rule =
       InputFile.ReadOneOf({"any", "simple", "connected", "forest", "tree", "dag"});
   InputFile.ReadSpace();
-  const std::int32_t n = InputFile.ReadLong(1, 1000, "n");
+  const std::int32_t n = InputFile.ReadLong(0, 1000, "n");
   InputFile.ReadSpace();
   const std::int32_t m = InputFile.ReadLong(0, 100000, "m");
   InputFile.ReadLineEnd();
