@@ -339,8 +339,9 @@ namespace checklib_detail::rules {
 // loop.
 template <Sequence Order>
 std::size_t IntegerRun(StreamFile& f, bool first, std::int64_t min, std::int64_t max,
-                       bool hasBefore, std::int64_t before, std::uint64_t* seen, std::int64_t* out,
-                       std::size_t room, std::uint64_t& place) {
+                       bool hasBefore, std::int64_t before, std::uint64_t* seen,
+                       DistinctValues* distinct, std::int64_t* out, std::size_t room,
+                       std::uint64_t& place) {
   const unsigned char* const buffer = f.Buffer;
   // Each item is looked at through the window; near the buffer's end the
   // caller reads on.
@@ -373,6 +374,9 @@ std::size_t IntegerRun(StreamFile& f, bool first, std::int64_t min, std::int64_t
       const std::uint64_t bit = std::uint64_t{1} << (at & 63);
       if ((seen[at >> 6] & bit) != 0) break;
       seen[at >> 6] |= bit;
+    } else if constexpr (Order == Sequence::Distinct) {
+      // Last, so that only an item taken is put there.
+      if (!distinct->Insert(value)) break;
     }
     previous = value;
     ordered = true;
@@ -393,6 +397,7 @@ std::size_t checklib_detail::StreamAccess::ExactIntegerRun(InputStream& stream, 
                                                            std::int64_t min, std::int64_t max,
                                                            Sequence sequence, bool hasBefore,
                                                            std::int64_t before, std::uint64_t* seen,
+                                                           DistinctValues* distinct,
                                                            std::int64_t* out, std::size_t room) {
   using namespace checklib_detail::rules;
   StreamFile& f = stream.State.DataFile;
@@ -401,27 +406,32 @@ std::size_t checklib_detail::StreamAccess::ExactIntegerRun(InputStream& stream, 
   std::size_t n = 0;
   switch (sequence) {
     case Sequence::Increasing:
-      n = IntegerRun<Sequence::Increasing>(f, first, min, max, hasBefore, before, seen, out, room,
-                                           place);
+      n = IntegerRun<Sequence::Increasing>(f, first, min, max, hasBefore, before, seen, distinct,
+                                           out, room, place);
       break;
     case Sequence::NonDecreasing:
-      n = IntegerRun<Sequence::NonDecreasing>(f, first, min, max, hasBefore, before, seen, out,
-                                              room, place);
+      n = IntegerRun<Sequence::NonDecreasing>(f, first, min, max, hasBefore, before, seen, distinct,
+                                              out, room, place);
       break;
     case Sequence::Decreasing:
-      n = IntegerRun<Sequence::Decreasing>(f, first, min, max, hasBefore, before, seen, out, room,
-                                           place);
+      n = IntegerRun<Sequence::Decreasing>(f, first, min, max, hasBefore, before, seen, distinct,
+                                           out, room, place);
       break;
     case Sequence::NonIncreasing:
-      n = IntegerRun<Sequence::NonIncreasing>(f, first, min, max, hasBefore, before, seen, out,
-                                              room, place);
+      n = IntegerRun<Sequence::NonIncreasing>(f, first, min, max, hasBefore, before, seen, distinct,
+                                              out, room, place);
       break;
     case Sequence::Permutation:
-      n = IntegerRun<Sequence::Permutation>(f, first, min, max, hasBefore, before, seen, out, room,
-                                            place);
+      n = IntegerRun<Sequence::Permutation>(f, first, min, max, hasBefore, before, seen, distinct,
+                                            out, room, place);
+      break;
+    case Sequence::Distinct:
+      n = IntegerRun<Sequence::Distinct>(f, first, min, max, hasBefore, before, seen, distinct, out,
+                                         room, place);
       break;
     default:
-      n = IntegerRun<Sequence::Any>(f, first, min, max, hasBefore, before, seen, out, room, place);
+      n = IntegerRun<Sequence::Any>(f, first, min, max, hasBefore, before, seen, distinct, out,
+                                    room, place);
       break;
   }
   if (n > 0) {

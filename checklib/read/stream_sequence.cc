@@ -69,7 +69,12 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
   // A permutation's repeat is found where it stands, so that its message
   // names its place.
   std::vector<std::uint64_t> seen(sequence == Sequence::Permutation ? count / 64 + 1 : 0);
+  // So is a distinct one's.
+  DistinctValues distinct(sequence == Sequence::Distinct ? count : 0);
   const auto take = [&](std::size_t i, T value) {
+    if (sequence == Sequence::Distinct && !distinct.Insert(value)) {
+      stream.Finish(WrongAnswer, Compose(Item(name, i, value), " repeats", FromZero));
+    }
     if (sequence == Sequence::Permutation) {
       const std::uint64_t at = static_cast<std::uint64_t>(static_cast<std::int64_t>(value)) -
                                static_cast<std::uint64_t>(static_cast<std::int64_t>(min));
@@ -93,7 +98,7 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
       const std::size_t room = count - i < Batch ? count - i : Batch;
       const std::size_t got = checklib_detail::ExactIntegerRun(
           stream, i == 0, min, max, sequence, i > 0, i > 0 ? items[i - 1] : 0,
-          sequence == Sequence::Permutation ? seen.data() : nullptr, batch, room);
+          sequence == Sequence::Permutation ? seen.data() : nullptr, &distinct, batch, room);
       for (std::size_t k = 0; k < got; ++k) items[i + k] = static_cast<T>(batch[k]);
       i += got;
       if (got == room) continue;
@@ -112,20 +117,6 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
     }
     take(i, value);
     ++i;
-  }
-  if (sequence == Sequence::Distinct) {
-    // The first item, in the order read, that an earlier one equals.
-    std::vector<std::size_t> order(count);
-    for (std::size_t i = 0; i < count; ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [items](std::size_t a, std::size_t b) {
-      return items[a] < items[b] || (items[a] == items[b] && a < b);
-    });
-    std::size_t repeat = count;
-    for (std::size_t k = 1; k < count; ++k) {
-      if (items[order[k]] == items[order[k - 1]] && order[k] < repeat) repeat = order[k];
-    }
-    if (repeat < count)
-      stream.Finish(WrongAnswer, Compose(Item(name, repeat, items[repeat]), " repeats", FromZero));
   }
 }
 

@@ -522,6 +522,39 @@ TEST_F(RulesTest, ALongSequenceIsReadAcrossBuffersAndItsFaultNamedWhereItStands)
   EXPECT_EQ(Run(repeated, ReadRules::Exact, permutation).Stderr,
             "Wrong Answerline 1, column " + std::to_string(perm.rfind(' ') + 2) +
                 ": p[99999] = 7 repeats (indices from 0) \n");
+  // A distinct sequence's repeat is named where it stands, not where the
+  // reading ended: early, amid, and past many buffers' edges, by either rule.
+  const auto distinct = [](InputStream& s) {
+    std::vector<std::int64_t> d(100000);
+    s.ReadInt64s(d.data(), d.size(), 0, 2000000, "d", Sequence::Distinct);
+    s.ReadLineEnd();
+    return Compose(d[0], ' ', d[99999]);
+  };
+  for (const std::size_t at : {std::size_t{3}, std::size_t{777}, std::size_t{54321}}) {
+    std::string values;
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < 100000; ++i) {
+      if (i) values += ' ';
+      if (i == at) column = values.size() + 1;
+      values += std::to_string(i == at ? 1000007 : 1000000 + (i * 7919) % 100000);
+    }
+    values.replace(column - 1, 7, std::to_string(1000000 + (1 * 7919) % 100000));
+    for (const ReadRules rules : {ReadRules::Exact, ReadRules::Format}) {
+      EXPECT_EQ(Run(values + "\n", rules, distinct).Stderr,
+                "Wrong Answerline 1, column " + std::to_string(column) + ": d[" +
+                    std::to_string(at) + "] = " + std::to_string(1000000 + 7919) +
+                    " repeats (indices from 0) \n")
+          << at;
+    }
+  }
+  EXPECT_EQ(Run("7 8 9 7 10 11\n", ReadRules::Exact,
+                [](InputStream& s) {
+                  std::int64_t a[6];
+                  s.ReadInt64s(a, 6, 0, 99, "a", Sequence::Distinct);
+                  return Compose(a[0]);
+                })
+                .Stderr,
+            "Wrong Answerline 1, column 7: a[3] = 7 repeats (indices from 0) \n");
 }
 
 }  // namespace
