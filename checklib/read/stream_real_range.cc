@@ -27,7 +27,7 @@ double InputStream::ReadReal(double min, double max, ValueName name, int maxDeci
   std::string_view token;
   ShortString classic;
   if (State.Rules != nullptr) {
-    value = State.Rules->Real(*this);
+    value = State.Rules->Real(*this, &name);
     // The rules' token is the stream's text, just collected.
     token = {reinterpret_cast<const char*>(State.Text),
              static_cast<std::size_t>(State.DataFile.TokenEnd - State.DataFile.TokenStart)};

@@ -8,7 +8,7 @@
 namespace checklib {
 
 double InputStream::ReadReal() {
-  if (State.Rules != nullptr) return State.Rules->Real(*this);
+  if (State.Rules != nullptr) return State.Rules->Real(*this, nullptr);
   const ShortString token = ReadToken(Blanks, TokenStops);
   const auto value = ParseReal(token.Data, token.Length);
   if (!value) NotExpected(token, text::RealExpected);

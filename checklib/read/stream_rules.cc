@@ -149,13 +149,21 @@ struct Ruled {
       }
     }
   }
-  [[noreturn]] static void Expected(InputStream& s, const char* what) {
-    Mark(s);
-    s.Finish(WrongFormat, Compose("expected ", what, ", found ", Found(s)));
+  // "a[2]: " before a message about a named read's token, so that a token
+  // in the wrong form names the value it was meant to be, as a value out of
+  // range does.
+  static ShortString NameOf(const ValueName* name) {
+    return name == nullptr ? ShortString{} : Compose(*name, ": ");
   }
-  [[noreturn]] static void ExpectedToken(InputStream& s, const char* what, std::string_view token) {
+  [[noreturn]] static void Expected(InputStream& s, const char* what,
+                                    const ValueName* name = nullptr) {
+    Mark(s);
+    s.Finish(WrongFormat, Compose(NameOf(name), "expected ", what, ", found ", Found(s)));
+  }
+  [[noreturn]] static void ExpectedToken(InputStream& s, const char* what, std::string_view token,
+                                         const ValueName* name = nullptr) {
     s.FinishAt(s.LastTokenStart(), WrongFormat,
-               Compose("expected ", what, ", found ", QuoteText(token)));
+               Compose(NameOf(name), "expected ", what, ", found ", QuoteText(token)));
   }
   // The classic stream's place for a message about the token just read.
   [[noreturn]] static void FinishAt(InputStream& s, std::uint64_t place, Verdict verdict,
@@ -171,9 +179,10 @@ struct Ruled {
     Mark(s);
     return s.CollectText(FormatSpaces);
   }
-  static std::string_view NonEmptyToken(InputStream& s, const char* what) {
+  static std::string_view NonEmptyToken(InputStream& s, const char* what,
+                                        const ValueName* name = nullptr) {
     const std::string_view token = Token(s);
-    if (token.empty()) Expected(s, what);
+    if (token.empty()) Expected(s, what, name);
     return token;
   }
 
@@ -195,7 +204,8 @@ struct Ruled {
   [[gnu::noinline]] static std::int64_t IntegerToken(InputStream& s, std::int64_t min,
                                                      std::int64_t max, bool strict,
                                                      const Bounds* bounds) {
-    const std::string_view token = NonEmptyToken(s, "an integer");
+    const ValueName* const name = bounds != nullptr ? &bounds->Name : nullptr;
+    const std::string_view token = NonEmptyToken(s, "an integer", name);
     const bool canonical = Exact(s) || strict;
     if (!(canonical ? plain_decimal::IsCanonicalInteger(
                           reinterpret_cast<const unsigned char*>(token.data()), token.size())
@@ -203,7 +213,7 @@ struct Ruled {
       ExpectedToken(s,
                     canonical ? "an integer in its one form (no \"+\", leading zero or \"-0\")"
                               : "a decimal integer",
-                    token);
+                    token, name);
     }
     std::int64_t value = 0;
     if (!IntegerValue(token, min, max, value)) {
@@ -218,24 +228,24 @@ struct Ruled {
     return value;
   }
 
-  static double Real(InputStream& s) {
-    const std::string_view token = NonEmptyToken(s, "a real number");
+  static double Real(InputStream& s, const ValueName* name) {
+    const std::string_view token = NonEmptyToken(s, "a real number", name);
     int decimals = 0;
     if (Exact(s) ? !IsCanonicalDecimal(token, true, decimals) : !IsFormatFloat(token)) {
       ExpectedToken(
           s,
           Exact(s) ? "a real number in plain decimal (no exponent, \"+\", leading zero or \"-0\")"
                    : "a real number",
-          token);
+          token, name);
     }
-    return Value(s, token);
+    return Value(s, token, name);
   }
   // A package's own file holds no value that a double cannot: under Exact
   // rules one that rounds to 0 is refused as one that rounds to infinity is.
-  static double Value(InputStream& s, std::string_view token) {
+  static double Value(InputStream& s, std::string_view token, const ValueName* name = nullptr) {
     const auto value = FloatOf(token);
     if (!value || (Exact(s) && *value == 0 && HasNonzeroDigit(token))) {
-      ExpectedToken(s, "a real number within the double range", token);
+      ExpectedToken(s, "a real number within the double range", token, name);
     }
     return *value;
   }
@@ -313,8 +323,9 @@ struct Ruled {
 
   // A real's token by the stream's rules; the classic one is kept in
   // classic, which the view then shows.
-  static std::string_view RealToken(InputStream& s, ShortString& classic) {
-    if (s.State.Rules != nullptr) return NonEmptyToken(s, "a real number");
+  static std::string_view RealToken(InputStream& s, ShortString& classic,
+                                    const ValueName* name = nullptr) {
+    if (s.State.Rules != nullptr) return NonEmptyToken(s, "a real number", name);
     classic = s.ReadToken(Blanks, TokenStops);
     return {reinterpret_cast<const char*>(classic.Data), classic.Length};
   }
@@ -486,34 +497,34 @@ double InputStream::ReadFixed(double min, double max, int minDecimals, int maxDe
   }
   const bool exact = State.Rules != nullptr && checklib_detail::Ruled::Exact(*this);
   ShortString classic;
-  const std::string_view token = checklib_detail::Ruled::RealToken(*this, classic);
+  const std::string_view token = checklib_detail::Ruled::RealToken(*this, classic, &name);
   int decimals = 0;
   if (!checklib_detail::rules::IsCanonicalDecimal(token, exact, decimals)) {
-    checklib_detail::Ruled::ExpectedToken(*this, "a real number in plain decimal", token);
+    checklib_detail::Ruled::ExpectedToken(*this, "a real number in plain decimal", token, &name);
   }
   if (decimals < minDecimals || decimals > maxDecimals) {
     FinishAt(LastTokenStart(), WrongFormat,
              minDecimals == maxDecimals
-                 ? Compose("expected ", minDecimals, " decimals, found ", QuoteText(token))
-                 : Compose("expected ", minDecimals, " to ", maxDecimals, " decimals, found ",
-                           QuoteText(token)));
+                 ? Compose(name, ": expected ", minDecimals, " decimals, found ", QuoteText(token))
+                 : Compose(name, ": expected ", minDecimals, " to ", maxDecimals,
+                           " decimals, found ", QuoteText(token)));
   }
-  return BoundedReal(checklib_detail::Ruled::Value(*this, token), min, max, name, token);
+  return BoundedReal(checklib_detail::Ruled::Value(*this, token, &name), min, max, name, token);
 }
 
 double InputStream::ReadFloat(double min, double max, ValueName name) {
   const bool exact = State.Rules != nullptr && checklib_detail::Ruled::Exact(*this);
   ShortString classic;
-  const std::string_view token = checklib_detail::Ruled::RealToken(*this, classic);
+  const std::string_view token = checklib_detail::Ruled::RealToken(*this, classic, &name);
   if (exact ? !checklib_detail::rules::IsCanonicalFloat(token)
             : !checklib_detail::IsFormatFloat(token)) {
     checklib_detail::Ruled::ExpectedToken(
         *this,
         exact ? "a real number in its one form (no \"+\", leading zero, bare point or \"-0\")"
               : "a real number",
-        token);
+        token, &name);
   }
-  return BoundedReal(checklib_detail::Ruled::Value(*this, token), min, max, name, token);
+  return BoundedReal(checklib_detail::Ruled::Value(*this, token, &name), min, max, name, token);
 }
 
 namespace checklib_detail::rules {

@@ -105,7 +105,8 @@ struct RuleTable {
   // the read's own.
   std::int64_t (*Integer)(InputStream& stream, std::int64_t min, std::int64_t max, bool strict,
                           const Bounds* bounds);
-  double (*Real)(InputStream& stream);
+  // A real; name, when not null, is the read's, which a fault names.
+  double (*Real)(InputStream& stream, const ValueName* name);
   std::string_view (*Word)(InputStream& stream);
   std::string_view (*Line)(InputStream& stream);
   void (*LineEnd)(InputStream& stream);

@@ -55,7 +55,7 @@ TEST_P(ValidatorTest, ValidIs42AndInvalidIs43WithTheReasonAndItsPlace) {
       {"3\n1 2 3", 43,
        "invalid: line 2, column 6: expected a line end, found the end of the file\n"},
       {"11\n", 43, "invalid: line 1, column 1: n = 11 is out of [1, 10]\n"},
-      {"", 43, "invalid: line 1, column 1: expected an integer, found the end of the file\n"},
+      {"", 43, "invalid: line 1, column 1: n: expected an integer, found the end of the file\n"},
   };
   for (const Case& c : cases) {
     const RunResult r = Input(c.Bytes);

@@ -141,9 +141,9 @@ TEST_F(RulesTest, ExactRealsArePlainDecimalsAndFixedOnesCountTheirDecimals) {
   const auto fixed = [](InputStream& s) { return Compose(s.ReadFixed(-1, 1, 2, 3, "x")); };
   EXPECT_EQ(Run("0.25", ReadRules::Exact, fixed).Stderr, Shown("0.25"));
   EXPECT_EQ(Run("0.5", ReadRules::Exact, fixed).Stderr,
-            Refused("line 1, column 1: expected 2 to 3 decimals, found \"0.5\""));
+            Refused("line 1, column 1: x: expected 2 to 3 decimals, found \"0.5\""));
   EXPECT_EQ(Run("1.0001", ReadRules::Exact, fixed).Stderr,
-            Refused("line 1, column 1: expected 2 to 3 decimals, found \"1.0001\""));
+            Refused("line 1, column 1: x: expected 2 to 3 decimals, found \"1.0001\""));
   EXPECT_EQ(Run("1.50", ReadRules::Exact, fixed).Stderr,
             "Wrong Answerline 1, column 1: x = 1.5 is out of [-1, 1] \n");
   // Decimals that no token can have are the setter's mistake, whatever the
@@ -175,14 +175,14 @@ TEST_F(RulesTest, ExactRealsArePlainDecimalsAndFixedOnesCountTheirDecimals) {
   for (const std::string token : {"03.5", "00000000003.5", "+2.5", ".5", "5.", "1e05", "-0", "-0.0",
                                   "1e+5", "1E5", "1e-0", "-.5", "1e"}) {
     EXPECT_EQ(Run(token, ReadRules::Exact, flt).Stderr,
-              Refused("line 1, column 1: " + OneForm + "\"" + token + "\""))
+              Refused("line 1, column 1: f: " + OneForm + "\"" + token + "\""))
         << token;
   }
   for (const std::string& token :
        std::vector<std::string>{"1e-400", "1e400", "0." + std::string(400, '0') + "1"}) {
     EXPECT_EQ(
         Run(token, ReadRules::Exact, flt).Stderr,
-        Refused("line 1, column 1: expected a real number within the double range, found " +
+        Refused("line 1, column 1: f: expected a real number within the double range, found " +
                 (token.size() > 40 ? "\"" + token.substr(0, 40) + "...\"" : "\"" + token + "\"")))
         << token;
   }
@@ -392,6 +392,10 @@ TEST_F(RulesTest, SequencesNameTheIndexOfWhatTheyRefuse) {
       {"7 2 9 2\n", Sequence::Distinct,
        "Wrong Answerline 1, column 7: p[3] = 2 repeats (indices from 0)"},
       {"7 2 9 3\n", Sequence::Distinct, "ok7 2 9 3"},
+      // A token in the wrong form names the item it was meant to be.
+      {"4 2 03 1\n", Sequence::Any,
+       "Wrong output formatline 1, column 5: p[2]: expected an integer in its one form (no \"+\", "
+       "leading zero or \"-0\"), found \"03\""},
       {"1 2 2 3\n", Sequence::Increasing,
        "Wrong Answerline 1, column 5: p[2] = 2 is not above p[1] = 2 (indices from 0)"},
       {"1 2 2 3\n", Sequence::NonDecreasing, "ok1 2 2 3"},
