@@ -392,6 +392,9 @@ TEST_F(RulesTest, SequencesNameTheIndexOfWhatTheyRefuse) {
       {"7 2 9 2\n", Sequence::Distinct,
        "Wrong Answerline 1, column 7: p[3] = 2 repeats (indices from 0)"},
       {"7 2 9 3\n", Sequence::Distinct, "ok7 2 9 3"},
+      // A value too long for the message is cut with a mark, its range kept.
+      {"1 " + std::string(200, '9') + " 3 4\n", Sequence::Any,
+       "Wrong Answerline 1, column 3: p[1] = " + std::string(180, '9') + "... is out of [0, 9]"},
       // A token in the wrong form names the item it was meant to be.
       {"4 2 03 1\n", Sequence::Any,
        "Wrong output formatline 1, column 5: p[2]: expected an integer in its one form (no \"+\", "
