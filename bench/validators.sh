@@ -7,7 +7,9 @@
 # and a generator writing 10^7 random integers against a plain loop that
 # draws them from the same engine and formats them with std::to_chars into
 # one buffered write; and 200 MB of a grid's rows read by bounded ReadLine
-# against validation.h's read_line, cat and a plain table loop.
+# against validation.h's read_line, cat and a plain table loop; and a
+# graph's edges checked by ReadEdges' Connected and Tree rules against the
+# same checks written by hand on GraphRule::Any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BENCH_BUILD:-build-bench}
@@ -33,6 +35,32 @@ for c in validator int64s grid; do
   fi
 done
 for mode in int64 strict exact; do echo $mode >"$data/int64s/input-$mode"; done
+# The graphs: 10^6 vertices and 2 * 10^6 edges, connected; a tree of
+# 2 * 10^5 edges.
+if [ ! -f "$data/edges/done" ]; then
+  mkdir -p "$data/edges"
+  python3 - "$data/edges" <<'PY'
+import random, sys
+r = random.Random(5)
+def graph(n, m, path):
+    order = list(range(1, n + 1)); r.shuffle(order)
+    seen, out = set(), []
+    for i in range(1, n):
+        u, v = order[i], order[r.randrange(i)]
+        seen.add((min(u, v), max(u, v))); out.append((u, v))
+    while len(out) < m:
+        u, v = r.randint(1, n), r.randint(1, n)
+        if u != v and (min(u, v), max(u, v)) not in seen:
+            seen.add((min(u, v), max(u, v))); out.append((u, v))
+    r.shuffle(out)
+    with open(path, "w") as f:
+        f.write(f"{'connected' if m >= n else 'tree'} {n} {m}\n")
+        f.write("".join(f"{u} {v}\n" for u, v in out))
+graph(1000000, 2000000, sys.argv[1] + "/connected")
+graph(200001, 200000, sys.argv[1] + "/tree")
+PY
+  touch "$data/edges/done"
+fi
 
 # BAPCtools' header, from the judges' archive when it is there.
 bapc=
@@ -70,6 +98,18 @@ for round in $(seq "$rounds"); do
     "$build/bench/bench_generator_floor 1" "$build/bench/bench_generator 1" >/dev/null
   hyperfine -N -i --warmup 1 --runs 3 --export-json "$results/distinct-$round.json" \
     "$build/bench/bench_distinct plain" "$build/bench/bench_distinct library" >/dev/null
+  e="$data/edges"
+  hyperfine -i --warmup 1 --runs 5 --export-json "$results/edges-$round.json" \
+    "$build/bench/bench_edges_validator hand < $e/connected" \
+    "$build/bench/bench_edges_validator < $e/connected" \
+    "$build/bench/bench_edges_validator hand < $e/tree" \
+    "$build/bench/bench_edges_validator < $e/tree" >/dev/null
+done
+for graph in connected tree; do
+  for mode in hand rule; do
+    /usr/bin/time -f %M "$build/bench/bench_edges_validator" $([ $mode = hand ] && echo hand) \
+      <"$data/edges/$graph" 2>"$results/peak-edges-$graph-$mode" >/dev/null || true
+  done
 done
 for mode in plain library; do
   /usr/bin/time -f %M "$build/bench/bench_distinct" $mode 2>"$results/peak-distinct-$mode" >/dev/null || true
@@ -133,4 +173,15 @@ print(f"\nDistinct(10^7, 1, 10^9): {median([r[1]['mean'] for r in runs]):.2f} s,
       f"{ratio:.2f} x draw-sort-unique-top-up's {median([r[0]['mean'] for r in runs]):.2f} s; "
       f"peak {peak['library']:.0f} MB, {peak['library'] / peak['plain']:.2f} x its {peak['plain']:.0f} MB "
       f"(goal 1.5 x) {'ok' if ratio <= 1.5 and peak['library'] <= 1.5 * peak['plain'] else 'MISSED'}")
+runs = rounds("edges")
+print("\nA graph's edges, ReadEdges' rule against the same check by hand on GraphRule::Any")
+print("(goal: as fast, within 1.5 x the memory):")
+for k, graph in ((0, "Connected, 10^6 vertices, 2 * 10^6 edges"), (2, "Tree, 2 * 10^5 edges")):
+    hand, rule = (median([r[k + j]["mean"] for r in runs]) for j in (0, 1))
+    name = graph.split(",")[0].lower()
+    peaks = {m: int(open(os.path.join(results, f"peak-edges-{name}-{m}")).read().split()[-1]) / 1024
+             for m in ("hand", "rule")}
+    ok = rule <= hand * 1.02 and peaks["rule"] <= 1.5 * peaks["hand"]
+    print(f"  {graph}: {rule*1e3:.0f} ms against {hand*1e3:.0f} ms, "
+          f"{peaks['rule']:.0f} MB against {peaks['hand']:.0f} MB {'ok' if ok else 'MISSED'}")
 PY

@@ -7,6 +7,7 @@
 
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
+#include "checklib/read/stream_state.h"
 #include "checklib/text/on_use.h"
 
 namespace checklib {
@@ -111,51 +112,88 @@ CHECKLIB_ON_USE std::vector<std::pair<std::int32_t, std::int32_t>> InputStream::
   }
   std::vector<Edge> edges;
   edges.reserve(m);
-  std::vector<std::uint64_t> places;
-  places.reserve(m);
+  // Where the last edges start: a message can place only an edge still in
+  // the buffer, which holds fewer edges than this ring, so older places are
+  // let go as the buffer lets go of their bytes.
+  constexpr std::size_t Placed = checklib_detail::StreamBufferSize / 4 + 4;
+  std::vector<std::uint64_t> places(m < Placed ? m : Placed);
+  std::uint64_t first = 0;
   for (std::size_t i = 0; i < m; ++i) {
     // Each vertex named by its edge's index, as every message of the edges is.
     const ValueName vertex(name, static_cast<std::int64_t>(i));
     const std::int32_t u = ReadLong(1, n, vertex);
-    places.push_back(LastTokenStart());
+    places[i % Placed] = LastTokenStart();
+    if (i == 0) first = places[0];
     ReadSpace();
     const std::int32_t v = ReadLong(1, n, vertex);
     ReadLineEnd();
     edges.emplace_back(u, v);
   }
   if (rule == GraphRule::Any) return edges;
+  // The place of edge i, or 0, which stands before the buffer's first line
+  // once that edge's bytes are let go, when it is no longer in the ring.
+  const auto placeOf = [&](std::size_t i) { return m - i <= Placed ? places[i % Placed] : 0; };
   // The first edge at fault ends the shortest run of edges from the first
   // that breaks the rule: a loop, a repeat, or the one that closes a cycle.
   const bool directed = rule == GraphRule::Dag;
-  const std::vector<std::size_t> repeats = Repeats(edges, directed);
   std::size_t fault = m;
-  for (std::size_t i = 0; i < m && fault == m; ++i) {
-    if (edges[i].first == edges[i].second || repeats[i] != m) fault = i;
-  }
   if (rule == GraphRule::Forest || rule == GraphRule::Tree) {
+    // A loop and a repeat close a cycle too: the union-find alone finds the
+    // first edge at fault, and which it is, only then.
     Components joined(n);
-    for (std::size_t i = 0; i < fault; ++i) {
+    for (std::size_t i = 0; i < m && fault == m; ++i) {
       if (!joined.Join(edges[i].first, edges[i].second)) fault = i;
     }
-  } else if (directed && HasCycle(edges, fault, n)) {
-    std::size_t low = 1, high = fault;
-    while (low < high) {
-      const std::size_t mid = low + (high - low) / 2;
-      if (HasCycle(edges, mid, n)) {
-        high = mid;
-      } else {
-        low = mid + 1;
+  } else {
+    for (std::size_t i = 0; i < m && fault == m; ++i) {
+      if (edges[i].first == edges[i].second) fault = i;
+    }
+    // A repeat, by the edges' keys sorted: its index only when there is one.
+    const auto key = [&](const Edge& e) {
+      const bool keep = directed || e.first <= e.second;
+      return static_cast<std::uint64_t>(static_cast<std::uint32_t>(keep ? e.first : e.second))
+                 << 32 |
+             static_cast<std::uint32_t>(keep ? e.second : e.first);
+    };
+    std::vector<std::uint64_t> keys(m);
+    for (std::size_t i = 0; i < m; ++i) keys[i] = key(edges[i]);
+    std::sort(keys.begin(), keys.end());
+    const bool repeated = std::adjacent_find(keys.begin(), keys.end()) != keys.end();
+    std::vector<std::uint64_t>().swap(keys);
+    if (repeated) {
+      const std::vector<std::size_t> repeats = Repeats(edges, directed);
+      for (std::size_t i = 0; i < fault; ++i) {
+        if (repeats[i] != m) fault = i;
       }
     }
-    fault = low - 1;
+    if (directed && HasCycle(edges, fault, n)) {
+      std::size_t low = 1, high = fault;
+      while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (HasCycle(edges, mid, n)) {
+          high = mid;
+        } else {
+          low = mid + 1;
+        }
+      }
+      fault = low - 1;
+    }
   }
   if (fault != m) {
     const Edge& e = edges[fault];
+    std::size_t earlier = m;
+    for (std::size_t j = 0; j < fault && earlier == m; ++j) {
+      const Edge& d = edges[j];
+      if ((d.first == e.first && d.second == e.second) ||
+          (!directed && d.first == e.second && d.second == e.first)) {
+        earlier = j;
+      }
+    }
     const ShortString what =
-        e.first == e.second   ? Compose(" is a loop")
-        : repeats[fault] != m ? Compose(" repeats ", name, '[', repeats[fault], ']')
-                              : Compose(directed ? " closes a directed cycle" : " closes a cycle");
-    FinishAt(places[fault], WrongAnswer, Compose(Named(name, fault, e), what, FromZero));
+        e.first == e.second ? Compose(" is a loop")
+        : earlier != m      ? Compose(" repeats ", name, '[', earlier, ']')
+                            : Compose(directed ? " closes a directed cycle" : " closes a cycle");
+    FinishAt(placeOf(fault), WrongAnswer, Compose(Named(name, fault, e), what, FromZero));
   }
   if (rule == GraphRule::Connected) {
     Components joined(n);
@@ -165,7 +203,7 @@ CHECKLIB_ON_USE std::vector<std::pair<std::int32_t, std::int32_t>> InputStream::
       // About all the edges, not the last one read: placed at the first.
       const ShortString unreached = Compose("vertex ", v, " is not reached from vertex 1");
       if (m == 0) Finish(WrongAnswer, Compose(name, ": no edges: ", unreached));
-      FinishAt(places[0], WrongAnswer, Compose(name, "[0..", m - 1, "]: ", unreached, FromZero));
+      FinishAt(first, WrongAnswer, Compose(name, "[0..", m - 1, "]: ", unreached, FromZero));
     }
   }
   return edges;
