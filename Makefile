@@ -3,6 +3,9 @@ MAKEFLAGS += --no-print-directory
 BUILD ?= build
 WINDOWS_BUILD ?= build-windows
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# The build's jobs: the caller's own -j, through make's job server, when it
+# gave one; else JOBS.
+BUILD_JOBS = $(if $(findstring jobserver,$(MAKEFLAGS)),,-j $(JOBS))
 FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 
@@ -15,7 +18,7 @@ $(BUILD)/build.ninja $(BUILD)/Makefile:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 
 build: | $(BUILD)/Makefile
-	cmake --build $(BUILD) -j $(JOBS)
+	+cmake --build $(BUILD) $(BUILD_JOBS)
 
 # The one-file header into each problem package in examples/packages, where
 # its sources include it; the copies are made here, never committed.
@@ -42,7 +45,7 @@ test-build: build
 	@grep -q '^CHECKER_TESTS_BUILT:INTERNAL=ON' $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) >/dev/null
 	@grep -q '^CHECKER_TESTS_BUILT:INTERNAL=ON' $(BUILD)/CMakeCache.txt || { \
 	  echo "make test needs GoogleTest: install the Debian package libgtest-dev" >&2; exit 1; }
-	cmake --build $(BUILD) -j $(JOBS)
+	+cmake --build $(BUILD) $(BUILD_JOBS)
 
 test: test-build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
@@ -57,7 +60,7 @@ install: build
 # The tests again with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHECKER_SANITIZE=ON
-	cmake --build build-sanitize -j $(JOBS)
+	+cmake --build build-sanitize $(BUILD_JOBS)
 	ctest --test-dir build-sanitize -j $(JOBS) --output-on-failure
 
 FORMATTED = $$(git ls-files '*.cc' '*.h')

@@ -1,4 +1,5 @@
-// Verdicts and termination: the one place where a run ends.
+// Verdicts and termination: the one place where a run ends with a verdict
+// (the entries' own usage and judge errors exit through platform::Exit).
 #ifndef CHECKLIB_FINISH_H_
 #define CHECKLIB_FINISH_H_
 

@@ -1,6 +1,8 @@
-# What `make install` puts in place: the three programs and their manual
-# page, and for problem setters the library's public headers, one static
-# library, the three entries, a CMake package and pkg-config files.
+# What `make install` puts in place: the programs (the checker and tokencmp,
+# each in its native, ICPC, CMS and DMOJ forms) and their manual page, and
+# for problem setters the library's public headers, one static library, an
+# entry for each form of a checker, an interactor, a validator and a
+# generator, a CMake package and pkg-config files.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
