@@ -65,8 +65,14 @@ class Room {
     AskedWhat = what;
     AskedCount = count;
     // Past PTRDIFF_MAX bytes no container can be made (a 32-bit build's
-    // size_t too).
-    if (count > static_cast<std::uint64_t>(PTRDIFF_MAX) / bytesEach) NoMemory();
+    // size_t too), and past 2^39 bytes (512 GiB) no generator's machine
+    // holds one: refused before the allocator is asked, which under a
+    // sanitizer ends the run rather than failing.
+    constexpr std::uint64_t MostBytes =
+        static_cast<std::uint64_t>(PTRDIFF_MAX) < (std::uint64_t{1} << 39)
+            ? static_cast<std::uint64_t>(PTRDIFF_MAX)
+            : std::uint64_t{1} << 39;
+    if (count > MostBytes / bytesEach) NoMemory();
     Before = std::set_new_handler(NoMemory);
   }
   ~Room() {
