@@ -88,6 +88,24 @@ else
   missing="$missing aarch64"
 fi
 
+# On 32-bit x86 an edge count past size_t is refused by name, never cut to
+# size_t in silence.
+if have i686-linux-gnu-g++; then
+  for call in "SimpleGraph(100000, (std::int64_t{1} << 32) + 5)|SimpleGraph: m = 4294967301" \
+      "Dag(100000, (std::int64_t{1} << 32) + 1)|Dag: m = 4294967297" \
+      "BipartiteGraph(100000, 100000, (std::int64_t{1} << 32) + 2)|BipartiteGraph: m = 4294967298"; do
+    printf '#define CHECKLIB_GENERATOR\n#include "checklib.h"\nvoid RunGenerator() { (void)Random.%s; }\n' \
+      "${call%%|*}" >m32.cc
+    said=$(i686-linux-gnu-g++ -std=gnu++17 -O2 -static m32.cc -o m32 2>&1 && ./m32 1 2>&1 >/dev/null)
+    if [[ "$said" == *"RandomSource: ${call#*|} is more than memory holds"* ]]; then
+      echo "ok   i686: ${call%%(*} refuses an m past size_t"
+    else
+      echo "FAIL i686: ${call%%(*}: $said"
+      bad=1
+    fi
+  done
+fi
+
 if [ -n "$missing" ]; then
   echo "skipped, their toolchains missing:$missing"
   [ "${CHECKLIB_ALL_BUILDS:-}" != 1 ] || bad=1
