@@ -454,6 +454,9 @@ Outcome Run(const TestCase& test, const std::string& judged) {
     // finding against the validator.
     std::fprintf(stderr, "selftest: cannot start a run on %s (files in %s)\n", judged.c_str(),
                  Work.c_str());
+    // Its own folder goes with it, as at any other end.
+    EmptyFolder(Work);
+    ::rmdir(Work.c_str());
     std::exit(2);
   }
   const int status = reply.Status;

@@ -91,6 +91,22 @@ if [ $left != 0 ]; then
   echo "spawn_output: the runs left $left of their processes running" >&2
   failed=1
 fi
+# A run that the self-test itself cannot start (here, with no descriptors
+# left for the run's files) is its own error, said as such, with nothing
+# left behind: never a finding against the validator.
+export TMPDIR=$work/tmp
+mkdir -p "$TMPDIR"
+code=0
+(ulimit -n 8 && cd "$work/sound_output" && exec ./selftest "$here/package/data" --found own) \
+  >"$work/own-says" 2>&1 || code=$?
+if [ $code != 2 ] || ! grep -q '^selftest: cannot start' "$work/own-says" ||
+  [ -e "$work/sound_output/own" ] || [ -n "$(ls -A "$TMPDIR")" ]; then
+  echo "a run the self-test cannot start: exit $code, and it said:" >&2
+  cat "$work/own-says" >&2
+  ls -A "$TMPDIR" >&2
+  failed=1
+fi
+unset TMPDIR
 # A usage error is the self-test's own, never a finding.
 code=0
 "$work/sound_output/selftest" >/dev/null 2>&1 || code=$?
