@@ -13,6 +13,11 @@ order=(platform base numfmt text syntax read verdict write judge entry)
 declare -A rank
 for i in "${!order[@]}"; do rank[${order[$i]}]=$i; done
 
+# The public headers' layers, kept here by hand by that rule: the layer of
+# the lowest sources that need what the header declares (a read's source
+# needs input_stream.h, so it is read's; every layer's sources end the run,
+# so finish.h is text's, below them all). A new public header is in no
+# layer until it is listed, which fails the test.
 declare -A public=(
   [checklib/standard.h]=base [checklib/types.h]=base [checklib/short_string.h]=base
   [checklib/char_set.h]=text [checklib/compose.h]=text [checklib/text_compare.h]=text
@@ -64,8 +69,17 @@ for file in $files; do
     fi
   done < <(sed -n 's/^#include "\([a-z0-9_/]*\.h\)".*/\1/p' "$file")
 done
+# Each header's guard is named for its place, so that a header moved to
+# another layer's folder is renamed with it.
+for header in $(find platform numfmt checklib -name '*.h' | sort); do
+  guard=$(tr 'a-z/.' 'A-Z__' <<<"$header")_
+  if ! grep -q "^#ifndef $guard\$" "$header"; then
+    echo "$header: its include guard is not $guard"
+    failed=1
+  fi
+done
 if ((failed)); then
-  echo "layers: an include goes up"
+  echo "layers: an include goes up, or a guard names another place"
   exit 1
 fi
 echo "layers: every include goes down"

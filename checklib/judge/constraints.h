@@ -1,8 +1,8 @@
 // The constraints file that BAPCtools asks a validator for with
 // --constraints_file PATH: the smallest and largest value each named bounded
 // read saw, and whether each bound was reached, one line a name.
-#ifndef CHECKLIB_CONSTRAINTS_H_
-#define CHECKLIB_CONSTRAINTS_H_
+#ifndef CHECKLIB_JUDGE_CONSTRAINTS_H_
+#define CHECKLIB_JUDGE_CONSTRAINTS_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -51,4 +51,4 @@ extern std::uint64_t Lost;
 
 }  // namespace checklib
 
-#endif  // CHECKLIB_CONSTRAINTS_H_
+#endif  // CHECKLIB_JUDGE_CONSTRAINTS_H_

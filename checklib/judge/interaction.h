@@ -1,7 +1,7 @@
 // The talk with a running submission, for the entries of interactors: the
 // submission's output is OutputFile, its input ContestantInput.
-#ifndef CHECKLIB_INTERACTION_H_
-#define CHECKLIB_INTERACTION_H_
+#ifndef CHECKLIB_JUDGE_INTERACTION_H_
+#define CHECKLIB_JUDGE_INTERACTION_H_
 
 #include <cstddef>
 
@@ -75,4 +75,4 @@ extern Spill Spills[MaxContestants];
 
 }  // namespace checklib
 
-#endif  // CHECKLIB_INTERACTION_H_
+#endif  // CHECKLIB_JUDGE_INTERACTION_H_

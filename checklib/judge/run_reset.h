@@ -1,8 +1,8 @@
 // For in-process harnesses (fuzz targets, tests) that run many times in one
 // process: the library back in its state at process start. Not for checkers,
 // which run once per process.
-#ifndef CHECKLIB_RUN_RESET_H_
-#define CHECKLIB_RUN_RESET_H_
+#ifndef CHECKLIB_JUDGE_RUN_RESET_H_
+#define CHECKLIB_JUDGE_RUN_RESET_H_
 
 #include "checklib/input_stream.h"
 #include "checklib/output_stream.h"
@@ -29,4 +29,4 @@ void ResetOutput(OutputStream& stream);
 
 }  // namespace checklib
 
-#endif  // CHECKLIB_RUN_RESET_H_
+#endif  // CHECKLIB_JUDGE_RUN_RESET_H_

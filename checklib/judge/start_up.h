@@ -1,6 +1,6 @@
 // Start-up from the command line.
-#ifndef CHECKLIB_START_UP_H_
-#define CHECKLIB_START_UP_H_
+#ifndef CHECKLIB_JUDGE_START_UP_H_
+#define CHECKLIB_JUDGE_START_UP_H_
 
 namespace checklib {
 
@@ -37,4 +37,4 @@ const char* ProgramNameOr(const char* fallback);
 
 }  // namespace checklib
 
-#endif  // CHECKLIB_START_UP_H_
+#endif  // CHECKLIB_JUDGE_START_UP_H_

@@ -1,7 +1,7 @@
 // The integer syntax's common part, for the parsers of each width. Internal
 // to the library.
-#ifndef CHECKLIB_INTEGER_SPLIT_H_
-#define CHECKLIB_INTEGER_SPLIT_H_
+#ifndef CHECKLIB_SYNTAX_INTEGER_SPLIT_H_
+#define CHECKLIB_SYNTAX_INTEGER_SPLIT_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -30,4 +30,4 @@ std::optional<IntegerToken> SplitInteger(const unsigned char* token, std::size_t
 
 }  // namespace checklib
 
-#endif  // CHECKLIB_INTEGER_SPLIT_H_
+#endif  // CHECKLIB_SYNTAX_INTEGER_SPLIT_H_

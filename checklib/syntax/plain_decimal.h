@@ -3,8 +3,8 @@
 // Each accepts only what the integer syntax accepts and leaves everything
 // else to the general path. Internal to the library: the vector loops and the
 // processor query stay in its source file.
-#ifndef CHECKLIB_PLAIN_DECIMAL_H_
-#define CHECKLIB_PLAIN_DECIMAL_H_
+#ifndef CHECKLIB_SYNTAX_PLAIN_DECIMAL_H_
+#define CHECKLIB_SYNTAX_PLAIN_DECIMAL_H_
 
 #include <cstdint>
 #include <cstring>
@@ -188,4 +188,4 @@ std::uint32_t BulkRead(const unsigned char* buffer, std::uint32_t block, std::ui
 
 }  // namespace checklib
 
-#endif  // CHECKLIB_PLAIN_DECIMAL_H_
+#endif  // CHECKLIB_SYNTAX_PLAIN_DECIMAL_H_

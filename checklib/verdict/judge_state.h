@@ -1,8 +1,8 @@
 // What a run keeps for its judge's report beyond the verdict: the judge's
 // arguments, the team's message, the score, the passes, the jury's lines.
 // The library's own; a checker sets them through judge_arguments.h alone.
-#ifndef CHECKLIB_JUDGE_STATE_H_
-#define CHECKLIB_JUDGE_STATE_H_
+#ifndef CHECKLIB_VERDICT_JUDGE_STATE_H_
+#define CHECKLIB_VERDICT_JUDGE_STATE_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -86,4 +86,4 @@ extern bool Opened;
 
 }  // namespace checklib
 
-#endif  // CHECKLIB_JUDGE_STATE_H_
+#endif  // CHECKLIB_VERDICT_JUDGE_STATE_H_

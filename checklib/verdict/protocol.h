@@ -1,8 +1,8 @@
 // What a program that speaks another judge's protocol is told: Finish hands
 // the settled outcome to its form's Reporter instead of the console, the
 // result file and the exit codes, and the reporter renders it.
-#ifndef CHECKLIB_PROTOCOL_H_
-#define CHECKLIB_PROTOCOL_H_
+#ifndef CHECKLIB_VERDICT_PROTOCOL_H_
+#define CHECKLIB_VERDICT_PROTOCOL_H_
 
 #include <cstddef>
 #include <cstring>
@@ -89,4 +89,4 @@ inline void SayOnConsole(const char* text) { SayOnConsole(text, std::strlen(text
 
 }  // namespace checklib
 
-#endif  // CHECKLIB_PROTOCOL_H_
+#endif  // CHECKLIB_VERDICT_PROTOCOL_H_
