@@ -7,16 +7,6 @@
 // the package's. What is wrong for any problem is a finding, one line on
 // standard output and a file under DIR that shows it; exit 1 when there is
 // one, 0 when there is none, 2 when the self-test itself cannot run.
-#if !defined(_WIN32)
-#include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -91,21 +81,14 @@ bool WriteFile(const std::string& path, const std::string& text) {
   return std::fclose(file) == 0 && written;
 }
 
-bool Exists(const std::string& path) {
-  struct stat s;
-  return ::stat(path.c_str(), &s) == 0;
-}
+bool Exists(const std::string& path) { return platform::PathExists(path.c_str()); }
 
-bool IsFolder(const std::string& path) {
-  struct stat s;
-  return ::stat(path.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
-}
+bool IsFolder(const std::string& path) { return platform::IsFolder(path.c_str()); }
 
 bool MakeFolders(const std::string& path) {
   for (std::size_t at = 1; at <= path.size(); ++at) {
     if (at == path.size() || path[at] == '/') {
-      const std::string part = path.substr(0, at);
-      if (::mkdir(part.c_str(), 0777) != 0 && !IsFolder(part)) return false;
+      if (!platform::MakeFolder(path.substr(0, at).c_str())) return false;
     }
   }
   return true;
@@ -113,14 +96,12 @@ bool MakeFolders(const std::string& path) {
 
 std::vector<std::string> FolderEntries(const std::string& path) {
   std::vector<std::string> names;
-  if (DIR* dir = ::opendir(path.c_str())) {
-    while (const dirent* entry = ::readdir(dir)) {
-      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
-        names.emplace_back(entry->d_name);
-      }
-    }
-    ::closedir(dir);
-  }
+  (void)platform::ListFolder(
+      path.c_str(),
+      [](void* context, const char* name) {
+        static_cast<std::vector<std::string>*>(context)->emplace_back(name);
+      },
+      &names);
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -130,9 +111,9 @@ void EmptyFolder(const std::string& path) {
     const std::string inner = path + "/" + name;
     if (IsFolder(inner)) {
       EmptyFolder(inner);
-      ::rmdir(inner.c_str());
+      (void)platform::RemoveFolder(inner.c_str());
     } else {
-      ::unlink(inner.c_str());
+      (void)platform::RemoveFile(inner.c_str());
     }
   }
 }
@@ -316,7 +297,7 @@ std::string FirstLine(const std::string& text) {
 
 bool ReadExactly(int fd, void* to, std::size_t size) {
   for (std::size_t got = 0; got < size;) {
-    const ssize_t n = ::read(fd, static_cast<char*>(to) + got, size - got);
+    const ssize_t n = platform::Read(fd, static_cast<unsigned char*>(to) + got, size - got);
     if (n <= 0) return false;
     got += static_cast<std::size_t>(n);
   }
@@ -324,12 +305,7 @@ bool ReadExactly(int fd, void* to, std::size_t size) {
 }
 
 bool WriteExactly(int fd, const void* from, std::size_t size) {
-  for (std::size_t put = 0; put < size;) {
-    const ssize_t n = ::write(fd, static_cast<const char*>(from) + put, size - put);
-    if (n <= 0) return false;
-    put += static_cast<std::size_t>(n);
-  }
-  return true;
+  return platform::WriteAll(fd, from, size);
 }
 
 // The runs are forked by a small process of their own, forked before the
@@ -338,23 +314,22 @@ bool WriteExactly(int fd, const void* from, std::size_t size) {
 int ToZygote = -1, FromZygote = -1;
 char RequestBuffer[1 << 16];
 
-// What the zygote says of a run: its wait status, and how it ended.
-enum class RunEnd : int { Ended, TimedOut, NotStarted };
+// What the zygote says of a run: how it ended, or that it could not start.
 struct RunReply {
-  int Status;
-  RunEnd End;
+  bool Started;
+  platform::RunEnd End;
 };
 
 [[noreturn]] void RunChild(char** parts, int count, int rules) {
   // The child is the validator: nothing of the self-test's but its files.
-  ::close(ToZygote);
-  ::close(FromZygote);
+  (void)platform::Close(ToZygote);
+  (void)platform::Close(FromZygote);
   ChildRulesFile = rules;
   platform::SetExitHandler(TellRules);
   // A run asked for a constraints file records its own; every other run of
   // a data validator tells where its bounded reads began.
   if (Mode != Kind::Output) checklib_detail::Constraints = &Watch;
-  ::_exit(EntryMain(count - 4, parts + 4));
+  platform::EndNow(EntryMain(count - 4, parts + 4));
 }
 
 [[noreturn]] void Zygote() {
@@ -364,7 +339,7 @@ struct RunReply {
     std::uint32_t size = 0;
     if (!ReadExactly(ToZygote, &size, sizeof size) || size > sizeof RequestBuffer ||
         !ReadExactly(ToZygote, RequestBuffer, size)) {
-      ::_exit(0);
+      platform::EndNow(0);
     }
     int count = 0;
     for (std::uint32_t at = 0; at < size && count < 259; ++count) {
@@ -372,55 +347,38 @@ struct RunReply {
       at += static_cast<std::uint32_t>(std::strlen(RequestBuffer + at)) + 1;
     }
     parts[count] = nullptr;
-    RunReply reply{-1, RunEnd::NotStarted};
+    RunReply reply{false, {}};
     // The run's files are the self-test's to open: one that will not open
     // is its own failure, never the validator's.
-    const int in = count >= 5 ? ::open(parts[1], O_RDONLY | O_CLOEXEC) : -1;
-    const int out = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    const int err =
-        count >= 5 ? ::open(parts[2], O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1;
-    const int rules =
-        count >= 5 ? ::open(parts[3], O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1;
+    const int in = count >= 5 ? platform::OpenForRun(parts[1], false) : -1;
+    const int out = platform::OpenForRun("/dev/null", true);
+    const int err = count >= 5 ? platform::OpenForRun(parts[2], true) : -1;
+    const int rules = count >= 5 ? platform::OpenForRun(parts[3], true) : -1;
     if (in >= 0 && out >= 0 && err >= 0 && rules >= 0) {
       const int child = platform::StartRun(in, out, err);
       if (child == 0) RunChild(parts, count, rules);
       if (child > 0) {
-        bool timedOut = false;
-        reply.Status = platform::AwaitRun(child, std::atof(parts[0]), timedOut);
-        if (reply.Status != -1) reply.End = timedOut ? RunEnd::TimedOut : RunEnd::Ended;
+        reply.End = platform::AwaitRun(child, std::atof(parts[0]));
+        reply.Started = reply.End.Ended;
       }
     } else {
       for (const int fd : {in, out, err}) {
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0) (void)platform::Close(fd);
       }
     }
-    if (rules >= 0) ::close(rules);
-    if (!WriteExactly(FromZygote, &reply, sizeof reply)) ::_exit(0);
+    if (rules >= 0) (void)platform::Close(rules);
+    if (!WriteExactly(FromZygote, &reply, sizeof reply)) platform::EndNow(0);
   }
 }
 
-// Starts the process that forks the runs: false when it cannot.
+// Starts the process that forks the runs: false when it cannot. A zygote
+// gone is then said as a failed write, not a signal.
 bool StartZygote() {
-  int requests[2], replies[2];
-  if (::pipe(requests) != 0 || ::pipe(replies) != 0) return false;
   std::fflush(stdout);
   std::fflush(stderr);
-  const pid_t zygote = ::fork();
-  if (zygote < 0) return false;
-  if (zygote == 0) {
-    ::close(requests[1]);
-    ::close(replies[0]);
-    ToZygote = requests[0];
-    FromZygote = replies[1];
-    Zygote();
-  }
-  ::close(requests[0]);
-  ::close(replies[1]);
-  ToZygote = requests[1];
-  FromZygote = replies[0];
-  // A zygote gone is said as a failed write, not a signal.
-  ::signal(SIGPIPE, SIG_IGN);
-  return true;
+  const int started = platform::StartHelper(ToZygote, FromZygote);
+  if (started == 0) Zygote();
+  return started > 0;
 }
 
 // Runs the validator on one test, with `judged` (the team's output, the
@@ -446,20 +404,19 @@ Outcome Run(const TestCase& test, const std::string& judged) {
   request += '\0';
   const std::uint32_t size = static_cast<std::uint32_t>(request.size());
   const auto start = std::chrono::steady_clock::now();
-  RunReply reply{-1, RunEnd::NotStarted};
+  RunReply reply{false, {}};
   if (size > sizeof RequestBuffer || !WriteExactly(ToZygote, &size, sizeof size) ||
       !WriteExactly(ToZygote, request.data(), size) ||
-      !ReadExactly(FromZygote, &reply, sizeof reply) || reply.End == RunEnd::NotStarted) {
+      !ReadExactly(FromZygote, &reply, sizeof reply) || !reply.Started) {
     // The self-test's own failure (its work folder, its files), never a
     // finding against the validator.
     std::fprintf(stderr, "selftest: cannot start a run on %s (files in %s)\n", judged.c_str(),
                  Work.c_str());
     // Its own folder goes with it, as at any other end.
     EmptyFolder(Work);
-    ::rmdir(Work.c_str());
+    (void)platform::RemoveFolder(Work.c_str());
     std::exit(2);
   }
-  const int status = reply.Status;
   Outcome outcome;
   outcome.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::string text;
@@ -483,17 +440,17 @@ Outcome Run(const TestCase& test, const std::string& judged) {
     }
   }
   outcome.Said = FirstLine(text);
-  if (reply.End == RunEnd::TimedOut) {
-    outcome.Code = SIGKILL;
+  if (reply.End.TimedOut) {
+    outcome.Code = reply.End.Code;
     outcome.Is = Outcome::Timeout;
     return outcome;
   }
-  if (WIFSIGNALED(status)) {
-    outcome.Code = WTERMSIG(status);
+  if (reply.End.Signalled) {
+    outcome.Code = reply.End.Code;
     outcome.Is = Outcome::Crash;
     return outcome;
   }
-  outcome.Code = WEXITSTATUS(status);
+  outcome.Code = reply.End.Code;
   outcome.Is = outcome.Code == Accepted   ? Outcome::Accept
                : outcome.Code == Rejected ? Outcome::Reject
                : outcome.Code == 1        ? Outcome::OwnFault
@@ -529,7 +486,8 @@ const char* Described(const Outcome& o) {
                     Mode == Kind::Output ? "a judge error" : "a validator error");
       return text;
     case Outcome::Crash:
-      std::snprintf(text, sizeof text, "killed by signal %d (%s)", o.Code, strsignal(o.Code));
+      std::snprintf(text, sizeof text, "killed by signal %d (%s)", o.Code,
+                    platform::SignalName(o.Code));
       return text;
     case Outcome::Timeout:
       std::snprintf(text, sizeof text, "still running after %u s", RunLimit);
@@ -813,7 +771,7 @@ std::vector<Change> Changes(const std::string& text, const std::vector<std::stri
 std::vector<std::string> Bounds(const TestCase& test, const std::string& judged) {
   TestCase asked = test;
   const std::string path = Work + "/constraints";
-  ::unlink(path.c_str());
+  (void)platform::RemoveFile(path.c_str());
   asked.Arguments.push_back("--constraints_file");
   asked.Arguments.push_back(path);
   Run(asked, judged);
@@ -1134,19 +1092,19 @@ int Main(int argc, char** argv) {
   std::string pattern =
       std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") +
       "/checklib-selftest-XXXXXX";
-  if (::mkdtemp(&pattern[0]) == nullptr) {
+  if (!platform::MakeTemporaryFolder(&pattern[0])) {
     std::fprintf(stderr, "selftest: cannot make a folder in %s\n", pattern.c_str());
     return 2;
   }
   Work = pattern;
   Feedback = Work + "/feedback";
-  ::mkdir(Feedback.c_str(), 0777);
+  (void)platform::MakeFolder(Feedback.c_str());
   const int result = test.Go();
-  ::close(ToZygote);
-  ::close(FromZygote);
-  ::wait(nullptr);
+  (void)platform::Close(ToZygote);
+  (void)platform::Close(FromZygote);
+  platform::AwaitHelpers();
   EmptyFolder(Work);
-  ::rmdir(Work.c_str());
+  (void)platform::RemoveFolder(Work.c_str());
   return result;
 }
 
