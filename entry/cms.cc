@@ -100,8 +100,8 @@ void ReportCms(const Report& report) {
     (void)platform::WriteAll(platform::StandardError, lines.Text, lines.Size);
   }
   // The jury's own lines after the verdict's, past the line CMS shows.
-  if (checklib_detail::WriteJudgeLines != nullptr) {
-    (void)checklib_detail::WriteJudgeLines(platform::StandardError);
+  if (checklib_detail::Hooks.WriteJudgeLines != nullptr) {
+    (void)checklib_detail::Hooks.WriteJudgeLines(platform::StandardError);
   }
   if (report.Code == Fail) platform::Exit(EvaluationFailed);
   const ShortString outcome = report.Partial      ? Compose(report.Score, '\n')

@@ -99,7 +99,7 @@ bool WriteFeedback(const char* fileName, const ReportLine& line, bool append = f
 
 // judgemessage.txt: the jury's own lines first, then the report's.
 bool WriteJudgeMessage(const ReportLine& line, bool append) {
-  return WriteFeedback("judgemessage.txt", line, append, checklib_detail::WriteJudgeLines);
+  return WriteFeedback("judgemessage.txt", line, append, checklib_detail::Hooks.WriteJudgeLines);
 }
 
 [[noreturn]] void FeedbackFailed(const char* fileName, const ReportLine& line) {
@@ -308,9 +308,9 @@ void ReportIcpc(const Report& report) {
     // file of the folder, DOMjudge appends it to judgemessage.txt. The
     // jury's own lines, if any, stay in judgemessage.txt.
     if (!WriteFeedback("judgeerror.txt", line)) FeedbackFailed("judgeerror.txt", line);
-    if (checklib_detail::WriteJudgeLines != nullptr &&
+    if (checklib_detail::Hooks.WriteJudgeLines != nullptr &&
         !WriteFeedback("judgemessage.txt", ReportLine{}, append,
-                       checklib_detail::WriteJudgeLines)) {
+                       checklib_detail::Hooks.WriteJudgeLines)) {
       FeedbackFailed("judgemessage.txt", line);
     }
     platform::Exit(JudgeError);

@@ -328,7 +328,7 @@ struct RunReply {
   platform::SetExitHandler(TellRules);
   // A run asked for a constraints file records its own; every other run of
   // a data validator tells where its bounded reads began.
-  if (Mode != Kind::Output) checklib_detail::Constraints = &Watch;
+  if (Mode != Kind::Output) checklib_detail::Hooks.Constraints = &Watch;
   platform::EndNow(EntryMain(count - 4, parts + 4));
 }
 

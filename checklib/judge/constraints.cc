@@ -10,6 +10,7 @@
 #include "checklib/compose.h"
 #include "checklib/input_stream.h"
 #include "checklib/judge_arguments.h"
+#include "checklib/text/form.h"
 #include "numfmt/numfmt.h"
 #include "platform/platform.h"
 
@@ -160,7 +161,7 @@ namespace checklib_detail {
 void StartConstraints(bool withInput) {
   constraints::Started = true;
   constraints::WithInput = withInput;
-  Constraints = &constraints::Recorder;
+  Hooks.Constraints = &constraints::Recorder;
 }
 
 bool WriteConstraints() {
@@ -201,13 +202,13 @@ bool WriteConstraints() {
 // the setter's own, of the file judged.
 void checklib_detail::LogIntegerConstraint(ValueName name, std::int64_t min, std::int64_t max,
                                            std::int64_t value) {
-  if (checklib_detail::Constraints == nullptr) return;
-  checklib_detail::Constraints->Integer(Output, name.View(), value, min, max);
+  if (checklib_detail::Hooks.Constraints == nullptr) return;
+  checklib_detail::Hooks.Constraints->Integer(Output, name.View(), value, min, max);
 }
 
 void checklib_detail::LogRealConstraint(ValueName name, double min, double max, double value) {
-  if (checklib_detail::Constraints == nullptr) return;
-  checklib_detail::Constraints->Real(Output, name.View(), value, min, max);
+  if (checklib_detail::Hooks.Constraints == nullptr) return;
+  checklib_detail::Hooks.Constraints->Real(Output, name.View(), value, min, max);
 }
 
 }  // namespace checklib

@@ -7,6 +7,7 @@
 #include "checklib/messages.h"
 #include "checklib/output_stream.h"
 #include "checklib/read/stream_control.h"
+#include "checklib/text/form.h"
 #include "checklib/text/on_use.h"
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
@@ -263,7 +264,7 @@ void StartInteraction(int toContestant) {
 
 void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds) {
   Processes = count;
-  OtherText = [] { return static_cast<unsigned char*>(std::malloc(MaxTextLength)); };
+  Hooks.OtherText = [] { return static_cast<unsigned char*>(std::malloc(MaxTextLength)); };
   for (int n = 0; n < count; ++n) {
     Bind(n, toFds[n]);
     AwaitFirst[n] = true;

@@ -60,7 +60,7 @@ void ResetConstraints() {
   Lost = 0;
   Started = false;
   WithInput = true;
-  checklib_detail::Constraints = nullptr;
+  checklib_detail::Hooks.Constraints = nullptr;
 }
 
 void ResetTalk() {
@@ -83,7 +83,7 @@ void ResetTalk() {
   Talking = false;
   // The texts it gave are the harness's to lose: a run of several
   // processes is never run twice in one process.
-  checklib_detail::OtherText = nullptr;
+  checklib_detail::Hooks.OtherText = nullptr;
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ void checklib_detail::ResetRunState() {
   FeedbackFolder = {nullptr, 0, '/'};
   DiffPosition = {false, 0, 0};
   // The lines' room starts empty at the next run's first line.
-  WriteJudgeLines = nullptr;
+  Hooks.WriteJudgeLines = nullptr;
   ResetStream(pass_data::Kept);
   pass_data::Opened = false;
   ResetConstraints();

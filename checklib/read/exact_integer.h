@@ -8,6 +8,7 @@
 
 #include "checklib/input_stream.h"
 #include "checklib/syntax/plain_decimal.h"
+#include "checklib/text/form.h"
 
 namespace checklib {
 
@@ -40,7 +41,9 @@ inline bool BoundedFastInteger(StreamState& state, std::int64_t min, std::int64_
       state.CurrentChar == EndMarker || !ExactFastInteger(state, min, max, value)) {
     return false;
   }
-  if (Constraints != nullptr) Constraints->Integer(state.Role, name.View(), value, min, max);
+  if (Hooks.Constraints != nullptr) {
+    Hooks.Constraints->Integer(state.Role, name.View(), value, min, max);
+  }
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "checklib/messages.h"
 #include "checklib/read/exact_integer.h"
 #include "checklib/syntax/plain_decimal.h"
+#include "checklib/text/form.h"
 #include "numfmt/numfmt.h"
 
 namespace checklib {
@@ -59,8 +60,8 @@ std::int64_t InputStream::ReadInt64(std::int64_t min, std::int64_t max, ValueNam
   if (value < min || value > max) {
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
   }
-  if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(State.Role, name.View(), value, min, max);
+  if (checklib_detail::Hooks.Constraints != nullptr) {
+    checklib_detail::Hooks.Constraints->Integer(State.Role, name.View(), value, min, max);
   }
   return value;
 }
@@ -91,8 +92,8 @@ std::int64_t InputStream::ReadStrictInt64(std::int64_t min, std::int64_t max, Va
   if (value < min || value > max) {
     OutOfRange(name, FormatInt64(value, 0), FormatInt64(min, 0), FormatInt64(max, 0));
   }
-  if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(State.Role, name.View(), value, min, max);
+  if (checklib_detail::Hooks.Constraints != nullptr) {
+    checklib_detail::Hooks.Constraints->Integer(State.Role, name.View(), value, min, max);
   }
   return value;
 }

@@ -4,6 +4,7 @@
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/read/exact_integer.h"
+#include "checklib/text/form.h"
 #include "numfmt/numfmt.h"
 
 namespace checklib {
@@ -21,8 +22,8 @@ std::int32_t InputStream::ReadLong(std::int32_t min, std::int32_t max, ValueName
   if (value < min || value > max) {
     OutOfRange(name, FormatInt(value, 0), FormatInt(min, 0), FormatInt(max, 0));
   }
-  if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(State.Role, name.View(), value, min, max);
+  if (checklib_detail::Hooks.Constraints != nullptr) {
+    checklib_detail::Hooks.Constraints->Integer(State.Role, name.View(), value, min, max);
   }
   return value;
 }

@@ -7,9 +7,6 @@
 
 namespace checklib {
 
-// Null but while a validator records its values for a constraints file.
-const checklib_detail::ConstraintRecorder* checklib_detail::Constraints = nullptr;
-
 void InputStream::OutOfRange(ValueName name, const ShortString& value, const ShortString& min,
                              const ShortString& max) {
   const ShortString range =

@@ -5,6 +5,7 @@
 #include "checklib/messages.h"
 #include "checklib/real_syntax.h"
 #include "checklib/syntax/exact_decimal.h"
+#include "checklib/text/form.h"
 #include "numfmt/numfmt.h"
 
 namespace checklib {
@@ -59,8 +60,8 @@ double InputStream::BoundedReal(double value, double min, double max, ValueName 
                value == min || value == max ? Compose(token) : FormatReal(value, ShortestReal),
                FormatReal(min, ShortestReal), FormatReal(max, ShortestReal));
   }
-  if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Real(State.Role, name.View(), value, min, max);
+  if (checklib_detail::Hooks.Constraints != nullptr) {
+    checklib_detail::Hooks.Constraints->Real(State.Role, name.View(), value, min, max);
   }
   return value;
 }

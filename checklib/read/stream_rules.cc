@@ -312,10 +312,10 @@ struct Ruled {
     f.TokenStart = s.Here();
     f.TokenEnd = f.TokenStart + size;
     s.MoveTo(f.Pos + static_cast<std::uint32_t>(size));
-    if (checklib_detail::Constraints != nullptr) {
-      checklib_detail::Constraints->Integer(s.Role(), name.View(), static_cast<std::int64_t>(size),
-                                            static_cast<std::int64_t>(minLength),
-                                            static_cast<std::int64_t>(maxLength));
+    if (checklib_detail::Hooks.Constraints != nullptr) {
+      checklib_detail::Hooks.Constraints->Integer(
+          s.Role(), name.View(), static_cast<std::int64_t>(size),
+          static_cast<std::int64_t>(minLength), static_cast<std::int64_t>(maxLength));
     }
     text = {reinterpret_cast<const char*>(out), size};
     return true;
@@ -547,8 +547,8 @@ void CheckText(InputStream& s, std::uint64_t place, std::string_view text, std::
                   " is not an allowed character"));
     }
   }
-  if (checklib_detail::Constraints != nullptr) {
-    checklib_detail::Constraints->Integer(
+  if (checklib_detail::Hooks.Constraints != nullptr) {
+    checklib_detail::Hooks.Constraints->Integer(
         s.Role(), name.View(), static_cast<std::int64_t>(text.size()),
         static_cast<std::int64_t>(minLength), static_cast<std::int64_t>(maxLength));
   }

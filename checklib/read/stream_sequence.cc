@@ -5,6 +5,7 @@
 
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
+#include "checklib/text/form.h"
 
 namespace checklib {
 
@@ -85,8 +86,8 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
       seen[at >> 6] |= bit;
     }
     items[i] = value;
-    if (checklib_detail::Constraints != nullptr) {
-      checklib_detail::Constraints->Integer(stream.Role(), name, value, min, max);
+    if (checklib_detail::Hooks.Constraints != nullptr) {
+      checklib_detail::Hooks.Constraints->Integer(stream.Role(), name, value, min, max);
     }
   };
   constexpr std::size_t Batch = 64;
@@ -94,7 +95,7 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
   for (std::size_t i = 0; i < count;) {
     // The common items many at a time; the run stops before any it does
     // not take, which is then read, and its fault named, one at a time.
-    if (exact && checklib_detail::Constraints == nullptr) {
+    if (exact && checklib_detail::Hooks.Constraints == nullptr) {
       const std::size_t room = count - i < Batch ? count - i : Batch;
       const std::size_t got = checklib_detail::ExactIntegerRun(
           stream, i == 0, min, max, sequence, i > 0, i > 0 ? items[i - 1] : 0,

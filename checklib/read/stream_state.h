@@ -119,15 +119,13 @@ struct RuleTable {
   LineEnds (*CountLines)(const unsigned char* bytes, std::size_t size);
 };
 
-// Set while the values of bounded reads are recorded for a constraints
-// file; null otherwise, so that a run without one pays a test per read.
-// The role is the file's that the value came from.
+// What Hooks.Constraints records a bounded read's value by; the role is the
+// file's that the value came from.
 struct ConstraintRecorder {
   void (*Integer)(FileRole role, std::string_view name, std::int64_t value, std::int64_t min,
                   std::int64_t max);
   void (*Real)(FileRole role, std::string_view name, double value, double min, double max);
 };
-extern const ConstraintRecorder* Constraints;
 
 // The library's entries' hold on a stream's file: opening, attaching and
 // closing it are theirs, never a checker's, whose streams stay bound to the
@@ -136,10 +134,6 @@ struct StreamControl;
 
 // The readers' friend for the rules, which live apart from the stream.
 struct Ruled;
-
-// Gives another stream's text buffer, null when memory runs out: set by a
-// talk with several processes, null in every other program.
-extern unsigned char* (*OtherText)();
 
 // The place of a message that is where the reading stands, for the forms
 // whose judges are told where a classic read's fault stands ("line 3,

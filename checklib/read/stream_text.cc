@@ -6,6 +6,7 @@
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/messages.h"
+#include "checklib/text/form.h"
 
 namespace checklib {
 
@@ -19,8 +20,6 @@ constexpr CharSet LineStops = CharSet::Of({'\n', '\r', EndMarker});
 
 }  // namespace
 
-unsigned char* (*checklib_detail::OtherText)() = nullptr;
-
 unsigned char* checklib_detail::StreamAccess::TextOf(InputStream& stream) {
   unsigned char*& text = stream.State.Text;
   if (text != nullptr) return text;
@@ -33,7 +32,8 @@ unsigned char* checklib_detail::StreamAccess::TextOf(InputStream& stream) {
   } else {
     // A further process of a task: rare, and each holds its text apart, in
     // memory the talk gives it, so that no other program links the heap.
-    text = checklib_detail::OtherText != nullptr ? checklib_detail::OtherText() : nullptr;
+    text =
+        checklib_detail::Hooks.OtherText != nullptr ? checklib_detail::Hooks.OtherText() : nullptr;
     if (text == nullptr) Finish(Fail, text::OutOfMemory);
   }
   return text;

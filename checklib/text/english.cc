@@ -88,6 +88,6 @@ void English(ShortString& name, ShortString& message) {
 
 }  // namespace
 
-void checklib_detail::UseEnglishMessages() { Translate = English; }
+void checklib_detail::UseEnglishMessages() { Hooks.Translate = English; }
 
 }  // namespace checklib

@@ -63,11 +63,30 @@ struct Form {
   OutputBinding Outputs[2];
 };
 
-// The program's language, the one choice of the setter's own source
-// (CHECKLIB_ENGLISH, made before main, whatever the form): turns the
-// verdict's name and message, as Finish settled them, into English. Null
-// otherwise, so that the system's own texts go out byte for byte.
-extern void (*Translate)(ShortString& name, ShortString& message);
+struct ConstraintRecorder;
+
+// What a run takes up as it goes, beside its form's table: each hook null
+// until the run needs it, so that a program that never does links none of
+// what it calls, and all of them reset with the run (ResetRunState).
+struct RunHooks {
+  // The program's language, the one choice of the setter's own source
+  // (CHECKLIB_ENGLISH, made before main, whatever the form): turns the
+  // verdict's name and message, as Finish settled them, into English. Null
+  // otherwise, so that the system's own texts go out byte for byte.
+  void (*Translate)(ShortString& name, ShortString& message);
+  // Set by the first AddJudgeMessage: writes the jury's lines to the
+  // descriptor as UTF-8, the count of those left out as the last; false
+  // when a write failed.
+  bool (*WriteJudgeLines)(int fd);
+  // Gives another stream's text buffer, null when memory runs out: set by
+  // a talk with several processes.
+  unsigned char* (*OtherText)();
+  // Records a bounded read's value for the constraints file: set while a
+  // validator is asked for one (--constraints_file), so that a run without
+  // one pays a test per read.
+  const ConstraintRecorder* Constraints;
+};
+extern RunHooks Hooks;
 
 // The native form: every slot null.
 inline constexpr Form NativeForm{};

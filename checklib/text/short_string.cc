@@ -35,5 +35,6 @@ ShortString checklib_detail::PathName(const char* path, std::size_t size) {
 
 // In the smallest library, since every layer above asks it.
 checklib_detail::Form checklib_detail::RunForm = {};
+checklib_detail::RunHooks checklib_detail::Hooks = {};
 
 }  // namespace checklib

@@ -19,7 +19,6 @@ ResultFileState ResultFile = {{}, "", false};
 TeamMessageState TeamMessage = {false, {}};
 ScoreState Score = {false, 0, {}, false, 0};
 PassState Passes = {0, false, 0};
-void (*Translate)(ShortString& name, ShortString& message) = nullptr;
 }  // namespace checklib_detail
 
 const ShortString& ResultFileName = checklib_detail::ResultFile.Name;
@@ -127,7 +126,7 @@ void Finish(Verdict verdict, const ShortString& message) {
     }
   }
   ShortString name = partial ? score.Name : VerdictTable[verdict].Name;
-  if (checklib_detail::Translate != nullptr) checklib_detail::Translate(name, comment);
+  if (checklib_detail::Hooks.Translate != nullptr) checklib_detail::Hooks.Translate(name, comment);
 
   // 4. A judge's form: the outcome to its reporter, with what the judge is
   // told beyond it; the reporter ends the process.

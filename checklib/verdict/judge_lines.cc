@@ -4,6 +4,7 @@
 
 #include "checklib/compose.h"
 #include "checklib/judge_arguments.h"
+#include "checklib/text/form.h"
 #include "checklib/verdict/judge_state.h"
 #include "checklib/verdict/protocol.h"
 #include "platform/platform.h"
@@ -40,9 +41,9 @@ bool Write(int fd) {
 
 void AddJudgeMessage(const ShortString& line) {
   // A run starts with none, a harness's next run too.
-  if (checklib_detail::WriteJudgeLines == nullptr) {
+  if (checklib_detail::Hooks.WriteJudgeLines == nullptr) {
     Size = Dropped = 0;
-    checklib_detail::WriteJudgeLines = Write;
+    checklib_detail::Hooks.WriteJudgeLines = Write;
   }
   if (Size + line.Length + 1 > Room) {
     ++Dropped;

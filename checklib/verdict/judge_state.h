@@ -40,12 +40,6 @@ struct DiffPositionState {
 };
 extern DiffPositionState DiffPosition;
 
-// Set by the first AddJudgeMessage: writes the jury's lines to the
-// descriptor as UTF-8, the count of those left out as the last; false when a
-// write failed. Null until then, so that a report of a program that adds
-// none links neither the lines nor their writing.
-extern bool (*WriteJudgeLines)(int fd);
-
 struct TeamMessageState {
   bool Set;
   ShortString Text;

@@ -8,8 +8,6 @@
 
 namespace checklib {
 
-bool (*checklib_detail::WriteJudgeLines)(int fd) = nullptr;
-
 namespace checklib_detail {
 
 ShownCharacter ShowCharacter(const unsigned char* text, std::size_t size, std::size_t at,

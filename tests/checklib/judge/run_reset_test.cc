@@ -144,8 +144,8 @@ TEST(RunResetTest, TheRunsStateIsAsAtProcessStart) {
                        !checklib_detail::TeamMessage.Set && checklib_detail::Passes.Number == 0 &&
                        !checklib_detail::Passes.Requested && checklib_detail::Passes.Limit == 0 &&
                        !checklib_detail::DiffPosition.Set &&
-                       checklib_detail::WriteJudgeLines == nullptr &&
-                       checklib_detail::Constraints == nullptr &&
+                       checklib_detail::Hooks.WriteJudgeLines == nullptr &&
+                       checklib_detail::Hooks.Constraints == nullptr &&
                        checklib_detail::FeedbackFolder.Path == nullptr && !NextPassInput.Opened() &&
                        !NextPassData.Opened() && !checklib_detail::ResultFile.Failed &&
                        checklib_detail::DescriptorOf(InputFile) < 0 &&

@@ -114,8 +114,8 @@ TEST_F(Utf8TextTest, EnglishTurnsTheSystemsTextsAndKeepsTheToken) {
   ShortString name = text::WrongFormatName;
   ShortString message = text::InsteadOf + checklib_detail::FileText(token) + text::LongExpected;
   checklib_detail::UseEnglishMessages();
-  checklib_detail::Translate(name, message);
-  checklib_detail::Translate = nullptr;
+  checklib_detail::Hooks.Translate(name, message);
+  checklib_detail::Hooks.Translate = nullptr;
   EXPECT_EQ(Shown(message), "expected an integer, found \"日本раб\"");
 }
 
