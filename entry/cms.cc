@@ -117,21 +117,15 @@ void ReportCms(const Report& report) {
 // The form: the outcome on standard output, the message on standard error
 // in UTF-8 that says where a classic read's fault stands; a manager ends its
 // talk first.
-constexpr checklib_detail::Form CmsForm = {
+using checklib_detail::Form;
+constexpr Form CmsForm = Form()
 #if defined(CHECKLIB_INTERACTOR)
-    checklib_detail::EndTalkOnce,
-#else
-    nullptr,
+                             .With(&Form::BeforeVerdict, checklib_detail::EndTalkOnce)
 #endif
-    nullptr,
-    ReportCms,
-    checklib_detail::AppendUtf8Text,
-    checklib_detail::PlacedClassic,
-    checklib_detail::CountLineEnds,
-    nullptr,
-    nullptr,
-    {},
-};
+                             .With(&Form::Reporter, ReportCms)
+                             .With(&Form::Utf8Text, checklib_detail::AppendUtf8Text)
+                             .With(&Form::PlaceClassic, checklib_detail::PlacedClassic)
+                             .With(&Form::LineCount, checklib_detail::CountLineEnds);
 
 }  // namespace
 

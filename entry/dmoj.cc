@@ -149,23 +149,17 @@ void ReportInteractor(const Report& report) {
 // The form: the verdict as DMOJ's exit codes, the message in UTF-8 that
 // says where a classic read's fault stands; an interactor ends its talk
 // first.
-constexpr checklib_detail::Form DmojForm = {
+using checklib_detail::Form;
+constexpr Form DmojForm = Form()
 #if defined(CHECKLIB_INTERACTOR)
-    checklib_detail::EndTalkOnce,
-    nullptr,
-    ReportInteractor,
+                              .With(&Form::BeforeVerdict, checklib_detail::EndTalkOnce)
+                              .With(&Form::Reporter, ReportInteractor)
 #else
-    nullptr,
-    nullptr,
-    ReportDmoj,
+                              .With(&Form::Reporter, ReportDmoj)
 #endif
-    checklib_detail::AppendUtf8Text,
-    checklib_detail::PlacedClassic,
-    checklib_detail::CountLineEnds,
-    nullptr,
-    nullptr,
-    {},
-};
+                              .With(&Form::Utf8Text, checklib_detail::AppendUtf8Text)
+                              .With(&Form::PlaceClassic, checklib_detail::PlacedClassic)
+                              .With(&Form::LineCount, checklib_detail::CountLineEnds);
 
 }  // namespace
 

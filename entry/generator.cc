@@ -200,18 +200,15 @@ void NoEnd() {}
 // The form: no judged file to end, the verdict an exit code with the fault
 // on standard error in UTF-8, the input to standard output and the answer
 // to testcase.ans.
-constexpr Form GeneratorForm = {
-    nullptr,
-    NoEnd,
-    ReportGenerator,
-    AppendUtf8Text,
-    PlacedClassic,
-    CountLineEnds,
-    nullptr,
-    nullptr,
-    {{&GeneratedInput, OpenStandardOutput, InputFailed},
-     {&GeneratedAnswer, OpenAnswer, AnswerFailed}},
-};
+constexpr Form GeneratorForm =
+    Form()
+        .With(&Form::JudgedEnd, NoEnd)
+        .With(&Form::Reporter, ReportGenerator)
+        .With(&Form::Utf8Text, AppendUtf8Text)
+        .With(&Form::PlaceClassic, PlacedClassic)
+        .With(&Form::LineCount, CountLineEnds)
+        .WithOutput(0, {&GeneratedInput, OpenStandardOutput, InputFailed})
+        .WithOutput(1, {&GeneratedAnswer, OpenAnswer, AnswerFailed});
 
 }  // namespace checklib_detail::generator
 

@@ -353,18 +353,17 @@ void ReportIcpc(const Report& report) {
 // The form: the talk's end before any verdict, the feedback folder's files,
 // UTF-8 messages that say where a classic read's fault stands, passes read
 // from the folder and the next pass's files written there.
-constexpr checklib_detail::Form IcpcForm = {
-    checklib_detail::EndTalkOnce,
-    nullptr,
-    ReportIcpc,
-    checklib_detail::AppendUtf8Text,
-    checklib_detail::PlacedClassic,
-    checklib_detail::CountLineEnds,
-    ReadPassNumber,
-    OpenPassData,
-    {{&NextPassInput, OpenNextPass, NextPassFailed},
-     {&NextPassData, OpenNextPassData, NextPassDataFailed}},
-};
+using checklib_detail::Form;
+constexpr Form IcpcForm = Form()
+                              .With(&Form::BeforeVerdict, checklib_detail::EndTalkOnce)
+                              .With(&Form::Reporter, ReportIcpc)
+                              .With(&Form::Utf8Text, checklib_detail::AppendUtf8Text)
+                              .With(&Form::PlaceClassic, checklib_detail::PlacedClassic)
+                              .With(&Form::LineCount, checklib_detail::CountLineEnds)
+                              .With(&Form::ReadPass, ReadPassNumber)
+                              .With(&Form::OpenPassData, OpenPassData)
+                              .WithOutput(0, {&NextPassInput, OpenNextPass, NextPassFailed})
+                              .WithOutput(1, {&NextPassData, OpenNextPassData, NextPassDataFailed});
 
 }  // namespace
 

@@ -18,9 +18,8 @@ namespace {
 // The form: the system's own, and for an interactor the talk's end before
 // any verdict.
 #if defined(CHECKLIB_INTERACTOR)
-constexpr checklib_detail::Form NativeInteractorForm = {
-    checklib_detail::EndTalkOnce, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {},
-};
+constexpr checklib_detail::Form NativeInteractorForm = checklib_detail::Form().With(
+    &checklib_detail::Form::BeforeVerdict, checklib_detail::EndTalkOnce);
 #endif
 
 }  // namespace

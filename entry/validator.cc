@@ -68,10 +68,12 @@ void JudgedEnd() { Judged.ReadEnd(); }
 // The form: the judged data must end by its rules, the verdict is an exit
 // code with the reason on standard error, in UTF-8 that says where a
 // classic read's fault stands.
-constexpr Form ValidatorForm = {
-    nullptr, JudgedEnd, ReportValidator, AppendUtf8Text, PlacedClassic, CountLineEnds, nullptr,
-    nullptr, {},
-};
+constexpr Form ValidatorForm = Form()
+                                   .With(&Form::JudgedEnd, JudgedEnd)
+                                   .With(&Form::Reporter, ReportValidator)
+                                   .With(&Form::Utf8Text, AppendUtf8Text)
+                                   .With(&Form::PlaceClassic, PlacedClassic)
+                                   .With(&Form::LineCount, CountLineEnds);
 
 }  // namespace checklib_detail::validator
 

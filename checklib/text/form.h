@@ -30,37 +30,58 @@ struct OutputBinding {
   void (*Failed)();
 };
 
+// Each table is built from the native one by its slots' names, so that no
+// slot can land in another's place (two have the same type):
+//   constexpr Form IcpcForm = Form().With(&Form::Reporter, ReportIcpc)...;
+// The constructor makes Form no aggregate, so that a table filled by
+// position does not compile.
 struct Form {
+  constexpr Form() {}
+  // This table with the slot set to value.
+  template <typename Slot, typename Value>
+  constexpr Form With(Slot Form::*slot, Value value) const {
+    Form form = *this;
+    form.*slot = value;
+    return form;
+  }
+  // This table with output n bound.
+  constexpr Form WithOutput(int n, OutputBinding binding) const {
+    Form form = *this;
+    form.Outputs[n] = binding;
+    return form;
+  }
+
   // The verdict, in the order Finish takes its steps. A step before any
   // verdict (an interactor ends its talk); called by every Finish, a
   // start-over's too, so it does its work once.
-  void (*BeforeVerdict)();
+  void (*BeforeVerdict)() = nullptr;
   // What "the judged file has ended" means at Ok, for a program whose
   // verdict is about another file than the team's output (a validator's
   // data); null: the output has nothing left but blanks.
-  void (*JudgedEnd)();
+  void (*JudgedEnd)() = nullptr;
   // Reports the settled outcome in the judge's protocol and ends the
   // process; null: the console, the result file and the exit code.
-  void (*Reporter)(const Report& report);
+  void (*Reporter)(const Report& report) = nullptr;
 
   // The messages. Keeps a text as a judge that reads UTF-8 shows it; null:
   // bytes as the system's own console shows them.
-  std::size_t (*Utf8Text)(ShortString& message, const unsigned char* bytes, std::size_t size);
+  std::size_t (*Utf8Text)(ShortString& message, const unsigned char* bytes,
+                          std::size_t size) = nullptr;
   // Puts the line and column of a classic read's fault before its message,
   // with LineCount counting each stream's lines to know them; both null:
   // the message as it is, and no count.
   ShortString (*PlaceClassic)(const InputStream& stream, std::uint64_t place,
-                              const ShortString& message);
-  LineEnds (*LineCount)(const unsigned char* bytes, std::size_t size);
+                              const ShortString& message) = nullptr;
+  LineEnds (*LineCount)(const unsigned char* bytes, std::size_t size) = nullptr;
 
   // The passes of a problem judged in several: the pass being judged, read
   // only when asked (null: one pass only), and how to open what the pass
   // before kept.
-  int (*ReadPass)();
-  void (*OpenPassData)(InputStream& stream);
+  int (*ReadPass)() = nullptr;
+  void (*OpenPassData)(InputStream& stream) = nullptr;
 
   // The streams the program writes for its judge beside the verdict.
-  OutputBinding Outputs[2];
+  OutputBinding Outputs[2] = {};
 };
 
 struct ConstraintRecorder;

@@ -47,17 +47,17 @@ void Dropped() {}
 void NoEnd() {}
 
 // Every slot of a form set, as the judges' forms set them.
-constexpr checklib_detail::Form Judge = {
-    NoEnd,
-    NoEnd,
-    Return,
-    checklib_detail::AppendUtf8Text,
-    checklib_detail::PlacedClassic,
-    checklib_detail::CountLineEnds,
-    PassTwo,
-    nullptr,
-    {{&NextPassInput, OpenKept, Dropped}, {&NextPassData, OpenKept, Dropped}},
-};
+using checklib_detail::Form;
+constexpr Form Judge = Form()
+                           .With(&Form::BeforeVerdict, NoEnd)
+                           .With(&Form::JudgedEnd, NoEnd)
+                           .With(&Form::Reporter, Return)
+                           .With(&Form::Utf8Text, checklib_detail::AppendUtf8Text)
+                           .With(&Form::PlaceClassic, checklib_detail::PlacedClassic)
+                           .With(&Form::LineCount, checklib_detail::CountLineEnds)
+                           .With(&Form::ReadPass, PassTwo)
+                           .WithOutput(0, {&NextPassInput, OpenKept, Dropped})
+                           .WithOutput(1, {&NextPassData, OpenKept, Dropped});
 
 // The run of a judge's form that sets every piece of the run's state it can
 // and ends in its reporter.

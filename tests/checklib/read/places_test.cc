@@ -34,17 +34,10 @@ const Body ReadLongs = [](InputStream& s) {
 };
 
 // The native form but for its places, as the judges' forms say them.
-constexpr checklib_detail::Form Placing = {
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    checklib_detail::PlacedClassic,
-    checklib_detail::CountLineEnds,
-    nullptr,
-    nullptr,
-    {},
-};
+constexpr checklib_detail::Form Placing =
+    checklib_detail::Form()
+        .With(&checklib_detail::Form::PlaceClassic, checklib_detail::PlacedClassic)
+        .With(&checklib_detail::Form::LineCount, checklib_detail::CountLineEnds);
 
 class PlacesTest : public ::testing::Test {
  protected:

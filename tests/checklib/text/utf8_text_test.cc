@@ -28,10 +28,8 @@ std::string Shown(const ShortString& s) {
 }
 
 // The native form but for its texts, as the judges' forms keep them.
-constexpr checklib_detail::Form Utf8Form = {
-    nullptr, nullptr, nullptr, checklib_detail::AppendUtf8Text, nullptr, nullptr,
-    nullptr, nullptr, {},
-};
+constexpr checklib_detail::Form Utf8Form =
+    checklib_detail::Form().With(&checklib_detail::Form::Utf8Text, checklib_detail::AppendUtf8Text);
 
 class Utf8TextTest : public ::testing::Test {
  protected:
