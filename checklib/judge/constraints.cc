@@ -11,12 +11,24 @@
 #include "checklib/input_stream.h"
 #include "checklib/judge_arguments.h"
 #include "checklib/text/form.h"
+#include "checklib/text/on_use.h"
 #include "numfmt/numfmt.h"
 #include "platform/platform.h"
 
 namespace checklib {
 
 namespace checklib_detail::constraints {
+
+namespace {
+
+struct Entry {
+  char* Name;  // the name's own bytes, copied: the setter's buffer may be reused
+  std::size_t Size;
+  bool Seen, Real;
+  bool HasMin, HasMax;
+  double Min, Max, Low, High;  // as reals when Real
+  std::int64_t IntMin, IntMax, IntLow, IntHigh;
+};
 
 // Every name is recorded, however many: the entries grow on the heap, found
 // by their text through an open hash table of their indices (plus one, 0
@@ -134,6 +146,8 @@ void Real(FileRole role, std::string_view name, double value, double min, double
 
 constexpr ConstraintRecorder Recorder = {Integer, Real};
 
+}  // namespace
+
 bool WriteName(int fd, const Entry& e) {
   if (e.Size == 0) return platform::WriteAll(fd, "%", 1);
   constexpr char Hex[] = "0123456789ABCDEF";
@@ -157,6 +171,20 @@ bool WriteName(int fd, const Entry& e) {
 }  // namespace checklib_detail::constraints
 
 namespace checklib_detail {
+
+CHECKLIB_ON_USE void ResetConstraints() {
+  using namespace constraints;
+  for (std::size_t i = 0; i < Count; ++i) std::free(Entries[i].Name);
+  std::free(Entries);
+  std::free(Slots);
+  Entries = nullptr;
+  Slots = nullptr;
+  Count = Capacity = SlotCount = 0;
+  Lost = 0;
+  Started = false;
+  WithInput = true;
+  Hooks.Constraints = nullptr;
+}
 
 void StartConstraints(bool withInput) {
   constraints::Started = true;
@@ -182,8 +210,8 @@ bool WriteConstraints() {
     // UTF-8: each other byte, and '%' itself, as %XX, so that distinct
     // names stay distinct. An empty name is "%", which no escape is.
     const ShortString tail = Compose(flags, values, '\n');
-    written = written && platform::WriteAll(fd, "checklib:", 9) && WriteName(fd, e) &&
-              platform::WriteAll(fd, " ", 1) && WriteName(fd, e) &&
+    written = written && platform::WriteAll(fd, "checklib:", 9) && constraints::WriteName(fd, e) &&
+              platform::WriteAll(fd, " ", 1) && constraints::WriteName(fd, e) &&
               platform::WriteAll(fd, tail.Data, tail.Length);
   }
   const bool closed = platform::Close(fd) && written;

@@ -49,20 +49,6 @@ void checklib_detail::ResetOutput(OutputStream& stream) {
 
 namespace {
 
-void ResetConstraints() {
-  using namespace checklib_detail::constraints;
-  for (std::size_t i = 0; i < Count; ++i) std::free(Entries[i].Name);
-  std::free(Entries);
-  std::free(Slots);
-  Entries = nullptr;
-  Slots = nullptr;
-  Count = Capacity = SlotCount = 0;
-  Lost = 0;
-  Started = false;
-  WithInput = true;
-  checklib_detail::Hooks.Constraints = nullptr;
-}
-
 void ResetTalk() {
   using namespace checklib_detail::talk;
   for (int n = 0; n < MaxContestants; ++n) {
