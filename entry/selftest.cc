@@ -545,6 +545,8 @@ void Finding(const std::string& sort, const TestCase& test, const std::string& c
   std::printf("finding: %s (%s): %s: %s%s%s -> %s%s\n", test.Name.c_str(), change.c_str(),
               what.c_str(), Described(o), o.Said.empty() ? "" : ": ", o.Said.c_str(), shown.c_str(),
               written ? extension : " (could not be written)");
+  // Said as it is found, through a pipe too, where the output is buffered.
+  std::fflush(stdout);
 }
 
 void Note(const TestCase& test, const std::string& change, const std::string& what) {

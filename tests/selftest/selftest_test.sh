@@ -91,6 +91,25 @@ if [ $left != 0 ]; then
   echo "spawn_output: the runs left $left of their processes running" >&2
   failed=1
 fi
+# Each finding is said as it is found, through a pipe too, while the runs
+# go on: deaf_loop_output's later runs each take their limit (2 s at least),
+# so its first finding comes seconds before the self-test ends.
+mkfifo "$work/live"
+(cd "$work/deaf_loop_output" && exec ./selftest "$here/package/data" --found live --seconds 20) \
+  >"$work/live" 2>&1 &
+live=$!
+first=
+while IFS= read -r line; do
+  case $line in
+    finding:*) [ -n "$first" ] || first=$(date +%s%N) ;;
+  esac
+done <"$work/live"
+wait $live || true
+ended=$(date +%s%N)
+if [ -z "$first" ] || [ $(((ended - first) / 1000000)) -lt 1000 ]; then
+  echo "deaf_loop_output: its first finding came only as the self-test ended" >&2
+  failed=1
+fi
 # A run that the self-test itself cannot start (here, with no descriptors
 # left for the run's files) is its own error, said as such, with nothing
 # left behind: never a finding against the validator.
