@@ -1030,7 +1030,25 @@ struct SelfTest {
           Finding("lenient", t, c.Name, wrong, made, o,
                   "changed data accepted, read by rules other than Exact");
         } else if (c.Number != std::string::npos && jury[i].BoundedAt.count(c.Number) == 0) {
-          Finding("unbounded", t, c.Name, wrong, made, o,
+          // The case saved is the most extreme value it accepts there, which
+          // a sound validator refuses: a neighbour of the value may be as
+          // valid, and copied into invalid_input/ would fail a sound one.
+          std::string shown = made, name = c.Name;
+          Outcome accepted = o;
+          for (const char* extreme :
+               {"9223372036854775807", "-9223372036854775808", "2147483648", "-2147483649"}) {
+            Change e = c;
+            e.With = extreme;
+            const std::string candidate = Made(e, data);
+            if (candidate == made || !WriteFile(path, candidate)) continue;
+            const Outcome eo = Run(t, path);
+            if (eo.Is != Outcome::Accept) continue;
+            shown = candidate;
+            name = "token " + c.Name.substr(6, c.Name.find(' ', 6) - 6) + " as " + extreme;
+            accepted = eo;
+            break;
+          }
+          Finding("unbounded", t, name, wrong, shown, accepted,
                   "changed data accepted, the number read with no bound");
         } else if (c.Is == Sort::Past64) {
           Note(t, c.Name, "accepted: are the bounds of its read as wide as meant?");

@@ -91,6 +91,20 @@ if [ $left != 0 ]; then
   echo "spawn_output: the runs left $left of their processes running" >&2
   failed=1
 fi
+# What a number read with no bound is saved as is the extreme it accepts,
+# which the sound validator refuses: copied into invalid_input/, it keeps a
+# sound validator's self-test clean.
+"$cxx" -std=gnu++17 -O1 -o "$work/sound-validator" -I "$work/sound_input" \
+  "$work/sound_input/sound_input.cc" 2>"$work/sound-build.log" || cat "$work/sound-build.log" >&2
+for found in "$work"/unbounded_read_input/found/invalid_input/*.in; do
+  [ -e "$found" ] || continue
+  code=0
+  "$work/sound-validator" <"$found" >/dev/null 2>&1 || code=$?
+  if [ $code != 43 ] || ! grep -q 9223372036854775807 "$found"; then
+    echo "unbounded_read_input: $(basename "$found") is no extreme the sound validator refuses" >&2
+    failed=1
+  fi
+done
 # Each finding is said as it is found, through a pipe too, while the runs
 # go on: deaf_loop_output's later runs each take their limit (2 s at least),
 # so its first finding comes seconds before the self-test ends.
