@@ -238,6 +238,7 @@ struct Outcome {
   bool Lenient = false;               // the judged stream ended on rules other than Exact
   std::set<std::uint64_t> BoundedAt;  // where the judged data's bounded reads began
   std::string Said;                   // the first line the validator said, or the sanitizer's
+  std::string Report;                 // a sanitizer's whole report, stack included
   double Seconds = 0;
 
   // What two runs of one output must agree on.
@@ -434,6 +435,7 @@ Outcome Run(const TestCase& test, const std::string& judged) {
     const std::size_t at = text.find(s);
     if (at != std::string::npos) {
       outcome.Is = Outcome::Sanitizer;
+      outcome.Report = text;
       outcome.Said = FirstLine(
           text.substr(text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1));
       return outcome;
@@ -541,6 +543,9 @@ void Finding(const std::string& sort, const TestCase& test, const std::string& c
           WriteFile(shown + ".out", data);
     }
   }
+  // A sanitizer's whole report beside the case, its first line alone being
+  // said.
+  if (written && !o.Report.empty()) written = WriteFile(shown + ".report", o.Report);
   const char* extension = Mode == Kind::Input ? ".in" : Mode == Kind::Answer ? ".ans" : ".out";
   std::printf("finding: %s (%s): %s: %s%s%s -> %s%s\n", test.Name.c_str(), change.c_str(),
               what.c_str(), Described(o), o.Said.empty() ? "" : ": ", o.Said.c_str(), shown.c_str(),

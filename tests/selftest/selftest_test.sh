@@ -91,6 +91,15 @@ if [ $left != 0 ]; then
   echo "spawn_output: the runs left $left of their processes running" >&2
   failed=1
 fi
+# A sanitizer's finding keeps its whole report beside the case, all that the
+# run said (where the sanitizers are at hand).
+if [ ${#sanitize[@]} -gt 0 ]; then
+  report=$(compgen -G "$work/index_output/found/invalid_output/*.report" | head -n 1)
+  if [ -z "$report" ] || ! grep -q "ERROR: AddressSanitizer\|runtime error:" "$report"; then
+    echo "index_output: no whole sanitizer report beside its case" >&2
+    failed=1
+  fi
+fi
 # What a number read with no bound is saved as is the extreme it accepts,
 # which the sound validator refuses: copied into invalid_input/, it keeps a
 # sound validator's self-test clean.
