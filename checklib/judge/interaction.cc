@@ -52,13 +52,19 @@ Spill& SpillOf(const InputStream& stream) {
   return Spills[0];
 }
 
+// Before a verdict on the talk: what is still to be written to the
+// processes is dropped, so that ending waits for none of them.
+void DropInputs() {
+  for (int n = 0; n < Processes; ++n) checklib_detail::StateOf(InputOf(n)).Dropping = true;
+}
+
 unsigned long long Kept(const Spill& spill) {
   return spill.Size + (spill.FileEnd - spill.FileHead);
 }
 
 // The interactor's own failure: it left more unread than can be kept.
 [[noreturn]] void LeftUnread(InputStream& replies, const Spill& spill) {
-  for (int n = 0; n < Processes; ++n) checklib_detail::StateOf(InputOf(n)).Dropping = true;
+  DropInputs();
   replies.Finish(Fail, Compose(text::LeftUnread, Kept(spill), text::LeftUnreadEnd));
 }
 
@@ -103,7 +109,7 @@ void Drain(Spill& spill, InputStream& stream) {
 }
 
 [[noreturn]] void Flooded(InputStream& replies) {
-  for (int n = 0; n < Processes; ++n) checklib_detail::StateOf(InputOf(n)).Dropping = true;
+  DropInputs();
   replies.Finish(WrongAnswer, text::WroteWithoutReading);
 }
 

@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "checklib/base/int64_set.h"
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/messages.h"
@@ -350,9 +351,8 @@ namespace checklib_detail::rules {
 // loop.
 template <Sequence Order>
 std::size_t IntegerRun(StreamFile& f, bool first, std::int64_t min, std::int64_t max,
-                       bool hasBefore, std::int64_t before, std::uint64_t* seen,
-                       DistinctValues* distinct, std::int64_t* out, std::size_t room,
-                       std::uint64_t& place) {
+                       bool hasBefore, std::int64_t before, std::uint64_t* seen, Int64Set* distinct,
+                       std::int64_t* out, std::size_t room, std::uint64_t& place) {
   const unsigned char* const buffer = f.Buffer;
   // Each item is looked at through the window; near the buffer's end the
   // caller reads on.
@@ -408,8 +408,8 @@ std::size_t checklib_detail::StreamAccess::ExactIntegerRun(InputStream& stream, 
                                                            std::int64_t min, std::int64_t max,
                                                            Sequence sequence, bool hasBefore,
                                                            std::int64_t before, std::uint64_t* seen,
-                                                           DistinctValues* distinct,
-                                                           std::int64_t* out, std::size_t room) {
+                                                           Int64Set* distinct, std::int64_t* out,
+                                                           std::size_t room) {
   using namespace checklib_detail::rules;
   StreamFile& f = stream.State.DataFile;
   if (stream.State.Rules != &ExactTable || stream.State.Pending) return 0;

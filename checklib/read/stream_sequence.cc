@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "checklib/base/int64_set.h"
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
 #include "checklib/text/form.h"
@@ -71,7 +72,7 @@ void ReadSequence(InputStream& stream, T* items, std::size_t count, T min, T max
   // names its place.
   std::vector<std::uint64_t> seen(sequence == Sequence::Permutation ? count / 64 + 1 : 0);
   // So is a distinct one's.
-  DistinctValues distinct(sequence == Sequence::Distinct ? count : 0);
+  Int64Set distinct(sequence == Sequence::Distinct ? count : 0);
   const auto take = [&](std::size_t i, T value) {
     if (sequence == Sequence::Distinct && !distinct.Insert(value)) {
       stream.Finish(WrongAnswer, Compose(Item(name, i, value), " repeats", FromZero));

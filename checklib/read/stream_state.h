@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "checklib/compose.h"
 #include "checklib/short_string.h"
@@ -163,46 +162,8 @@ struct StreamState {
 
 // The library's own reach into a stream: each function of its layers that
 // needs the stream's state, in the one struct that InputStream befriends.
-// The values of a distinct sequence read so far, so that a repeat is found
-// where it stands. Open addressing, at most half full, hashed with a salt of
-// the run's own (where its table stands), so that no data can crowd one
-// slot of it.
-class DistinctValues {
- public:
-  explicit DistinctValues(std::size_t count) {
-    std::size_t size = 4;
-    while (size < 2 * count) size *= 2;
-    Slots.assign(count == 0 ? 0 : size, Empty);
-    Mask = Slots.empty() ? 0 : Slots.size() - 1;
-    Salt = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(Slots.data())) *
-           0x9E3779B97F4A7C15u;
-  }
-  // False when the value was there already; else it is now.
-  bool Insert(std::int64_t value) {
-    if (value == Empty) {
-      const bool fresh = !HasEmpty;
-      HasEmpty = true;
-      return fresh;
-    }
-    std::uint64_t h = static_cast<std::uint64_t>(value) ^ Salt;
-    h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDu;
-    h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53u;
-    for (std::size_t i = static_cast<std::size_t>(h ^ (h >> 33)) & Mask;; i = (i + 1) & Mask) {
-      if (Slots[i] == value) return false;
-      if (Slots[i] == Empty) {
-        Slots[i] = value;
-        return true;
-      }
-    }
-  }
 
- private:
-  static constexpr std::int64_t Empty = INT64_MIN;
-  std::vector<std::int64_t> Slots;
-  std::size_t Mask = 0;
-  std::uint64_t Salt = 0;
-  bool HasEmpty = false;
-};
+class Int64Set;
 
 struct StreamAccess {
   // Makes the stream one that talks with a running submission: each
@@ -242,8 +203,8 @@ struct StreamAccess {
   // time; returns how many it put into out, at most room.
   static std::size_t ExactIntegerRun(InputStream& stream, bool first, std::int64_t min,
                                      std::int64_t max, Sequence sequence, bool hasBefore,
-                                     std::int64_t before, std::uint64_t* seen,
-                                     DistinctValues* distinct, std::int64_t* out, std::size_t room);
+                                     std::int64_t before, std::uint64_t* seen, Int64Set* distinct,
+                                     std::int64_t* out, std::size_t room);
 
   // The stream's text buffer, given on its first text: the three files' and
   // the pass data's are static, any other stream's comes from the heap.

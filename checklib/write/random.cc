@@ -7,6 +7,7 @@
 #include <new>
 #include <set>
 
+#include "checklib/base/int64_set.h"
 #include "checklib/finish.h"
 #include "checklib/text/on_use.h"
 
@@ -23,15 +24,10 @@ CHECKLIB_ON_USE std::uint64_t SplitMix64(std::uint64_t& x) {
 
 constexpr std::uint64_t Rotate(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-// The 128-bit product of two 64-bit values, as its high and low halves, in
-// portable arithmetic.
+// The 128-bit product of two 64-bit values, as its high and low halves.
 CHECKLIB_ON_USE void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& high,
                               std::uint64_t& low) {
-  const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32, b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
-  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
-  low = (middle << 32) | (p00 & 0xFFFFFFFFu);
-  high = p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
+  high = MultiplyHigh(a, b, low);
 }
 
 [[noreturn]] void Refuse(const char* what) { Finish(Fail, Compose("RandomSource: ", what)); }
@@ -113,62 +109,6 @@ CHECKLIB_ON_USE double Subtract(double a, double b) {
   volatile double difference = a - b;
   return difference;
 }
-
-// The set of distinct offsets that Floyd's algorithm draws, in an open
-// hash table a quarter larger than the count, whose memory then holds the
-// values: a large draw costs little more than its values. Free marks an
-// empty slot; whether the offset of the same bits was drawn is kept beside.
-class OffsetSet {
- public:
-  explicit OffsetSet(std::size_t count) : Slots(count + count / 4 + 16, Free) {}
-  // False when it was there already.
-  bool Insert(std::uint64_t t) {
-    const auto key = static_cast<std::int64_t>(t);
-    if (key == Free) {
-      const bool fresh = !HasFree;
-      HasFree = true;
-      return fresh;
-    }
-    // The slot of the hash's share of the table, then on.
-    std::uint64_t high = 0, low = 0;
-    Multiply(Hash(t), Slots.size(), high, low);
-    for (std::size_t i = static_cast<std::size_t>(high);; i = i + 1 == Slots.size() ? 0 : i + 1) {
-      if (Slots[i] == key) return false;
-      if (Slots[i] == Free) {
-        Slots[i] = key;
-        return true;
-      }
-    }
-  }
-  // The count offsets with low added, in increasing order, in the table's
-  // own memory.
-  std::vector<std::int64_t> Values(std::size_t count, std::int64_t low) && {
-    std::size_t n = 0;
-    for (const std::int64_t key : Slots) {
-      if (key != Free) Slots[n++] = key;
-    }
-    if (HasFree) Slots[n++] = Free;
-    Slots.resize(count);
-    for (std::int64_t& key : Slots) {
-      key = static_cast<std::int64_t>(static_cast<std::uint64_t>(low) +
-                                      static_cast<std::uint64_t>(key));
-    }
-    // low + t keeps the order of the offsets t, each of [0, high - low].
-    std::sort(Slots.begin(), Slots.end());
-    return std::move(Slots);
-  }
-
- private:
-  static constexpr std::int64_t Free = -1;
-  static std::uint64_t Hash(std::uint64_t t) {
-    t ^= t >> 33;
-    t *= 0xFF51AFD7ED558CCDu;
-    t ^= t >> 33;
-    return t;
-  }
-  std::vector<std::int64_t> Slots;
-  bool HasFree = false;
-};
 
 // The tree that a parent array spells, vertex i's parent parent[i] for i
 // from 2 (1 is the root), relabelled and shuffled.
@@ -315,12 +255,13 @@ CHECKLIB_ON_USE std::vector<std::int64_t> RandomSource::Distinct(std::size_t cou
                                            checklib_detail::random::DistinctBytes);
   // Floyd: for j from size - count to size - 1, t drawn from [0, j], taken
   // unless taken already, when j is; then in order.
-  checklib_detail::random::OffsetSet taken(count);
+  checklib_detail::Int64Set taken(count);
   const std::uint64_t first = span - (count - 1);
   for (std::uint64_t j = first, k = 0; k < count; ++j, ++k) {
-    if (!taken.Insert(Offset(j))) taken.Insert(j);
+    if (!taken.Insert(static_cast<std::int64_t>(Offset(j))))
+      taken.Insert(static_cast<std::int64_t>(j));
   }
-  return std::move(taken).Values(count, low);
+  return std::move(taken).Sorted(count, low);
 }
 
 CHECKLIB_ON_USE std::vector<std::int64_t> RandomSource::Partition(std::int64_t n, std::size_t parts,
@@ -354,12 +295,13 @@ CHECKLIB_ON_USE std::vector<std::int64_t> RandomSource::Partition(std::int64_t n
   };
   if (parts > 1) {
     // The cuts are 1 + the offsets of a Distinct draw from [0, places - 1].
-    checklib_detail::random::OffsetSet taken(parts - 1);
+    checklib_detail::Int64Set taken(parts - 1);
     const std::uint64_t span = places - 1, first = span - (parts - 2);
     for (std::uint64_t j = first, k = 0; k < parts - 1; ++j, ++k) {
-      if (!taken.Insert(Offset(j))) taken.Insert(j);
+      if (!taken.Insert(static_cast<std::int64_t>(Offset(j))))
+        taken.Insert(static_cast<std::int64_t>(j));
     }
-    for (const std::int64_t offset : std::move(taken).Values(parts - 1, 0)) {
+    for (const std::int64_t offset : std::move(taken).Sorted(parts - 1, 0)) {
       put(static_cast<std::uint64_t>(offset) + 1);
     }
   }
