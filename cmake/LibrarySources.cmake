@@ -3,7 +3,7 @@
 # each header it needs before the first source that includes it. Paths from
 # the project's root.
 set(CHECKLIB_PLATFORM_SOURCES platform/console.cc)
-set(CHECKLIB_PLATFORM_POSIX platform/posix.cc)
+set(CHECKLIB_PLATFORM_POSIX platform/posix.cc platform/posix_scratch.cc)
 set(CHECKLIB_PLATFORM_WINDOWS platform/windows.cc)
 # The small shared types, which numfmt uses without the streams.
 set(CHECKLIB_BASE_SOURCES checklib/text/short_string.cc)

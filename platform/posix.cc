@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #if defined(__linux__)
@@ -218,39 +217,6 @@ size_t PathText(const char* path, size_t size, unsigned char* out, size_t room) 
 }
 
 bool RemoveFile(const char* path) { return ::unlink(path) == 0 || errno == ENOENT; }
-
-int CreateScratch() {
-  const char* folder = std::getenv("TMPDIR");
-  if (folder == nullptr || folder[0] == '\0') folder = "/tmp";
-  static constexpr char Name[] = "/checklib-XXXXXX";
-  char path[4096];
-  const size_t length = std::strlen(folder);
-  if (length + sizeof Name > sizeof path) return -1;
-  std::memcpy(path, folder, length);
-  std::memcpy(path + length, Name, sizeof Name);
-  const int fd = ::mkostemp(path, O_CLOEXEC);
-  if (fd >= 0) ::unlink(path);
-  return fd;
-}
-
-ssize_t ReadAt(int fd, unsigned long long offset, unsigned char* buffer, size_t size) {
-  for (;;) {
-    const ssize_t got = ::pread(fd, buffer, size, static_cast<off_t>(offset));
-    if (got >= 0 || errno != EINTR) return got < 0 ? -1 : got;
-  }
-}
-
-bool WriteAt(int fd, unsigned long long offset, const unsigned char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t done = ::pwrite(fd, data, size, static_cast<off_t>(offset));
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return false;
-    data += done;
-    offset += static_cast<unsigned long long>(done);
-    size -= static_cast<size_t>(done);
-  }
-  return true;
-}
 
 ssize_t Read(int fd, unsigned char* buffer, size_t size) {
   for (;;) {

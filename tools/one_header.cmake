@@ -115,7 +115,7 @@ set(conditions
   "platform/posix_runs.cc=>#if defined(CHECKLIB_SELFTEST) && !defined(_WIN32)"
   "entry/selftest.cc=>#if defined(CHECKLIB_SELFTEST)")
 # The files after which a conditional block closes.
-set(closes platform/posix.cc checklib/text/english.cc entry/icpc.cc platform/posix_runs.cc
+set(closes platform/posix_scratch.cc checklib/text/english.cc entry/icpc.cc platform/posix_runs.cc
     entry/selftest.cc)
 set(listed "")
 foreach(path IN LISTS library_sources CHECKLIB_ENTRY_SOURCES CHECKLIB_SELFTEST_SOURCES)
