@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -562,6 +563,56 @@ TEST_F(RulesTest, ALongSequenceIsReadAcrossBuffersAndItsFaultNamedWhereItStands)
                 })
                 .Stderr,
             "Wrong Answerline 1, column 7: a[3] = 7 repeats (indices from 0) \n");
+}
+
+// A distinct sequence's first repeat is named where it stands, by a plain
+// model: random lengths and widths of values (so that repeats fall on every
+// buffer edge), one repeat or none, under either rule.
+TEST_F(RulesTest, ADistinctSequencesFirstRepeatStandsWhereAModelSaysByProperty) {
+  std::mt19937_64 random(41);
+  for (int round = 0; round < 60; ++round) {
+    const std::size_t count = 1 + random() % 60000;
+    std::int64_t base = 0;
+    for (int digits = static_cast<int>(random() % 18); digits > 0; --digits) base = base * 10 + 9;
+    std::vector<std::int64_t> values(count);
+    std::int64_t next = base;
+    for (std::int64_t& v : values) v = (next += 1 + static_cast<std::int64_t>(random() % 3));
+    std::shuffle(values.begin(), values.end(), random);
+    if (count > 1 && random() % 4 != 0) {
+      const std::size_t at = 1 + random() % (count - 1);
+      values[at] = values[random() % at];
+    }
+    std::string bytes;
+    std::vector<std::size_t> columns(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i) bytes += ' ';
+      columns[i] = bytes.size() + 1;
+      bytes += std::to_string(values[i]);
+    }
+    // The model: the first item that an earlier one equals.
+    std::size_t first = count;
+    std::set<std::int64_t> earlier;
+    for (std::size_t i = 0; i < count && first == count; ++i) {
+      if (!earlier.insert(values[i]).second) first = i;
+    }
+    const auto read = [count](InputStream& s) {
+      std::vector<std::int64_t> d(count);
+      s.ReadInt64s(d.data(), d.size(), 0, INT64_MAX, "d", Sequence::Distinct);
+      s.ReadLineEnd();
+      return Compose("read");
+    };
+    for (const ReadRules rules : {ReadRules::Exact, ReadRules::Format}) {
+      const std::string said = Run(bytes + "\n", rules, read).Stderr;
+      if (first == count) {
+        EXPECT_EQ(said, Shown("read")) << round;
+      } else {
+        EXPECT_EQ(said, "Wrong Answerline 1, column " + std::to_string(columns[first]) + ": d[" +
+                            std::to_string(first) + "] = " + std::to_string(values[first]) +
+                            " repeats (indices from 0) \n")
+            << round;
+      }
+    }
+  }
 }
 
 }  // namespace
