@@ -18,7 +18,7 @@ namespace checklib_detail {
 
 // The high half of the 128-bit product of two 64-bit values, in portable
 // arithmetic; low gets the low half.
-inline std::uint64_t MultiplyHigh(std::uint64_t a, std::uint64_t b, std::uint64_t& low) {
+inline std::uint64_t ProductHigh(std::uint64_t a, std::uint64_t b, std::uint64_t& low) {
   const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32, b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
   const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
   const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
@@ -42,7 +42,7 @@ class Int64Set {
     // The slot of the hash's share of the table, then on.
     std::uint64_t low = 0;
     const std::size_t size = Slots.size();
-    for (auto i = static_cast<std::size_t>(MultiplyHigh(Hash(value), size, low));;
+    for (auto i = static_cast<std::size_t>(ProductHigh(Hash(value), size, low));;
          i = i + 1 == size ? 0 : i + 1) {
       if (Slots[i] == value) return false;
       if (Slots[i] == Free) {

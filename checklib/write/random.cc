@@ -27,7 +27,7 @@ constexpr std::uint64_t Rotate(std::uint64_t x, int k) { return (x << k) | (x >>
 // The 128-bit product of two 64-bit values, as its high and low halves.
 CHECKLIB_ON_USE void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& high,
                               std::uint64_t& low) {
-  high = MultiplyHigh(a, b, low);
+  high = ProductHigh(a, b, low);
 }
 
 [[noreturn]] void Refuse(const char* what) { Finish(Fail, Compose("RandomSource: ", what)); }
