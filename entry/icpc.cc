@@ -189,10 +189,10 @@ int ReadPassNumber() {
   const int fd = platform::OpenRead(path);
   if (fd == platform::NoSuchFile) return 1;
   unsigned char text[16];
-  const ssize_t got = fd < 0 ? -1 : platform::Read(fd, text, sizeof text);
+  const platform::ssize_t got = fd < 0 ? -1 : platform::Read(fd, text, sizeof text);
   if (fd >= 0) (void)platform::Close(fd);
   int number = 0;
-  ssize_t i = 0;
+  platform::ssize_t i = 0;
   while (i < got && i < 9 && text[i] >= '0' && text[i] <= '9')
     number = number * 10 + (text[i++] - '0');
   if (got <= 0 || i == 0 || i + 1 != got || text[i] != '\n' || number < 2) {

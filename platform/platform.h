@@ -3,8 +3,6 @@
 #ifndef PLATFORM_PLATFORM_H_
 #define PLATFORM_PLATFORM_H_
 
-#include <sys/types.h>
-
 #include <cstddef>
 #include <ctime>
 
@@ -12,11 +10,15 @@ namespace checklib {
 
 namespace platform {
 
+// A count of bytes or -1, as the system's calls return it; the library's own
+// name, since the system's headers stay out of a setter's source.
+using ssize_t = std::ptrdiff_t;
+
 // The system calls behind files, the console and the tone's wait, swappable so
 // tests can inject EINTR, short writes and failures, and fuzzers can run
 // whole checks in memory.
 struct SysCalls {
-  int (*Open)(const char* path, int flags, mode_t mode);
+  int (*Open)(const char* path, int flags, unsigned mode);
   ssize_t (*Read)(int fd, void* buffer, size_t size);
   ssize_t (*Write)(int fd, const void* buffer, size_t size);
   int (*Close)(int fd);

@@ -1,18 +1,10 @@
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <ctime>
-#if defined(__linux__)
-#include <linux/kd.h>
-#endif
 
 #include "platform/console_buffer.h"
 #include "platform/platform.h"
+#include "platform/posix_calls.h"
 
 namespace checklib {
 
@@ -20,7 +12,14 @@ namespace platform {
 
 namespace {
 
-int OpenCall(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+namespace sys = system;
+
+int OpenCall(const char* path, int flags, unsigned mode) { return sys::Open(path, flags, mode); }
+ssize_t ReadCall(int fd, void* buffer, size_t size) { return sys::Read(fd, buffer, size); }
+ssize_t WriteCall(int fd, const void* data, size_t size) { return sys::Write(fd, data, size); }
+int CloseCall(int fd) { return sys::Close(fd); }
+int IsTerminalCall(int fd) { return sys::IsTerminal(fd); }
+int SleepCall(const timespec* duration, timespec* left) { return sys::Sleep(duration, left); }
 
 int ArgCount = 0;
 char** Args = nullptr;
@@ -47,7 +46,7 @@ void SendSgr(int colour) {
 bool IsVirtualConsole() {
 #if defined(__linux__)
   char type = 0;
-  return ::ioctl(ConsoleFd, KDGKBTYPE, &type) == 0;
+  return sys::DeviceControl(ConsoleFd, sys::KeyboardType, &type) == 0;
 #else
   return false;
 #endif
@@ -57,7 +56,7 @@ bool SetVirtualConsoleTone(int hertz) {
 #if defined(__linux__)
   // The tone ioctl takes the timer divisor of the PC's 1.19318 MHz clock.
   const unsigned long divisor = hertz > 0 ? 1193180UL / static_cast<unsigned long>(hertz) : 0;
-  return ::ioctl(ConsoleFd, KIOCSOUND, divisor) == 0;
+  return sys::DeviceControl(ConsoleFd, sys::SetTone, divisor) == 0;
 #else
   (void)hertz;
   return false;
@@ -68,20 +67,18 @@ bool SetVirtualConsoleTone(int hertz) {
 
 void WriteConsoleOut(const char* data, size_t size) { (void)WriteAll(ConsoleFd, data, size); }
 
-const SysCalls RealSysCalls = {OpenCall, ::read, ::write, ::close, ::isatty, ::nanosleep};
+const SysCalls RealSysCalls = {OpenCall, ReadCall, WriteCall, CloseCall, IsTerminalCall, SleepCall};
 SysCalls Sys = RealSysCalls;
 
 void Start(int argc, char** argv) {
   // A file opened later must never land on 0, 1 or 2 and become the console.
   for (int fd = 0; fd <= 2; ++fd) {
-    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
-      (void)::open("/dev/null", O_RDWR);
+    if (sys::Control(fd, sys::GetDescriptorFlags) == -1 && errno == EBADF) {
+      (void)sys::Open("/dev/null", sys::ReadWrite);
     }
   }
   // A console pipe whose reader has gone must not kill the run.
-  struct sigaction ignore = {};
-  ignore.sa_handler = SIG_IGN;
-  (void)::sigaction(SIGPIPE, &ignore, nullptr);
+  (void)sys::Signal(sys::BrokenPipe, sys::Ignore);
 
   ClearConsole();
   ArgCount = argc > 0 ? argc - 1 : 0;
@@ -142,7 +139,7 @@ void Delay(int milliseconds) {
 int OpenRead(const char* path) {
   int fd;
   do {
-    fd = Sys.Open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC, 0);
+    fd = Sys.Open(path, sys::ReadOnly | sys::NoTerminal | sys::CloseOnRun, 0);
   } while (fd == -1 && errno == EINTR);
   if (fd >= 0) return fd;
   // A name too long for the system names no file that can be there.
@@ -152,7 +149,7 @@ int OpenRead(const char* path) {
 int CreateWrite(const char* path) {
   int fd;
   do {
-    fd = Sys.Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+    fd = Sys.Open(path, sys::WriteOnly | sys::Create | sys::Truncate | sys::NoTerminal | sys::CloseOnRun, 0666);
   } while (fd == -1 && errno == EINTR);
   return fd;
 }
@@ -160,7 +157,7 @@ int CreateWrite(const char* path) {
 int OpenAppend(const char* path) {
   int fd;
   do {
-    fd = Sys.Open(path, O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_CLOEXEC, 0666);
+    fd = Sys.Open(path, sys::WriteOnly | sys::Create | sys::Append | sys::NoTerminal | sys::CloseOnRun, 0666);
   } while (fd == -1 && errno == EINTR);
   return fd;
 }
@@ -170,34 +167,35 @@ bool OpenTalk(const char* fromPath, const char* toPath, int& readFd, int& writeF
   // writing end first; the writing end waits for the other's reader, in
   // either order. The reading end then blocks as usual.
   do {
-    readFd = Sys.Open(fromPath, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
+    readFd = Sys.Open(fromPath, sys::ReadOnly | sys::NonBlocking | sys::CloseOnRun, 0);
   } while (readFd == -1 && errno == EINTR);
   if (readFd < 0) return false;
   do {
-    writeFd = Sys.Open(toPath, O_WRONLY | O_CLOEXEC, 0);
+    writeFd = Sys.Open(toPath, sys::WriteOnly | sys::CloseOnRun, 0);
   } while (writeFd == -1 && errno == EINTR);
-  const int flags = ::fcntl(readFd, F_GETFL);
-  return writeFd >= 0 && flags != -1 && ::fcntl(readFd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+  const int flags = sys::Control(readFd, sys::GetStatusFlags);
+  return writeFd >= 0 && flags != -1 &&
+         sys::Control(readFd, sys::SetStatusFlags, flags & ~sys::NonBlocking) == 0;
 }
 
 void AwaitWriter(int readFd) {
   // A FIFO that never had a writer reads as ended at once; poll reports it
   // only once a writer has come, with data or gone.
-  pollfd wait = {readFd, POLLIN, 0};
-  while (::poll(&wait, 1, -1) == -1 && errno == EINTR) {
+  sys::PollFd wait = {readFd, sys::CanRead, 0};
+  while (sys::Poll(&wait, 1, -1) == -1 && errno == EINTR) {
   }
 }
 
 int AwaitTalk(int writeFd, int readFd) {
-  pollfd wait[2] = {{writeFd, POLLOUT, 0}, {readFd, POLLIN, 0}};
+  sys::PollFd wait[2] = {{writeFd, sys::CanWrite, 0}, {readFd, sys::CanRead, 0}};
   for (;;) {
-    const int ready = ::poll(wait, readFd >= 0 ? 2 : 1, -1);
+    const int ready = sys::Poll(wait, readFd >= 0 ? 2 : 1, -1);
     if (ready == -1 && errno == EINTR) continue;
     // A failed wait, an error or a hang-up on the writing end: the write
     // that follows tells which.
-    if (ready == -1 || wait[0].revents != 0)
-      return TalkWritable | (wait[1].revents != 0 ? TalkReadable : 0);
-    if (wait[1].revents != 0) return TalkReadable;
+    if (ready == -1 || wait[0].Returned != 0)
+      return TalkWritable | (wait[1].Returned != 0 ? TalkReadable : 0);
+    if (wait[1].Returned != 0) return TalkReadable;
   }
 }
 
@@ -216,7 +214,7 @@ size_t PathText(const char* path, size_t size, unsigned char* out, size_t room) 
   return n;
 }
 
-bool RemoveFile(const char* path) { return ::unlink(path) == 0 || errno == ENOENT; }
+bool RemoveFile(const char* path) { return sys::Unlink(path) == 0 || errno == ENOENT; }
 
 ssize_t Read(int fd, unsigned char* buffer, size_t size) {
   for (;;) {
@@ -252,7 +250,7 @@ void Exit(int code) {
   SetColour(DefaultColour);
   FlushConsole();
   if (OnExit != nullptr) OnExit(code);
-  ::_exit(code);
+  sys::ExitNow(code);
 }
 
 }  // namespace platform

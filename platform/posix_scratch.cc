@@ -1,15 +1,13 @@
 // The temporary file that a talk keeps a submission's unread replies in:
 // apart from the rest, so that a program that talks with none links none
 // of it.
-#include <fcntl.h>
-#include <time.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/posix_calls.h"
 
 namespace checklib {
 
@@ -18,19 +16,20 @@ namespace platform {
 int CreateScratch() {
   const char* folder = std::getenv("TMPDIR");
   if (folder == nullptr || folder[0] == '\0') folder = "/tmp";
-#if defined(O_TMPFILE)
   // A file with no name at all, where the folder's file system has them.
-  const int unnamed = ::open(folder, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (unnamed >= 0) return unnamed;
-#endif
+  if (system::HasUnnamed) {
+    const int unnamed =
+        system::Open(folder, system::Unnamed | system::ReadWrite | system::CloseOnRun, 0600u);
+    if (unnamed >= 0) return unnamed;
+  }
   // Else a name of its own, made new, and removed at once.
   const std::size_t length = std::strlen(folder);
   char path[4096];
   if (length + 48 > sizeof path) return -1;
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  unsigned long long tag = static_cast<unsigned long long>(::getpid()) * 1000003u ^
-                           static_cast<unsigned long long>(now.tv_nsec);
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  unsigned long long tag =
+      static_cast<unsigned long long>(system::ProcessId()) * 1000003u ^
+      static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
   for (int tries = 0; tries < 100;
        ++tries, tag = tag * 6364136223846793005u + 1442695040888963407u) {
     std::memcpy(path, folder, length);
@@ -40,9 +39,10 @@ int CreateScratch() {
     }
     for (int k = 0; k < 16; ++k) *p++ = "0123456789abcdef"[(tag >> (4 * k)) & 15];
     *p = '\0';
-    const int fd = ::open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd = system::Open(
+        path, system::ReadWrite | system::Create | system::Exclusive | system::CloseOnRun, 0600u);
     if (fd >= 0) {
-      ::unlink(path);
+      system::Unlink(path);
       return fd;
     }
     if (errno != EEXIST) return -1;
@@ -52,14 +52,14 @@ int CreateScratch() {
 
 ssize_t ReadAt(int fd, unsigned long long offset, unsigned char* buffer, size_t size) {
   for (;;) {
-    const ssize_t got = ::pread(fd, buffer, size, static_cast<off_t>(offset));
+    const ssize_t got = system::ReadAt(fd, buffer, size, static_cast<long long>(offset));
     if (got >= 0 || errno != EINTR) return got < 0 ? -1 : got;
   }
 }
 
 bool WriteAt(int fd, unsigned long long offset, const unsigned char* data, size_t size) {
   while (size > 0) {
-    const ssize_t done = ::pwrite(fd, data, size, static_cast<off_t>(offset));
+    const ssize_t done = system::WriteAt(fd, data, size, static_cast<long long>(offset));
     if (done < 0 && errno == EINTR) continue;
     if (done <= 0) return false;
     data += done;

@@ -178,7 +178,7 @@ bool SendWhileReading(const checklib_detail::OutputState& s, const unsigned char
     const int from = reading ? checklib_detail::DescriptorOf(replies) : -1;
     if ((platform::AwaitTalk(s.Fd, from) & platform::TalkWritable) != 0) {
       if (size == 0) continue;
-      const ssize_t done =
+      const platform::ssize_t done =
           platform::WriteSome(s.Fd, data, size < platform::TalkChunk ? size : platform::TalkChunk);
       if (done < 0) return false;
       data += done;

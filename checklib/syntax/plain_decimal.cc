@@ -1,7 +1,6 @@
 #include "checklib/syntax/plain_decimal.h"
 
 #if defined(__SSE2__)
-#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -215,22 +214,36 @@ std::uint32_t BulkRunPortable(const unsigned char* buffer, std::uint32_t block, 
 // The fastest bulk loop this processor can run, asked of the processor only
 // when it is first needed: the compiler's own detection would run at every
 // start, with a dozen queries that each trap on a virtual machine.
+struct CpuidWords {
+  unsigned A, B, C, D;
+};
+
+// The processor's answer to one query; asked here rather than through the
+// compiler's header, whose bit_ macros would stand in a setter's source.
+CpuidWords Cpuid(unsigned leaf, unsigned subleaf) {
+  CpuidWords w = {0, 0, 0, 0};
+  __asm__ volatile("cpuid" : "=a"(w.A), "=b"(w.B), "=c"(w.C), "=d"(w.D) : "a"(leaf), "c"(subleaf));
+  return w;
+}
+
 int AskProcessorForBulkParser() {
-  unsigned a = 0, b = 0, c = 0, d = 0;
-  const auto top = static_cast<unsigned>(__get_cpuid_max(0, nullptr));
+  // Leaf 1's ECX bits 9, 27, 28 and leaf 7's EBX bits 3 and 5.
+  constexpr unsigned Ssse3 = 1u << 9, OsXsave = 1u << 27, Avx = 1u << 28;
+  constexpr unsigned Bmi = 1u << 3, Avx2 = 1u << 5;
+  const unsigned top = Cpuid(0, 0).A;
   if (top < 1) return 0;
-  __cpuid(1, a, b, c, d);
-  const bool ssse3 = (c & bit_SSSE3) != 0;
+  const unsigned features = Cpuid(1, 0).C;
+  const bool ssse3 = (features & Ssse3) != 0;
   // AVX needs the system to save the vector registers too.
-  bool avx = (c & bit_OSXSAVE) != 0 && (c & bit_AVX) != 0;
+  bool avx = (features & OsXsave) != 0 && (features & Avx) != 0;
   if (avx) {
     unsigned low = 0, high = 0;
     __asm__ volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
     avx = (low & 6) == 6;
   }
   if (avx && top >= 7) {
-    __cpuid_count(7, 0, a, b, c, d);
-    if ((b & bit_AVX2) != 0 && (b & bit_BMI) != 0) return 2;
+    const unsigned extended = Cpuid(7, 0).B;
+    if ((extended & Avx2) != 0 && (extended & Bmi) != 0) return 2;
   }
   return ssse3 ? 1 : 0;
 }
