@@ -298,7 +298,8 @@ std::string FirstLine(const std::string& text) {
 
 bool ReadExactly(int fd, void* to, std::size_t size) {
   for (std::size_t got = 0; got < size;) {
-    const platform::ssize_t n = platform::Read(fd, static_cast<unsigned char*>(to) + got, size - got);
+    const platform::ssize_t n =
+        platform::Read(fd, static_cast<unsigned char*>(to) + got, size - got);
     if (n <= 0) return false;
     got += static_cast<std::size_t>(n);
   }

@@ -149,7 +149,9 @@ int OpenRead(const char* path) {
 int CreateWrite(const char* path) {
   int fd;
   do {
-    fd = Sys.Open(path, sys::WriteOnly | sys::Create | sys::Truncate | sys::NoTerminal | sys::CloseOnRun, 0666);
+    fd = Sys.Open(path,
+                  sys::WriteOnly | sys::Create | sys::Truncate | sys::NoTerminal | sys::CloseOnRun,
+                  0666);
   } while (fd == -1 && errno == EINTR);
   return fd;
 }
@@ -157,7 +159,8 @@ int CreateWrite(const char* path) {
 int OpenAppend(const char* path) {
   int fd;
   do {
-    fd = Sys.Open(path, sys::WriteOnly | sys::Create | sys::Append | sys::NoTerminal | sys::CloseOnRun, 0666);
+    fd = Sys.Open(
+        path, sys::WriteOnly | sys::Create | sys::Append | sys::NoTerminal | sys::CloseOnRun, 0666);
   } while (fd == -1 && errno == EINTR);
   return fd;
 }

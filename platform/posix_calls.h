@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <ctime>
 
-#if defined(__linux__) && defined(__GLIBC__) &&                                       \
+#if defined(__linux__) && defined(__GLIBC__) &&                                              \
     (defined(__x86_64__) || defined(__i386__) || defined(__aarch64__) || defined(__arm__) || \
      defined(__riscv))
 #define CHECKLIB_OWN_SYSTEM_NAMES 1
@@ -62,9 +62,9 @@ struct SignalSet {
 };
 
 // Linux's values, the same on the processors above but where noted.
-inline constexpr int ReadOnly = 0, WriteOnly = 01, ReadWrite = 02, Create = 0100,
-                     Exclusive = 0200, NoTerminal = 0400, Truncate = 01000, Append = 02000,
-                     NonBlocking = 04000, CloseOnRun = 02000000;
+inline constexpr int ReadOnly = 0, WriteOnly = 01, ReadWrite = 02, Create = 0100, Exclusive = 0200,
+                     NoTerminal = 0400, Truncate = 01000, Append = 02000, NonBlocking = 04000,
+                     CloseOnRun = 02000000;
 #if defined(__aarch64__) || defined(__arm__)
 inline constexpr int Directory = 040000;
 #else
@@ -88,23 +88,22 @@ int Control(int fd, int command, ...) __asm__("__fcntl");
 int Poll(PollFd* fds, unsigned long count, int milliseconds) __asm__("__poll");
 int Sleep(const timespec* duration, timespec* left) __asm__("__nanosleep");
 SignedSize ReadAt(int fd, void* buffer, std::size_t size, long long offset) __asm__("__pread64");
-SignedSize WriteAt(int fd, const void* data, std::size_t size, long long offset)
-    __asm__("__pwrite64");
+SignedSize WriteAt(int fd, const void* data, std::size_t size,
+                   long long offset) __asm__("__pwrite64");
 SignalHandler Signal(int signal, SignalHandler handler) __asm__("__sysv_signal");
 int Pipe(int fds[2]) __asm__("__pipe");
 int Duplicate(int fd, int to) __asm__("__dup2");
 int Fork() __asm__("__fork");
 int AwaitChild(int child, int* status, int options) __asm__("__waitpid");
 int AwaitAnyChild(int* status) __asm__("__wait");
-int AwaitSignal(const SignalSet* set, void* information, const timespec* timeout)
-    __asm__("__sigtimedwait");
+int AwaitSignal(const SignalSet* set, void* information,
+                const timespec* timeout) __asm__("__sigtimedwait");
 int ProcessId() __asm__("__getpid");
 int SetGroup(int process, int group) __asm__("__setpgid");
 // A terminal's name: 0, else ENOTTY (or EBADF) when the descriptor is no
 // terminal, asked of the alias that the checked builds call, since isatty
 // has none.
-int TerminalName(int fd, char* name, std::size_t size, std::size_t room)
-    __asm__("__ttyname_r_chk");
+int TerminalName(int fd, char* name, std::size_t size, std::size_t room) __asm__("__ttyname_r_chk");
 // No alias of these is exported: a setter's global of the same name would
 // take their calls. None is called by a check's usual run.
 int DeviceControl(int fd, unsigned long request, ...) __asm__("ioctl");
@@ -175,9 +174,7 @@ inline SignedSize ReadAt(int fd, void* buffer, std::size_t size, long long offse
 inline SignedSize WriteAt(int fd, const void* data, std::size_t size, long long offset) {
   return ::pwrite(fd, data, size, static_cast<off_t>(offset));
 }
-inline SignalHandler Signal(int signal, SignalHandler handler) {
-  return ::signal(signal, handler);
-}
+inline SignalHandler Signal(int signal, SignalHandler handler) { return ::signal(signal, handler); }
 inline int Pipe(int fds[2]) { return ::pipe(fds); }
 inline int Duplicate(int fd, int to) { return ::dup2(fd, to); }
 inline int Fork() { return static_cast<int>(::fork()); }
@@ -242,9 +239,7 @@ inline SignalSet SignalSetOf(int signal) {
   return set;
 }
 // How a waited-for child ended, from its status word.
-constexpr bool EndedBySignal(int status) {
-  return (status & 0x7f) != 0 && (status & 0x7f) != 0x7f;
-}
+constexpr bool EndedBySignal(int status) { return (status & 0x7f) != 0 && (status & 0x7f) != 0x7f; }
 constexpr int EndSignal(int status) { return status & 0x7f; }
 constexpr int ExitCode(int status) { return (status >> 8) & 0xff; }
 #else

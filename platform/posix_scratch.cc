@@ -27,9 +27,9 @@ int CreateScratch() {
   char path[4096];
   if (length + 48 > sizeof path) return -1;
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  unsigned long long tag =
-      static_cast<unsigned long long>(system::ProcessId()) * 1000003u ^
-      static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+  unsigned long long tag = static_cast<unsigned long long>(system::ProcessId()) * 1000003u ^
+                           static_cast<unsigned long long>(
+                               std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
   for (int tries = 0; tries < 100;
        ++tries, tag = tag * 6364136223846793005u + 1442695040888963407u) {
     std::memcpy(path, folder, length);

@@ -1,21 +1,28 @@
 // The platform layer on Windows: the same contract as on POSIX, over the
 // Win32 API. Descriptors are small integers into a table of handles, 0 to 2
 // being the standard handles, so that the rest of the system is unchanged.
-#include <fcntl.h>
-#include <windows.h>
-
 #include <cerrno>
 #include <cstring>
 #include <cwchar>
 
 #include "platform/console_buffer.h"
 #include "platform/platform.h"
+#include "platform/windows_calls.h"
 
 namespace checklib {
 
 namespace platform {
 
 namespace {
+
+using win::BOOL;
+using win::CONSOLE_SCREEN_BUFFER_INFO;
+using win::DWORD;
+using win::HANDLE;
+using win::LARGE_INTEGER;
+using win::LPTHREAD_START_ROUTINE;
+using win::OVERLAPPED;
+using win::UINT;
 
 constexpr int DefaultColour = 7;
 constexpr int ConsoleFd = StandardError;
@@ -134,7 +141,7 @@ bool ToWidePath(const char* path) {
   // The whole path (which also turns / into \ and resolves . and ..), then
   // \\?\C:\... or, for a share, \\?\UNC\server\share\....
   static wchar_t full[MaxWide + 1];
-  const DWORD length = ::GetFullPathNameW(WidePath, MaxWide + 1, full, nullptr);
+  const DWORD length = win::GetFullPathNameW(WidePath, MaxWide + 1, full, nullptr);
   if (length == 0 || length > MaxWide - 8) return false;
   const bool share = StartsWith(full, L"\\\\");
   const wchar_t* prefix = share ? L"\\\\?\\UNC" : L"\\\\?\\";
@@ -156,58 +163,58 @@ int FreeDescriptor() {
 
 // Sharing that lets the judge read, write or remove the files while the
 // checker runs.
-constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr DWORD ShareAll = win::ShareRead | win::ShareWrite | win::ShareDelete;
 
 bool NameCannotExist(DWORD error) {
-  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-         error == ERROR_INVALID_NAME || error == ERROR_BAD_PATHNAME ||
-         error == ERROR_FILENAME_EXCED_RANGE;
+  return error == win::ErrorFileNotFound || error == win::ErrorPathNotFound ||
+         error == win::ErrorInvalidName || error == win::ErrorBadPathname ||
+         error == win::ErrorFilenameExcedRange;
 }
 
-int OpenCall(const char* path, int flags, mode_t) {
+int OpenCall(const char* path, int flags, unsigned) {
   const int fd = FreeDescriptor();
   if (fd < 0 || !ToWidePath(path)) {
     errno = fd < 0 ? EMFILE : ENAMETOOLONG;
     return -1;
   }
   HANDLE handle;
-  DWORD error = ERROR_SUCCESS;
-  if ((flags & O_WRONLY) != 0) {
+  DWORD error = win::ErrorSuccess;
+  if ((flags & win::WriteOnlyFlag) != 0) {
     // CREATE_ALWAYS creates the file or truncates the one that is there; over
     // a hidden or system file it refuses unless those attributes are given
     // again, so the file keeps them.
-    const DWORD existing = ::GetFileAttributesW(WidePath);
-    const DWORD kept = existing == INVALID_FILE_ATTRIBUTES
+    const DWORD existing = win::GetFileAttributesW(WidePath);
+    const DWORD kept = existing == win::InvalidAttributes
                            ? 0
-                           : existing & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+                           : existing & (win::AttributeHidden | win::AttributeSystem);
     // Appending opens the file that is there, or creates one, and writes
     // only at its end.
-    const bool append = (flags & O_APPEND) != 0;
-    handle = ::CreateFileW(WidePath, append ? FILE_APPEND_DATA : GENERIC_WRITE, ShareAll, nullptr,
-                           append ? OPEN_ALWAYS : CREATE_ALWAYS,
-                           kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL, nullptr);
+    const bool append = (flags & win::AppendFlag) != 0;
+    handle = win::CreateFileW(WidePath, append ? win::AppendData : win::GenericWrite, ShareAll,
+                              nullptr, append ? win::OpenAlways : win::CreateAlways,
+                              kept != 0 ? kept : win::AttributeNormal, nullptr);
   } else {
-    handle = ::CreateFileW(WidePath, GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    handle = win::CreateFileW(WidePath, win::GenericRead, ShareAll, nullptr, win::OpenExisting,
+                              win::AttributeNormal | win::FlagSequentialScan, nullptr);
     // The first open's reason, before the calls below can change it.
-    if (handle == INVALID_HANDLE_VALUE) error = ::GetLastError();
+    if (handle == win::InvalidHandle) error = win::GetLastError();
     // A folder opens only with backup semantics; opened so, its first read
     // fails, which makes it the same read failure as on POSIX rather than a
     // missing file.
-    if (handle == INVALID_HANDLE_VALUE) {
-      const DWORD attributes = ::GetFileAttributesW(WidePath);
-      if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        handle = ::CreateFileW(WidePath, GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
-                               FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == win::InvalidHandle) {
+      const DWORD attributes = win::GetFileAttributesW(WidePath);
+      if (attributes != win::InvalidAttributes && (attributes & win::AttributeDirectory) != 0) {
+        handle = win::CreateFileW(WidePath, win::GenericRead, ShareAll, nullptr, win::OpenExisting,
+                                  win::FlagBackupSemantics, nullptr);
       }
     }
   }
-  if (handle == INVALID_HANDLE_VALUE) {
+  if (handle == win::InvalidHandle) {
     // Only a file or folder that is not there is a missing file; a file held
     // by another program or out of reach is there and cannot be read.
     // So is a name that no file can have ("a|b", a path past the system's
     // limits).
-    if (error == ERROR_SUCCESS) error = ::GetLastError();
+    if (error == win::ErrorSuccess) error = win::GetLastError();
     errno = NameCannotExist(error) ? ENOENT : EACCES;
     return -1;
   }
@@ -220,7 +227,7 @@ ssize_t ReadCall(int fd, void* buffer, size_t size) {
   const HANDLE handle = HandleOf(fd);
   DWORD got = 0;
   const DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
-  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+  if (handle == nullptr || handle == win::InvalidHandle) {
     errno = EBADF;
     return -1;
   }
@@ -228,19 +235,19 @@ ssize_t ReadCall(int fd, void* buffer, size_t size) {
   // however many come, not the end, while the pipe is still connected: the
   // end comes as an error, and each such read waited for its write. A POSIX
   // FIFO under Wine says its end only by such reads, and answers no peek.
-  if (IsPipe[fd] < 0) IsPipe[fd] = ::GetFileType(handle) == FILE_TYPE_PIPE ? 1 : 0;
+  if (IsPipe[fd] < 0) IsPipe[fd] = win::GetFileType(handle) == win::TypePipe ? 1 : 0;
   const bool pipe = IsPipe[fd] == 1;
   for (;;) {
-    if (!::ReadFile(handle, buffer, want, &got, nullptr)) break;
+    if (!win::ReadFile(handle, buffer, want, &got, nullptr)) break;
     if (got > 0 || !pipe || want == 0) return static_cast<ssize_t>(got);
     DWORD waiting = 0;
-    if (!::PeekNamedPipe(handle, nullptr, 0, nullptr, &waiting, nullptr)) return 0;
+    if (!win::PeekNamedPipe(handle, nullptr, 0, nullptr, &waiting, nullptr)) return 0;
   }
   // The writer of a pipe has gone, or a named pipe's server has disconnected
   // after flushing: that is the pipe's end, not a failure.
-  const DWORD error = ::GetLastError();
-  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF ||
-      error == ERROR_PIPE_NOT_CONNECTED) {
+  const DWORD error = win::GetLastError();
+  if (error == win::ErrorBrokenPipe || error == win::ErrorHandleEof ||
+      error == win::ErrorPipeNotConnected) {
     return 0;
   }
   errno = EIO;
@@ -251,8 +258,8 @@ ssize_t WriteCall(int fd, const void* buffer, size_t size) {
   const HANDLE handle = HandleOf(fd);
   DWORD done = 0;
   const DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
-  if (handle == nullptr || handle == INVALID_HANDLE_VALUE ||
-      !::WriteFile(handle, buffer, want, &done, nullptr)) {
+  if (handle == nullptr || handle == win::InvalidHandle ||
+      !win::WriteFile(handle, buffer, want, &done, nullptr)) {
     errno = EIO;
     return -1;
   }
@@ -274,17 +281,17 @@ int CloseCall(int fd) {
   for (int other = 0; other <= 2; ++other) {
     if (Handles[other] == handle) return 0;
   }
-  return ::CloseHandle(handle) ? 0 : (errno = EIO, -1);
+  return win::CloseHandle(handle) ? 0 : (errno = EIO, -1);
 }
 
 int IsConsoleCall(int fd) {
   DWORD mode = 0;
   const HANDLE handle = HandleOf(fd);
-  return handle != nullptr && ::GetConsoleMode(handle, &mode) ? 1 : 0;
+  return handle != nullptr && win::GetConsoleMode(handle, &mode) ? 1 : 0;
 }
 
 int SleepCall(const timespec* duration, timespec* left) {
-  ::Sleep(static_cast<DWORD>(duration->tv_sec * 1000 + duration->tv_nsec / 1000000));
+  win::Sleep(static_cast<DWORD>(duration->tv_sec * 1000 + duration->tv_nsec / 1000000));
   if (left != nullptr) *left = timespec{};
   return 0;
 }
@@ -292,21 +299,22 @@ int SleepCall(const timespec* duration, timespec* left) {
 bool GetAttributeCall(unsigned short* attribute) {
   CONSOLE_SCREEN_BUFFER_INFO info;
   const HANDLE handle = HandleOf(ConsoleFd);
-  if (handle == nullptr || !::GetConsoleScreenBufferInfo(handle, &info)) return false;
+  if (handle == nullptr || !win::GetConsoleScreenBufferInfo(handle, &info)) return false;
   *attribute = info.wAttributes;
   return true;
 }
 
 bool SetAttributeCall(unsigned short attribute) {
-  return ::SetConsoleTextAttribute(HandleOf(ConsoleFd), attribute) != 0;
+  return win::SetConsoleTextAttribute(HandleOf(ConsoleFd), attribute) != 0;
 }
 
 bool WriteTextCall(const wchar_t* text, size_t size) {
   DWORD done = 0;
-  return ::WriteConsoleW(HandleOf(ConsoleFd), text, static_cast<DWORD>(size), &done, nullptr) != 0;
+  return win::WriteConsoleW(HandleOf(ConsoleFd), text, static_cast<DWORD>(size), &done, nullptr) !=
+         0;
 }
 
-bool BeepCall(unsigned hertz, unsigned milliseconds) { return ::Beep(hertz, milliseconds) != 0; }
+bool BeepCall(unsigned hertz, unsigned milliseconds) { return win::Beep(hertz, milliseconds) != 0; }
 
 // --- The command line.
 
@@ -439,28 +447,29 @@ ConsoleCalls Console = RealConsoleCalls;
 void Start(int argc, char** argv) {
   (void)argc;
   (void)argv;
-  const DWORD standard[3] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+  const DWORD standard[3] = {win::StandardInputHandle, win::StandardOutputHandle,
+                             win::StandardErrorHandle};
   for (int fd = 0; fd < MaxDescriptors; ++fd) {
     Handles[fd] = nullptr;
     IsPipe[fd] = -1;
   }
   for (int fd = 0; fd <= 2; ++fd) {
-    const HANDLE handle = ::GetStdHandle(standard[fd]);
-    Handles[fd] = handle == INVALID_HANDLE_VALUE ? nullptr : handle;
+    const HANDLE handle = win::GetStdHandle(standard[fd]);
+    Handles[fd] = handle == win::InvalidHandle ? nullptr : handle;
   }
   // A missing standard handle is the NUL device, as a missing descriptor is
   // /dev/null on POSIX: input reads as empty, output goes nowhere and is
   // written all the same.
   for (int fd = 0; fd <= 2; ++fd) {
     if (Handles[fd] != nullptr) continue;
-    const DWORD access = fd == StandardInput ? GENERIC_READ : GENERIC_WRITE;
-    Handles[fd] = ::CreateFileW(L"NUL", access, ShareAll, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (Handles[fd] == INVALID_HANDLE_VALUE) Handles[fd] = nullptr;
+    const DWORD access = fd == StandardInput ? win::GenericRead : win::GenericWrite;
+    Handles[fd] = win::CreateFileW(L"NUL", access, ShareAll, nullptr, win::OpenExisting,
+                                   win::AttributeNormal, nullptr);
+    if (Handles[fd] == win::InvalidHandle) Handles[fd] = nullptr;
   }
   // Windows hands the command line over whole; argv would have passed it
   // through the ANSI code page.
-  SplitCommandLine(::GetCommandLineW());
+  SplitCommandLine(win::GetCommandLineW());
 
   ClearConsole();
   unsigned short attribute = 0;
@@ -517,14 +526,14 @@ void ToneOff() { ToneIsSounding = false; }
 
 void Delay(int milliseconds) {
   LARGE_INTEGER frequency, start, now;
-  ::QueryPerformanceFrequency(&frequency);
-  ::QueryPerformanceCounter(&start);
+  win::QueryPerformanceFrequency(&frequency);
+  win::QueryPerformanceCounter(&start);
   // Beep sounds for the wait's length and returns after it, where a tone
   // can sound; where none can it may return at once, so the rest is slept.
   if (ToneIsSounding) {
     (void)Console.Beep(static_cast<unsigned>(ToneHertz), static_cast<unsigned>(milliseconds));
   }
-  ::QueryPerformanceCounter(&now);
+  win::QueryPerformanceCounter(&now);
   const long long elapsed = (now.QuadPart - start.QuadPart) * 1000 / frequency.QuadPart;
   if (elapsed < milliseconds) {
     const long long rest = milliseconds - elapsed;
@@ -534,14 +543,18 @@ void Delay(int milliseconds) {
 }
 
 int OpenRead(const char* path) {
-  const int fd = Sys.Open(path, O_RDONLY, 0);
+  const int fd = Sys.Open(path, win::ReadOnlyFlag, 0);
   if (fd >= 0) return fd;
   return errno == ENOENT || errno == ENAMETOOLONG ? NoSuchFile : CannotOpen;
 }
 
-int CreateWrite(const char* path) { return Sys.Open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666); }
+int CreateWrite(const char* path) {
+  return Sys.Open(path, win::WriteOnlyFlag | win::CreateFlag | win::TruncateFlag, 0666);
+}
 
-int OpenAppend(const char* path) { return Sys.Open(path, O_WRONLY | O_CREAT | O_APPEND, 0666); }
+int OpenAppend(const char* path) {
+  return Sys.Open(path, win::WriteOnlyFlag | win::CreateFlag | win::AppendFlag, 0666);
+}
 
 bool OpenTalk(const char* fromPath, const char* toPath, int& readFd, int& writeFd) {
   // No FIFOs here: two files or named pipes, the writing end first.
@@ -575,10 +588,10 @@ struct Helper {
 Helper Writers[MaxDescriptors];
 Helper Readers[MaxDescriptors];
 
-DWORD WINAPI WriteLoop(void* helper) {
+DWORD WriteLoop(void* helper) {
   Helper& h = *static_cast<Helper*>(helper);
   for (;;) {
-    ::WaitForSingleObject(h.Go, INFINITE);
+    win::WaitForSingleObject(h.Go, win::Infinite);
     const unsigned char* p = h.Buffer;
     DWORD left = h.Size;
     bool ok = true;
@@ -591,18 +604,18 @@ DWORD WINAPI WriteLoop(void* helper) {
       }
     }
     h.Failed = !ok;
-    ::SetEvent(h.Done);
+    win::SetEvent(h.Done);
   }
 }
 
-DWORD WINAPI ReadLoop(void* helper) {
+DWORD ReadLoop(void* helper) {
   Helper& h = *static_cast<Helper*>(helper);
   for (;;) {
-    ::WaitForSingleObject(h.Go, INFINITE);
+    win::WaitForSingleObject(h.Go, win::Infinite);
     const ssize_t got = Sys.Read(h.Fd, h.Buffer, sizeof h.Buffer);
     h.Failed = got < 0;
     h.Size = got > 0 ? static_cast<DWORD>(got) : 0;
-    ::SetEvent(h.Done);
+    win::SetEvent(h.Done);
   }
 }
 
@@ -614,18 +627,17 @@ Helper* HelperOf(Helper (&helpers)[MaxDescriptors], int fd, LPTHREAD_START_ROUTI
   Helper& h = helpers[fd];
   if (h.Thread != nullptr) return &h;
   h.Fd = fd;
-  h.Go = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
-  h.Done = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  h.Go = win::CreateEventW(nullptr, 0, 0, nullptr);
+  h.Done = win::CreateEventW(nullptr, 0, 0, nullptr);
   if (h.Go == nullptr || h.Done == nullptr) return nullptr;
-  h.Thread =
-      ::CreateThread(nullptr, 64 * 1024, loop, &h, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+  h.Thread = win::CreateThread(nullptr, 64 * 1024, loop, &h, win::StackSizeIsReservation, nullptr);
   return h.Thread != nullptr ? &h : nullptr;
 }
 
 // Takes back a writer's task, waiting for it.
 void AwaitWritten(Helper& w) {
   if (!w.Busy) return;
-  ::WaitForSingleObject(w.Done, INFINITE);
+  win::WaitForSingleObject(w.Done, win::Infinite);
   w.Busy = false;
 }
 
@@ -644,16 +656,16 @@ int AwaitTalk(int writeFd, int readFd) {
   if (r != nullptr && r->Held) return TalkReadable;
   if (r != nullptr && !r->Busy) {
     r->Busy = true;
-    ::SetEvent(r->Go);
+    win::SetEvent(r->Go);
   }
   const HANDLE events[2] = {w.Done, r != nullptr ? r->Done : nullptr};
-  const DWORD which = ::WaitForMultipleObjects(r != nullptr ? 2 : 1, events, FALSE, INFINITE);
-  if (which == WAIT_OBJECT_0 + 1) {
+  const DWORD which = win::WaitForMultipleObjects(r != nullptr ? 2 : 1, events, 0, win::Infinite);
+  if (which == win::WaitObject0 + 1) {
     TakeRead(*r);
     return TalkReadable;
   }
   // The write is done, or the wait failed: then the write is waited for.
-  if (which == WAIT_OBJECT_0) {
+  if (which == win::WaitObject0) {
     w.Busy = false;
   } else {
     AwaitWritten(w);
@@ -670,7 +682,7 @@ ssize_t WriteSome(int fd, const void* data, size_t size) {
   std::memcpy(w->Buffer, data, n);
   w->Size = static_cast<DWORD>(n);
   w->Busy = true;
-  ::SetEvent(w->Go);
+  win::SetEvent(w->Go);
   return static_cast<ssize_t>(n);
 }
 
@@ -699,26 +711,26 @@ size_t PathText(const char* path, size_t size, unsigned char* out, size_t room) 
 
 bool RemoveFile(const char* path) {
   if (!ToWidePath(path)) return false;
-  if (::DeleteFileW(WidePath)) return true;
-  return NameCannotExist(::GetLastError());
+  if (win::DeleteFileW(WidePath)) return true;
+  return NameCannotExist(win::GetLastError());
 }
 
 int CreateScratch() {
   const int fd = FreeDescriptor();
-  wchar_t folder[MAX_PATH + 1];
-  wchar_t name[MAX_PATH + 1];
-  const DWORD length = ::GetTempPathW(MAX_PATH + 1, folder);
-  if (fd < 0 || length == 0 || length > MAX_PATH ||
-      ::GetTempFileNameW(folder, L"chk", 0, name) == 0) {
+  wchar_t folder[win::MaxPath + 1];
+  wchar_t name[win::MaxPath + 1];
+  const DWORD length = win::GetTempPathW(win::MaxPath + 1, folder);
+  if (fd < 0 || length == 0 || length > win::MaxPath ||
+      win::GetTempFileNameW(folder, L"chk", 0, name) == 0) {
     return -1;
   }
   // Opened again over the empty file that naming it made, to be removed
   // when its last handle closes, the process's end included.
-  const HANDLE handle =
-      ::CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
-                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    ::DeleteFileW(name);
+  const HANDLE handle = win::CreateFileW(name, win::GenericRead | win::GenericWrite,
+                                         win::ShareDelete, nullptr, win::CreateAlways,
+                                         win::AttributeTemporary | win::FlagDeleteOnClose, nullptr);
+  if (handle == win::InvalidHandle) {
+    win::DeleteFileW(name);
     return -1;
   }
   Handles[fd] = handle;
@@ -743,8 +755,8 @@ ssize_t ReadAt(int fd, unsigned long long offset, unsigned char* buffer, size_t 
   DWORD got = 0;
   const DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
   if (handle == nullptr) return -1;
-  if (!::ReadFile(handle, buffer, want, &got, &at)) {
-    return ::GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
+  if (!win::ReadFile(handle, buffer, want, &got, &at)) {
+    return win::GetLastError() == win::ErrorHandleEof ? 0 : -1;
   }
   return static_cast<ssize_t>(got);
 }
@@ -756,7 +768,7 @@ bool WriteAt(int fd, unsigned long long offset, const unsigned char* data, size_
     OVERLAPPED at = At(offset);
     DWORD done = 0;
     const DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
-    if (!::WriteFile(handle, data, want, &done, &at) || done == 0) return false;
+    if (!win::WriteFile(handle, data, want, &done, &at) || done == 0) return false;
     data += done;
     offset += done;
     size -= done;
@@ -769,7 +781,7 @@ ssize_t Read(int fd, unsigned char* buffer, size_t size) {
   if (fd >= 0 && fd < MaxDescriptors && (Readers[fd].Busy || Readers[fd].Held)) {
     Helper& r = Readers[fd];
     if (r.Busy) {
-      ::WaitForSingleObject(r.Done, INFINITE);
+      win::WaitForSingleObject(r.Done, win::Infinite);
       TakeRead(r);
     }
     if (r.Failed) {
@@ -814,7 +826,9 @@ void Exit(int code) {
   SetColour(DefaultColour);
   FlushConsole();
   if (OnExit != nullptr) OnExit(code);
-  ::ExitProcess(static_cast<UINT>(code));
+  win::ExitProcess(static_cast<UINT>(code));
+  // ExitProcess does not return, which a pointer to it cannot say.
+  __builtin_unreachable();
 }
 
 }  // namespace platform

@@ -4,11 +4,12 @@ headers behind the library would bring, and that the usual standard headers
 do not, is defined at global scope in a setter's source, which then builds
 in every form of the one-file header.
 
-  names_test.py HEADER-DIR WORK-DIR COMPILER [FLAGS...] -- SYSTEM-HEADER...
+  names_test.py HEADER-DIR MANUAL WORK-DIR COMPILER [FLAGS...] -- SYSTEM-HEADER...
 
 The names are found mechanically: every identifier and macro in the system
 headers' preprocessed text, less those that a source of the usual standard
-headers cannot define as `int NAME;`.
+headers cannot define as `int NAME;`, and less the manual's own namespaces
+(text, cp866), which are the library's.
 """
 import concurrent.futures
 import os
@@ -122,13 +123,15 @@ def definable(compiler, names, work):
 
 
 def main():
-    header_dir, work = sys.argv[1], sys.argv[2]
+    header_dir, manual, work = sys.argv[1], sys.argv[2], sys.argv[3]
     split = sys.argv.index("--")
-    compiler, system = sys.argv[3:split], sys.argv[split + 1:]
+    compiler, system = sys.argv[4:split], sys.argv[split + 1:]
+    with open(manual, encoding="utf-8") as f:
+        library = set(re.findall(r"\b([A-Za-z_][A-Za-z0-9_]*)::", f.read())) - {"std"}
     # A program for another system (mingw's) is built, not run.
     cross = "mingw" in compiler[0]
     os.makedirs(work, exist_ok=True)
-    names = definable(compiler, candidates(compiler, system), work)
+    names = definable(compiler, candidates(compiler, system) - library, work)
     with open(os.path.join(work, "names.txt"), "w") as f:
         f.write("\n".join(names) + "\n")
     # The list has teeth: with the system headers themselves, the source breaks.
@@ -137,17 +140,43 @@ def main():
                                 definitions(names), work, "teeth")
     if code == 0:
         sys.exit("the names' source builds even with the system headers: the list finds nothing")
+    # At link time mingw's import libraries define each imported function's
+    # name beside its import slot: the names that the C runtime imports are
+    # taken from any program, and those that the library calls from its own.
+    link_names = names
+    if cross:
+        with open(os.path.join(header_dir, "checklib.h")) as f:
+            imports = set(re.findall(r"CHECKLIB_WIN32_CALL\([^,]+,\s*(\w+)", f.read()))
+        code, errors, _ = compile_errors(compiler, head + definitions(names) + "int main() {}\n",
+                                         work, "runtime", link=True,
+                                         out=os.path.join(work, "runtime"))
+        runtime = set(re.findall(r"multiple definition of `(\w+)'", errors))
+        link_names = [n for n in names if n not in runtime and n not in imports]
+        print(f"at link time: {len(runtime)} names taken by the C runtime, "
+              f"{len(imports & set(names))} by the library's Win32 calls")
+
     def build(form):
         macros = FORMS[form][0]
         source = "".join(f"#define {m}\n" for m in macros.split())
-        source += head + '#include "checklib.h"\n' + definitions(names) + body(form) + "\n"
-        code, errors, _ = compile_errors(compiler + ["-I", header_dir], source, work, form,
-                                         link=True, out=os.path.join(work, form))
+        source += head + '#include "checklib.h"\n'
+        code, errors, _ = compile_errors(compiler + ["-I", header_dir],
+                                         source + definitions(names) + body(form) + "\n", work,
+                                         form + "-compile")
+        if code == 0 and link_names is not names:
+            code, errors, _ = compile_errors(compiler + ["-I", header_dir],
+                                             source + definitions(link_names) + body(form) + "\n",
+                                             work, form, link=True, out=os.path.join(work, form))
+        elif code == 0:
+            code, errors, _ = compile_errors(compiler + ["-I", header_dir],
+                                             source + definitions(names) + body(form) + "\n",
+                                             work, form, link=True, out=os.path.join(work, form))
         if code == 0:
             return None
+        source += definitions(names)
         first = source.count("\n", 0, source.index(definitions(names))) + 1
         lines = {int(m.group(1)) for m in re.finditer(r"\.cc:(\d+):", errors)}
         taken = [names[n - first] for n in sorted(lines) if 0 <= n - first < len(names)]
+        taken += re.findall(r"multiple definition of `(\w+)'", errors)
         return (f"--- {form}: {len(taken)} of a setter's names do not build"
                 + (": " + " ".join(taken[:20]) if taken else "\n" + errors[:3000]))
 
