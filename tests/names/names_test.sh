@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # A setter's names are the setter's, with every compiler here: g++ and
 # clang++ against glibc's headers, mingw's g++ against windows.h.
-#   names_test.sh ONE-HEADER [MINGW-ONE-HEADER]
+#   names_test.sh ONE-HEADER
 set -euo pipefail
 here=$(dirname "$0")
 manual=$here/../../docs/checklib.3
-windows_header_dir=$(dirname "${2:-$1}")
 header_dir=$(dirname "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -28,7 +27,7 @@ try() {
 try gcc-17 "$posix" "$header_dir" g++ -std=c++17 -O1
 try gcc-gnu20 "$posix" "$header_dir" g++ -std=gnu++20 -O1
 try clang-17 "$posix" "$header_dir" clang++ -std=c++17 -O1
-try mingw-17 "$windows" "$windows_header_dir" x86_64-w64-mingw32-g++ -std=c++17 -O1 -static
+try mingw-17 "$windows" "$header_dir" x86_64-w64-mingw32-g++ -std=c++17 -O1 -static
 if [ -n "$missing" ]; then
   echo "skipped, not installed:$missing"
   [ "${CHECKLIB_ALL_BUILDS:-}" != 1 ] || bad=1
