@@ -15,11 +15,6 @@ namespace {
 namespace sys = system;
 
 int OpenCall(const char* path, int flags, unsigned mode) { return sys::Open(path, flags, mode); }
-ssize_t ReadCall(int fd, void* buffer, size_t size) { return sys::Read(fd, buffer, size); }
-ssize_t WriteCall(int fd, const void* data, size_t size) { return sys::Write(fd, data, size); }
-int CloseCall(int fd) { return sys::Close(fd); }
-int IsTerminalCall(int fd) { return sys::IsTerminal(fd); }
-int SleepCall(const timespec* duration, timespec* left) { return sys::Sleep(duration, left); }
 
 int ArgCount = 0;
 char** Args = nullptr;
@@ -67,7 +62,8 @@ bool SetVirtualConsoleTone(int hertz) {
 
 void WriteConsoleOut(const char* data, size_t size) { (void)WriteAll(ConsoleFd, data, size); }
 
-const SysCalls RealSysCalls = {OpenCall, ReadCall, WriteCall, CloseCall, IsTerminalCall, SleepCall};
+const SysCalls RealSysCalls = {OpenCall,   sys::Read,       sys::Write,
+                               sys::Close, sys::IsTerminal, sys::Sleep};
 SysCalls Sys = RealSysCalls;
 
 void Start(int argc, char** argv) {
@@ -78,7 +74,7 @@ void Start(int argc, char** argv) {
     }
   }
   // A console pipe whose reader has gone must not kill the run.
-  (void)sys::Signal(sys::BrokenPipe, sys::Ignore);
+  (void)sys::Signal(sys::BrokenPipe, sys::Ignore());
 
   ClearConsole();
   ArgCount = argc > 0 ? argc - 1 : 0;

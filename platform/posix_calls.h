@@ -74,8 +74,9 @@ inline constexpr int Unnamed = 020000000 | Directory, PathOnly = 010000000;
 inline constexpr int GetDescriptorFlags = 1, GetStatusFlags = 3, SetStatusFlags = 4;
 inline constexpr short CanRead = 1, CanWrite = 4;
 inline constexpr int BrokenPipe = 13, ChildEnded = 17, KillSignal = 9;
-inline const SignalHandler Ignore = reinterpret_cast<SignalHandler>(1);
-inline const SignalHandler Default = nullptr;
+// SIG_IGN and SIG_DFL, made where they are used: a cast is no constant.
+inline SignalHandler Ignore() { return reinterpret_cast<SignalHandler>(1); }
+inline SignalHandler Default() { return nullptr; }
 inline constexpr unsigned long KeyboardType = 0x4B33, SetTone = 0x4B2F;
 inline constexpr int NoHang = 1, Block = 0, Unblock = 1;
 inline constexpr bool HasUnnamed = true, HasPathOnly = true;
@@ -135,8 +136,8 @@ inline constexpr int GetDescriptorFlags = F_GETFD, GetStatusFlags = F_GETFL,
                      SetStatusFlags = F_SETFL;
 inline constexpr short CanRead = POLLIN, CanWrite = POLLOUT;
 inline constexpr int BrokenPipe = SIGPIPE, ChildEnded = SIGCHLD, KillSignal = SIGKILL;
-inline const SignalHandler Ignore = SIG_IGN;
-inline const SignalHandler Default = SIG_DFL;
+inline SignalHandler Ignore() { return SIG_IGN; }
+inline SignalHandler Default() { return SIG_DFL; }
 inline constexpr int NoHang = WNOHANG, Block = SIG_BLOCK, Unblock = SIG_UNBLOCK;
 #if defined(O_PATH)
 inline constexpr int PathOnly = O_PATH;

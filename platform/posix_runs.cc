@@ -47,7 +47,7 @@ int StartHelper(int& toHelper, int& fromHelper) {
   sys::Close(replies[1]);
   toHelper = requests[1];
   fromHelper = replies[0];
-  sys::Signal(sys::BrokenPipe, sys::Ignore);
+  sys::Signal(sys::BrokenPipe, sys::Ignore());
   return 1;
 }
 
@@ -79,7 +79,7 @@ int StartRun(int in, int out, int err) {
   }
   (void)sys::SetGroup(0, 0);
   sys::MaskSignals(sys::Unblock, &ChildEnded, nullptr);
-  sys::Signal(sys::BrokenPipe, sys::Default);
+  sys::Signal(sys::BrokenPipe, sys::Default());
   if (sys::Duplicate(in, 0) < 0 || sys::Duplicate(out, 1) < 0 || sys::Duplicate(err, 2) < 0)
     sys::ExitNow(125);
   for (const int fd : {in, out, err}) {

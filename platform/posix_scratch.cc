@@ -2,7 +2,7 @@
 // apart from the rest, so that a program that talks with none links none
 // of it.
 #include <cerrno>
-#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -26,10 +26,11 @@ int CreateScratch() {
   const std::size_t length = std::strlen(folder);
   char path[4096];
   if (length + 48 > sizeof path) return -1;
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  // The process and where its stack stands, which the system places at
+  // random: a tag that differs between runs, retried on a clash.
+  const char here = 0;
   unsigned long long tag = static_cast<unsigned long long>(system::ProcessId()) * 1000003u ^
-                           static_cast<unsigned long long>(
-                               std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+                           reinterpret_cast<std::uintptr_t>(&here);
   for (int tries = 0; tries < 100;
        ++tries, tag = tag * 6364136223846793005u + 1442695040888963407u) {
     std::memcpy(path, folder, length);
