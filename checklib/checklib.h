@@ -39,12 +39,23 @@ void RunValidator();
 
 namespace checklib {
 
-// With CHECKLIB_ENGLISH defined before the include, the library's own
-// messages are English ("expected an integer, found \"x\"", "judge error")
-// in every form; chosen as the program starts, so that start-up's are too.
+// The library's own messages are English ("expected an integer, found
+// \"x\"", "judge error") in the judges' forms, the validators, the
+// generators and the self-test, and the system's Russian texts in the
+// native form, whose result files judges compare byte for byte.
+// CHECKLIB_ENGLISH defined before the include makes every form English,
+// CHECKLIB_RUSSIAN every form Russian; chosen as the program starts, so
+// that start-up's are too.
+#if defined(CHECKLIB_ENGLISH) && defined(CHECKLIB_RUSSIAN)
+#error "checklib.h: define at most one of CHECKLIB_ENGLISH and CHECKLIB_RUSSIAN"
+#endif
 #if defined(CHECKLIB_ENGLISH)
 namespace checklib_detail {
 inline const bool EnglishMessages = (UseEnglishMessages(), true);
+}  // namespace checklib_detail
+#elif defined(CHECKLIB_RUSSIAN)
+namespace checklib_detail {
+inline const bool RussianMessages = (KeepRussianMessages(), true);
 }  // namespace checklib_detail
 #endif
 

@@ -15,6 +15,8 @@ namespace checklib {
 namespace checklib_detail {
 // The library's own messages in English from now on (CHECKLIB_ENGLISH).
 void UseEnglishMessages();
+// The system's own Russian texts in every form (CHECKLIB_RUSSIAN).
+void KeepRussianMessages();
 }  // namespace checklib_detail
 
 // The fourth argument as shown in messages, to read only; empty when no

@@ -119,6 +119,7 @@ void ReportCms(const Report& report) {
 // talk first.
 using checklib_detail::Form;
 constexpr Form CmsForm = Form()
+                             .With(&Form::Translate, checklib_detail::EnglishText)
 #if defined(CHECKLIB_INTERACTOR)
                              .With(&Form::BeforeVerdict, checklib_detail::EndTalkOnce)
 #endif

@@ -151,6 +151,7 @@ void ReportInteractor(const Report& report) {
 // first.
 using checklib_detail::Form;
 constexpr Form DmojForm = Form()
+                              .With(&Form::Translate, checklib_detail::EnglishText)
 #if defined(CHECKLIB_INTERACTOR)
                               .With(&Form::BeforeVerdict, checklib_detail::EndTalkOnce)
                               .With(&Form::Reporter, ReportInteractor)

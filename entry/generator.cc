@@ -202,6 +202,7 @@ void NoEnd() {}
 // to testcase.ans.
 constexpr Form GeneratorForm =
     Form()
+        .With(&Form::Translate, checklib_detail::EnglishText)
         .With(&Form::JudgedEnd, NoEnd)
         .With(&Form::Reporter, ReportGenerator)
         .With(&Form::Utf8Text, AppendUtf8Text)

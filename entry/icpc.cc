@@ -355,6 +355,7 @@ void ReportIcpc(const Report& report) {
 // from the folder and the next pass's files written there.
 using checklib_detail::Form;
 constexpr Form IcpcForm = Form()
+                              .With(&Form::Translate, checklib_detail::EnglishText)
                               .With(&Form::BeforeVerdict, checklib_detail::EndTalkOnce)
                               .With(&Form::Reporter, ReportIcpc)
                               .With(&Form::Utf8Text, checklib_detail::AppendUtf8Text)

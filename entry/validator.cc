@@ -69,6 +69,7 @@ void JudgedEnd() { Judged.ReadEnd(); }
 // code with the reason on standard error, in UTF-8 that says where a
 // classic read's fault stands.
 constexpr Form ValidatorForm = Form()
+                                   .With(&Form::Translate, checklib_detail::EnglishText)
                                    .With(&Form::JudgedEnd, JudgedEnd)
                                    .With(&Form::Reporter, ReportValidator)
                                    .With(&Form::Utf8Text, AppendUtf8Text)

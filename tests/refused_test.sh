@@ -56,10 +56,39 @@ printf '#include "checklib.h"\n#include <string>\nvoid RunChecker() {\n%s\n}\n' 
 g++ -std=gnu++17 -Wall -Wextra -fsyntax-only "$work/snippet.cc" ||
   { echo "messages written as text do not build"; status=1; }
 
-# English messages on request, in the native and the ICPC form.
+# The language: the judges' forms English and the native one the system's
+# Russian unless the source chooses; CHECKLIB_ENGLISH and CHECKLIB_RUSSIAN
+# choose for every form, and not both.
 printf '#include "checklib.h"\n%s\n' \
   'void RunChecker() { (void)OutputFile.ReadLong(); Finish(Ok, "read"); }' >"$work/english.cc"
 printf 'x\n' >"$work/x"
+native_said() { "$1" "$work/x" "$work/x" "$work/x" 2>&1 || true; }
+icpc_said() {
+  rm -rf "$work/feedback" && mkdir -p "$work/feedback"
+  "$1" "$work/x" "$work/x" "$work/feedback/" <"$work/x" || true
+  cat "$work/feedback/judgemessage.txt"
+}
+russian_native='Wrong output formatВместо "x" ожидалось дл. целое '
+english_icpc='Wrong output format: line 1, column 1: expected an integer, found "x"'
+for build in "native||$russian_native" "icpc||$english_icpc" \
+    "native|-DCHECKLIB_RUSSIAN|$russian_native" \
+    "icpc|-DCHECKLIB_RUSSIAN|Wrong output format: line 1, column 1: Вместо \"x\" ожидалось дл. целое"; do
+  IFS='|' read -r form flag expected <<<"$build"
+  form_flag=$([ "$form" = native ] && echo -DCHECKLIB_NATIVE || echo -DCHECKLIB_ICPC)
+  # shellcheck disable=SC2086
+  if g++ -std=gnu++17 -O1 $form_flag $flag -o "$work/language" "$work/english.cc"; then
+    said=$("${form}_said" "$work/language")
+    [ "$said" = "$expected" ] || { echo "the $form form with '$flag' said: $said"; status=1; }
+  else
+    echo "the $form form with '$flag' does not build"
+    status=1
+  fi
+done
+if g++ -std=gnu++17 -fsyntax-only -DCHECKLIB_ENGLISH -DCHECKLIB_RUSSIAN "$work/english.cc" \
+    2>/dev/null; then
+  echo "both languages at once build"
+  status=1
+fi
 if g++ -std=gnu++17 -O1 -DCHECKLIB_NATIVE -DCHECKLIB_ENGLISH -o "$work/english" "$work/english.cc" &&
   g++ -std=gnu++17 -O1 -DCHECKLIB_ENGLISH -o "$work/english-icpc" "$work/english.cc"; then
   said=$("$work/english" "$work/x" "$work/x" "$work/x" 2>&1) || true

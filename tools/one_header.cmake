@@ -68,6 +68,9 @@ set(out "// checklib.h: the checker library in one header, for a problem package
 // Any of the package's validators built with CHECKLIB_SELFTEST defined is
 // instead its self-test, which runs it on the package's data and more:
 //   selftest data [--found DIR] [--seconds N]
+// The library's own messages are English but in the native form, which
+// keeps the system's Russian texts; CHECKLIB_RUSSIAN or CHECKLIB_ENGLISH
+// chooses one language for every form.
 #ifndef CHECKLIB_ONE_HEADER_H_
 #define CHECKLIB_ONE_HEADER_H_
 
@@ -107,7 +110,7 @@ set(out "${out}\n// ---- the sources ----\n")
 # their macros, then the entries, each under the macro of its form.
 set(conditions
   "platform/windows.cc=>#if defined(_WIN32)" "platform/posix.cc=>#else"
-  "checklib/text/english.cc=>#if defined(CHECKLIB_ENGLISH)"
+  "checklib/text/english.cc=>#if defined(CHECKLIB_ENGLISH) || !defined(CHECKLIB_NATIVE)"
   "entry/validator.cc=>#if defined(CHECKLIB_INPUT_VALIDATOR) || defined(CHECKLIB_ANSWER_VALIDATOR)"
   "entry/generator.cc=>#elif defined(CHECKLIB_GENERATOR)"
   "entry/native.cc=>#elif defined(CHECKLIB_NATIVE)" "entry/cms.cc=>#elif defined(CHECKLIB_CMS)"

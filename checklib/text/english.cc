@@ -90,4 +90,8 @@ void English(ShortString& name, ShortString& message) {
 
 void checklib_detail::UseEnglishMessages() { Hooks.Translate = English; }
 
+void checklib_detail::EnglishText(ShortString& name, ShortString& message) {
+  English(name, message);
+}
+
 }  // namespace checklib

@@ -73,6 +73,11 @@ struct Form {
   ShortString (*PlaceClassic)(const InputStream& stream, std::uint64_t place,
                               const ShortString& message) = nullptr;
   LineEnds (*LineCount)(const unsigned char* bytes, std::size_t size) = nullptr;
+  // The form's language: turns the verdict's name and message, as Finish
+  // settled them, into English (the judges' forms); null: the system's own
+  // texts, byte for byte (the native form). The setter's source may choose
+  // for every form (RunHooks::Translate, RunHooks::Russian).
+  void (*Translate)(ShortString& name, ShortString& message) = nullptr;
 
   // The passes of a problem judged in several: the pass being judged, read
   // only when asked (null: one pass only), and how to open what the pass
@@ -95,6 +100,10 @@ struct RunHooks {
   // verdict's name and message, as Finish settled them, into English. Null
   // otherwise, so that the system's own texts go out byte for byte.
   void (*Translate)(ShortString& name, ShortString& message);
+  // The setter's source chose the system's Russian texts in every form
+  // (CHECKLIB_RUSSIAN), the judges' forms included, which speak English
+  // unless told so.
+  bool Russian;
   // Set by the first AddJudgeMessage: writes the jury's lines to the
   // descriptor as UTF-8, the count of those left out as the last; false
   // when a write failed.
@@ -108,6 +117,9 @@ struct RunHooks {
   const ConstraintRecorder* Constraints;
 };
 extern RunHooks Hooks;
+
+// The library's own messages in English: the judges' forms' Translate.
+void EnglishText(ShortString& name, ShortString& message);
 
 // The native form: every slot null.
 inline constexpr Form NativeForm{};

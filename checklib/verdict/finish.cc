@@ -87,6 +87,8 @@ ResultText checklib_detail::BuildResultText(Verdict verdict, const ShortString& 
   return out;
 }
 
+void checklib_detail::KeepRussianMessages() { Hooks.Russian = true; }
+
 void checklib_detail::ConsoleWrite(int colour, const ShortString& text) {
   if (ResultFileNamed()) return;
   platform::SetColour(colour);
@@ -126,7 +128,12 @@ void Finish(Verdict verdict, const ShortString& message) {
     }
   }
   ShortString name = partial ? score.Name : VerdictTable[verdict].Name;
-  if (checklib_detail::Hooks.Translate != nullptr) checklib_detail::Hooks.Translate(name, comment);
+  // The setter's choice of language, else the form's.
+  const checklib_detail::RunHooks& hooks = checklib_detail::Hooks;
+  auto* const translate = hooks.Translate != nullptr ? hooks.Translate
+                          : hooks.Russian            ? nullptr
+                                                     : form.Translate;
+  if (translate != nullptr) translate(name, comment);
 
   // 4. A judge's form: the outcome to its reporter, with what the judge is
   // told beyond it; the reporter ends the process.

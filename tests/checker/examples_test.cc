@@ -156,7 +156,14 @@ TEST_P(ExamplesTest, EachCaseGivesItsVerdictInEveryProtocol) {
     ASSERT_GE(verdict.Number, 0);
     // Where a reading error stands, which the judges' forms say before it.
     const std::string where = ReadFile(source + "expected-where").value_or("");
-    const std::string line = Render(verdict.Name + ": ") + where + Render(verdict.Comment) + "\n";
+    // The judges' forms speak English: the comment as they say it, where it
+    // is not the result file's (expected-judges, UTF-8, one line).
+    std::string comment = Render(verdict.Comment);
+    if (const auto english = ReadFile(source + "expected-judges")) {
+      comment = english->substr(0, english->size() - (english->empty() ? 0 : 1));
+    }
+    const std::string verdictName = verdict.Number == 3 ? "judge error" : Render(verdict.Name);
+    const std::string line = verdictName + ": " + where + comment + "\n";
 
     const std::string feedback = dir.File(name + ".feedback");
     ASSERT_TRUE(RunProgram("/bin/mkdir", {feedback}).ExitCode == 0);
@@ -188,7 +195,7 @@ TEST_P(ExamplesTest, EachCaseGivesItsVerdictInEveryProtocol) {
 
     const auto dmoj = RunFromSource(dmojCommand);
     EXPECT_EQ(dmoj.ExitCode, verdict.Number);
-    EXPECT_EQ(dmoj.Stdout, where + Render(verdict.Comment) + "\n");
+    EXPECT_EQ(dmoj.Stdout, where + comment + "\n");
   }
 }
 

@@ -41,7 +41,7 @@ TEST_P(NoVerdictTest, IcpcIsAJudgeError) {
       RunProgram(Program("-icpc"), {dir_.Write("in", ""), dir_.Write("ans", "1"), feedback},
                  testing_support::ErrorSink::Pipe, dir_.Write("out", "1"));
   EXPECT_EQ(r.ExitCode, 1);
-  EXPECT_EQ(ReadFile(feedback + "/judgeerror.txt").value_or(""), "OBLOM: " + Said + "\n");
+  EXPECT_EQ(ReadFile(feedback + "/judgeerror.txt").value_or(""), "judge error: " + Said + "\n");
   EXPECT_FALSE(ReadFile(feedback + "/judgemessage.txt"));
 }
 
@@ -50,7 +50,7 @@ TEST_P(NoVerdictTest, CmsFailsTheEvaluation) {
                             {dir_.Write("in", ""), dir_.Write("ans", "1"), dir_.Write("out", "1")});
   EXPECT_EQ(r.ExitCode, 1);
   EXPECT_EQ(r.Stdout, "");
-  EXPECT_EQ(r.Stderr, "OBLOM: " + Said + "\n");
+  EXPECT_EQ(r.Stderr, "judge error: " + Said + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NoVerdictTest, ::testing::Values("O0", "O2"));

@@ -15,12 +15,13 @@ using testing_support::Case;
 using testing_support::CmsBinary;
 using testing_support::RunProgram;
 using testing_support::TempDir;
-using testing_support::VerdictNames;
+// The judges' forms speak English.
+constexpr const auto& VerdictNames = testing_support::EnglishVerdictNames;
 
 class CmsCaseTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CmsCaseTest, OutcomeOnStandardOutputMessageOnStandardError) {
-  const Case c = testing_support::ForValidator(GetParam());
+  const Case c = testing_support::InEnglish(testing_support::ForValidator(GetParam()));
   TempDir dir;
   const std::string answer = dir.WriteIfAny("answer", c.Answer);
   const std::string output = dir.WriteIfAny("output", c.Output);
@@ -124,8 +125,8 @@ TEST(CmsTest, BytesWithGlyphsCmsRefusesAreEscaped) {
                                         dir.Write("output", "1\x14\x15\xF8\xFA\xFD\xFF\xF9\x01")});
   EXPECT_EQ(r.Stdout, "0.0\n");
   EXPECT_EQ(r.Stderr,
-            "Wrong output format: line 1, column 1: Вместо \"1\\x14\\x15\\xF8\\xFA\\xFD\\xFF∙☺\" "
-            "ожидалось дл. целое\n");
+            "Wrong output format: line 1, column 1: expected an integer, found "
+            "\"1\\x14\\x15\\xF8\\xFA\\xFD\\xFF∙☺\"\n");
 }
 
 TEST(CmsTest, AMissingAnswerIsAFailureEvenWithAMissingOutput) {
@@ -133,7 +134,7 @@ TEST(CmsTest, AMissingAnswerIsAFailureEvenWithAMissingOutput) {
   const auto r = RunProgram(CmsBinary, {dir.Write("input", ""), dir.File("ans"), dir.File("out")});
   EXPECT_EQ(r.ExitCode, 1);
   EXPECT_EQ(r.Stdout, "");
-  EXPECT_EQ(r.Stderr, "OBLOM: Отсутствует файл " + dir.File("ans") + "\n");
+  EXPECT_EQ(r.Stderr, "judge error: missing file " + dir.File("ans") + "\n");
 }
 
 TEST(CmsTest, AnOutcomeThatCannotBeWrittenIsAFailure) {

@@ -19,7 +19,7 @@ const std::string DmojBinary = CHECKER_DIR "/checker-dmoj";
 class DmojCaseTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DmojCaseTest, VerdictInTheExitCodeMessageAsFeedback) {
-  const Case c = testing_support::ForValidator(GetParam());
+  const Case c = testing_support::InEnglish(testing_support::ForValidator(GetParam()));
   TempDir dir;
   const std::string answer = dir.WriteIfAny("answer", c.Answer);
   const std::string output = dir.WriteIfAny("output", c.Output);

@@ -15,12 +15,13 @@ using testing_support::IcpcBinary;
 using testing_support::ReadFile;
 using testing_support::RunProgram;
 using testing_support::TempDir;
-using testing_support::VerdictNames;
+// The judges' forms speak English.
+constexpr const auto& VerdictNames = testing_support::EnglishVerdictNames;
 
 class IcpcCaseTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(IcpcCaseTest, VerdictInExitCodeAndFeedback) {
-  const Case c = testing_support::ForValidator(GetParam());
+  const Case c = testing_support::InEnglish(testing_support::ForValidator(GetParam()));
   // The team's output always exists here: it is standard input.
   if (!c.Output) GTEST_SKIP() << "the output comes from standard input";
   TempDir dir;
@@ -138,7 +139,7 @@ TEST_F(IcpcTest, FeedbackIsSafeText) {
                      std::string("\x1b[2J\x07\xE6\x97\xA5\xAF\xE0\xA8", 11));
   EXPECT_EQ(r.ExitCode, 43);
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"),
-            "Wrong output format: line 1, column 1: Вместо \"←[2J•日при\" ожидалось дл. целое\n");
+            "Wrong output format: line 1, column 1: expected an integer, found \"←[2J•日при\"\n");
 }
 
 }  // namespace

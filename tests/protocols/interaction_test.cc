@@ -297,7 +297,7 @@ TEST_F(InteractionTest, ASubmissionThatReadsIsNeverBlamedForTheFlood) {
   EXPECT_EQ(talk.InteractorExit, 1);
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), std::nullopt);
   const std::string error = ReadFile(feedback + "/judgeerror.txt").value_or("");
-  EXPECT_EQ(error.rfind("OBLOM: ", 0), 0u) << error;
+  EXPECT_EQ(error.rfind("judge error: ", 0), 0u) << error;
   EXPECT_NE(error.find("the interactor left 268435456 bytes of the submission's output unread"),
             std::string::npos)
       << error;
@@ -427,7 +427,7 @@ TEST_F(InteractionTest, ACmsTaskOfSeveralProcesses) {
                             solution);
   EXPECT_EQ(talk.InteractorExit, 1);
   EXPECT_EQ(ReadFile(feedback + "/judgeerror.txt"),
-            "OBLOM: Contestant(1): the submission runs 1 process\n");
+            "judge error: Contestant(1): the submission runs 1 process\n");
 }
 
 }  // namespace

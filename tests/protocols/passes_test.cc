@@ -79,7 +79,7 @@ TEST_F(PassesTest, ThreePassesAndAnEmptyNextInput) {
   EXPECT_EQ(NextPass().ExitCode, 1);
   // The passes' lines stay; the judge error is judgeerror.txt's alone.
   EXPECT_EQ(Feedback("judgemessage.txt"), "ok: pass 1 done\nok: pass 2 done\n");
-  EXPECT_EQ(Feedback("judgeerror.txt"), "OBLOM: unknown command bogus\n");
+  EXPECT_EQ(Feedback("judgeerror.txt"), "judge error: unknown command bogus\n");
   EXPECT_EQ(Hidden(), "");
   EXPECT_EQ(Pass("finishpass\n").ExitCode, 42);
   EXPECT_EQ(Feedback("nextpass.in"), "");
@@ -93,7 +93,7 @@ TEST_F(PassesTest, APassPastTheLimitIsTheCheckersFault) {
       42);
   EXPECT_EQ(NextPass().ExitCode, 1);
   EXPECT_EQ(Feedback("judgeerror.txt"),
-            "OBLOM: FinishPass: pass 3 is past the judge's limit of 2\n");
+            "judge error: FinishPass: pass 3 is past the judge's limit of 2\n");
   EXPECT_FALSE(Feedback("nextpass.in"));
   EXPECT_EQ(Hidden(), "");
   // Under the limit it asks as before; a limit below 1 is the checker's fault.
@@ -101,7 +101,7 @@ TEST_F(PassesTest, APassPastTheLimitIsTheCheckersFault) {
   EXPECT_EQ(NextPass().ExitCode, 42);
   EXPECT_TRUE(Feedback("nextpass.in"));
   EXPECT_EQ(Pass("limit 0\n").ExitCode, 1);
-  EXPECT_EQ(Feedback("judgeerror.txt"), "OBLOM: SetPassLimit: not a limit: 0\n");
+  EXPECT_EQ(Feedback("judgeerror.txt"), "judge error: SetPassLimit: not a limit: 0\n");
 }
 
 TEST_F(PassesTest, APassReadsWhatThePassBeforeKept) {
@@ -150,7 +150,7 @@ TEST_F(PassesTest, ACheckerWritesFeedbackFilesOfItsOwn) {
     EXPECT_EQ(Pass("file " + name + " 1\npassnumber\n").ExitCode, 1);
     EXPECT_EQ(
         Feedback("judgeerror.txt"),
-        "OBLOM: FeedbackFile: not a name for a file of the checker's own: \"" + name + "\"\n");
+        "judge error: FeedbackFile: not a name for a file of the checker's own: \"" + name + "\"\n");
     EXPECT_FALSE(ReadFile(dir_.File("x")));
     EXPECT_FALSE(Feedback("score.txt"));
   }
@@ -197,7 +197,7 @@ TEST(PassesElsewhereTest, TheOtherFormsRunOnePass) {
     EXPECT_EQ(ReadFile(dir.File("result")), testing_support::ResultFile(3, "OBLOM", message));
     const auto cms = RunProgram(Program + "-cms", {input, answer, output});
     EXPECT_EQ(cms.ExitCode, 1);
-    EXPECT_EQ(cms.Stderr, "OBLOM: " + message + "\n");
+    EXPECT_EQ(cms.Stderr, "judge error: " + message + "\n");
     const auto dmoj = RunProgram(Program + "-dmoj", {input, output, answer});
     EXPECT_EQ(dmoj.ExitCode, 3);
     EXPECT_EQ(dmoj.Stdout, message + "\n");

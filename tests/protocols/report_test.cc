@@ -45,8 +45,8 @@ struct ReportCase {
 };
 
 const std::string Partial = "Partial score 0.5: " + Note;
-const std::string NoNumber =
-    "Wrong output format: line 1, column 1: Вместо \"\" ожидалось дл. целое";
+// The judges' forms speak English; the native one keeps the system's texts.
+const std::string NoNumber = "Wrong output format: line 1, column 1: expected an integer, found \"\"";
 const std::string ExtraAt = "line 1, column 1: Extra information in output file";
 
 const ReportCase Cases[] = {
@@ -100,6 +100,7 @@ struct FailCase {
   const char* Commands;
   std::string Message;
   std::string Where = {};  // before the message but in the native form
+  std::string English = {};  // the message in the judges' forms, when not the same
 };
 const FailCase FailCases[] = {
     {"AScoreAboveOne", "score 1.5\n", "FinishScore: the score is not in [0, 1]: 1.5"},
@@ -108,7 +109,7 @@ const FailCase FailCases[] = {
     {"ANotANumberScore", "team secret\nscore nan\n",
      "FinishScore: the score is not in [0, 1]: nan"},
     {"ABrokenAnswer", "team secret\nanswer\n", "Вместо \"x\" ожидалось дл. целое (",
-     "line 1, column 1: "},
+     "line 1, column 1: ", "expected an integer, found \"x\" ("},
     {"PointsAboveTheMaximum", "points 11 10\n",
      "FinishPoints: the points are not in [0, maximum]: 11 of 10"},
     {"NegativePoints", "team secret\npoints -1 10\n",
@@ -164,7 +165,7 @@ TEST(ShownBytesTest, ANulInAShownTokenIsNoBlank) {
   const std::string output = dir.Write("output", std::string("1\0"
                                                              "2",
                                                              3));
-  const std::string message = "line 1, column 1: Вместо \"1␀2\" ожидалось дл. целое";
+  const std::string message = "line 1, column 1: expected an integer, found \"1␀2\"";
   const std::string feedback = dir.File("feedback");
   ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
   EXPECT_EQ(RunProgram(Program + "-icpc", {input, answer, feedback + "/"},
@@ -183,7 +184,7 @@ TEST(ShownBytesTest, ATokensUtf8AsItself) {
   TempDir dir;
   const std::string input = dir.Write("input", "read\n"), answer = dir.Write("answer", "1\n");
   const std::string output = dir.Write("output", "日本\xE2\x80\x8B©");
-  const std::string message = "line 1, column 1: Вместо \"日本тАЛ©\" ожидалось дл. целое";
+  const std::string message = "line 1, column 1: expected an integer, found \"日本тАЛ©\"";
   const std::string feedback = dir.File("feedback");
   ASSERT_EQ(::mkdir(feedback.c_str(), 0755), 0);
   EXPECT_EQ(RunProgram(Program + "-icpc", {input, answer, feedback + "/"},
@@ -192,8 +193,8 @@ TEST(ShownBytesTest, ATokensUtf8AsItself) {
             43);
   EXPECT_EQ(ReadFile(feedback + "/judgemessage.txt"), "Wrong output format: " + message + "\n");
   EXPECT_EQ(RunProgram(Program + "-cms", {input, answer, output}).Stderr,
-            "Wrong output format: line 1, column 1: Вместо \"日本тАЛ\\xC2\\xA9\" ожидалось дл. "
-            "целое\n");
+            "Wrong output format: line 1, column 1: expected an integer, found "
+            "\"日本тАЛ\\xC2\\xA9\"\n");
   EXPECT_EQ(RunProgram(Program + "-dmoj", {input, output, answer}).Stdout, message + "\n");
 }
 
@@ -236,13 +237,13 @@ TEST(PointsTest, UnderScoreTxtEveryAcceptGivesPoints) {
       {"points 0 10\n", 43, std::nullopt, std::nullopt},
       {"verdict 1\n", 43, std::nullopt, std::nullopt},
       {"score 0.5\n", 1, std::nullopt,
-       "OBLOM: score_txt: FinishScore has no maximum to give points of: use FinishPoints\n"},
+       "judge error: score_txt: FinishScore has no maximum to give points of: use FinishPoints\n"},
       {"score 1\n", 1, std::nullopt,
-       "OBLOM: score_txt: an accept without points, which FinishPoints gives\n"},
+       "judge error: score_txt: an accept without points, which FinishPoints gives\n"},
       {"verdict 0\n", 1, std::nullopt,
-       "OBLOM: score_txt: an accept without points, which FinishPoints gives\n"},
+       "judge error: score_txt: an accept without points, which FinishPoints gives\n"},
       {"flags\n", 1, std::nullopt,
-       "OBLOM: score_txt: an accept without points, which FinishPoints gives\n"},
+       "judge error: score_txt: an accept without points, which FinishPoints gives\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Commands);
@@ -399,7 +400,8 @@ TEST_P(ReportFailTest, IsAJudgeErrorTheTeamNeverSees) {
   const std::string output = dir_.Write("output", "");
   // A stream's failure names its file.
   const std::string message = c.Message.back() == '(' ? c.Message + answer + ")" : c.Message;
-  const std::string line = "OBLOM: " + c.Where + message + "\n";
+  const std::string judges = c.English.empty() ? message : c.English + answer + ")";
+  const std::string line = "judge error: " + c.Where + judges + "\n";
 
   const std::string result = dir_.File("result");
   const auto native = RunProgram(Program, {input, output, answer, result});
@@ -424,7 +426,7 @@ TEST_P(ReportFailTest, IsAJudgeErrorTheTeamNeverSees) {
 
   const auto dmoj = RunProgram(Program + "-dmoj", {input, output, answer});
   EXPECT_EQ(dmoj.ExitCode, 3);
-  EXPECT_EQ(dmoj.Stdout, c.Where + message + "\n");
+  EXPECT_EQ(dmoj.Stdout, c.Where + judges + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportFailTest, ::testing::ValuesIn(FailCases),
@@ -480,7 +482,7 @@ TEST_F(JudgeFlagsTest, AnyOtherArgumentIsAJudgeError) {
   for (const auto& [flags, message] : bad) {
     const auto r = Icpc(flags);
     EXPECT_EQ(r.ExitCode, 1) << message;
-    EXPECT_EQ(r.Stdout, "OBLOM: judge argument: " + message + "\n");
+    EXPECT_EQ(r.Stdout, "judge error: judge argument: " + message + "\n");
   }
 }
 

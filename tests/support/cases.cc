@@ -25,12 +25,22 @@ std::string PlacedCommentFor(const Case& c, const std::string& answer, const std
 
 Case ForValidator(const Case& c) {
   if (c.Answer) return c;
-  return Case{c.Name, c.Answer, c.Output, 3, "Отсутствует файл {ans}"};
+  return Case{c.Name, c.Answer, c.Output, 3, "Отсутствует файл {ans}", "", "missing file {ans}"};
+}
+
+Case InEnglish(const Case& c) {
+  Case english = c;
+  if (!c.English.empty()) english.Comment = c.English;
+  return english;
 }
 
 namespace {
 
 const std::string NotLong = " ожидалось дл. целое";
+
+std::string NotLongIn(const std::string& token) {
+  return "expected an integer, found \"" + token + "\"";
+}
 
 std::string At(std::size_t column) { return "line 1, column " + std::to_string(column) + ": "; }
 
@@ -52,7 +62,7 @@ const std::vector<Case>& CheckerCases() {
       Case{"SecondLineInAnswer", "1 2\n3", "not read", 3, "More than one line the file ({ans})"},
       Case{"TooMany", Numbers(5000), Numbers(5001), 1, "Too many numbers in file"},
       Case{"TooManyWithBadLastToken", Numbers(5000), Numbers(5000) + " x", 2,
-           "Вместо \"x\"" + NotLong, At(Numbers(5000).size() + 2)},
+           "Вместо \"x\"" + NotLong, At(Numbers(5000).size() + 2), NotLongIn("x")},
       Case{"TooManyWithSecondLine", Numbers(5000), Numbers(6000) + "\n7", 2,
            "More than one line the file"},
       Case{"TooManyInAnswer", Numbers(5001), "1", 3, "Too many numbers in file ({ans})"},
@@ -64,16 +74,21 @@ const std::vector<Case>& CheckerCases() {
       Case{"MinimumInMessage", "0", "-2147483648", 1, "Wrong number [1]: -2147483648 <> 0"},
       Case{"LastOf5000Differs", Numbers(5000), Numbers(4999) + " 0", 1,
            "Wrong number [5000]: 0 <> 5000"},
-      Case{"WholeOutputReadBeforeComparing", "1 2 3", "1 9 x", 2, "Вместо \"x\"" + NotLong, At(5)},
-      Case{"BadTokenInOutput", "1", "1.0", 2, "Вместо \"1.0\"" + NotLong, At(1)},
-      Case{"OutOfRangeInOutput", "1", "2147483648", 2, "Вместо \"2147483648\"" + NotLong, At(1)},
+      Case{"WholeOutputReadBeforeComparing", "1 2 3", "1 9 x", 2, "Вместо \"x\"" + NotLong, At(5),
+           NotLongIn("x")},
+      Case{"BadTokenInOutput", "1", "1.0", 2, "Вместо \"1.0\"" + NotLong, At(1),
+           NotLongIn("1.0")},
+      Case{"OutOfRangeInOutput", "1", "2147483648", 2, "Вместо \"2147483648\"" + NotLong,
+           At(1), NotLongIn("2147483648")},
       Case{"TooLongToken", "1", std::string(256, '1'), 2, "Line too long", At(1)},
       Case{"LongestTokenIsRead", "7", std::string(254, '0') + "7", 0, "Ok"},
-      Case{"BadTokenInAnswer", "1 zz", "1 2", 3, "Вместо \"zz\"" + NotLong + " ({ans})", At(3)},
+      Case{"BadTokenInAnswer", "1 zz", "1 2", 3, "Вместо \"zz\"" + NotLong + " ({ans})", At(3),
+           NotLongIn("zz") + " ({ans})"},
       Case{"AnswerProblemBeforeOutputProblem", "x", "y", 3, "Вместо \"x\"" + NotLong + " ({ans})",
-           At(1)},
-      Case{"MissingOutput", "1", std::nullopt, 2, "Отсутствует файл {out}"},
-      Case{"MissingOutputBeforeAnswerProblem", "x", std::nullopt, 2, "Отсутствует файл {out}"}};
+           At(1), NotLongIn("x") + " ({ans})"},
+      Case{"MissingOutput", "1", std::nullopt, 2, "Отсутствует файл {out}", "", "missing file {out}"},
+      Case{"MissingOutputBeforeAnswerProblem", "x", std::nullopt, 2, "Отсутствует файл {out}", "",
+           "missing file {out}"}};
   return cases;
 }
 

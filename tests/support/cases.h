@@ -10,6 +10,9 @@
 namespace testing_support {
 
 inline const char* const VerdictNames[] = {"ok", "Wrong Answer", "Wrong output format", "OBLOM"};
+// The same as the judges' forms say them, in English.
+inline const char* const EnglishVerdictNames[] = {"ok", "Wrong Answer", "Wrong output format",
+                                                  "judge error"};
 
 struct Case {
   const char* Name;
@@ -20,6 +23,9 @@ struct Case {
   // Where the forms that say where put the reading error: "line 1, column
   // 5: " before the comment; empty for any other verdict.
   std::string Where = {};
+  // The comment as the judges' forms say it, in English; empty when it is
+  // the same.
+  std::string English = {};
 };
 
 inline void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
@@ -35,6 +41,10 @@ std::string CommentFor(const Case& c, const std::string& answer, const std::stri
 
 // The same where the form says where a reading error stands.
 std::string PlacedCommentFor(const Case& c, const std::string& answer, const std::string& output);
+
+// The case as the judges' forms, which speak English, report it: the
+// comment in English.
+Case InEnglish(const Case& c);
 
 // Numbers first to first + count - 1 on one line.
 std::string Numbers(int count, int first = 1);

@@ -160,7 +160,7 @@ TEST(TokencmpTest, ArgumentErrorsAreJudgeErrors) {
   for (const auto& flags : bad) {
     const Verdict r = Judge(dir, "1", "1", flags);
     EXPECT_EQ(r.ExitCode, 1) << flags[0];
-    EXPECT_EQ(r.Message.compare(0, 23, "OBLOM: judge argument: "), 0) << r.Message;
+    EXPECT_EQ(r.Message.compare(0, 29, "judge error: judge argument: "), 0) << r.Message;
   }
   // Both tolerances apart are fine, and the flags may repeat the others.
   EXPECT_EQ(Judge(dir, "1", "1",
