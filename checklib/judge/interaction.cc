@@ -16,13 +16,46 @@ namespace checklib {
 
 OutputStream ContestantInput;
 
+// The talk's state. Process 0 is OutputFile and ContestantInput; the
+// others, only in a CMS task of several processes, are here: static,
+// untouched unless used.
 namespace checklib_detail::talk {
+
 CHECKLIB_ON_USE int Processes = 1;
 CHECKLIB_ON_USE InputStream MoreOutputs[MaxContestants - 1];
 CHECKLIB_ON_USE OutputStream MoreInputs[MaxContestants - 1];
+// The FIFOs whose writer may not have come yet.
 CHECKLIB_ON_USE bool AwaitFirst[MaxContestants];
+// Between the talk's start and its end, which every Finish asks for, a
+// start-over's too.
 CHECKLIB_ON_USE bool Talking = false;
+
+// What a process wrote while its output stream's buffer was full and the
+// interactor was still writing, kept in order until the interactor reads
+// it: a protocol may send many queries before it reads the first reply.
+// Past MemoryBound in memory, the rest waits in a temporary file, whose
+// head is pulled back into memory as memory empties.
+inline constexpr std::size_t SpillChunkSize = std::size_t{1} << 20;
+inline constexpr std::size_t MemoryBound = std::size_t{256} << 20;
+struct SpillChunk {
+  SpillChunk* Next;
+  std::size_t Used;
+  unsigned char Bytes[SpillChunkSize];
+};
+struct Spill {
+  SpillChunk* First;
+  SpillChunk* Last;
+  std::size_t Head;  // the first byte not yet handed on, in First
+  std::size_t Size;  // in memory
+  // What the process wrote while it left its own input unread, less 4096
+  // bytes for each byte it took: past FloodBound it has stopped reading.
+  std::size_t Stalled;
+  // The temporary file, or 0 before it is needed (0 is standard input).
+  int File;
+  unsigned long long FileHead, FileEnd;  // its bytes not yet pulled back
+};
 CHECKLIB_ON_USE Spill Spills[MaxContestants];
+
 }  // namespace checklib_detail::talk
 
 namespace {
@@ -261,6 +294,29 @@ void EndTalkOnce() {
   // First: a failure on the way ends the run, whose Finish comes here again.
   Talking = false;
   EndTalk();
+}
+
+CHECKLIB_ON_USE void ResetTalk(void (*resetInput)(InputStream& stream),
+                               void (*resetOutput)(OutputStream& stream)) {
+  for (int n = 0; n < MaxContestants; ++n) {
+    Spill& spill = Spills[n];
+    for (SpillChunk* chunk = spill.First; chunk != nullptr;) {
+      SpillChunk* const next = chunk->Next;
+      std::free(chunk);
+      chunk = next;
+    }
+    if (spill.File != 0) (void)platform::Close(spill.File);
+    spill = Spill{};
+    AwaitFirst[n] = false;
+  }
+  for (InputStream& stream : MoreOutputs) resetInput(stream);
+  for (OutputStream& stream : MoreInputs) resetOutput(stream);
+  resetOutput(ContestantInput);
+  Processes = 1;
+  Talking = false;
+  // The texts it gave are the harness's to lose: a run of several
+  // processes is never run twice in one process.
+  Hooks.OtherText = nullptr;
 }
 
 void StartInteraction(int toContestant) {

@@ -1,7 +1,5 @@
 #include "checklib/judge/run_reset.h"
 
-#include <cstdlib>
-
 #include "checklib/finish.h"
 #include "checklib/judge/constraints.h"
 #include "checklib/judge/interaction.h"
@@ -47,33 +45,6 @@ void checklib_detail::ResetOutput(OutputStream& stream) {
   s.Replies = nullptr;
 }
 
-namespace {
-
-void ResetTalk() {
-  using namespace checklib_detail::talk;
-  for (int n = 0; n < MaxContestants; ++n) {
-    Spill& spill = Spills[n];
-    for (SpillChunk* chunk = spill.First; chunk != nullptr;) {
-      SpillChunk* const next = chunk->Next;
-      std::free(chunk);
-      chunk = next;
-    }
-    if (spill.File != 0) (void)platform::Close(spill.File);
-    spill = Spill{};
-    AwaitFirst[n] = false;
-  }
-  for (InputStream& stream : MoreOutputs) checklib_detail::ResetStream(stream);
-  for (OutputStream& stream : MoreInputs) checklib_detail::ResetOutput(stream);
-  checklib_detail::ResetOutput(ContestantInput);
-  Processes = 1;
-  Talking = false;
-  // The texts it gave are the harness's to lose: a run of several
-  // processes is never run twice in one process.
-  checklib_detail::Hooks.OtherText = nullptr;
-}
-
-}  // namespace
-
 void checklib_detail::ResetRunState() {
   InstallForm(NativeForm);
   ResetStream(InputFile);
@@ -93,7 +64,7 @@ void checklib_detail::ResetRunState() {
   ResetStream(pass_data::Kept);
   pass_data::Opened = false;
   ResetConstraints();
-  ResetTalk();
+  ResetTalk(ResetStream, ResetOutput);
 }
 
 }  // namespace checklib
