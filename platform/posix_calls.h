@@ -60,6 +60,12 @@ struct FolderEntry {
 struct SignalSet {
   unsigned long Bits[1024 / (8 * sizeof(unsigned long))];
 };
+struct SignalAction {
+  SignalHandler Handler;
+  SignalSet Mask;
+  int Flags;
+  void (*Restorer)();
+};
 
 // Linux's values, the same on the processors above but where noted.
 inline constexpr int ReadOnly = 0, WriteOnly = 01, ReadWrite = 02, Create = 0100, Exclusive = 0200,
@@ -91,7 +97,8 @@ int Sleep(const timespec* duration, timespec* left) __asm__("__nanosleep");
 SignedSize ReadAt(int fd, void* buffer, std::size_t size, long long offset) __asm__("__pread64");
 SignedSize WriteAt(int fd, const void* data, std::size_t size,
                    long long offset) __asm__("__pwrite64");
-SignalHandler Signal(int signal, SignalHandler handler) __asm__("__sysv_signal");
+int SetSignalAction(int signal, const SignalAction* action,
+                    SignalAction* old) __asm__("__sigaction");
 int Pipe(int fds[2]) __asm__("__pipe");
 int Duplicate(int fd, int to) __asm__("__dup2");
 int Fork() __asm__("__fork");
@@ -101,12 +108,12 @@ int AwaitSignal(const SignalSet* set, void* information,
                 const timespec* timeout) __asm__("__sigtimedwait");
 int ProcessId() __asm__("__getpid");
 int SetGroup(int process, int group) __asm__("__setpgid");
-// A terminal's name: 0, else ENOTTY (or EBADF) when the descriptor is no
-// terminal, asked of the alias that the checked builds call, since isatty
-// has none.
-int TerminalName(int fd, char* name, std::size_t size, std::size_t room) __asm__("__ttyname_r_chk");
+// A terminal's attributes: 0 when the descriptor is a terminal. glibc's
+// isatty is this call; asked of it here, since a setter's global named
+// isatty, a name of <unistd.h>, would take a call to isatty.
+int TerminalAttributes(int fd, void* attributes) __asm__("tcgetattr");
 // No alias of these is exported: a setter's global of the same name would
-// take their calls. None is called by a check's usual run.
+// take their calls. None is called by a check's usual run but tcgetattr.
 int DeviceControl(int fd, unsigned long request, ...) __asm__("ioctl");
 int Unlink(const char* path) __asm__("unlink");
 int MaskSignals(int how, const SignalSet* set, SignalSet* old) __asm__("sigprocmask");
@@ -223,10 +230,15 @@ inline char* MakeTemporaryFolder(char* pattern) { return ::mkdtemp(pattern); }
 
 #if defined(CHECKLIB_OWN_SYSTEM_NAMES)
 inline int IsTerminal(int fd) {
-  char name[128];
-  const int error = TerminalName(fd, name, sizeof name, sizeof name);
-  // A terminal whose name cannot be found (in a container) is one still.
-  return error != ENOTTY && error != EBADF ? 1 : 0;
+  // Room for any libc's struct termios (60 bytes under glibc).
+  alignas(16) unsigned char attributes[256];
+  return TerminalAttributes(fd, attributes) == 0 ? 1 : 0;
+}
+// The signal's handler, nothing masked, no flags.
+inline SignalHandler Signal(int signal, SignalHandler handler) {
+  SignalAction action{};
+  action.Handler = handler;
+  return SetSignalAction(signal, &action, nullptr) == 0 ? handler : nullptr;
 }
 inline const char* EntryName(void* folder) {
   const FolderEntry* entry = NextEntry(folder);
