@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,7 +86,7 @@ inline SignalHandler Ignore() { return reinterpret_cast<SignalHandler>(1); }
 inline SignalHandler Default() { return nullptr; }
 inline constexpr unsigned long KeyboardType = 0x4B33, SetTone = 0x4B2F;
 inline constexpr int NoHang = 1, Block = 0, Unblock = 1;
-inline constexpr bool HasUnnamed = true, HasPathOnly = true;
+inline constexpr bool HasUnnamed = true;
 
 int Open(const char* path, int flags, ...) __asm__("__open64");
 SignedSize Read(int fd, void* buffer, std::size_t size) __asm__("__read");
@@ -148,10 +149,8 @@ inline SignalHandler Default() { return SIG_DFL; }
 inline constexpr int NoHang = WNOHANG, Block = SIG_BLOCK, Unblock = SIG_UNBLOCK;
 #if defined(O_PATH)
 inline constexpr int PathOnly = O_PATH;
-inline constexpr bool HasPathOnly = true;
 #else
 inline constexpr int PathOnly = 0;
-inline constexpr bool HasPathOnly = false;
 #endif
 #if defined(__linux__)
 inline constexpr unsigned long KeyboardType = KDGKBTYPE, SetTone = KIOCSOUND;
