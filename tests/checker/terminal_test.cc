@@ -69,7 +69,8 @@ TEST_F(TerminalTest, TheCmsLineGoesThroughTheConsoleUnchanged) {
       testing_support::CmsBinary,
       {dir_.Write("in", ""), dir_.Write("ans", "1"), dir_.Write("out", std::string("\x1b[2J", 4))});
   EXPECT_EQ(r.ExitCode, 0);
-  EXPECT_EQ(r.Stderr, "Wrong output format: line 1, column 1: expected an integer, found \"←[2J\"\n");
+  EXPECT_EQ(r.Stderr,
+            "Wrong output format: line 1, column 1: expected an integer, found \"←[2J\"\n");
 }
 
 }  // namespace

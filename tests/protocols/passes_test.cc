@@ -148,9 +148,9 @@ TEST_F(PassesTest, ACheckerWritesFeedbackFilesOfItsOwn) {
         ".checklib-data-2"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(Pass("file " + name + " 1\npassnumber\n").ExitCode, 1);
-    EXPECT_EQ(
-        Feedback("judgeerror.txt"),
-        "judge error: FeedbackFile: not a name for a file of the checker's own: \"" + name + "\"\n");
+    EXPECT_EQ(Feedback("judgeerror.txt"),
+              "judge error: FeedbackFile: not a name for a file of the checker's own: \"" + name +
+                  "\"\n");
     EXPECT_FALSE(ReadFile(dir_.File("x")));
     EXPECT_FALSE(Feedback("score.txt"));
   }

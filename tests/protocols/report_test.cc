@@ -46,7 +46,8 @@ struct ReportCase {
 
 const std::string Partial = "Partial score 0.5: " + Note;
 // The judges' forms speak English; the native one keeps the system's texts.
-const std::string NoNumber = "Wrong output format: line 1, column 1: expected an integer, found \"\"";
+const std::string NoNumber =
+    "Wrong output format: line 1, column 1: expected an integer, found \"\"";
 const std::string ExtraAt = "line 1, column 1: Extra information in output file";
 
 const ReportCase Cases[] = {
@@ -99,7 +100,7 @@ struct FailCase {
   const char* Name;
   const char* Commands;
   std::string Message;
-  std::string Where = {};  // before the message but in the native form
+  std::string Where = {};    // before the message but in the native form
   std::string English = {};  // the message in the judges' forms, when not the same
 };
 const FailCase FailCases[] = {
