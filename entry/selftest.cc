@@ -676,6 +676,55 @@ std::string Made(const Change& c, const std::string& text) {
   return text.substr(0, c.Begin) + c.With + text.substr(c.End);
 }
 
+// The changes in turn by kind (a name with its numbers left out: "cut at
+// token #", "token # as #"): the first of each kind, then the second of
+// each, and so on; `kinds` says how many kinds there are, the first round.
+std::vector<Change> ByKind(std::vector<Change> changes, std::size_t& kinds) {
+  std::vector<std::string> names;
+  std::vector<std::vector<std::size_t> > members;
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    std::string kind;
+    for (const char c : changes[i].Name) {
+      if (c < '0' || c > '9') {
+        kind += c;
+      } else if (kind.empty() || kind.back() != '#') {
+        kind += '#';
+      }
+    }
+    const auto at = std::find(names.begin(), names.end(), kind);
+    if (at == names.end()) {
+      names.push_back(kind);
+      members.push_back({i});
+    } else {
+      members[static_cast<std::size_t>(at - names.begin())].push_back(i);
+    }
+  }
+  kinds = names.size();
+  // Within a kind, coarse to fine: the first, the middle, the quarters and so
+  // on, so that a kind's few first tries stand all over the data.
+  for (auto& of : members) {
+    std::vector<std::size_t> spread;
+    std::vector<bool> taken(of.size(), false);
+    std::size_t step = 1;
+    while (step * 2 < of.size()) step *= 2;
+    for (; step > 0; step /= 2) {
+      for (std::size_t k = 0; k < of.size(); k += step) {
+        if (!taken[k]) spread.push_back(of[k]);
+        taken[k] = true;
+      }
+    }
+    of = std::move(spread);
+  }
+  std::vector<Change> ordered;
+  ordered.reserve(changes.size());
+  for (std::size_t round = 0; ordered.size() < changes.size(); ++round) {
+    for (const auto& of : members) {
+      if (round < of.size()) ordered.push_back(std::move(changes[of[round]]));
+    }
+  }
+  return ordered;
+}
+
 std::vector<Change> Changes(const std::string& text, const std::vector<std::string>& bounds) {
   const std::vector<Token> tokens = Tokens(text);
   const std::size_t n = text.size();
@@ -929,6 +978,15 @@ struct SelfTest {
     return false;
   }
 
+  // Whether the test's data is changed: a case the validator must accept,
+  // and did; a multi-pass problem's answer need not be a first pass's
+  // output, and what is made from it still must not break the validator.
+  bool IsChanged(const TestCase& t, const Outcome& jury) const {
+    if (!MustAccept(t) || Broken(jury)) return false;
+    if (jury.Is != Outcome::Accept && !(Mode == Kind::Output && Pack.MultiPass)) return false;
+    return !(Mode == Kind::Output && !t.Out.empty());
+  }
+
   int Go() {
     std::vector<const TestCase*> tests;
     for (const TestCase& t : Pack.Tests) {
@@ -976,92 +1034,105 @@ struct SelfTest {
       }
     }
     RunLimit = static_cast<unsigned>(std::min(30.0, std::max(2.0, 10 * slowest)));
-    // Then the changes, each test its share of the time left. A changed
-    // case that shows a fault belongs, most likely, with the wrong ones.
+    // Then the changes. Every kind of change is tried on every test before
+    // any kind a second time: first the first change of each kind on each
+    // test, then the rest in turn by kind, each test its share of the time
+    // left, so that a short budget thins the search rather than dropping its
+    // last kinds. A changed case that shows a fault belongs, most likely,
+    // with the wrong ones.
     const char* wrong = Mode == Kind::Output  ? "invalid_output"
                         : Mode == Kind::Input ? "invalid_input"
                                               : "invalid_answer";
+    std::vector<std::unordered_map<std::string, std::string> > verdicts(tests.size());
+    long long tried = 0, total = 0;
     bool huge = false;
-    for (std::size_t i = 0; i < tests.size(); ++i) {
-      const TestCase& t = *tests[i];
-      // A multi-pass problem's answer need not be a first pass's output:
-      // what is made from it still must not break the validator.
-      if (!MustAccept(t) || Broken(jury[i])) continue;
-      if (jury[i].Is != Outcome::Accept && !(Mode == Kind::Output && Pack.MultiPass)) continue;
-      if (Mode == Kind::Output && !t.Out.empty()) continue;
-      const double share = (Budget - Time.Seconds()) / static_cast<double>(tests.size() - i);
-      const Clock mine;
-      std::string data;
-      ReadFile(Judged(t), data);
-      std::vector<Change> changes = Changes(data, Bounds(t, Judged(t)));
-      if (!huge) {
-        // Once: a token and a line of 100 MB.
-        huge = true;
-        changes.push_back({"a 100 MB token", Sort::Other, 0, 0, std::string(), 1});
-        changes.push_back({"a 100 MB line", Sort::Other, 0, 0, std::string(), 2});
-      }
-      std::unordered_map<std::string, std::string> verdicts;
-      for (const Change& c : changes) {
-        if (mine.Seconds() > share || Time.Seconds() > Budget) break;
-        const std::string path = Work + "/judged";
-        std::string made = Made(c, data);
-        if (!WriteFile(path, made)) {
-          std::fputs("selftest: cannot write to its own folder\n", stderr);
-          return 2;
+    for (int round = 0; round < 2; ++round) {
+      std::size_t left = 0;
+      for (std::size_t i = 0; i < tests.size(); ++i) left += IsChanged(*tests[i], jury[i]) ? 1 : 0;
+      for (std::size_t i = 0; i < tests.size(); ++i) {
+        const TestCase& t = *tests[i];
+        if (!IsChanged(t, jury[i])) continue;
+        const double share = (Budget - Time.Seconds()) / static_cast<double>(left--);
+        const Clock mine;
+        std::string data;
+        ReadFile(Judged(t), data);
+        std::size_t kinds = 0;
+        std::vector<Change> changes = ByKind(Changes(data, Bounds(t, Judged(t))), kinds);
+        if (round == 0 && !huge) {
+          // Once: a token and a line of 100 MB.
+          huge = true;
+          const auto at = changes.begin() + static_cast<std::ptrdiff_t>(kinds);
+          changes.insert(at, {{"a 100 MB token", Sort::Other, 0, 0, std::string(), 1},
+                              {"a 100 MB line", Sort::Other, 0, 0, std::string(), 2}});
+          kinds += 2;
         }
-        const std::string key =
-            std::to_string(std::hash<std::string>{}(made)) + " " + std::to_string(made.size());
-        // A change of 100 MB is let go before the run and made again if it
-        // shows something.
-        if (c.Huge != 0) std::string().swap(made);
-        const Outcome o = Run(t, path);
-        if (c.Huge != 0 && o.Is != Outcome::Reject) made = Made(c, data);
-        if (BrokenRun(t, c.Name, wrong, made, o, true)) continue;
-        auto seen = verdicts.emplace(key, o.Key());
-        if (!seen.second && seen.first->second != o.Key()) {
-          Finding("twice", t, c.Name, wrong, made, o, "the same data, two verdicts");
-          continue;
-        }
-        if (o.Is != Outcome::Accept) continue;
-        if (Mode == Kind::Output) {
-          if ((c.Is == Sort::Empty || c.Is == Sort::Cut) && !Pack.MultiPass &&
-              FullMarks(o, jury[i]) && !SaidRight(t, made)) {
-            Finding(
-                c.Is == Sort::Empty ? "empty" : "cut", t, c.Name, "invalid_output", made, o,
-                c.Is == Sort::Empty ? "an empty output accepted" : "an output cut short accepted");
-          } else if (!SameTokens(made, data)) {
-            Note(t, c.Name, "accepted, and differs from the answer");
+        if (round == 0) total += static_cast<long long>(changes.size());
+        const std::size_t from = round == 0 ? 0 : std::min(kinds, changes.size());
+        const std::size_t to = round == 0 ? std::min(kinds, changes.size()) : changes.size();
+        for (std::size_t k = from; k < to; ++k) {
+          const Change& c = changes[k];
+          if ((round == 1 && mine.Seconds() > share) || Time.Seconds() > Budget) break;
+          ++tried;
+          const std::string path = Work + "/judged";
+          std::string made = Made(c, data);
+          if (!WriteFile(path, made)) {
+            std::fputs("selftest: cannot write to its own folder\n", stderr);
+            return 2;
           }
-        } else if (c.Is == Sort::Blank && o.Lenient) {
-          Finding("lenient", t, c.Name, wrong, made, o,
-                  "changed data accepted, read by rules other than Exact");
-        } else if (c.Number != std::string::npos && jury[i].BoundedAt.count(c.Number) == 0) {
-          // The case saved is the most extreme value it accepts there, which
-          // a sound validator refuses: a neighbour of the value may be as
-          // valid, and copied into invalid_input/ would fail a sound one.
-          std::string shown = made, name = c.Name;
-          Outcome accepted = o;
-          for (const char* extreme :
-               {"9223372036854775807", "-9223372036854775808", "2147483648", "-2147483649"}) {
-            Change e = c;
-            e.With = extreme;
-            const std::string candidate = Made(e, data);
-            if (candidate == made || !WriteFile(path, candidate)) continue;
-            const Outcome eo = Run(t, path);
-            if (eo.Is != Outcome::Accept) continue;
-            shown = candidate;
-            name = "token " + c.Name.substr(6, c.Name.find(' ', 6) - 6) + " as " + extreme;
-            accepted = eo;
-            break;
+          const std::string key =
+              std::to_string(std::hash<std::string>{}(made)) + " " + std::to_string(made.size());
+          // A change of 100 MB is let go before the run and made again if it
+          // shows something.
+          if (c.Huge != 0) std::string().swap(made);
+          const Outcome o = Run(t, path);
+          if (c.Huge != 0 && o.Is != Outcome::Reject) made = Made(c, data);
+          if (BrokenRun(t, c.Name, wrong, made, o, true)) continue;
+          auto seen = verdicts[i].emplace(key, o.Key());
+          if (!seen.second && seen.first->second != o.Key()) {
+            Finding("twice", t, c.Name, wrong, made, o, "the same data, two verdicts");
+            continue;
           }
-          Finding("unbounded", t, name, wrong, shown, accepted,
-                  "changed data accepted, the number read with no bound");
-        } else if (c.Is == Sort::Past64) {
-          Note(t, c.Name, "accepted: are the bounds of its read as wide as meant?");
-        } else if (c.Is != Sort::Value) {
-          // A value changed within what the validator allows is as valid as
-          // the one before; a token more or less is worth a look.
-          Note(t, c.Name, "accepted");
+          if (o.Is != Outcome::Accept) continue;
+          if (Mode == Kind::Output) {
+            if ((c.Is == Sort::Empty || c.Is == Sort::Cut) && !Pack.MultiPass &&
+                FullMarks(o, jury[i]) && !SaidRight(t, made)) {
+              Finding(c.Is == Sort::Empty ? "empty" : "cut", t, c.Name, "invalid_output", made, o,
+                      c.Is == Sort::Empty ? "an empty output accepted"
+                                          : "an output cut short accepted");
+            } else if (!SameTokens(made, data)) {
+              Note(t, c.Name, "accepted, and differs from the answer");
+            }
+          } else if (c.Is == Sort::Blank && o.Lenient) {
+            Finding("lenient", t, c.Name, wrong, made, o,
+                    "changed data accepted, read by rules other than Exact");
+          } else if (c.Number != std::string::npos && jury[i].BoundedAt.count(c.Number) == 0) {
+            // The case saved is the most extreme value it accepts there, which
+            // a sound validator refuses: a neighbour of the value may be as
+            // valid, and copied into invalid_input/ would fail a sound one.
+            std::string shown = made, name = c.Name;
+            Outcome accepted = o;
+            for (const char* extreme :
+                 {"9223372036854775807", "-9223372036854775808", "2147483648", "-2147483649"}) {
+              Change e = c;
+              e.With = extreme;
+              const std::string candidate = Made(e, data);
+              if (candidate == made || !WriteFile(path, candidate)) continue;
+              const Outcome eo = Run(t, path);
+              if (eo.Is != Outcome::Accept) continue;
+              shown = candidate;
+              name = "token " + c.Name.substr(6, c.Name.find(' ', 6) - 6) + " as " + extreme;
+              accepted = eo;
+              break;
+            }
+            Finding("unbounded", t, name, wrong, shown, accepted,
+                    "changed data accepted, the number read with no bound");
+          } else if (c.Is == Sort::Past64) {
+            Note(t, c.Name, "accepted: are the bounds of its read as wide as meant?");
+          } else if (c.Is != Sort::Value) {
+            // A value changed within what the validator allows is as valid as
+            // the one before; a token more or less is worth a look.
+            Note(t, c.Name, "accepted");
+          }
         }
       }
     }
@@ -1070,11 +1141,13 @@ struct SelfTest {
       std::printf("note: and %lld more notes\n", Notes - static_cast<long long>(NoteLines.size()));
     }
     const double seconds = Time.Seconds();
-    std::printf("selftest: %lld runs in %.1f s (%.0f a second): %lld finding%s%s, %lld note%s\n",
-                Runs, seconds, seconds > 0 ? static_cast<double>(Runs) / seconds : 0.0, Findings,
-                Findings == 1 ? "" : "s",
-                Alike > 0 ? (" (and " + std::to_string(Alike) + " alike)").c_str() : "", Notes,
-                Notes == 1 ? "" : "s");
+    std::printf(
+        "selftest: %lld runs in %.1f s (%.0f a second): %lld of %lld changes tried, %lld "
+        "skipped: %lld finding%s%s, %lld note%s\n",
+        Runs, seconds, seconds > 0 ? static_cast<double>(Runs) / seconds : 0.0, tried, total,
+        total - tried, Findings, Findings == 1 ? "" : "s",
+        Alike > 0 ? (" (and " + std::to_string(Alike) + " alike)").c_str() : "", Notes,
+        Notes == 1 ? "" : "s");
     return Findings > 0 ? 1 : 0;
   }
 };

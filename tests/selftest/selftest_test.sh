@@ -114,6 +114,25 @@ for found in "$work"/unbounded_read_input/found/invalid_input/*.in; do
     failed=1
   fi
 done
+# A short budget thins the search rather than dropping its last kinds: on
+# many long tests, each test's share of 3 s holds a few runs only, yet every
+# kind of change comes before any kind's second, so the value changes that
+# show the unbounded read are tried; the last line says what was skipped.
+mkdir -p "$work/wide/data/secret"
+cp "$here/package/problem.yaml" "$work/wide/"
+for t in $(seq 1 40); do
+  seq -s ' ' 1 1000 | { printf '1000\n'; cat; } >"$work/wide/data/secret/$t.in"
+  printf '0\n' >"$work/wide/data/secret/$t.ans"
+done
+code=0
+(cd "$work/unbounded_read_input" && ./selftest "$work/wide/data" --found wide-found --seconds 3) \
+  >"$work/wide/says" 2>&1 || code=$?
+if [ $code != 1 ] || ! grep -q "^finding: .*the number read with no bound" "$work/wide/says" ||
+  ! grep -Eq '^selftest: .* changes tried, [1-9][0-9]* skipped' "$work/wide/says"; then
+  echo "unbounded_read_input: a short budget dropped the value changes; it said:" >&2
+  tail -n 3 "$work/wide/says" >&2
+  failed=1
+fi
 # Each finding is said as it is found, through a pipe too, while the runs
 # go on: deaf_loop_output's later runs each take their limit (2 s at least),
 # so its first finding comes seconds before the self-test ends.
