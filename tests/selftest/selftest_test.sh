@@ -81,7 +81,7 @@ fi
 # What a run started ends with it: none of the runs' processes is left.
 left=0
 for cmdline in /proc/[0-9]*/cmdline; do
-  if [ "$(tr '\0' ' ' <"$cmdline" 2>/dev/null)" = "sleep 317 " ]; then
+  if [ "$(tr '\0' ' ' 2>/dev/null <"$cmdline")" = "sleep 317 " ]; then
     left=$((left + 1))
     pid=${cmdline#/proc/}
     kill "${pid%/cmdline}" 2>/dev/null || true
