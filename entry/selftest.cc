@@ -157,6 +157,58 @@ bool YamlList(const std::string& path, const char* key, std::vector<std::string>
   return false;
 }
 
+// The judges' limits on a validator's run: problem.yaml's limits
+// (validation_time, validation_memory, validation_output), else the usual
+// 60 s, 2048 MiB and 8 MiB.
+struct RunLimits {
+  double Seconds = 60, Mebibytes = 2048, OutputMebibytes = 8;
+};
+RunLimits Limits;
+
+// A key of problem.yaml's limits map, in its block form; false when absent.
+bool YamlLimit(const std::string& path, const char* key, double& value) {
+  std::string text;
+  if (!ReadFile(path, text)) return false;
+  bool inside = false;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(at, end - at);
+    at = end + 1;
+    if (!line.empty() && line[0] != ' ' && line[0] != '\t' && line[0] != '#') {
+      inside = line.compare(0, 7, "limits:") == 0;
+      continue;
+    }
+    const std::size_t first = line.find_first_not_of(" \t");
+    const std::string wanted = std::string(key) + ":";
+    if (!inside || first == std::string::npos || line.compare(first, wanted.size(), wanted) != 0)
+      continue;
+    char* stop = nullptr;
+    const double v = std::strtod(line.c_str() + first + wanted.size(), &stop);
+    if (stop == line.c_str() + first + wanted.size() || !(v > 0)) return false;
+    value = v;
+    return true;
+  }
+  return false;
+}
+
+// The bytes of the files in the folder.
+long long FolderBytes(const std::string& folder) {
+  struct Sum {
+    const std::string* Folder;
+    long long Bytes;
+  } sum{&folder, 0};
+  (void)platform::ListFolder(
+      folder.c_str(),
+      [](void* context, const char* name) {
+        Sum& s = *static_cast<Sum*>(context);
+        std::string text;
+        if (ReadFile(*s.Folder + "/" + name, text)) s.Bytes += static_cast<long long>(text.size());
+      },
+      &sum);
+  return sum.Bytes;
+}
+
 struct TestCase {
   std::string Name;          // under DATA, without extension: "secret/group/1"
   std::string Group;         // its first folder: "secret", "invalid_output"
@@ -212,6 +264,10 @@ void FindTests(Package& package, const std::string& folder) {
 }
 
 void ReadProblem(Package& package) {
+  const std::string yaml = package.Data + "/../problem.yaml";
+  (void)YamlLimit(yaml, "validation_time", Limits.Seconds);
+  (void)YamlLimit(yaml, "validation_memory", Limits.Mebibytes);
+  (void)YamlLimit(yaml, "validation_output", Limits.OutputMebibytes);
   std::vector<std::string> type;
   if (YamlList(package.Data + "/../problem.yaml", "type", type)) {
     for (const std::string& word : type) {
@@ -240,6 +296,10 @@ struct Outcome {
   std::string Said;                   // the first line the validator said, or the sanitizer's
   std::string Report;                 // a sanitizer's whole report, stack included
   double Seconds = 0;
+  // What the run used: its own processor time, its largest resident set, and
+  // the bytes it wrote (standard output and error, the feedback folder).
+  double CpuSeconds = 0;
+  long long PeakKibibytes = 0, OutputBytes = 0;
 
   // What two runs of one output must agree on.
   std::string Key() const {
@@ -331,7 +391,7 @@ struct RunReply {
   // A run asked for a constraints file records its own; every other run of
   // a data validator tells where its bounded reads began.
   if (Mode != Kind::Output) checklib_detail::Hooks.Constraints = &Watch;
-  platform::EndNow(EntryMain(count - 4, parts + 4));
+  platform::EndNow(EntryMain(count - 5, parts + 5));
 }
 
 [[noreturn]] void Zygote() {
@@ -352,10 +412,10 @@ struct RunReply {
     RunReply reply{false, {}};
     // The run's files are the self-test's to open: one that will not open
     // is its own failure, never the validator's.
-    const int in = count >= 5 ? platform::OpenForRun(parts[1], false) : -1;
-    const int out = platform::OpenForRun("/dev/null", true);
-    const int err = count >= 5 ? platform::OpenForRun(parts[2], true) : -1;
-    const int rules = count >= 5 ? platform::OpenForRun(parts[3], true) : -1;
+    const int in = count >= 6 ? platform::OpenForRun(parts[1], false) : -1;
+    const int err = count >= 6 ? platform::OpenForRun(parts[2], true) : -1;
+    const int rules = count >= 6 ? platform::OpenForRun(parts[3], true) : -1;
+    const int out = count >= 6 ? platform::OpenForRun(parts[4], true) : -1;
     if (in >= 0 && out >= 0 && err >= 0 && rules >= 0) {
       const int child = platform::StartRun(in, out, err);
       if (child == 0) RunChild(parts, count, rules);
@@ -390,6 +450,7 @@ Outcome Run(const TestCase& test, const std::string& judged) {
   EmptyFolder(Feedback);
   const std::string said = Work + "/said";
   const std::string rules = Work + "/rules";
+  const std::string wrote = Work + "/wrote";
   std::vector<std::string> arguments{ProgramName};
   if (Mode == Kind::Output) {
     arguments.push_back(test.In);
@@ -401,7 +462,7 @@ Outcome Run(const TestCase& test, const std::string& judged) {
   arguments.insert(arguments.end(), test.Arguments.begin(), test.Arguments.end());
   // The request: the limit, the files, then the validator's arguments.
   std::string request = std::to_string(RunLimit);
-  for (const std::string* part : {&judged, &said, &rules}) request += '\0' + *part;
+  for (const std::string* part : {&judged, &said, &rules, &wrote}) request += '\0' + *part;
   for (const std::string& a : arguments) request += '\0' + a;
   request += '\0';
   const std::uint32_t size = static_cast<std::uint32_t>(request.size());
@@ -421,8 +482,13 @@ Outcome Run(const TestCase& test, const std::string& judged) {
   }
   Outcome outcome;
   outcome.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  outcome.CpuSeconds = reply.End.CpuSeconds;
+  outcome.PeakKibibytes = reply.End.PeakKibibytes;
   std::string text;
+  if (ReadFile(wrote, text)) outcome.OutputBytes += static_cast<long long>(text.size());
+  if (Mode == Kind::Output) outcome.OutputBytes += FolderBytes(Feedback);
   ReadFile(said, text);
+  outcome.OutputBytes += static_cast<long long>(text.size());
   std::string rule;
   if (ReadFile(rules, rule) && !rule.empty()) {
     outcome.Lenient = rule[0] == 'L';
@@ -892,6 +958,22 @@ bool BrokenRun(const TestCase& test, const std::string& change, const std::strin
                const std::string& data, const Outcome& o, bool teams) {
   if (Broken(o)) {
     Finding("broken", test, change, group, data, o, "the validator broke");
+    return true;
+  }
+  // The judges' limits on a validator's run, problem.yaml's or the usual.
+  char past[160] = "";
+  if (o.CpuSeconds > Limits.Seconds) {
+    std::snprintf(past, sizeof past, "past validation_time: %.2f s of processor time, over %g s",
+                  o.CpuSeconds, Limits.Seconds);
+  } else if (static_cast<double>(o.PeakKibibytes) > Limits.Mebibytes * 1024) {
+    std::snprintf(past, sizeof past, "past validation_memory: %.1f MiB, over %g MiB",
+                  static_cast<double>(o.PeakKibibytes) / 1024, Limits.Mebibytes);
+  } else if (static_cast<double>(o.OutputBytes) > Limits.OutputMebibytes * 1048576) {
+    std::snprintf(past, sizeof past, "past validation_output: %lld bytes written, over %g MiB",
+                  o.OutputBytes, Limits.OutputMebibytes);
+  }
+  if (past[0] != '\0') {
+    Finding("limit", test, change, group, data, o, past);
     return true;
   }
   if (o.Is == Outcome::OwnFault && teams) {

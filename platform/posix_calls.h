@@ -24,7 +24,9 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #if defined(__linux__)
@@ -60,6 +62,12 @@ struct FolderEntry {
 };
 struct SignalSet {
   unsigned long Bits[1024 / (8 * sizeof(unsigned long))];
+};
+// What a child used, as wait4 says it: two timevals, then longs.
+struct ResourceUse {
+  long UserSeconds, UserMicroseconds, SystemSeconds, SystemMicroseconds;
+  long PeakKibibytes;
+  long Rest[13];
 };
 struct SignalAction {
   SignalHandler Handler;
@@ -103,7 +111,6 @@ int SetSignalAction(int signal, const SignalAction* action,
 int Pipe(int fds[2]) __asm__("__pipe");
 int Duplicate(int fd, int to) __asm__("__dup2");
 int Fork() __asm__("__fork");
-int AwaitChild(int child, int* status, int options) __asm__("__waitpid");
 int AwaitAnyChild(int* status) __asm__("__wait");
 int AwaitSignal(const SignalSet* set, void* information,
                 const timespec* timeout) __asm__("__sigtimedwait");
@@ -119,6 +126,7 @@ int DeviceControl(int fd, unsigned long request, ...) __asm__("ioctl");
 int Unlink(const char* path) __asm__("unlink");
 int MaskSignals(int how, const SignalSet* set, SignalSet* old) __asm__("sigprocmask");
 int Kill(int process, int signal) __asm__("kill");
+int AwaitChildUse(int child, int* status, int options, ResourceUse* use) __asm__("wait4");
 int MakeFolder(const char* path, unsigned mode) __asm__("mkdir");
 int RemoveFolder(const char* path) __asm__("rmdir");
 void* OpenFolder(const char* path) __asm__("opendir");
@@ -185,10 +193,21 @@ inline SignalHandler Signal(int signal, SignalHandler handler) { return ::signal
 inline int Pipe(int fds[2]) { return ::pipe(fds); }
 inline int Duplicate(int fd, int to) { return ::dup2(fd, to); }
 inline int Fork() { return static_cast<int>(::fork()); }
-inline int AwaitChild(int child, int* status, int options) {
-  return static_cast<int>(::waitpid(child, status, options));
-}
 inline int AwaitAnyChild(int* status) { return static_cast<int>(::wait(status)); }
+struct ResourceUse {
+  long UserSeconds, UserMicroseconds, SystemSeconds, SystemMicroseconds;
+  long PeakKibibytes;
+};
+inline int AwaitChildUse(int child, int* status, int options, ResourceUse* use) {
+  rusage got{};
+  const int ended = static_cast<int>(::wait4(child, status, options, &got));
+  use->UserSeconds = static_cast<long>(got.ru_utime.tv_sec);
+  use->UserMicroseconds = static_cast<long>(got.ru_utime.tv_usec);
+  use->SystemSeconds = static_cast<long>(got.ru_stime.tv_sec);
+  use->SystemMicroseconds = static_cast<long>(got.ru_stime.tv_usec);
+  use->PeakKibibytes = got.ru_maxrss;
+  return ended;
+}
 inline int AwaitSignal(const SignalSet* set, void*, const timespec* timeout) {
   return ::sigtimedwait(&set->Set, nullptr, timeout);
 }

@@ -89,17 +89,19 @@ int StartRun(int in, int out, int err) {
 }
 
 RunEnd AwaitRun(int run, double seconds) {
-  RunEnd end{false, false, false, 0};
+  RunEnd end{false, false, false, 0, 0, 0};
   const double deadline = Now() + seconds;
   int status = 0, got = 0;
-  while ((got = sys::AwaitChild(run, &status, sys::NoHang)) == 0 || (got < 0 && errno == EINTR)) {
+  sys::ResourceUse use{};
+  while ((got = sys::AwaitChildUse(run, &status, sys::NoHang, &use)) == 0 ||
+         (got < 0 && errno == EINTR)) {
     const double left = deadline - Now();
     if (left <= 0) {
       end.TimedOut = true;
       sys::Kill(-run, sys::KillSignal);
       sys::Kill(run, sys::KillSignal);
       do {
-        got = sys::AwaitChild(run, &status, 0);
+        got = sys::AwaitChildUse(run, &status, 0, &use);
       } while (got < 0 && errno == EINTR);
       break;
     }
@@ -115,6 +117,9 @@ RunEnd AwaitRun(int run, double seconds) {
   end.Ended = true;
   end.Signalled = sys::EndedBySignal(status);
   end.Code = end.Signalled ? sys::EndSignal(status) : sys::ExitCode(status);
+  end.CpuSeconds = static_cast<double>(use.UserSeconds + use.SystemSeconds) +
+                   static_cast<double>(use.UserMicroseconds + use.SystemMicroseconds) * 1e-6;
+  end.PeakKibibytes = use.PeakKibibytes;
   return end;
 }
 

@@ -40,6 +40,8 @@ struct RunEnd {
   bool TimedOut;   // the clock ended it
   bool Signalled;  // a signal ended it: Code is the signal, else the exit code
   int Code;
+  double CpuSeconds;        // its own time on the processor, user and system
+  long long PeakKibibytes;  // its largest resident set
 };
 // Waits for the run up to seconds; past them it is killed. Either way its
 // whole group is killed before it is reaped, so that what it started ends

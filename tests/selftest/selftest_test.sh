@@ -114,6 +114,32 @@ for found in "$work"/unbounded_read_input/found/invalid_input/*.in; do
     failed=1
   fi
 done
+# A run past one of the judges' limits on a validator is a finding: the
+# package's own (problem.yaml's limits) for time and memory, the usual 8 MiB
+# of output where it names none.
+mkdir -p "$work/limited"
+cp -r "$here/package/data" "$work/limited/"
+{ cat "$here/package/problem.yaml"; printf 'limits:\n  validation_time: 0.2\n  validation_memory: 128\n'; } \
+  >"$work/limited/problem.yaml"
+for limit in TIME MEMORY OUTPUT; do
+  mkdir -p "$work/limit-$limit"
+  cp "$here/limits_input.cc" "$header" "$work/limit-$limit/"
+  (cd "$work/limit-$limit" &&
+    "$cxx" -std=gnu++17 -O1 -Wall -Wextra -Werror -DCHECKLIB_SELFTEST "-DLIMIT_$limit" \
+      limits_input.cc -o selftest >build.log 2>&1) || { cat "$work/limit-$limit/build.log" >&2; failed=1; continue; }
+  data=$work/limited/data
+  [ $limit != OUTPUT ] || data=$here/package/data
+  code=0
+  (cd "$work/limit-$limit" && ./selftest "$data" --found found --seconds 20) >"$work/limit-$limit/says" 2>&1 ||
+    code=$?
+  name=$(tr '[:upper:]' '[:lower:]' <<<"$limit")
+  if [ $code != 1 ] || ! grep -q "^finding: .*past validation_$name: " "$work/limit-$limit/says" ||
+    ! compgen -G "$work/limit-$limit/found/*/*.in" >/dev/null; then
+    echo "limits_input ($limit): no finding past validation_$name with its case; it said:" >&2
+    tail -n 5 "$work/limit-$limit/says" >&2
+    failed=1
+  fi
+done
 # A short budget thins the search rather than dropping its last kinds: on
 # many long tests, each test's share of 3 s holds a few runs only, yet every
 # kind of change comes before any kind's second, so the value changes that
