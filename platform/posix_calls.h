@@ -10,14 +10,13 @@
 
 #if !defined(_WIN32)
 
-#include <cerrno>
 #include <cstddef>
 #include <ctime>
 
 #if defined(__linux__) && defined(__GLIBC__) &&                                              \
     (defined(__x86_64__) || defined(__i386__) || defined(__aarch64__) || defined(__arm__) || \
      defined(__riscv))
-#define CHECKLIB_OWN_SYSTEM_NAMES 1
+#define PLATFORM_OWN_SYSTEM_NAMES_ 1
 #else
 #include <dirent.h>
 #include <fcntl.h>
@@ -50,7 +49,7 @@ struct PollFd {
   short Returned;
 };
 
-#if defined(CHECKLIB_OWN_SYSTEM_NAMES)
+#if defined(PLATFORM_OWN_SYSTEM_NAMES_)
 
 // glibc's layouts, the same on the processors above.
 struct FolderEntry {
@@ -135,6 +134,32 @@ int CloseFolder(void* folder) __asm__("closedir");
 char* MakeTemporaryFolder(char* pattern) __asm__("mkdtemp");
 [[noreturn]] void ExitNow(int code) __asm__("_exit");
 
+inline int IsTerminal(int fd) {
+  // Room for any libc's struct termios (60 bytes under glibc).
+  alignas(16) unsigned char attributes[256];
+  return TerminalAttributes(fd, attributes) == 0 ? 1 : 0;
+}
+// The signal's handler, nothing masked, no flags.
+inline SignalHandler Signal(int signal, SignalHandler handler) {
+  SignalAction action{};
+  action.Handler = handler;
+  return SetSignalAction(signal, &action, nullptr) == 0 ? handler : nullptr;
+}
+inline const char* EntryName(void* folder) {
+  const FolderEntry* entry = NextEntry(folder);
+  return entry != nullptr ? entry->Name : nullptr;
+}
+// A set of signals with one in it.
+inline SignalSet SignalSetOf(int signal) {
+  SignalSet set{};
+  const unsigned bit = static_cast<unsigned>(signal - 1), width = 8 * sizeof(unsigned long);
+  set.Bits[bit / width] |= 1UL << (bit % width);
+  return set;
+}
+// How a waited-for child ended, from its status word.
+constexpr bool EndedBySignal(int status) { return (status & 0x7f) != 0 && (status & 0x7f) != 0x7f; }
+constexpr int EndSignal(int status) { return status & 0x7f; }
+constexpr int ExitCode(int status) { return (status >> 8) & 0xff; }
 #else
 
 inline constexpr int ReadOnly = O_RDONLY, WriteOnly = O_WRONLY, ReadWrite = O_RDWR,
@@ -243,37 +268,6 @@ inline const char* EntryName(void* folder) {
 inline int CloseFolder(void* folder) { return ::closedir(static_cast<DIR*>(folder)); }
 inline char* MakeTemporaryFolder(char* pattern) { return ::mkdtemp(pattern); }
 [[noreturn]] inline void ExitNow(int code) { ::_exit(code); }
-
-#endif
-
-#if defined(CHECKLIB_OWN_SYSTEM_NAMES)
-inline int IsTerminal(int fd) {
-  // Room for any libc's struct termios (60 bytes under glibc).
-  alignas(16) unsigned char attributes[256];
-  return TerminalAttributes(fd, attributes) == 0 ? 1 : 0;
-}
-// The signal's handler, nothing masked, no flags.
-inline SignalHandler Signal(int signal, SignalHandler handler) {
-  SignalAction action{};
-  action.Handler = handler;
-  return SetSignalAction(signal, &action, nullptr) == 0 ? handler : nullptr;
-}
-inline const char* EntryName(void* folder) {
-  const FolderEntry* entry = NextEntry(folder);
-  return entry != nullptr ? entry->Name : nullptr;
-}
-// A set of signals with one in it.
-inline SignalSet SignalSetOf(int signal) {
-  SignalSet set{};
-  const unsigned bit = static_cast<unsigned>(signal - 1), width = 8 * sizeof(unsigned long);
-  set.Bits[bit / width] |= 1UL << (bit % width);
-  return set;
-}
-// How a waited-for child ended, from its status word.
-constexpr bool EndedBySignal(int status) { return (status & 0x7f) != 0 && (status & 0x7f) != 0x7f; }
-constexpr int EndSignal(int status) { return status & 0x7f; }
-constexpr int ExitCode(int status) { return (status >> 8) & 0xff; }
-#else
 inline SignalSet SignalSetOf(int signal) {
   SignalSet set;
   ::sigemptyset(&set.Set);
@@ -283,6 +277,7 @@ inline SignalSet SignalSetOf(int signal) {
 constexpr bool EndedBySignal(int status) { return WIFSIGNALED(status); }
 constexpr int EndSignal(int status) { return WTERMSIG(status); }
 constexpr int ExitCode(int status) { return WEXITSTATUS(status); }
+
 #endif
 
 }  // namespace system
@@ -292,5 +287,7 @@ constexpr int ExitCode(int status) { return WEXITSTATUS(status); }
 }  // namespace checklib
 
 #endif
+
+#undef PLATFORM_OWN_SYSTEM_NAMES_
 
 #endif  // PLATFORM_POSIX_CALLS_H_

@@ -49,7 +49,9 @@ const Turn Expectations[] = {
     {&text::DecimalExpected, "an integer in plain decimal"},
 };
 
-void English(ShortString& name, ShortString& message) {
+}  // namespace
+
+void checklib_detail::EnglishText(ShortString& name, ShortString& message) {
   if (name == text::FailName) name = Compose("judge error");
   if (message == text::UsageMessage) {
     message = Compose("usage: INPUT-FILE OUTPUT-FILE ANSWER-FILE [Result_File]");
@@ -86,12 +88,6 @@ void English(ShortString& name, ShortString& message) {
   }
 }
 
-}  // namespace
-
-void checklib_detail::UseEnglishMessages() { Hooks.Translate = English; }
-
-void checklib_detail::EnglishText(ShortString& name, ShortString& message) {
-  English(name, message);
-}
+void checklib_detail::UseEnglishMessages() { Hooks.Translate = EnglishText; }
 
 }  // namespace checklib

@@ -39,34 +39,27 @@ xor_eq final override import module defined main""".split())
 TOKEN = re.compile(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|[A-Za-z_][A-Za-z0-9_]*|\S')
 
 # Each form's smallest source, after the include.
+CHECKER = 'void RunChecker() { OutputFile.ReadLong(0, 1, "v"); Finish(Ok, "ok"); }'
+INTERACTOR = ("void RunChecker() { ContestantInput.Write(1, '\\n'); "
+              'OutputFile.ReadLong(0, 1, "v"); Finish(Ok, "ok"); }')
+VALIDATOR = 'void RunValidator() { InputFile.ReadLong(1, 9, "n"); InputFile.ReadLineEnd(); }'
+GENERATOR = "void RunGenerator() { GeneratedInput.Write(Random.Integer(1, 9), '\\n'); }"
 FORMS = {
-    "icpc": ("", "void RunChecker() { OutputFile.ReadLong(0, 1, \"v\"); Finish(Ok, \"ok\"); }"),
-    "native": ("CHECKLIB_NATIVE", None),
-    "cms": ("CHECKLIB_CMS", None),
-    "dmoj": ("CHECKLIB_DMOJ", None),
-    "icpc-interactor": ("CHECKLIB_INTERACTOR", "void RunChecker() { ContestantInput.Write(1, '\\n'); "
-                        "OutputFile.ReadLong(0, 1, \"v\"); Finish(Ok, \"ok\"); }"),
-    "native-interactor": ("CHECKLIB_NATIVE CHECKLIB_INTERACTOR", "interactor"),
-    "cms-interactor": ("CHECKLIB_CMS CHECKLIB_INTERACTOR", "interactor"),
-    "dmoj-interactor": ("CHECKLIB_DMOJ CHECKLIB_INTERACTOR", "interactor"),
-    "input-validator": ("CHECKLIB_INPUT_VALIDATOR",
-                        "void RunValidator() { InputFile.ReadLong(1, 9, \"n\"); InputFile.ReadLineEnd(); }"),
-    "answer-validator": ("CHECKLIB_ANSWER_VALIDATOR", "validator"),
-    "generator": ("CHECKLIB_GENERATOR", "void RunGenerator() { GeneratedInput.Write(Random.Integer(1, 9), '\\n'); }"),
-    "selftest-output": ("CHECKLIB_SELFTEST", "icpc"),
-    "selftest-input": ("CHECKLIB_SELFTEST CHECKLIB_INPUT_VALIDATOR", "input-validator"),
-    "english": ("CHECKLIB_ENGLISH", "icpc"),
+    "icpc": ("", CHECKER),
+    "native": ("CHECKLIB_NATIVE", CHECKER),
+    "cms": ("CHECKLIB_CMS", CHECKER),
+    "dmoj": ("CHECKLIB_DMOJ", CHECKER),
+    "icpc-interactor": ("CHECKLIB_INTERACTOR", INTERACTOR),
+    "native-interactor": ("CHECKLIB_NATIVE CHECKLIB_INTERACTOR", INTERACTOR),
+    "cms-interactor": ("CHECKLIB_CMS CHECKLIB_INTERACTOR", INTERACTOR),
+    "dmoj-interactor": ("CHECKLIB_DMOJ CHECKLIB_INTERACTOR", INTERACTOR),
+    "input-validator": ("CHECKLIB_INPUT_VALIDATOR", VALIDATOR),
+    "answer-validator": ("CHECKLIB_ANSWER_VALIDATOR", VALIDATOR),
+    "generator": ("CHECKLIB_GENERATOR", GENERATOR),
+    "selftest-output": ("CHECKLIB_SELFTEST", CHECKER),
+    "selftest-input": ("CHECKLIB_SELFTEST CHECKLIB_INPUT_VALIDATOR", VALIDATOR),
+    "english": ("CHECKLIB_ENGLISH", CHECKER),
 }
-
-
-def body(form):
-    text = FORMS[form][1]
-    if text is None:
-        return FORMS["icpc"][1]
-    if text in ("interactor", "validator") or text in FORMS:
-        key = {"interactor": "icpc-interactor", "validator": "input-validator"}.get(text, text)
-        return body(key)
-    return text
 
 
 def preprocess(compiler, source, *extra):
@@ -155,25 +148,23 @@ def main():
         print(f"at link time: {len(runtime)} names taken by the C runtime, "
               f"{len(imports & set(names))} by the library's Win32 calls")
 
+    every, free = definitions(names), definitions(link_names)
+
     def build(form):
-        macros = FORMS[form][0]
-        source = "".join(f"#define {m}\n" for m in macros.split())
-        source += head + '#include "checklib.h"\n'
-        code, errors, _ = compile_errors(compiler + ["-I", header_dir],
-                                         source + definitions(names) + body(form) + "\n", work,
-                                         form + "-compile")
-        if code == 0 and link_names is not names:
-            code, errors, _ = compile_errors(compiler + ["-I", header_dir],
-                                             source + definitions(link_names) + body(form) + "\n",
-                                             work, form, link=True, out=os.path.join(work, form))
-        elif code == 0:
-            code, errors, _ = compile_errors(compiler + ["-I", header_dir],
-                                             source + definitions(names) + body(form) + "\n",
-                                             work, form, link=True, out=os.path.join(work, form))
+        macros, body = FORMS[form]
+        prefix = "".join(f"#define {m}\n" for m in macros.split()) + head + '#include "checklib.h"\n'
+        here = compiler + ["-I", header_dir]
+        code = 0
+        if link_names is not names:
+            # Every name at compile time, those the import libraries leave at link time.
+            code, errors, _ = compile_errors(here, prefix + every + body + "\n", work,
+                                             form + "-compile")
+        if code == 0:
+            code, errors, _ = compile_errors(here, prefix + free + body + "\n", work, form,
+                                             link=True, out=os.path.join(work, form))
         if code == 0:
             return None
-        source += definitions(names)
-        first = source.count("\n", 0, source.index(definitions(names))) + 1
+        first = prefix.count("\n") + 1
         lines = {int(m.group(1)) for m in re.finditer(r"\.cc:(\d+):", errors)}
         taken = [names[n - first] for n in sorted(lines) if 0 <= n - first < len(names)]
         taken += re.findall(r"multiple definition of `(\w+)'", errors)
