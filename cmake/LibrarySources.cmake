@@ -31,5 +31,9 @@ set(CHECKLIB_HARNESS_SOURCES checklib/judge/run_reset.cc)
 set(CHECKLIB_ENTRY_SOURCES
   entry/validator.cc entry/generator.cc entry/native.cc entry/cms.cc entry/dmoj.cc
   entry/icpc.cc)
-# The self-test's runs of a validator, then the self-test.
-set(CHECKLIB_SELFTEST_SOURCES platform/posix_runs.cc entry/selftest.cc)
+# The self-test: its runs' platform and its own room, which are POSIX's
+# alone, then its entry.
+set(CHECKLIB_SELFTEST_SOURCES
+  platform/posix_runs.cc selftest/selftest.h selftest/package.cc selftest/runs.cc
+  selftest/findings.cc selftest/changes.cc selftest/validators.cc entry/selftest.cc)
+set(CHECKLIB_SELFTEST_POSIX_LAST selftest/validators.cc)

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "${1:?usage: layers_test.sh SOURCE_DIR}"
 
-order=(platform base numfmt text syntax read verdict write judge entry)
+order=(platform base numfmt text syntax read verdict write judge selftest entry)
 declare -A rank
 for i in "${!order[@]}"; do rank[${order[$i]}]=$i; done
 
@@ -40,6 +40,7 @@ layer_of() {
   case $path in
     platform/*) echo platform ;;
     numfmt/*) echo numfmt ;;
+    selftest/*) echo selftest ;;
     entry/*) echo entry ;;
     checklib/*/*)
       local folder=${path#checklib/}
@@ -50,7 +51,7 @@ layer_of() {
 }
 
 failed=0
-files=$(find platform numfmt checklib entry -name '*.h' -o -name '*.cc' | sort)
+files=$(find platform numfmt checklib selftest entry -name '*.h' -o -name '*.cc' | sort)
 for file in $files; do
   from=$(layer_of "$file")
   if [[ -z $from || -z ${rank[$from]:-} ]]; then

@@ -16,7 +16,7 @@ set(generator_header checklib/generator.h)
 
 # The project's headers that a file includes, in the order it names them.
 function(project_includes path out)
-  file(STRINGS "${SOURCE_DIR}/${path}" lines REGEX "^#include \"(checklib|numfmt|platform)/[a-z0-9_/]+\\.h\"")
+  file(STRINGS "${SOURCE_DIR}/${path}" lines REGEX "^#include \"(checklib|numfmt|platform|selftest)/[a-z0-9_/]+\\.h\"")
   set(found "")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
@@ -34,7 +34,8 @@ function(visit path)
       visit(${header})
     endif()
   endforeach()
-  if(path MATCHES "\\.h$" AND NOT path IN_LIST headers)
+  # The self-test's own header stands with its sources, under their macro.
+  if(path MATCHES "\\.h$" AND NOT path MATCHES "^selftest/" AND NOT path IN_LIST headers)
     list(APPEND headers ${path})
   endif()
   set(headers ${headers} PARENT_SCOPE)
@@ -92,7 +93,7 @@ set(out "// checklib.h: the checker library in one header, for a problem package
 function(append_file path)
   file(READ "${SOURCE_DIR}/${path}" text)
   # The project's own includes, whose text is already in this file.
-  string(REGEX REPLACE "#include \"(checklib|numfmt|platform|entry)/[a-z0-9_/]+\\.h\"\n" "" text "${text}")
+  string(REGEX REPLACE "#include \"(checklib|numfmt|platform|selftest|entry)/[a-z0-9_/]+\\.h\"\n" "" text "${text}")
   # An entry's main: the file's own stands at its end and calls it.
   string(REPLACE "\nint main(int argc, char** argv) { return checklib::EntryMain(argc, argv); }\n"
          "\n" text "${text}")
@@ -118,8 +119,8 @@ set(conditions
   "platform/posix_runs.cc=>#if defined(CHECKLIB_SELFTEST) && !defined(_WIN32)"
   "entry/selftest.cc=>#if defined(CHECKLIB_SELFTEST)")
 # The files after which a conditional block closes.
-set(closes platform/posix_scratch.cc checklib/text/english.cc entry/icpc.cc platform/posix_runs.cc
-    entry/selftest.cc)
+set(closes platform/posix_scratch.cc checklib/text/english.cc entry/icpc.cc
+    ${CHECKLIB_SELFTEST_POSIX_LAST} entry/selftest.cc)
 set(listed "")
 foreach(path IN LISTS library_sources CHECKLIB_ENTRY_SOURCES CHECKLIB_SELFTEST_SOURCES)
   foreach(condition IN LISTS conditions)

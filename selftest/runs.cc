@@ -1,0 +1,292 @@
+// One run of the program under test, as its judge runs it: forked by a
+// small process of its own, on files, with a clock outside it.
+#include "platform/runs.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "checklib/input_stream.h"
+#include "checklib/read/stream_control.h"
+#include "checklib/read/stream_state.h"
+#include "checklib/text/form.h"
+#include "platform/platform.h"
+#include "selftest/selftest.h"
+
+namespace checklib {
+
+namespace checklib_detail::selftest {
+
+std::string Work;         // the self-test's own folder
+std::string Feedback;     // its feedback folder, emptied before each run
+std::string ProgramName;  // argv[0], as the validator sees it
+unsigned RunLimit = 30;   // seconds a run may take
+long long Runs = 0;
+
+int ChildRulesFile = -1;
+
+bool WriteExactly(int fd, const void* from, std::size_t size);
+
+InputStream& JudgedStream() { return Mode == Kind::Answer ? AnswerFile : InputFile; }
+
+// Where each bounded read of the judged data began, in a run of an input or
+// answer validator: the library tells each bounded value to a recorder, as
+// for a constraints file. A number that starts nowhere here was read with no
+// bound.
+std::vector<std::uint64_t> BoundedStarts;
+
+void Watched(FileRole role) {
+  // The judged data on standard input has the role of a team's output.
+  if (role == Output) {
+    BoundedStarts.push_back(StreamControl::TokenStart(JudgedStream()));
+  }
+}
+void WatchInteger(FileRole role, std::string_view, std::int64_t, std::int64_t, std::int64_t) {
+  Watched(role);
+}
+void WatchReal(FileRole role, std::string_view, double, double, double) { Watched(role); }
+const ConstraintRecorder Watch{WatchInteger, WatchReal};
+
+// Said as the run ends: the rules the judged stream was read by last, which
+// tell a strict validator from one that takes any blank, then where its
+// bounded reads began, a line each.
+void TellRules(int) {
+  if (ChildRulesFile < 0) return;
+  std::string told(1, JudgedStream().Rules() == ReadRules::Exact ? 'E' : 'L');
+  for (std::uint64_t at : BoundedStarts) told += '\n' + std::to_string(at);
+  (void)WriteExactly(ChildRulesFile, told.data(), told.size());
+}
+
+std::string FirstLine(const std::string& text) {
+  std::string line = text.substr(0, text.find('\n'));
+  if (line.size() > 160) line = line.substr(0, 157) + "...";
+  return line;
+}
+
+bool ReadExactly(int fd, void* to, std::size_t size) {
+  for (std::size_t got = 0; got < size;) {
+    const platform::ssize_t n =
+        platform::Read(fd, static_cast<unsigned char*>(to) + got, size - got);
+    if (n <= 0) return false;
+    got += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool WriteExactly(int fd, const void* from, std::size_t size) {
+  return platform::WriteAll(fd, from, size);
+}
+
+// The runs are forked by a small process of their own, forked before the
+// self-test holds any data: a fork copies the page tables of what forks,
+// which for a sanitizer's big heap is most of a run's time.
+int ToZygote = -1, FromZygote = -1;
+char RequestBuffer[1 << 16];
+
+// What the zygote says of a run: how it ended, or that it could not start.
+struct RunReply {
+  bool Started;
+  platform::RunEnd End;
+};
+
+[[noreturn]] void RunChild(char** parts, int count, int rules) {
+  // The child is the validator: nothing of the self-test's but its files.
+  (void)platform::Close(ToZygote);
+  (void)platform::Close(FromZygote);
+  ChildRulesFile = rules;
+  platform::SetExitHandler(TellRules);
+  // A run asked for a constraints file records its own; every other run of
+  // a data validator tells where its bounded reads began.
+  if (Mode != Kind::Output) checklib_detail::Hooks.Constraints = &Watch;
+  platform::EndNow(EntryMain(count - 5, parts + 5));
+}
+
+[[noreturn]] void Zygote() {
+  char* parts[260];
+  (void)platform::PrepareRuns();
+  for (;;) {
+    std::uint32_t size = 0;
+    if (!ReadExactly(ToZygote, &size, sizeof size) || size > sizeof RequestBuffer ||
+        !ReadExactly(ToZygote, RequestBuffer, size)) {
+      platform::EndNow(0);
+    }
+    int count = 0;
+    for (std::uint32_t at = 0; at < size && count < 259; ++count) {
+      parts[count] = RequestBuffer + at;
+      at += static_cast<std::uint32_t>(std::strlen(RequestBuffer + at)) + 1;
+    }
+    parts[count] = nullptr;
+    RunReply reply{false, {}};
+    // The run's files are the self-test's to open: one that will not open
+    // is its own failure, never the validator's.
+    const int in = count >= 6 ? platform::OpenForRun(parts[1], false) : -1;
+    const int err = count >= 6 ? platform::OpenForRun(parts[2], true) : -1;
+    const int rules = count >= 6 ? platform::OpenForRun(parts[3], true) : -1;
+    const int out = count >= 6 ? platform::OpenForRun(parts[4], true) : -1;
+    if (in >= 0 && out >= 0 && err >= 0 && rules >= 0) {
+      const int child = platform::StartRun(in, out, err);
+      if (child == 0) RunChild(parts, count, rules);
+      if (child > 0) {
+        reply.End = platform::AwaitRun(child, std::atof(parts[0]));
+        reply.Started = reply.End.Ended;
+      }
+    } else {
+      for (const int fd : {in, out, err}) {
+        if (fd >= 0) (void)platform::Close(fd);
+      }
+    }
+    if (rules >= 0) (void)platform::Close(rules);
+    if (!WriteExactly(FromZygote, &reply, sizeof reply)) platform::EndNow(0);
+  }
+}
+
+// Starts the process that forks the runs: false when it cannot. A zygote
+// gone is then said as a failed write, not a signal.
+bool StartZygote() {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const int started = platform::StartHelper(ToZygote, FromZygote);
+  if (started == 0) Zygote();
+  return started > 0;
+}
+
+void StopZygote() {
+  (void)platform::Close(ToZygote);
+  (void)platform::Close(FromZygote);
+  platform::AwaitHelpers();
+}
+
+// Runs the validator on one test, with `judged` (the team's output, the
+// input or the answer) on standard input.
+Outcome Run(const TestCase& test, const std::string& judged) {
+  ++Runs;
+  EmptyFolder(Feedback);
+  const std::string said = Work + "/said";
+  const std::string rules = Work + "/rules";
+  const std::string wrote = Work + "/wrote";
+  std::vector<std::string> arguments{ProgramName};
+  if (Mode == Kind::Output) {
+    arguments.push_back(test.In);
+    arguments.push_back(test.Ans);
+    arguments.push_back(Feedback);
+  } else if (Mode == Kind::Answer) {
+    arguments.push_back(test.In);
+  }
+  arguments.insert(arguments.end(), test.Arguments.begin(), test.Arguments.end());
+  // The request: the limit, the files, then the validator's arguments.
+  std::string request = std::to_string(RunLimit);
+  for (const std::string* part : {&judged, &said, &rules, &wrote}) request += '\0' + *part;
+  for (const std::string& a : arguments) request += '\0' + a;
+  request += '\0';
+  const std::uint32_t size = static_cast<std::uint32_t>(request.size());
+  const auto start = std::chrono::steady_clock::now();
+  RunReply reply{false, {}};
+  if (size > sizeof RequestBuffer || !WriteExactly(ToZygote, &size, sizeof size) ||
+      !WriteExactly(ToZygote, request.data(), size) ||
+      !ReadExactly(FromZygote, &reply, sizeof reply) || !reply.Started) {
+    // The self-test's own failure (its work folder, its files), never a
+    // finding against the validator.
+    std::fprintf(stderr, "selftest: cannot start a run on %s (files in %s)\n", judged.c_str(),
+                 Work.c_str());
+    // Its own folder goes with it, as at any other end.
+    EmptyFolder(Work);
+    (void)platform::RemoveFolder(Work.c_str());
+    std::exit(2);
+  }
+  Outcome outcome;
+  outcome.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  outcome.CpuSeconds = reply.End.CpuSeconds;
+  outcome.PeakKibibytes = reply.End.PeakKibibytes;
+  std::string text;
+  if (ReadFile(wrote, text)) outcome.OutputBytes += static_cast<long long>(text.size());
+  if (Mode == Kind::Output) outcome.OutputBytes += FolderBytes(Feedback);
+  ReadFile(said, text);
+  outcome.OutputBytes += static_cast<long long>(text.size());
+  std::string rule;
+  if (ReadFile(rules, rule) && !rule.empty()) {
+    outcome.Lenient = rule[0] == 'L';
+    for (std::size_t at = rule.find('\n'); at != std::string::npos; at = rule.find('\n', at + 1)) {
+      outcome.BoundedAt.insert(std::strtoull(rule.c_str() + at + 1, nullptr, 10));
+    }
+  }
+  const char* sanitizers[] = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
+                              "runtime error:", "UndefinedBehaviorSanitizer"};
+  for (const char* s : sanitizers) {
+    const std::size_t at = text.find(s);
+    if (at != std::string::npos) {
+      outcome.Is = Outcome::Sanitizer;
+      outcome.Report = text;
+      outcome.Said = FirstLine(
+          text.substr(text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1));
+      return outcome;
+    }
+  }
+  outcome.Said = FirstLine(text);
+  if (reply.End.TimedOut) {
+    outcome.Code = reply.End.Code;
+    outcome.Is = Outcome::Timeout;
+    return outcome;
+  }
+  if (reply.End.Signalled) {
+    outcome.Code = reply.End.Code;
+    outcome.Is = Outcome::Crash;
+    return outcome;
+  }
+  outcome.Code = reply.End.Code;
+  outcome.Is = outcome.Code == Accepted   ? Outcome::Accept
+               : outcome.Code == Rejected ? Outcome::Reject
+               : outcome.Code == 1        ? Outcome::OwnFault
+                                          : Outcome::OddExit;
+  if (Mode == Kind::Output) {
+    if (ReadFile(Feedback + "/judgeerror.txt", text) && outcome.Is == Outcome::OwnFault) {
+      outcome.Said = FirstLine(text);
+    } else if (ReadFile(Feedback + "/judgemessage.txt", text) && outcome.Said.empty()) {
+      outcome.Said = FirstLine(text);
+    }
+    if (ReadFile(Feedback + "/score_multiplier.txt", text)) {
+      outcome.HasMultiplier = true;
+      outcome.Multiplier = std::strtod(text.c_str(), nullptr);
+    }
+    if (ReadFile(Feedback + "/score.txt", text)) {
+      outcome.HasPoints = true;
+      outcome.Points = std::strtod(text.c_str(), nullptr);
+    }
+    outcome.NextPass = Exists(Feedback + "/nextpass.in");
+  }
+  return outcome;
+}
+
+const char* Described(const Outcome& o) {
+  static char text[256];
+  switch (o.Is) {
+    case Outcome::Accept:
+      return "accepted";
+    case Outcome::Reject:
+      return "rejected";
+    case Outcome::OwnFault:
+      std::snprintf(text, sizeof text, "%s",
+                    Mode == Kind::Output ? "a judge error" : "a validator error");
+      return text;
+    case Outcome::Crash:
+      std::snprintf(text, sizeof text, "killed by signal %d (%s)", o.Code,
+                    platform::SignalName(o.Code));
+      return text;
+    case Outcome::Timeout:
+      std::snprintf(text, sizeof text, "still running after %u s", RunLimit);
+      return text;
+    case Outcome::Sanitizer:
+      return "a sanitizer's report";
+    case Outcome::OddExit:
+      std::snprintf(text, sizeof text, "exit %d, which no judge knows", o.Code);
+      return text;
+  }
+  return "?";
+}
+
+}  // namespace checklib_detail::selftest
+
+}  // namespace checklib

@@ -1,0 +1,195 @@
+// The self-test's own names, shared by its files: the package and its tests,
+// one run and how it ended, the changes made to data, and what is found.
+// The self-test is a program of its own (the one-file header's, under
+// CHECKLIB_SELFTEST), so none of this is the library's public face.
+#ifndef SELFTEST_SELFTEST_H_
+#define SELFTEST_SELFTEST_H_
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace checklib {
+
+int EntryMain(int argc, char** argv);
+
+namespace checklib_detail::selftest {
+
+// What the program under test is: an output validator (or an interactor,
+// which the ICPC form runs as one), an input or an answer validator.
+enum class Kind { Output, Input, Answer };
+#if defined(CHECKLIB_INPUT_VALIDATOR)
+constexpr Kind Mode = Kind::Input;
+#elif defined(CHECKLIB_ANSWER_VALIDATOR)
+constexpr Kind Mode = Kind::Answer;
+#else
+constexpr Kind Mode = Kind::Output;
+#endif
+
+constexpr int Accepted = 42;
+constexpr int Rejected = 43;
+
+// ---- files (package.cc) ----
+
+bool ReadFile(const std::string& path, std::string& text);
+bool WriteFile(const std::string& path, const std::string& text);
+bool Exists(const std::string& path);
+bool IsFolder(const std::string& path);
+bool MakeFolders(const std::string& path);
+std::vector<std::string> FolderEntries(const std::string& path);
+void EmptyFolder(const std::string& path);
+bool EndsWith(const std::string& text, const char* tail);
+// The bytes of the files in the folder.
+long long FolderBytes(const std::string& folder);
+
+// ---- the package (package.cc) ----
+
+// The judges' limits on a validator's run: problem.yaml's limits
+// (validation_time, validation_memory, validation_output), else the usual
+// 60 s, 2048 MiB and 8 MiB.
+struct RunLimits {
+  double Seconds = 60, Mebibytes = 2048, OutputMebibytes = 8;
+};
+extern RunLimits Limits;
+
+struct TestCase {
+  std::string Name;          // under DATA, without extension: "secret/group/1"
+  std::string Group;         // its first folder: "secret", "invalid_output"
+  std::string In, Ans, Out;  // paths; Out only where the case has one
+  std::string Interaction;   // a sample's talk, where it has one
+  std::vector<std::string> Arguments;
+};
+
+struct Package {
+  std::string Data;
+  std::vector<TestCase> Tests;
+  bool Interactive = false;
+  bool MultiPass = false;
+};
+
+void ReadProblem(Package& package);
+void FindTests(Package& package, const std::string& folder);
+
+// ---- one run (runs.cc) ----
+
+struct Outcome {
+  enum What { Accept, Reject, OwnFault, Crash, Timeout, Sanitizer, OddExit } Is = Crash;
+  int Code = 0;  // the exit code, or the signal
+  bool HasMultiplier = false, HasPoints = false, NextPass = false;
+  double Multiplier = 0, Points = 0;
+  bool Lenient = false;               // the judged stream ended on rules other than Exact
+  std::set<std::uint64_t> BoundedAt;  // where the judged data's bounded reads began
+  std::string Said;                   // the first line the validator said, or the sanitizer's
+  std::string Report;                 // a sanitizer's whole report, stack included
+  double Seconds = 0;
+  // What the run used: its own processor time, its largest resident set, and
+  // the bytes it wrote (standard output and error, the feedback folder).
+  double CpuSeconds = 0;
+  long long PeakKibibytes = 0, OutputBytes = 0;
+  // An interactor's run: what it wrote to the submission, as the talk's
+  // lines in turn ("< " the interactor's, "> " the submission's).
+  std::string Talk;
+
+  // What two runs of one output must agree on.
+  std::string Key() const {
+    char text[96];
+    std::snprintf(text, sizeof text, "%d %d %d %.17g %d %.17g %d", static_cast<int>(Is), Code,
+                  HasMultiplier, Multiplier, HasPoints, Points, NextPass);
+    return text;
+  }
+};
+
+extern std::string Work;         // the self-test's own folder
+extern std::string Feedback;     // its feedback folder, emptied before each run
+extern std::string ProgramName;  // argv[0], as the program under test sees it
+extern unsigned RunLimit;        // seconds a run may take
+extern long long Runs;
+
+// Starts the process that forks the runs, and stops it.
+bool StartZygote();
+void StopZygote();
+// Runs the program on one test, with `judged` (the team's output, the input
+// or the answer) on standard input.
+Outcome Run(const TestCase& test, const std::string& judged);
+const char* Described(const Outcome& o);
+std::string FirstLine(const std::string& text);
+
+// ---- what is found (findings.cc) ----
+
+extern std::string Found;
+extern long long Findings, Notes, Alike;
+extern std::vector<std::string> NoteLines;
+
+// A finding: its line, and the case that shows it under Found/GROUP/.
+void Finding(const std::string& sort, const TestCase& test, const std::string& change,
+             const std::string& group, const std::string& data, const Outcome& o,
+             const std::string& what);
+void Note(const TestCase& test, const std::string& change, const std::string& what);
+bool Broken(const Outcome& o);
+// What is wrong with any run of any data: a crash and its kin, a run past
+// the judges' limits, and for an output validator a score that no judge
+// takes.
+bool BrokenRun(const TestCase& test, const std::string& change, const std::string& group,
+               const std::string& data, const Outcome& o, bool teams);
+
+// ---- the changes (changes.cc) ----
+
+struct Token {
+  std::size_t Begin, End;
+};
+std::vector<Token> Tokens(const std::string& text);
+bool IsInteger(const std::string& t);
+bool IsNumber(const std::string& t);
+
+enum class Sort {
+  Empty,   // nothing at all
+  Cut,     // the data cut short at a token
+  Blank,   // only blanks and line ends changed, or a number's spelling
+  Value,   // one token's value changed
+  Past64,  // a number at or past the 64-bit limits, and no bound of a read
+  Other,   // anything else
+};
+
+// A change is kept as a splice of the data, [Begin, End) made With, so that
+// the changes of a long file cost little and no run's fork copies them.
+struct Change {
+  std::string Name;
+  Sort Is;
+  std::size_t Begin, End;
+  std::string With;
+  int Huge = 0;  // 1 for a 100 MB token, 2 for a 100 MB line, made when run
+  // Where the number that a value change replaces starts; npos for others.
+  std::size_t Number = std::string::npos;
+};
+
+// The values a number is changed to: its neighbours, the signs, the bounds
+// of the reads and one past them, and what no 32- or 64-bit read holds.
+std::vector<std::string> NumberValues(const std::string& t, const std::vector<std::string>& bounds);
+std::string Made(const Change& c, const std::string& text);
+// The changes in turn by kind; `kinds` says how many kinds there are.
+std::vector<Change> ByKind(std::vector<Change> changes, std::size_t& kinds);
+std::vector<Change> Changes(const std::string& text, const std::vector<std::string>& bounds);
+// The bounds the program's bounded reads named, and one past each.
+std::vector<std::string> Bounds(const TestCase& test, const std::string& judged);
+
+// ---- the self-tests ----
+
+struct Clock {
+  std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
+  double Seconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+  }
+};
+
+// The self-test of a validator (validators.cc): the exit code.
+int TestValidator(Package& package, double budget);
+
+}  // namespace checklib_detail::selftest
+
+}  // namespace checklib
+
+#endif  // SELFTEST_SELFTEST_H_
