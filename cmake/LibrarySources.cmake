@@ -35,5 +35,6 @@ set(CHECKLIB_ENTRY_SOURCES
 # alone, then its entry.
 set(CHECKLIB_SELFTEST_SOURCES
   platform/posix_runs.cc selftest/selftest.h selftest/package.cc selftest/runs.cc
-  selftest/findings.cc selftest/changes.cc selftest/validators.cc entry/selftest.cc)
-set(CHECKLIB_SELFTEST_POSIX_LAST selftest/validators.cc)
+  selftest/talks.cc selftest/findings.cc selftest/changes.cc selftest/validators.cc
+  selftest/interactors.cc entry/selftest.cc)
+set(CHECKLIB_SELFTEST_POSIX_LAST selftest/interactors.cc)

@@ -1,12 +1,14 @@
-// The self-test of a package's own validator: the validator's source built
-// with CHECKLIB_SELFTEST is this program instead of the validator.
-//   selftest DATA [--found DIR] [--seconds N]
-// It runs the validator as the judge would, one process a run, on every test
-// under DATA (the package's data folder), judges the format's groups by what
-// they mean, then tries outputs (or inputs, or answers) of its own made from
-// the package's. What is wrong for any problem is a finding, one line on
-// standard output and a file under DIR that shows it; exit 1 when there is
-// one, 0 when there is none, 2 when the self-test itself cannot run.
+// The self-test of a package's own validator or interactor: its source
+// built with CHECKLIB_SELFTEST is this program instead.
+//   selftest DATA [--found DIR] [--seconds N] [--adaptive]
+// It runs the program as the judge would, one process a run, on every test
+// under DATA (the package's data folder): a validator on the package's data,
+// judged by what the format's groups mean, then on outputs (or inputs, or
+// answers) of its own made from the package's; an interactor in talks with
+// a submission that it plays, the samples' .interaction files and changes of
+// them. What is wrong for any problem is a finding, one line on standard
+// output and a file under DIR that shows it; exit 1 when there is one, 0
+// when there is none, 2 when the self-test itself cannot run.
 #include "selftest/selftest.h"
 
 #include <cstdio>
@@ -35,13 +37,14 @@ int Main(int argc, char** argv) {
 #else
 
 int Usage(const char* name) {
-  std::fprintf(stderr, "usage: %s DATA [--found DIR] [--seconds N]\n", name);
+  std::fprintf(stderr, "usage: %s DATA [--found DIR] [--seconds N] [--adaptive]\n", name);
   return 2;
 }
 
 int Main(int argc, char** argv) {
   Package package;
   double budget = 30;
+  bool adaptive = false;
   const char* name = argc > 0 ? argv[0] : "selftest";
   ProgramName = name;
   for (int i = 1; i < argc; ++i) {
@@ -52,6 +55,8 @@ int Main(int argc, char** argv) {
       char* end = nullptr;
       budget = std::strtod(argv[++i], &end);
       if (*end != '\0' || !(budget > 0)) return Usage(name);
+    } else if (a == "--adaptive") {
+      adaptive = true;
     } else if (package.Data.empty() && a.compare(0, 2, "--") != 0) {
       package.Data = a;
     } else {
@@ -82,8 +87,9 @@ int Main(int argc, char** argv) {
   Feedback = Work + "/feedback";
   (void)platform::MakeFolder(Feedback.c_str());
   int result = 0;
+  // An interactive problem's output validator is its interactor.
   if (Mode == Kind::Output && package.Interactive) {
-    std::printf("selftest: an interactive problem: the self-test does not run interactors\n");
+    result = TestInteractor(package, budget, adaptive);
   } else {
     result = TestValidator(package, budget);
   }

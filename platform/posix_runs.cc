@@ -123,6 +123,52 @@ RunEnd AwaitRun(int run, double seconds) {
   return end;
 }
 
+bool OpenTalk(int& runIn, int& runOut, int& toRun, int& fromRun) {
+  int in[2], out[2];
+  if (sys::Pipe(in) != 0) return false;
+  if (sys::Pipe(out) != 0) {
+    sys::Close(in[0]);
+    sys::Close(in[1]);
+    return false;
+  }
+  runIn = in[0];
+  toRun = in[1];
+  fromRun = out[0];
+  runOut = out[1];
+  for (const int fd : {toRun, fromRun}) {
+    const int flags = sys::Control(fd, sys::GetStatusFlags);
+    (void)sys::Control(fd, sys::SetStatusFlags, flags | sys::NonBlocking);
+  }
+  return true;
+}
+
+namespace {
+
+long long TalkMoved(long long n) {
+  if (n >= 0) return n;
+  return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? TalkWaits : TalkGone;
+}
+
+}  // namespace
+
+long long TalkRead(int fromRun, void* to, unsigned long size) {
+  return TalkMoved(sys::Read(fromRun, to, size));
+}
+
+long long TalkWrite(int toRun, const void* from, unsigned long size) {
+  const long long n = TalkMoved(sys::Write(toRun, from, size));
+  return n == 0 ? TalkWaits : n;
+}
+
+int AwaitTalk(int fromRun, int toRun, double seconds) {
+  sys::PollFd fds[2] = {{fromRun, sys::CanRead, 0}, {toRun, sys::CanWrite, 0}};
+  const int milliseconds = seconds <= 0 ? 0 : static_cast<int>(seconds * 1000) + 1;
+  if (sys::Poll(fds, 2, milliseconds) <= 0) return 0;
+  return (fds[0].Returned != 0 ? 1 : 0) + (fds[1].Returned != 0 ? 2 : 0);
+}
+
+void IgnoreBrokenPipes() { sys::Signal(sys::BrokenPipe, sys::Ignore()); }
+
 const char* SignalName(int signal) { return ::strsignal(signal); }
 
 namespace {

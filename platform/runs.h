@@ -47,6 +47,23 @@ struct RunEnd {
 // whole group is killed before it is reaped, so that what it started ends
 // with it.
 RunEnd AwaitRun(int run, double seconds);
+// A talk with a run: two pipes, the run's standard input and output
+// (runIn, runOut, for StartRun) and the caller's ends of them (toRun,
+// fromRun), which never block. False when they cannot be made.
+bool OpenTalk(int& runIn, int& runOut, int& toRun, int& fromRun);
+// One move on a talk's end: the bytes moved (at least one); 0 when a read
+// finds the run's end closed; TalkWaits when nothing can move now; TalkGone
+// when the run's end has gone, or on any other failure.
+constexpr long long TalkWaits = -1, TalkGone = -2;
+long long TalkRead(int fromRun, void* to, unsigned long size);
+long long TalkWrite(int toRun, const void* from, unsigned long size);
+// Waits up to seconds until fromRun can be read (its end included) or toRun
+// written, a descriptor below 0 being left out: 1 for the first, 2 for the
+// second, both added, 0 when the time passed.
+int AwaitTalk(int fromRun, int toRun, double seconds);
+// A write to a pipe whose reader has gone fails, and kills no one.
+void IgnoreBrokenPipes();
+
 // A signal's name, for a finding's line.
 const char* SignalName(int signal);
 

@@ -20,6 +20,7 @@ std::string Found = "selftest-found";
 long long Findings = 0, Notes = 0, Alike = 0;
 std::vector<std::string> NoteLines;
 std::set<std::string> Reported;  // one finding of each sort and change
+bool Interacting = false;
 
 // A finding: its line, and the case that shows it under Found/GROUP/.
 void Finding(const std::string& sort, const TestCase& test, const std::string& change,
@@ -51,13 +52,16 @@ void Finding(const std::string& sort, const TestCase& test, const std::string& c
       written =
           written &&
           (test.Ans.empty() || (ReadFile(test.Ans, copy) && WriteFile(shown + ".ans", copy))) &&
-          WriteFile(shown + ".out", data);
+          WriteFile(shown + (Interacting ? ".interaction" : ".out"), data);
     }
   }
   // A sanitizer's whole report beside the case, its first line alone being
   // said.
   if (written && !o.Report.empty()) written = WriteFile(shown + ".report", o.Report);
-  const char* extension = Mode == Kind::Input ? ".in" : Mode == Kind::Answer ? ".ans" : ".out";
+  const char* extension = Mode == Kind::Input    ? ".in"
+                          : Mode == Kind::Answer ? ".ans"
+                          : Interacting          ? ".interaction"
+                                                 : ".out";
   std::printf("finding: %s (%s): %s: %s%s%s -> %s%s\n", test.Name.c_str(), change.c_str(),
               what.c_str(), Described(o), o.Said.empty() ? "" : ": ", o.Said.c_str(), shown.c_str(),
               written ? extension : " (could not be written)");
@@ -81,7 +85,8 @@ bool Broken(const Outcome& o) {
 bool BrokenRun(const TestCase& test, const std::string& change, const std::string& group,
                const std::string& data, const Outcome& o, bool teams) {
   if (Broken(o)) {
-    Finding("broken", test, change, group, data, o, "the validator broke");
+    Finding("broken", test, change, group, data, o,
+            Interacting ? "the interactor broke" : "the validator broke");
     return true;
   }
   // The judges' limits on a validator's run, problem.yaml's or the usual.
@@ -102,8 +107,9 @@ bool BrokenRun(const TestCase& test, const std::string& change, const std::strin
   }
   if (o.Is == Outcome::OwnFault && teams) {
     Finding("fault", test, change, group, data, o,
-            Mode == Kind::Output ? "the team's output is called the judges' failure"
-                                 : "changed data is called the validator's own fault");
+            Interacting            ? "what the submission said is called the judges' failure"
+            : Mode == Kind::Output ? "the team's output is called the judges' failure"
+                                   : "changed data is called the validator's own fault");
     return true;
   }
   if (Mode != Kind::Output) return false;

@@ -191,6 +191,7 @@ void FindTests(Package& package, const std::string& folder) {
     const std::string stem = package.Data + "/" + test.Name;
     if (Exists(stem + ".ans")) test.Ans = stem + ".ans";
     if (Exists(stem + ".out")) test.Out = stem + ".out";
+    if (Exists(stem + ".interaction")) test.Interaction = stem + ".interaction";
     test.Arguments = ArgumentsFor(package, folder);
     package.Tests.push_back(test);
   }

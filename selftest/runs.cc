@@ -2,12 +2,14 @@
 // small process of its own, on files, with a clock outside it.
 #include "platform/runs.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checklib/input_stream.h"
@@ -93,21 +95,28 @@ struct RunReply {
   platform::RunEnd End;
 };
 
+// A talk's ends in the zygote, which a run must not hold: its own input
+// would never end.
+int ToRun = -1, FromRun = -1;
+
 [[noreturn]] void RunChild(char** parts, int count, int rules) {
   // The child is the validator: nothing of the self-test's but its files.
   (void)platform::Close(ToZygote);
   (void)platform::Close(FromZygote);
+  if (ToRun >= 0) (void)platform::Close(ToRun);
+  if (FromRun >= 0) (void)platform::Close(FromRun);
   ChildRulesFile = rules;
   platform::SetExitHandler(TellRules);
   // A run asked for a constraints file records its own; every other run of
   // a data validator tells where its bounded reads began.
   if (Mode != Kind::Output) checklib_detail::Hooks.Constraints = &Watch;
-  platform::EndNow(EntryMain(count - 5, parts + 5));
+  platform::EndNow(EntryMain(count - 6, parts + 6));
 }
 
 [[noreturn]] void Zygote() {
   char* parts[260];
   (void)platform::PrepareRuns();
+  platform::IgnoreBrokenPipes();
   for (;;) {
     std::uint32_t size = 0;
     if (!ReadExactly(ToZygote, &size, sizeof size) || size > sizeof RequestBuffer ||
@@ -122,22 +131,44 @@ struct RunReply {
     parts[count] = nullptr;
     RunReply reply{false, {}};
     // The run's files are the self-test's to open: one that will not open
-    // is its own failure, never the validator's.
-    const int in = count >= 6 ? platform::OpenForRun(parts[1], false) : -1;
-    const int err = count >= 6 ? platform::OpenForRun(parts[2], true) : -1;
-    const int rules = count >= 6 ? platform::OpenForRun(parts[3], true) : -1;
-    const int out = count >= 6 ? platform::OpenForRun(parts[4], true) : -1;
+    // is its own failure, never the validator's. A talk's run has pipes for
+    // its standard input and output, and the zygote plays the submission.
+    const bool talks = count >= 7 && parts[5][0] != '\0';
+    Talk talk;
+    std::string script;
+    const bool played = talks && ReadFile(parts[1], script) && ParseTalk(script, talk);
+    int in = -1, out = -1;
+    if (played) {
+      if (!platform::OpenTalk(in, out, ToRun, FromRun)) in = out = ToRun = FromRun = -1;
+    } else if (!talks && count >= 7) {
+      in = platform::OpenForRun(parts[1], false);
+      out = platform::OpenForRun(parts[4], true);
+    }
+    const int err = count >= 7 ? platform::OpenForRun(parts[2], true) : -1;
+    const int rules = count >= 7 ? platform::OpenForRun(parts[3], true) : -1;
     if (in >= 0 && out >= 0 && err >= 0 && rules >= 0) {
       const int child = platform::StartRun(in, out, err);
       if (child == 0) RunChild(parts, count, rules);
       if (child > 0) {
-        reply.End = platform::AwaitRun(child, std::atof(parts[0]));
+        double limit = std::atof(parts[0]);
+        if (played) {
+          const Clock clock;
+          const std::string said = Play(talk, ToRun, FromRun, limit);
+          ToRun = FromRun = -1;  // closed as the submission ended
+          limit = std::max(0.0, limit - clock.Seconds());
+          (void)WriteFile(parts[4], said);
+        }
+        reply.End = platform::AwaitRun(child, limit);
         reply.Started = reply.End.Ended;
       }
     } else {
       for (const int fd : {in, out, err}) {
         if (fd >= 0) (void)platform::Close(fd);
       }
+    }
+    for (int* fd : {&ToRun, &FromRun}) {
+      if (*fd >= 0) (void)platform::Close(*fd);
+      *fd = -1;
     }
     if (rules >= 0) (void)platform::Close(rules);
     if (!WriteExactly(FromZygote, &reply, sizeof reply)) platform::EndNow(0);
@@ -162,9 +193,18 @@ void StopZygote() {
 
 // Runs the validator on one test, with `judged` (the team's output, the
 // input or the answer) on standard input.
-Outcome Run(const TestCase& test, const std::string& judged) {
+Outcome Run(const TestCase& test, const std::string& judged) { return Run(test, judged, nullptr); }
+
+Outcome Run(const TestCase& test, const std::string& judged, const Talk* talk, bool keepFeedback) {
   ++Runs;
-  EmptyFolder(Feedback);
+  if (!keepFeedback) EmptyFolder(Feedback);
+  const std::string script = Work + "/talk";
+  if (talk != nullptr && !WriteFile(script, TalkScript(*talk))) {
+    std::fputs("selftest: cannot write to its own folder\n", stderr);
+    EmptyFolder(Work);
+    (void)platform::RemoveFolder(Work.c_str());
+    std::exit(2);
+  }
   const std::string said = Work + "/said";
   const std::string rules = Work + "/rules";
   const std::string wrote = Work + "/wrote";
@@ -179,7 +219,10 @@ Outcome Run(const TestCase& test, const std::string& judged) {
   arguments.insert(arguments.end(), test.Arguments.begin(), test.Arguments.end());
   // The request: the limit, the files, then the validator's arguments.
   std::string request = std::to_string(RunLimit);
-  for (const std::string* part : {&judged, &said, &rules, &wrote}) request += '\0' + *part;
+  const std::string talks = talk != nullptr ? "talk" : "";
+  for (const std::string* part :
+       {talk != nullptr ? &script : &judged, &said, &rules, &wrote, &talks})
+    request += '\0' + *part;
   for (const std::string& a : arguments) request += '\0' + a;
   request += '\0';
   const std::uint32_t size = static_cast<std::uint32_t>(request.size());
@@ -202,7 +245,16 @@ Outcome Run(const TestCase& test, const std::string& judged) {
   outcome.CpuSeconds = reply.End.CpuSeconds;
   outcome.PeakKibibytes = reply.End.PeakKibibytes;
   std::string text;
-  if (ReadFile(wrote, text)) outcome.OutputBytes += static_cast<long long>(text.size());
+  if (ReadFile(wrote, text)) {
+    if (talk == nullptr) {
+      outcome.OutputBytes += static_cast<long long>(text.size());
+    } else {
+      // What the interactor wrote, its lines of the talk and the bytes past
+      // what was kept of them.
+      outcome.OutputBytes += HeardBytes(text);
+      outcome.Talk = std::move(text);
+    }
+  }
   if (Mode == Kind::Output) outcome.OutputBytes += FolderBytes(Feedback);
   ReadFile(said, text);
   outcome.OutputBytes += static_cast<long long>(text.size());

@@ -109,12 +109,53 @@ extern std::string ProgramName;  // argv[0], as the program under test sees it
 extern unsigned RunLimit;        // seconds a run may take
 extern long long Runs;
 
+// ---- talks (talks.cc) ----
+
+// The submission's side of a talk, as the self-test plays it: each step's
+// bytes are sent once the interactor has written Wait lines since the step
+// before, or has ended, or has kept quiet for Patience seconds (a talk
+// changed from the one recorded may not be answered, and a submission that
+// waits for ever proves nothing).
+struct TalkStep {
+  std::size_t Wait;
+  std::string Bytes;
+};
+struct Talk {
+  std::vector<TalkStep> Steps;
+  std::size_t FinalWait = 0;  // the interactor's lines to hear before the submission ends
+  bool Reads = true;          // false: the submission never reads
+  bool Flood = false;         // after its steps it writes on, never reading
+  double Patience = 0.3;
+};
+// A talk as the zygote is handed it, in a file, and back.
+std::string TalkScript(const Talk& talk);
+bool ParseTalk(const std::string& script, Talk& talk);
+// Plays the submission's side on a run's pipes for at most `seconds`, then
+// ends it (both pipes closed, as when a submission exits). What was said,
+// as a .interaction's lines: "<" the interactor's, ">" the submission's.
+std::string Play(const Talk& talk, int toRun, int fromRun, double seconds);
+// The bytes the interactor wrote in a talk so said.
+long long HeardBytes(const std::string& said);
+// A .interaction's passes: the talk each pass plays, and what the
+// interactor says in it.
+struct TalkPass {
+  Talk Played;
+  std::string Heard;  // the interactor's lines, each ending in a line end
+};
+std::vector<TalkPass> ReadInteraction(const std::string& text);
+// The interactor's lines of a talk so said.
+std::string HeardLines(const std::string& said);
+
 // Starts the process that forks the runs, and stops it.
 bool StartZygote();
 void StopZygote();
 // Runs the program on one test, with `judged` (the team's output, the input
 // or the answer) on standard input.
 Outcome Run(const TestCase& test, const std::string& judged);
+// Runs an interactor on one test, the self-test playing the submission's
+// side; the feedback folder kept from the run before for a later pass.
+Outcome Run(const TestCase& test, const std::string& judged, const Talk* talk,
+            bool keepFeedback = false);
 const char* Described(const Outcome& o);
 std::string FirstLine(const std::string& text);
 
@@ -123,6 +164,8 @@ std::string FirstLine(const std::string& text);
 extern std::string Found;
 extern long long Findings, Notes, Alike;
 extern std::vector<std::string> NoteLines;
+// An interactor is under test: a finding's data is the talk, a .interaction.
+extern bool Interacting;
 
 // A finding: its line, and the case that shows it under Found/GROUP/.
 void Finding(const std::string& sort, const TestCase& test, const std::string& change,
@@ -170,6 +213,9 @@ struct Change {
 // of the reads and one past them, and what no 32- or 64-bit read holds.
 std::vector<std::string> NumberValues(const std::string& t, const std::vector<std::string>& bounds);
 std::string Made(const Change& c, const std::string& text);
+// Indexes spread over [0, n), at most `most` of them, the first and last
+// always among them.
+std::vector<std::size_t> Spread(std::size_t n, std::size_t most);
 // The changes in turn by kind; `kinds` says how many kinds there are.
 std::vector<Change> ByKind(std::vector<Change> changes, std::size_t& kinds);
 std::vector<Change> Changes(const std::string& text, const std::vector<std::string>& bounds);
@@ -185,8 +231,11 @@ struct Clock {
   }
 };
 
-// The self-test of a validator (validators.cc): the exit code.
+// The self-test of a validator (validators.cc) and of an interactor
+// (interactors.cc), which may be declared adaptive: its talks need not be
+// the samples' own. The exit code.
 int TestValidator(Package& package, double budget);
+int TestInteractor(Package& package, double budget, bool adaptive);
 
 }  // namespace checklib_detail::selftest
 

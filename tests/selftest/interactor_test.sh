@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The self-test of an interactor against planted faults, each of which it
+# must find with the talk that shows it, and against the sound interactor
+# and the guess example's, in which it must find nothing. Built as a setter
+# builds it: the interactor's source beside the one-file header, with
+# CHECKLIB_SELFTEST and the sanitizers.
+#   tests/selftest/interactor_test.sh ONE-HEADER SOURCE-DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+header=$1
+source_dir=$(cd "$2" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cxx=${CXX:-g++}
+sanitize=(-fsanitize=address,undefined)
+echo 'int main() {}' >"$work/probe.cc"
+"$cxx" "${sanitize[@]}" "$work/probe.cc" -o "$work/probe" 2>/dev/null || sanitize=()
+
+# fault  exit  what its finding says  the talk that shows it
+cases=(
+  "SOUND|0||"
+  "CRASH|1|the interactor broke|sample/sample-1-line-*.interaction"
+  "HANG|1|a hang: the interactor did not end|*/*-closed-at-once.interaction"
+  "CUT|1|cut short accepted|sample/sample-1-cut-after-line-*.interaction"
+  "FAIL|1|what the submission said is called the judges' failure|*/*-garbage.interaction"
+  "PIPE|1|killed by writing to a submission that has gone|sample/sample-1-its--interaction.interaction"
+  "SAMPLE|1|a sample's .interaction that the interactor does not hold|sample/sample-1-its--interaction.interaction"
+)
+for entry in "${cases[@]}"; do
+  fault=${entry%%|*}
+  mkdir -p "$work/$fault"
+  cp "$here/interactor.cc" "$header" "$work/$fault/"
+  (cd "$work/$fault" &&
+    "$cxx" -std=gnu++17 -O1 -g "${sanitize[@]}" -Wall -Wextra -Werror -DCHECKLIB_SELFTEST \
+      "-DFAULT_$fault" interactor.cc -o selftest >build.log 2>&1) &
+done
+mkdir -p "$work/guess"
+cp "$source_dir"/examples/packages/guess/output_validator/*.cc "$header" "$work/guess/"
+(cd "$work/guess" &&
+  "$cxx" -std=gnu++17 -O1 -g "${sanitize[@]}" -Wall -Wextra -Werror -DCHECKLIB_SELFTEST \
+    ./*.cc -o selftest >build.log 2>&1) &
+wait
+failed=0
+for entry in "${cases[@]}"; do
+  IFS='|' read -r fault want said file <<<"$entry"
+  if [ ! -x "$work/$fault/selftest" ]; then
+    cat "$work/$fault/build.log" >&2
+    echo "$fault: does not build" >&2
+    failed=1
+    continue
+  fi
+  code=0
+  (cd "$work/$fault" && ./selftest "$here/interactive/data" --found found --seconds 20) \
+    >"$work/$fault/says" 2>&1 || code=$?
+  problem=
+  if [ "$code" != "$want" ]; then
+    problem="exit $code, not $want"
+  elif ! grep -q '^selftest: [0-9]* runs in .* changes tried' "$work/$fault/says"; then
+    problem="no count of runs and changes"
+  elif [ -n "$said" ] && ! grep -q "^finding: .*$said" "$work/$fault/says"; then
+    problem="no finding that says \"$said\""
+  elif [ -n "$file" ] && ! compgen -G "$work/$fault/found/$file" >/dev/null; then
+    problem="no file found/$file"
+  elif [ -n "$file" ] && ! compgen -G "$work/$fault/found/*/*.in" >/dev/null; then
+    problem="no input beside the talk found"
+  elif [ -z "$file" ] && [ -e "$work/$fault/found" ]; then
+    problem="files found for a sound interactor"
+  fi
+  if [ -n "$problem" ]; then
+    echo "$fault: $problem; it said:" >&2
+    cat "$work/$fault/says" >&2
+    failed=1
+  fi
+done
+# The talk found is a .interaction the format reads: each line the
+# interactor's (<) or the submission's (>).
+for talk in "$work"/*/found/*/*.interaction; do
+  [ -e "$talk" ] || continue
+  if grep -qv '^[<>]\|^---$' "$talk"; then
+    echo "$talk: a line that is no talk's" >&2
+    failed=1
+  fi
+done
+# The guess example's interactor is clean, with its sample's talk.
+if [ -x "$work/guess/selftest" ]; then
+  code=0
+  (cd "$work/guess" && ./selftest "$source_dir/examples/packages/guess/data" --found found \
+    --seconds 20) >"$work/guess/says" 2>&1 || code=$?
+  if [ $code != 0 ] || [ -e "$work/guess/found" ] ||
+    ! grep -q '^selftest: [0-9]* runs in ' "$work/guess/says"; then
+    echo "guess: exit $code; it said:" >&2
+    cat "$work/guess/says" >&2
+    failed=1
+  fi
+else
+  cat "$work/guess/build.log" >&2
+  failed=1
+fi
+# Declared adaptive, an interactor that tells another talk than the sample's
+# is not held to it, and the self-test says that it skipped the check.
+code=0
+(cd "$work/SAMPLE" && ./selftest "$here/interactive/data" --found adaptive --seconds 20 --adaptive) \
+  >"$work/adaptive-says" 2>&1 || code=$?
+if [ $code != 0 ] || ! grep -q "declared adaptive: 1 sample talk played without the exact check" \
+  "$work/adaptive-says"; then
+  echo "an adaptive interactor: exit $code; it said:" >&2
+  cat "$work/adaptive-says" >&2
+  failed=1
+fi
+[ $failed = 0 ] && echo "selftest of interactors: every planted fault found, the sound ones clean"
+exit $failed
