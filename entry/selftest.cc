@@ -1,6 +1,6 @@
 // The self-test of a package's own validator or interactor: its source
 // built with CHECKLIB_SELFTEST is this program instead.
-//   selftest DATA [--found DIR] [--seconds N] [--adaptive]
+//   selftest DATA [--found DIR] [--seconds N] [--adaptive] [--submission CMD]
 // It runs the program as the judge would, one process a run, on every test
 // under DATA (the package's data folder): a validator on the package's data,
 // judged by what the format's groups mean, then on outputs (or inputs, or
@@ -37,7 +37,8 @@ int Main(int argc, char** argv) {
 #else
 
 int Usage(const char* name) {
-  std::fprintf(stderr, "usage: %s DATA [--found DIR] [--seconds N] [--adaptive]\n", name);
+  std::fprintf(
+      stderr, "usage: %s DATA [--found DIR] [--seconds N] [--adaptive] [--submission CMD]\n", name);
   return 2;
 }
 
@@ -45,6 +46,7 @@ int Main(int argc, char** argv) {
   Package package;
   double budget = 30;
   bool adaptive = false;
+  std::string submission;
   const char* name = argc > 0 ? argv[0] : "selftest";
   ProgramName = name;
   for (int i = 1; i < argc; ++i) {
@@ -55,6 +57,8 @@ int Main(int argc, char** argv) {
       char* end = nullptr;
       budget = std::strtod(argv[++i], &end);
       if (*end != '\0' || !(budget > 0)) return Usage(name);
+    } else if (a == "--submission" && i + 1 < argc && argv[i + 1][0] != '\0') {
+      submission = argv[++i];
     } else if (a == "--adaptive") {
       adaptive = true;
     } else if (package.Data.empty() && a.compare(0, 2, "--") != 0) {
@@ -89,7 +93,7 @@ int Main(int argc, char** argv) {
   int result = 0;
   // An interactive problem's output validator is its interactor.
   if (Mode == Kind::Output && package.Interactive) {
-    result = TestInteractor(package, budget, adaptive);
+    result = TestInteractor(package, budget, adaptive, submission);
   } else {
     result = TestValidator(package, budget);
   }

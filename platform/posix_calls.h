@@ -132,6 +132,7 @@ void* OpenFolder(const char* path) __asm__("opendir");
 FolderEntry* NextEntry(void* folder) __asm__("readdir64");
 int CloseFolder(void* folder) __asm__("closedir");
 char* MakeTemporaryFolder(char* pattern) __asm__("mkdtemp");
+int RunProgram(const char* path, char* const* arguments) __asm__("execv");
 [[noreturn]] void ExitNow(int code) __asm__("_exit");
 
 inline int IsTerminal(int fd) {
@@ -267,6 +268,7 @@ inline const char* EntryName(void* folder) {
 }
 inline int CloseFolder(void* folder) { return ::closedir(static_cast<DIR*>(folder)); }
 inline char* MakeTemporaryFolder(char* pattern) { return ::mkdtemp(pattern); }
+inline int RunProgram(const char* path, char* const* arguments) { return ::execv(path, arguments); }
 [[noreturn]] inline void ExitNow(int code) { ::_exit(code); }
 inline SignalSet SignalSetOf(int signal) {
   SignalSet set;

@@ -123,7 +123,7 @@ RunEnd AwaitRun(int run, double seconds) {
   return end;
 }
 
-bool OpenTalk(int& runIn, int& runOut, int& toRun, int& fromRun) {
+bool OpenRunPipes(int& runIn, int& runOut, int& toRun, int& fromRun) {
   int in[2], out[2];
   if (sys::Pipe(in) != 0) return false;
   if (sys::Pipe(out) != 0) {
@@ -165,6 +165,33 @@ int AwaitTalk(int fromRun, int toRun, double seconds) {
   const int milliseconds = seconds <= 0 ? 0 : static_cast<int>(seconds * 1000) + 1;
   if (sys::Poll(fds, 2, milliseconds) <= 0) return 0;
   return (fds[0].Returned != 0 ? 1 : 0) + (fds[1].Returned != 0 ? 2 : 0);
+}
+
+unsigned AwaitTalks(const int* fds, unsigned writes, int count, double seconds) {
+  sys::PollFd polled[8];
+  if (count > 8) count = 8;
+  for (int n = 0; n < count; ++n) {
+    polled[n] = {fds[n], ((writes >> n) & 1u) != 0 ? sys::CanWrite : sys::CanRead, 0};
+  }
+  const int milliseconds = seconds <= 0 ? 0 : static_cast<int>(seconds * 1000) + 1;
+  if (sys::Poll(polled, static_cast<unsigned long>(count), milliseconds) <= 0) return 0;
+  unsigned ready = 0;
+  for (int n = 0; n < count; ++n) {
+    if (polled[n].Returned != 0) ready |= 1u << n;
+  }
+  return ready;
+}
+
+int StartShell(const char* command, int in, int out, int err) {
+  const int run = StartRun(in, out, err);
+  if (run != 0) return run;
+  // What the self-test holds is not the command's: a pipe's end held here
+  // would keep the other side from its end.
+  for (int fd = 3; fd < 1024; ++fd) sys::Close(fd);
+  char shell[] = "/bin/sh", flag[] = "-c";
+  char* arguments[] = {shell, flag, const_cast<char*>(command), nullptr};
+  (void)sys::RunProgram(shell, arguments);
+  sys::ExitNow(127);
 }
 
 void IgnoreBrokenPipes() { sys::Signal(sys::BrokenPipe, sys::Ignore()); }

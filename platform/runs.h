@@ -50,7 +50,7 @@ RunEnd AwaitRun(int run, double seconds);
 // A talk with a run: two pipes, the run's standard input and output
 // (runIn, runOut, for StartRun) and the caller's ends of them (toRun,
 // fromRun), which never block. False when they cannot be made.
-bool OpenTalk(int& runIn, int& runOut, int& toRun, int& fromRun);
+bool OpenRunPipes(int& runIn, int& runOut, int& toRun, int& fromRun);
 // One move on a talk's end: the bytes moved (at least one); 0 when a read
 // finds the run's end closed; TalkWaits when nothing can move now; TalkGone
 // when the run's end has gone, or on any other failure.
@@ -61,6 +61,13 @@ long long TalkWrite(int toRun, const void* from, unsigned long size);
 // written, a descriptor below 0 being left out: 1 for the first, 2 for the
 // second, both added, 0 when the time passed.
 int AwaitTalk(int fromRun, int toRun, double seconds);
+// Waits as AwaitTalk does on count descriptors, each read or, where its bit
+// of writes is set, written; bit n of the result for descriptor n.
+unsigned AwaitTalks(const int* fds, unsigned writes, int count, double seconds);
+// Starts a command through the shell (/bin/sh -c) as a run of its own group,
+// on the given standard input, output and error (closed here), holding no
+// other descriptor: its id, or -1.
+int StartShell(const char* command, int in, int out, int err);
 // A write to a pipe whose reader has gone fails, and kills no one.
 void IgnoreBrokenPipes();
 

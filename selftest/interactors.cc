@@ -91,6 +91,7 @@ struct InteractorTest {
   Package& Pack;
   double Budget;
   bool Adaptive;
+  std::string Submission;  // a command that talks as a submission, or none
   Clock Time;
   std::string EmptyAnswer;
   long long Tried = 0, Total = 0;
@@ -219,6 +220,15 @@ struct InteractorTest {
                 "a sample's .interaction that the interactor does not hold: " + differs);
       }
     }
+    // A real submission's talks, recorded on every test: each is changed
+    // as a sample's is, and need not be the same when replayed.
+    for (const TestCase* t : tests) {
+      if (Submission.empty() || Time.Seconds() > Budget) break;
+      const Outcome o = Run(Prepared(*t), Submission, nullptr, false, true);
+      if (Check(*t, "with the submission", o, true, "")) continue;
+      slowest = std::max(slowest, o.Seconds);
+      recorded.push_back({t, ReadInteraction(o.Talk)[0].Played});
+    }
     if (slowest > 0) RunLimit = static_cast<unsigned>(std::min(30.0, std::max(2.0, 10 * slowest)));
     // Submissions with nothing to say, on every test.
     std::string junk;
@@ -271,10 +281,10 @@ struct InteractorTest {
       }
       if (!any) break;
     }
-    if (recorded.empty()) {
+    if (recorded.empty() && Submission.empty()) {
       std::printf(
-          "selftest: no sample's .interaction held to replay: only submissions that close at "
-          "once, say nothing or talk garbage were tried\n");
+          "selftest: no sample's .interaction held to replay, and no --submission: only "
+          "submissions that close at once, say nothing or talk garbage were tried\n");
     }
     if (inexact > 0) {
       std::printf(
@@ -297,9 +307,9 @@ struct InteractorTest {
 
 }  // namespace
 
-int TestInteractor(Package& package, double budget, bool adaptive) {
+int TestInteractor(Package& package, double budget, bool adaptive, const std::string& submission) {
   Interacting = true;
-  InteractorTest test{package, budget, adaptive, Clock(), {}};
+  InteractorTest test{package, budget, adaptive, submission, Clock(), {}};
   return test.Go();
 }
 

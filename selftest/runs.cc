@@ -96,8 +96,28 @@ struct RunReply {
 };
 
 // A talk's ends in the zygote, which a run must not hold: its own input
-// would never end.
-int ToRun = -1, FromRun = -1;
+// would never end. A relayed talk's submission has its own pair.
+int ToRun = -1, FromRun = -1, ToSubmission = -1, FromSubmission = -1;
+
+// Starts the command that a relayed talk's submission is, on pipes of its
+// own, its standard error to the file: its id, or -1.
+int StartSubmission(const char* command, const char* errors) {
+  int in = -1, out = -1;
+  if (!platform::OpenRunPipes(in, out, ToSubmission, FromSubmission)) return -1;
+  const int err = platform::OpenForRun(errors, true);
+  if (err < 0) {
+    for (const int fd : {in, out, ToSubmission, FromSubmission}) (void)platform::Close(fd);
+    ToSubmission = FromSubmission = -1;
+    return -1;
+  }
+  const int run = platform::StartShell(command, in, out, err);
+  if (run <= 0) {
+    (void)platform::Close(ToSubmission);
+    (void)platform::Close(FromSubmission);
+    ToSubmission = FromSubmission = -1;
+  }
+  return run;
+}
 
 [[noreturn]] void RunChild(char** parts, int count, int rules) {
   // The child is the validator: nothing of the self-test's but its files.
@@ -133,13 +153,15 @@ int ToRun = -1, FromRun = -1;
     // The run's files are the self-test's to open: one that will not open
     // is its own failure, never the validator's. A talk's run has pipes for
     // its standard input and output, and the zygote plays the submission.
+    // A relayed run's submission is a command, the zygote between the two.
     const bool talks = count >= 7 && parts[5][0] != '\0';
+    const bool relayed = talks && std::strcmp(parts[5], "relay") == 0;
     Talk talk;
     std::string script;
-    const bool played = talks && ReadFile(parts[1], script) && ParseTalk(script, talk);
+    const bool played = relayed || (talks && ReadFile(parts[1], script) && ParseTalk(script, talk));
     int in = -1, out = -1;
     if (played) {
-      if (!platform::OpenTalk(in, out, ToRun, FromRun)) in = out = ToRun = FromRun = -1;
+      if (!platform::OpenRunPipes(in, out, ToRun, FromRun)) in = out = ToRun = FromRun = -1;
     } else if (!talks && count >= 7) {
       in = platform::OpenForRun(parts[1], false);
       out = platform::OpenForRun(parts[4], true);
@@ -151,15 +173,29 @@ int ToRun = -1, FromRun = -1;
       if (child == 0) RunChild(parts, count, rules);
       if (child > 0) {
         double limit = std::atof(parts[0]);
-        if (played) {
-          const Clock clock;
-          const std::string said = Play(talk, ToRun, FromRun, limit);
-          ToRun = FromRun = -1;  // closed as the submission ended
-          limit = std::max(0.0, limit - clock.Seconds());
+        const Clock clock;
+        int submission = -1;
+        if (relayed) {
+          submission = StartSubmission(parts[1], (std::string(parts[2]) + "-submission").c_str());
+          const std::string said = submission > 0
+                                       ? Relay(ToRun, FromRun, ToSubmission, FromSubmission, limit)
+                                       : std::string();
           (void)WriteFile(parts[4], said);
+        } else if (played) {
+          (void)WriteFile(parts[4], Play(talk, ToRun, FromRun, limit));
+        }
+        if (played) {
+          // Closed as the submission ended, by Play or Relay, or here when
+          // the submission could not start.
+          for (int* fd : {&ToRun, &FromRun, &ToSubmission, &FromSubmission}) {
+            if (*fd >= 0 && relayed && submission <= 0) (void)platform::Close(*fd);
+            *fd = -1;
+          }
+          limit = std::max(0.0, limit - clock.Seconds());
         }
         reply.End = platform::AwaitRun(child, limit);
-        reply.Started = reply.End.Ended;
+        reply.Started = reply.End.Ended && (!relayed || submission > 0);
+        if (submission > 0) (void)platform::AwaitRun(submission, 0);
       }
     } else {
       for (const int fd : {in, out, err}) {
@@ -195,7 +231,8 @@ void StopZygote() {
 // input or the answer) on standard input.
 Outcome Run(const TestCase& test, const std::string& judged) { return Run(test, judged, nullptr); }
 
-Outcome Run(const TestCase& test, const std::string& judged, const Talk* talk, bool keepFeedback) {
+Outcome Run(const TestCase& test, const std::string& judged, const Talk* talk, bool keepFeedback,
+            bool relay) {
   ++Runs;
   if (!keepFeedback) EmptyFolder(Feedback);
   const std::string script = Work + "/talk";
@@ -219,7 +256,7 @@ Outcome Run(const TestCase& test, const std::string& judged, const Talk* talk, b
   arguments.insert(arguments.end(), test.Arguments.begin(), test.Arguments.end());
   // The request: the limit, the files, then the validator's arguments.
   std::string request = std::to_string(RunLimit);
-  const std::string talks = talk != nullptr ? "talk" : "";
+  const std::string talks = relay ? "relay" : talk != nullptr ? "talk" : "";
   for (const std::string* part :
        {talk != nullptr ? &script : &judged, &said, &rules, &wrote, &talks})
     request += '\0' + *part;
@@ -246,7 +283,7 @@ Outcome Run(const TestCase& test, const std::string& judged, const Talk* talk, b
   outcome.PeakKibibytes = reply.End.PeakKibibytes;
   std::string text;
   if (ReadFile(wrote, text)) {
-    if (talk == nullptr) {
+    if (talk == nullptr && !relay) {
       outcome.OutputBytes += static_cast<long long>(text.size());
     } else {
       // What the interactor wrote, its lines of the talk and the bytes past

@@ -134,6 +134,10 @@ bool ParseTalk(const std::string& script, Talk& talk);
 // ends it (both pipes closed, as when a submission exits). What was said,
 // as a .interaction's lines: "<" the interactor's, ">" the submission's.
 std::string Play(const Talk& talk, int toRun, int fromRun, double seconds);
+// Passes a talk on between an interactor and a submission, each way until
+// its writer ends (then its reader's end is closed), for at most `seconds`:
+// what was said, as Play says it.
+std::string Relay(int toRun, int fromRun, int toSubmission, int fromSubmission, double seconds);
 // The bytes the interactor wrote in a talk so said.
 long long HeardBytes(const std::string& said);
 // A .interaction's passes: the talk each pass plays, and what the
@@ -153,9 +157,11 @@ void StopZygote();
 // or the answer) on standard input.
 Outcome Run(const TestCase& test, const std::string& judged);
 // Runs an interactor on one test, the self-test playing the submission's
-// side; the feedback folder kept from the run before for a later pass.
+// side; the feedback folder kept from the run before for a later pass. With
+// relay, `judged` is a command run through the shell as the submission, and
+// the self-test passes their talk on and records it.
 Outcome Run(const TestCase& test, const std::string& judged, const Talk* talk,
-            bool keepFeedback = false);
+            bool keepFeedback = false, bool relay = false);
 const char* Described(const Outcome& o);
 std::string FirstLine(const std::string& text);
 
@@ -232,10 +238,11 @@ struct Clock {
 };
 
 // The self-test of a validator (validators.cc) and of an interactor
-// (interactors.cc), which may be declared adaptive: its talks need not be
-// the samples' own. The exit code.
+// (interactors.cc), which may be declared adaptive (its talks need not be
+// the samples' own) and may talk with a submission's command too. The exit
+// code.
 int TestValidator(Package& package, double budget);
-int TestInteractor(Package& package, double budget, bool adaptive);
+int TestInteractor(Package& package, double budget, bool adaptive, const std::string& submission);
 
 }  // namespace checklib_detail::selftest
 

@@ -183,6 +183,92 @@ std::string Play(const Talk& talk, int toRun, int fromRun, double seconds) {
   return player.Said;
 }
 
+std::string Relay(int toRun, int fromRun, int toSubmission, int fromSubmission, double seconds) {
+  // Each way: where it comes from and goes, what is on its way, the line
+  // being said and its mark in the talk.
+  struct Way {
+    int From, To;
+    char Mark;
+    bool Ended;
+    std::string Pending, Line;
+  } ways[2] = {{fromRun, toSubmission, '<', false, {}, {}},
+               {fromSubmission, toRun, '>', false, {}, {}}};
+  std::string said;
+  long long dropped = 0;
+  const Clock time;
+  for (;;) {
+    int fds[4], role[4];
+    unsigned writes = 0;
+    int count = 0;
+    for (int k = 0; k < 2; ++k) {
+      Way& w = ways[k];
+      if (!w.Ended && w.Pending.size() < (std::size_t{1} << 20)) {
+        fds[count] = w.From;
+        role[count++] = 2 * k;
+      }
+      if (!w.Pending.empty()) {
+        writes |= 1u << count;
+        fds[count] = w.To;
+        role[count++] = 2 * k + 1;
+      }
+    }
+    const double left = seconds - time.Seconds();
+    if (count == 0 || left <= 0) break;
+    const unsigned ready = platform::AwaitTalks(fds, writes, count, std::min(left, 0.5));
+    for (int i = 0; i < count; ++i) {
+      if ((ready & (1u << i)) == 0) continue;
+      Way& w = ways[role[i] / 2];
+      if (role[i] % 2 == 0) {
+        char buffer[65536];
+        const long long n = platform::TalkRead(w.From, buffer, sizeof buffer);
+        if (n == platform::TalkWaits) continue;
+        if (n <= 0) {
+          w.Ended = true;
+          continue;
+        }
+        const std::size_t size = static_cast<std::size_t>(n);
+        if (w.To >= 0) w.Pending.append(buffer, size);
+        w.Line.append(buffer, size);
+        std::size_t from = 0;
+        for (std::size_t end; (end = w.Line.find('\n', from)) != std::string::npos;
+             from = end + 1) {
+          if (said.size() < KeptBytes) {
+            said += w.Mark;
+            said.append(w.Line, from, end + 1 - from);
+          } else if (w.Mark == '<') {
+            dropped += static_cast<long long>(end + 1 - from);
+          }
+        }
+        w.Line.erase(0, from);
+      } else {
+        const long long n = platform::TalkWrite(w.To, w.Pending.data(), w.Pending.size());
+        if (n > 0) w.Pending.erase(0, static_cast<std::size_t>(n));
+        if (n == platform::TalkGone) {
+          // Its reader has gone: what comes that way is only heard.
+          (void)platform::Close(w.To);
+          w.To = -1;
+          w.Pending.clear();
+        }
+      }
+    }
+    // A way whose writer has ended, all passed on: its reader's end closes.
+    for (Way& w : ways) {
+      if (w.Ended && w.Pending.empty() && w.To >= 0) {
+        (void)platform::Close(w.To);
+        w.To = -1;
+      }
+    }
+  }
+  for (Way& w : ways) {
+    for (const int fd : {w.From, w.To}) {
+      if (fd >= 0) (void)platform::Close(fd);
+    }
+    if (!w.Line.empty()) said += w.Mark + w.Line + '\n';
+  }
+  if (dropped > 0) said += MoreMark + std::to_string(dropped) + " bytes more\n";
+  return said;
+}
+
 long long HeardBytes(const std::string& said) {
   long long bytes = 0;
   for (std::size_t at = 0; at < said.size();) {

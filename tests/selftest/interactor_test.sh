@@ -81,19 +81,42 @@ for talk in "$work"/*/found/*/*.interaction; do
     failed=1
   fi
 done
-# The guess example's interactor is clean, with its sample's talk.
+# The guess example's interactor is clean, with its sample's talk, and with
+# the talks of its accepted and its wrong submissions recorded and changed.
+guess=$source_dir/examples/packages/guess
 if [ -x "$work/guess/selftest" ]; then
-  code=0
-  (cd "$work/guess" && ./selftest "$source_dir/examples/packages/guess/data" --found found \
-    --seconds 20) >"$work/guess/says" 2>&1 || code=$?
-  if [ $code != 0 ] || [ -e "$work/guess/found" ] ||
-    ! grep -q '^selftest: [0-9]* runs in ' "$work/guess/says"; then
-    echo "guess: exit $code; it said:" >&2
-    cat "$work/guess/says" >&2
-    failed=1
-  fi
+  for submission in "" accepted/halves.py wrong_answer/guesses_n.py; do
+    asked=()
+    [ -z "$submission" ] || asked=(--submission "python3 $guess/submissions/$submission")
+    code=0
+    rm -rf "$work/guess/found"
+    (cd "$work/guess" && ./selftest "$guess/data" --found found --seconds 20 "${asked[@]}") \
+      >"$work/guess/says" 2>&1 || code=$?
+    if [ $code != 0 ] || [ -e "$work/guess/found" ] ||
+      ! grep -q '^selftest: [0-9]* runs in ' "$work/guess/says"; then
+      echo "guess (${submission:-its sample}): exit $code; it said:" >&2
+      cat "$work/guess/says" >&2
+      failed=1
+    fi
+  done
 else
   cat "$work/guess/build.log" >&2
+  failed=1
+fi
+# A fault that no sample shows is found through a real submission's talk:
+# with no sample's .interaction, the crash on a number out of range comes
+# from the accepted submission's talk, changed.
+mkdir -p "$work/bare"
+cp -r "$here/interactive/data" "$work/bare/"
+cp "$here/interactive/problem.yaml" "$work/bare/"
+rm "$work/bare/data/sample/1.interaction"
+code=0
+(cd "$work/CRASH" && ./selftest "$work/bare/data" --found bare --seconds 20 \
+  --submission "python3 $guess/submissions/accepted/halves.py") >"$work/bare-says" 2>&1 || code=$?
+if [ $code != 1 ] || ! grep -q "^finding: .*the interactor broke" "$work/bare-says" ||
+  ! compgen -G "$work/CRASH/bare/*/*-line-*.interaction" >/dev/null; then
+  echo "CRASH through a submission: exit $code; it said:" >&2
+  cat "$work/bare-says" >&2
   failed=1
 fi
 # Declared adaptive, an interactor that tells another talk than the sample's
