@@ -59,10 +59,32 @@ std::string MadeHuge(int huge) {
   if (huge == 1) {
     data.assign(100000000, '1');
   } else {
-    while (data.size() < 100000000) data += "1 ";
+    std::string block;
+    while (block.size() < 65536) block += "1 ";
+    while (data.size() < 100000000) data += block;
+    data.resize(100000000);
   }
   data += '\n';
   return data;
+}
+
+bool WriteHuge(const std::string& path, int huge) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  std::string block(1 << 20, '1');
+  if (huge != 1) {
+    for (std::size_t at = 1; at < block.size(); at += 2) block[at] = ' ';
+  }
+  bool written = true;
+  for (int k = 0; k < 100000000 / (1 << 20) && written; ++k) {
+    written = std::fwrite(block.data(), 1, block.size(), file) == block.size();
+  }
+  // The rest of 100,000,000 bytes, then the line end.
+  const std::size_t rest = 100000000 % (1 << 20);
+  block.resize(rest);
+  block += '\n';
+  written = written && std::fwrite(block.data(), 1, block.size(), file) == block.size();
+  return std::fclose(file) == 0 && written;
 }
 
 // The values a number is changed to: its neighbours, the signs, the bounds

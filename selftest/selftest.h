@@ -219,6 +219,8 @@ struct Change {
 // of the reads and one past them, and what no 32- or 64-bit read holds.
 std::vector<std::string> NumberValues(const std::string& t, const std::vector<std::string>& bounds);
 std::string Made(const Change& c, const std::string& text);
+// Writes a 100 MB change (Change::Huge) to the file, never whole in memory.
+bool WriteHuge(const std::string& path, int huge);
 // Indexes spread over [0, n), at most `most` of them, the first and last
 // always among them.
 std::vector<std::size_t> Spread(std::size_t n, std::size_t most);

@@ -166,16 +166,16 @@ struct ValidatorTest {
           if ((round == 1 && mine.Seconds() > share) || Time.Seconds() > Budget) break;
           ++tried;
           const std::string path = Work + "/judged";
-          std::string made = Made(c, data);
-          if (!WriteFile(path, made)) {
+          // A change of 100 MB is written as it is made, and made whole
+          // only if it shows something.
+          std::string made = c.Huge != 0 ? std::string() : Made(c, data);
+          if (!(c.Huge != 0 ? WriteHuge(path, c.Huge) : WriteFile(path, made))) {
             std::fputs("selftest: cannot write to its own folder\n", stderr);
             return 2;
           }
-          const std::string key =
-              std::to_string(std::hash<std::string>{}(made)) + " " + std::to_string(made.size());
-          // A change of 100 MB is let go before the run and made again if it
-          // shows something.
-          if (c.Huge != 0) std::string().swap(made);
+          const std::string key = c.Huge != 0 ? "huge " + std::to_string(c.Huge)
+                                              : std::to_string(std::hash<std::string>{}(made)) +
+                                                    " " + std::to_string(made.size());
           const Outcome o = Run(t, path);
           if (c.Huge != 0 && o.Is != Outcome::Reject) made = Made(c, data);
           if (BrokenRun(t, c.Name, wrong, made, o, true)) continue;
