@@ -136,7 +136,9 @@ int EntryMain(int argc, char** argv) {
 #if defined(CHECKLIB_INTERACTOR)
   // A Communication task's manager: the FIFOs from and to each process of
   // the submission, in pairs, the test's input on standard input; no
-  // correct output, so AnswerFile reads as empty.
+  // correct output, so AnswerFile reads as empty. The first process's talk
+  // may be written down.
+  const char* const talk = platform::TakeLeadingFlag(checklib_detail::TalkFlag);
   const int count = platform::ArgumentCount();
   if (count < 2 || count % 2 != 0) {
     Say(platform::StandardError, "usage: ");
@@ -162,6 +164,7 @@ int EntryMain(int argc, char** argv) {
     }
   }
   checklib_detail::StartTalks(processes, fromFds, fromNames, toFds);
+  if (talk != nullptr) checklib_detail::RecordTalk(talk, 0);
   checklib_detail::StreamControl::Attach(InputFile, platform::StandardInput, "standard input",
                                          Input);
   checklib_detail::StreamControl::Open(AnswerFile, "", Answer);

@@ -168,6 +168,7 @@ int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
   checklib_detail::InstallForm(DmojForm);
 #if defined(CHECKLIB_INTERACTOR)
+  const char* const talk = platform::TakeLeadingFlag(checklib_detail::TalkFlag);
   if (platform::ArgumentCount() != 2) {
     Say(platform::StandardError, "usage: ");
     Say(platform::StandardError, ProgramNameOr("interactor-dmoj"));
@@ -175,6 +176,7 @@ int EntryMain(int argc, char** argv) {
     platform::Exit(InternalError);
   }
   checklib_detail::StartInteraction(platform::StandardOutput);
+  if (talk != nullptr) checklib_detail::RecordTalk(talk, 0);
   OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
 #else
   if (platform::ArgumentCount() != 3) {

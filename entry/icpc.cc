@@ -366,6 +366,25 @@ constexpr Form IcpcForm = Form()
                               .WithOutput(0, {&NextPassInput, OpenNextPass, NextPassFailed})
                               .WithOutput(1, {&NextPassData, OpenNextPassData, NextPassDataFailed});
 
+// The talk written down where a flag asks: a bare name in the feedback
+// folder, up to a bound that keeps it within the judges' limit on what a
+// validator writes; a path as it is, whole.
+void RecordTalkAsked() {
+  const char* const name = checklib_detail::TalkPath();
+  if (name == nullptr) return;
+  bool bare = *name != '\0';
+  for (const char* at = name; *at != '\0'; ++at) bare = bare && !platform::IsPathSeparator(*at);
+  if (!bare) {
+    checklib_detail::RecordTalk(name, 0);
+    return;
+  }
+  // The library's own feedback files are no name for it.
+  (void)checklib_detail::FeedbackFolderFor(name);
+  char path[4096];
+  if (!FeedbackPath(name, path)) FeedbackFault("cannot write ", name);
+  checklib_detail::RecordTalk(path, checklib_detail::FeedbackTalkBound);
+}
+
 }  // namespace
 
 int EntryMain(int argc, char** argv) {
@@ -392,6 +411,7 @@ int EntryMain(int argc, char** argv) {
   // output comes on standard input, and standard output is its input. For
   // any other problem nothing is written there.
   checklib_detail::StartInteraction(platform::StandardOutput);
+  RecordTalkAsked();
   OpenValidatorStreams(platform::Argument(1), nullptr, platform::Argument(2));
   RunChecker();
   FinishWithoutVerdict();

@@ -28,6 +28,8 @@ int EntryMain(int argc, char** argv) {
   platform::Start(argc, argv);
 #if defined(CHECKLIB_INTERACTOR)
   checklib_detail::InstallForm(NativeInteractorForm);
+  // interactor --interaction_file PATH ...: the talk written down.
+  const char* const talk = platform::TakeLeadingFlag(checklib_detail::TalkFlag);
   const int count = platform::ArgumentCount();
   if (count != 2 && count != 3) {
     Finish(Fail, Compose("usage: ", ProgramNameOr("interactor"),
@@ -36,6 +38,7 @@ int EntryMain(int argc, char** argv) {
   }
   SetResultFile(count == 3 ? platform::Argument(3) : "");
   checklib_detail::StartInteraction(platform::StandardOutput);
+  if (talk != nullptr) checklib_detail::RecordTalk(talk, 0);
   OpenStreams(platform::Argument(1), nullptr, platform::Argument(2));
 #else
   // The native form is the state at process start.

@@ -52,6 +52,9 @@ void Start(int argc, char** argv);
 // Arguments after the program's name: Argument(1) to Argument(ArgumentCount()).
 int ArgumentCount();
 const char* Argument(int n);
+// When Argument(1) is flag and a value follows it: the value, and both are
+// taken out, the others moving up by two. Null, and nothing taken, else.
+const char* TakeLeadingFlag(const char* flag);
 // The program's name as it was called, without its folder; empty when the
 // system gave none.
 const char* ProgramName();

@@ -90,6 +90,16 @@ bool ConsoleOnTerminal() { return ConsoleIsTerminal; }
 
 const char* Argument(int n) { return n >= 1 && n <= ArgCount ? Args[n] : ""; }
 
+const char* TakeLeadingFlag(const char* flag) {
+  if (ArgCount < 2 || std::strcmp(Args[1], flag) != 0) return nullptr;
+  const char* const value = Args[2];
+  // The program's name moves along, two places on.
+  Args[2] = Args[0];
+  Args += 2;
+  ArgCount -= 2;
+  return value;
+}
+
 const char* ProgramName() {
   const char* name = Args != nullptr && Args[0] != nullptr ? Args[0] : "";
   for (const char* p = name; *p != '\0'; ++p) {

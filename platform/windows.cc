@@ -485,6 +485,14 @@ bool ConsoleOnTerminal() { return ConsoleIsTerminal; }
 
 const char* Argument(int n) { return n >= 1 && n <= ArgCount ? ArgPointers[n] : ""; }
 
+const char* TakeLeadingFlag(const char* flag) {
+  if (ArgCount < 2 || std::strcmp(ArgPointers[1], flag) != 0) return nullptr;
+  const char* const value = ArgPointers[2];
+  for (int n = 1; n + 2 <= ArgCount; ++n) ArgPointers[n] = ArgPointers[n + 2];
+  ArgCount -= 2;
+  return value;
+}
+
 const char* ProgramName() {
   const char* name = ProgramText;
   for (const char* p = name; *p != '\0'; ++p) {

@@ -1,6 +1,7 @@
 #include "checklib/judge/interaction.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "checklib/finish.h"
 #include "checklib/input_stream.h"
@@ -55,6 +56,17 @@ struct Spill {
   unsigned long long FileHead, FileEnd;  // its bytes not yet pulled back
 };
 CHECKLIB_ON_USE Spill Spills[MaxContestants];
+
+// The talk written down as a .interaction, when asked: each byte as it
+// passes, a line of the interactor's marked '<' and one of the submission's
+// '>'. Past Bound bytes (0: no bound) the rest is only counted.
+struct Record {
+  int Fd;     // -1: no talk is written
+  char Open;  // the mark of the line the talk has open, 0 at a line's start
+  char Last;  // the last byte written
+  std::uint64_t Bound, Written, Dropped;
+};
+CHECKLIB_ON_USE Record Recorded = {-1, 0, 0, 0, 0, 0};
 
 }  // namespace checklib_detail::talk
 
@@ -146,6 +158,44 @@ void Drain(Spill& spill, InputStream& stream) {
   replies.Finish(WrongAnswer, text::WroteWithoutReading);
 }
 
+void RecordBytes(const char* bytes, std::size_t size) {
+  Record& r = Recorded;
+  // Past the bound (with room for a last line end), or past a failed write,
+  // which loses the rest of the record but never the verdict, all is only
+  // counted.
+  if (r.Dropped > 0 || (r.Bound != 0 && r.Written + size + 1 > r.Bound) ||
+      !platform::WriteAll(r.Fd, bytes, size)) {
+    r.Dropped += size;
+    return;
+  }
+  r.Written += size;
+  if (size > 0) r.Last = bytes[size - 1];
+}
+
+// Writes down what one side said: a line's mark where a line starts, and a
+// line end first where the other side's line was left open.
+void Said(char mark, const unsigned char* bytes, std::size_t size) {
+  Record& r = Recorded;
+  while (size > 0) {
+    if (r.Open != 0 && r.Open != mark) {
+      RecordBytes("\n", 1);
+      r.Open = 0;
+    }
+    if (r.Open == 0) RecordBytes(&mark, 1);
+    const void* const end = std::memchr(bytes, '\n', size);
+    const std::size_t line =
+        end == nullptr
+            ? size
+            : static_cast<std::size_t>(static_cast<const unsigned char*>(end) - bytes) + 1;
+    RecordBytes(reinterpret_cast<const char*>(bytes), line);
+    r.Open = end == nullptr ? mark : 0;
+    bytes += line;
+    size -= line;
+  }
+}
+
+void Heard(const unsigned char* bytes, std::size_t size) { Said('>', bytes, size); }
+
 // Past MemoryBound, what comes goes to the end of the temporary file, and
 // so does all that comes while the file holds any.
 int TakeIntoFile(Spill& spill, InputStream& replies) {
@@ -160,6 +210,7 @@ int TakeIntoFile(Spill& spill, InputStream& replies) {
   const auto got = platform::Read(checklib_detail::DescriptorOf(replies), bytes, sizeof bytes);
   if (got < 0) replies.Finish(Fail, text::ReadError + replies.FileName());
   const auto size = static_cast<std::size_t>(got);
+  if (Recorded.Fd >= 0 && &replies == &OutputFile) Heard(bytes, size);
   if (Kept(spill) + size > FileBound ||
       !platform::WriteAt(spill.File, spill.FileEnd, bytes, size)) {
     LeftUnread(replies, spill);
@@ -193,6 +244,9 @@ int TakeWhileWriting(InputStream& replies) {
   const auto got = platform::Read(checklib_detail::DescriptorOf(replies), last.Bytes + last.Used,
                                   SpillChunkSize - last.Used);
   if (got < 0) replies.Finish(Fail, text::ReadError + replies.FileName());
+  if (Recorded.Fd >= 0 && &replies == &OutputFile) {
+    Heard(last.Bytes + last.Used, static_cast<std::size_t>(got));
+  }
   last.Used += static_cast<std::size_t>(got);
   spill.Size += static_cast<std::size_t>(got);
   spill.Stalled += static_cast<std::size_t>(got);
@@ -206,6 +260,7 @@ int TakeWhileWriting(InputStream& replies) {
 bool SendWhileReading(const checklib_detail::OutputState& s, const unsigned char* data,
                       std::size_t size) {
   InputStream& replies = *s.Replies;
+  if (Recorded.Fd >= 0 && &replies == &OutputFile) Said('<', data, size);
   bool reading = true;
   while (size > 0 || platform::TalkWriting(s.Fd)) {
     const int from = reading ? checklib_detail::DescriptorOf(replies) : -1;
@@ -262,6 +317,18 @@ void EndTalk() {
     (void)platform::Close(s.Fd);
   }
   for (int n = 0; n < Processes; ++n) AwaitFirstWriter(n);
+  Record& r = Recorded;
+  if (r.Fd >= 0) {
+    // The last line ended, then the mark of what was not written, past the
+    // bound itself.
+    if (r.Written > 0 && r.Last != '\n') (void)platform::WriteAll(r.Fd, "\n", 1);
+    if (r.Dropped > 0) {
+      const ShortString mark = Compose("<... ", r.Dropped, " bytes more, not written\n");
+      (void)platform::WriteAll(r.Fd, mark.Data, mark.Length);
+    }
+    (void)platform::Close(r.Fd);
+    r = Record{-1, 0, 0, 0, 0, 0};
+  }
 }
 
 void Bind(int n, int toContestant) {
@@ -314,6 +381,8 @@ CHECKLIB_ON_USE void ResetTalk(void (*resetInput)(InputStream& stream),
   resetOutput(ContestantInput);
   Processes = 1;
   Talking = false;
+  if (Recorded.Fd >= 0) (void)platform::Close(Recorded.Fd);
+  Recorded = Record{-1, 0, 0, 0, 0, 0};
   // The texts it gave are the harness's to lose: a run of several
   // processes is never run twice in one process.
   Hooks.OtherText = nullptr;
@@ -322,6 +391,13 @@ CHECKLIB_ON_USE void ResetTalk(void (*resetInput)(InputStream& stream),
 void StartInteraction(int toContestant) {
   Bind(0, toContestant);
   Talking = true;
+}
+
+void RecordTalk(const char* path, std::uint64_t bound) {
+  const int fd = platform::CreateWrite(path);
+  if (fd < 0) Finish(Fail, Compose("cannot write the talk to ", path));
+  Recorded = Record{fd, 0, 0, bound, 0, 0};
+  checklib_detail::TellReads(OutputFile, Heard);
 }
 
 void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds) {

@@ -4,6 +4,7 @@
 #define CHECKLIB_JUDGE_INTERACTION_H_
 
 #include <cstddef>
+#include <cstdint>
 
 #include "checklib/input_stream.h"
 #include "checklib/output_stream.h"
@@ -23,6 +24,20 @@ void StartInteraction(int toContestant);
 // Output, attached here, and toFds[n] its Input. A FIFO's first read waits
 // for its writer (platform::AwaitWriter).
 void StartTalks(int count, const int* fromFds, const char* const* fromNames, const int* toFds);
+
+// Writes the talk down as a .interaction to the file at path, made anew:
+// each line of the interactor's to the submission marked '<', each of the
+// submission's '>', as they pass. Past bound bytes (0: none) the rest is
+// only counted, and the talk's end says how much with a line "<... N bytes
+// more, not written". A file that cannot be made ends the run as Fail.
+void RecordTalk(const char* path, std::uint64_t bound);
+// The flag that asks for it, and the bound of a talk written into a
+// judge's feedback folder, whose output the judges limit.
+inline constexpr char TalkFlag[] = "--interaction_file";
+inline constexpr std::uint64_t FeedbackTalkBound = std::uint64_t{1} << 20;
+// The path that the flag named among an ICPC validator's flags, which
+// JudgeArgument then skips; null when none did.
+const char* TalkPath();
 
 // The step before the verdict in the forms that talk: each process gets the
 // rest and the end of its input. Does its work once, and nothing before a

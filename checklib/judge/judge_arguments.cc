@@ -4,6 +4,7 @@
 
 #include "checklib/finish.h"
 #include "checklib/judge/constraints.h"
+#include "checklib/judge/interaction.h"
 #include "checklib/messages.h"
 #include "checklib/text/form.h"
 #include "checklib/verdict/judge_state.h"
@@ -16,9 +17,11 @@ namespace checklib_detail::arguments {
 int FirstJudgeArgument = 0;
 int JudgeArguments = 0;
 bool ArgumentsAreFlags = false;
-// Where "--constraints_file PATH" stands among the program's arguments, 0
-// when it is not there; JudgeArgument skips the pair.
+// Where "--constraints_file PATH" and "--interaction_file PATH" stand among
+// the program's arguments, 0 when they are not there; JudgeArgument skips
+// the pairs.
 int ConstraintsAt = 0;
+int TalkAt = 0;
 
 }  // namespace checklib_detail::arguments
 
@@ -33,12 +36,22 @@ void SetJudgeArguments(int first, int count, bool flags) {
   JudgeArguments = count > 0 ? count : 0;
   ArgumentsAreFlags = flags;
   ConstraintsAt = 0;
-  // BAPCtools asks a validator for its constraints among its flags; the
-  // last request counts, and the pair is the library's, not the checker's.
+  TalkAt = 0;
+  // BAPCtools asks a validator for its constraints among its flags, and a
+  // setter may ask an interactor for its talk so; the last request of each
+  // counts, and the pairs are the library's, not the checker's.
   for (int i = first; flags && i + 1 < first + JudgeArguments; ++i) {
-    if (std::strcmp(platform::Argument(i), "--constraints_file") == 0) ConstraintsAt = i;
+    if (std::strcmp(platform::Argument(i), "--constraints_file") == 0) {
+      ConstraintsAt = i;
+      ++i;
+    } else if (std::strcmp(platform::Argument(i), TalkFlag) == 0) {
+      TalkAt = i;
+      ++i;
+    }
   }
+  // A later request of one kind leaves the earlier one's pair to the checker.
   if (ConstraintsAt != 0) JudgeArguments -= 2;
+  if (TalkAt != 0) JudgeArguments -= 2;
 }
 
 bool JudgeArgumentsAreFlags() { return arguments::ArgumentsAreFlags; }
@@ -65,6 +78,10 @@ const char* ConstraintsPath() {
   return arguments::ConstraintsAt != 0 ? platform::Argument(arguments::ConstraintsAt + 1) : nullptr;
 }
 
+const char* TalkPath() {
+  return arguments::TalkAt != 0 ? platform::Argument(arguments::TalkAt + 1) : nullptr;
+}
+
 }  // namespace checklib_detail
 
 int JudgeArgumentCount() { return checklib_detail::arguments::JudgeArguments; }
@@ -72,8 +89,14 @@ int JudgeArgumentCount() { return checklib_detail::arguments::JudgeArguments; }
 const char* JudgeArgument(int n) {
   using namespace checklib_detail::arguments;
   if (n < 1 || n > JudgeArguments) return "";
-  const int at = FirstJudgeArgument + n - 1;
-  return platform::Argument(ConstraintsAt != 0 && at >= ConstraintsAt ? at + 2 : at);
+  // The argument n places on, past the library's pairs before it.
+  int at = FirstJudgeArgument + n - 1;
+  const int low =
+      ConstraintsAt != 0 && (TalkAt == 0 || ConstraintsAt < TalkAt) ? ConstraintsAt : TalkAt;
+  const int high = low == ConstraintsAt ? TalkAt : ConstraintsAt;
+  if (low != 0 && at >= low) at += 2;
+  if (high != 0 && at >= high) at += 2;
+  return platform::Argument(at);
 }
 
 void SetDiffPosition(std::uint64_t answerOffset, std::uint64_t outputOffset) {

@@ -126,6 +126,7 @@ bool InputStream::Refill() {
     f.Pos = f.End;
     return false;
   }
+  if (f.Heard != nullptr) f.Heard(f.Buffer, static_cast<std::size_t>(got));
   f.LinesBefore += ends.Count;
   if (ends.AfterLast != 0) f.LineStart = f.Offset + ends.AfterLast;
   f.AfterCr = afterCr;

@@ -36,6 +36,7 @@ int checklib_detail::StreamAccess::ReadAhead(InputStream& stream) {
   const auto got = platform::Read(f.Fd, f.Buffer + f.End, StreamBufferSize - f.End);
   if (got < 0) stream.Finish(Fail, text::ReadError + stream.State.FileName);
   if (got == 0) return 0;
+  if (f.Heard != nullptr) f.Heard(f.Buffer + f.End, static_cast<std::size_t>(got));
   f.End += static_cast<std::uint32_t>(got);
   return 1;
 }

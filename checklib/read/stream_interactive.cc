@@ -18,6 +18,11 @@ void checklib_detail::StreamAccess::MakeInteractive(InputStream& stream,
   stream.State.DataFile.LoadPending = InputStream::LoadInteractive;
 }
 
+void checklib_detail::StreamAccess::TellReads(InputStream& stream,
+                                              void (*heard)(const unsigned char*, std::size_t)) {
+  stream.State.DataFile.Heard = heard;
+}
+
 void InputStream::LoadInteractive(InputStream& stream) {
   StreamFile& f = stream.State.DataFile;
   stream.State.Pending = false;

@@ -61,6 +61,9 @@ struct StreamFile {
   // when, while it wrote, it read ahead the next data, which stands at the
   // buffer's start.
   bool (*BeforeRead)(InputStream& stream);
+  // Told each bytes' read from the file, as it is read: a talk written
+  // down. Null but when it is.
+  void (*Heard)(const unsigned char* bytes, std::size_t size);
   // Loads a pending look-ahead, which only a stream that talks has: set
   // with Interactive, so that a program that talks with none carries none
   // of it.
@@ -173,6 +176,9 @@ struct StreamAccess {
   // before Attach or Open, which then load nothing.
   static void MakeInteractive(InputStream& stream, bool (*beforeRead)(InputStream&));
 
+  // Has heard told each read of the stream's file from now on (null: none).
+  static void TellReads(InputStream& stream, void (*heard)(const unsigned char*, std::size_t));
+
   // Reads what the stream's file holds now into the free end of its buffer,
   // for the reader to come: 1 when it took some, 0 at the file's end, -1 when
   // the buffer has no room. What was read already is let go first, so the
@@ -233,6 +239,7 @@ struct StreamAccess {
 // The same by their own names, as the library calls them (and the forms'
 // tables name PlacedClassic).
 inline constexpr auto MakeInteractive = &StreamAccess::MakeInteractive;
+inline constexpr auto TellReads = &StreamAccess::TellReads;
 inline constexpr auto ReadAhead = &StreamAccess::ReadAhead;
 inline constexpr auto LetGoRead = &StreamAccess::LetGoRead;
 inline constexpr auto PutAhead = &StreamAccess::PutAhead;

@@ -205,6 +205,100 @@ TEST_F(InteractionTest, GuessTheNumberInEveryForm) {
   }
 }
 
+// A talk written down: every line begins with its side's mark, and the
+// submission's lines are what the interactor heard.
+void ExpectGuessTalk(const std::string& talk) {
+  std::istringstream lines(talk);
+  std::string line, last;
+  int asked = 0, told = 0;
+  while (std::getline(lines, line)) {
+    ASSERT_FALSE(line.empty());
+    ASSERT_TRUE(line[0] == '<' || line[0] == '>') << line;
+    (line[0] == '>' ? asked : told) += 1;
+    last = line;
+  }
+  EXPECT_EQ(talk.substr(0, 9), "<1000000\n");
+  EXPECT_EQ(last, ">! 777777");
+  EXPECT_EQ(asked, 18);     // 17 questions and the answer
+  EXPECT_EQ(told, 1 + 17);  // n, then a reply to each question
+}
+
+TEST_F(InteractionTest, ATalkIsWrittenDownWhenAskedInEveryForm) {
+  const std::string solution = Solution + " binary";
+  // ICPC: among the flags, a bare name in the feedback folder, a path as it is.
+  std::string feedback = Feedback();
+  auto talk = Crossed(ProgramCommand("guess-interactor-icpc") + " " + input_ + " " + answer_ + " " +
+                          feedback + " --interaction_file talk.interaction",
+                      solution);
+  EXPECT_EQ(talk.InteractorExit, 42);
+  const std::string written = ReadFile(feedback + "/talk.interaction").value_or("");
+  ExpectGuessTalk(written);
+  const std::string path = dir_.File("icpc.interaction");
+  talk = Crossed(ProgramCommand("guess-interactor-icpc") + " " + input_ + " " + answer_ + " " +
+                     Feedback() + " --interaction_file " + path,
+                 solution);
+  EXPECT_EQ(talk.InteractorExit, 42);
+  EXPECT_EQ(ReadFile(path), written);
+  // The others: before their own arguments.
+  const std::string other = dir_.File("other.interaction");
+  talk = Crossed(ProgramCommand("guess-interactor") + " --interaction_file " + other + " " +
+                     input_ + " " + answer_,
+                 solution);
+  EXPECT_EQ(talk.InteractorExit, 0);
+  EXPECT_EQ(ReadFile(other), written);
+  talk = Crossed(ProgramCommand("guess-interactor-dmoj") + " --interaction_file " + other + " " +
+                     input_ + " " + answer_,
+                 solution);
+  EXPECT_EQ(talk.InteractorExit, 0);
+  EXPECT_EQ(ReadFile(other), written);
+  talk = Fifos(ProgramCommand("guess-interactor-cms") + " --interaction_file " + other, solution,
+               true);
+  EXPECT_EQ(talk.Stdout, "1.0\n");
+  EXPECT_EQ(ReadFile(other), written);
+  // Never by default: the feedback folder holds the verdict's files alone.
+  feedback = Feedback();
+  talk = Crossed(
+      ProgramCommand("guess-interactor-icpc") + " " + input_ + " " + answer_ + " " + feedback,
+      solution);
+  EXPECT_EQ(talk.InteractorExit, 42);
+  EXPECT_TRUE(ReadFile(feedback + "/judgemessage.txt").has_value());
+  EXPECT_EQ(ReadFile(feedback + "/talk.interaction"), std::nullopt);
+}
+
+TEST_F(InteractionTest, ATalkInTheFeedbackFolderStopsAtItsBoundWithAMark) {
+  // 3000 lines of 1 KB each way: 6 MB of talk, of which the feedback folder
+  // keeps 1 MiB and the count of the rest; a path of its own keeps it all.
+  const std::string lines = dir_.Write("lines", "lines 3000 1023\n");
+  const std::string feedback = Feedback();
+  auto talk = Crossed(ProgramCommand("judge-interactor-icpc") + " " + lines + " " + answer_ + " " +
+                          feedback + " --interaction_file talk.interaction",
+                      "cat");
+  EXPECT_EQ(talk.InteractorExit, 42);
+  const std::string kept = ReadFile(feedback + "/talk.interaction").value_or("");
+  const std::size_t mark = kept.rfind("<... ");
+  ASSERT_NE(mark, std::string::npos);
+  EXPECT_LE(mark, std::size_t{1} << 20);
+  EXPECT_EQ(kept.back(), '\n');
+  const unsigned long long more = std::stoull(kept.substr(mark + 5));
+  EXPECT_EQ(kept.substr(kept.find(' ', mark + 5)), " bytes more, not written\n");
+  const std::string whole = dir_.File("whole.interaction");
+  talk = Crossed(ProgramCommand("judge-interactor-icpc") + " " + lines + " " + answer_ + " " +
+                     Feedback() + " --interaction_file " + whole,
+                 "cat");
+  EXPECT_EQ(talk.InteractorExit, 42);
+  const std::string all = ReadFile(whole).value_or("");
+  // Each way 3000 lines of 1023 bytes and their marks, and a line end and a
+  // mark more wherever one side's line came amid the other's.
+  EXPECT_GE(all.size(), 2u * 3000 * 1025);
+  EXPECT_EQ(all.find("<... "), std::string::npos);
+  EXPECT_GE(mark + more, 2u * 3000 * 1025);
+  for (const std::string* text : {&kept, &all}) {
+    for (std::size_t at = 0; at < text->size(); at = text->find('\n', at) + 1) {
+      ASSERT_TRUE((*text)[at] == '<' || (*text)[at] == '>') << at;
+    }
+  }
+}
+
 TEST_F(InteractionTest, LinesReadWholeWaitForNothingMore) {
   // Each "pong" line ends the submission's message: reading it must not wait
   // for a byte that comes only after the interactor's next "ping", whatever

@@ -241,6 +241,24 @@ TEST(OutputValidatorConstraintsTest, TheIcpcFormTakesTheFileAndHidesItFromTheFla
   const std::string said = ReadFile(feedback + "judgemessage.txt").value_or("");
   EXPECT_EQ(said.find("constraints_file"), std::string::npos) << said;
   EXPECT_NE(said.find("mode"), std::string::npos) << said;
+  // Beside the talk's flag, in either order, the checker's own flags are
+  // what is left, in their order.
+  const std::string talk = dir.File("talk");
+  for (const bool talkFirst : {true, false}) {
+    std::vector<std::string> arguments{dir.Write("in3", "flags\n"), dir.Write("ans", ""), feedback};
+    const std::vector<std::string> pairs[2] = {{"--interaction_file", talk},
+                                               {"--constraints_file", path}};
+    arguments.push_back("case_sensitive");
+    for (const std::string& a : pairs[talkFirst ? 0 : 1]) arguments.push_back(a);
+    arguments.push_back("mode");
+    for (const std::string& a : pairs[talkFirst ? 1 : 0]) arguments.push_back(a);
+    arguments.push_back("m");
+    r = RunProgram(checker, arguments, testing_support::ErrorSink::Pipe, dir.Write("out3", ""));
+    EXPECT_EQ(r.ExitCode, 42) << r.Stderr;
+    EXPECT_EQ(ReadFile(feedback + "judgemessage.txt"),
+              "ok: case 1 space 0 abs -1 rel -1 mode m first case_sensitive\n");
+    EXPECT_TRUE(ReadFile(talk).has_value());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ValidatorTest,
