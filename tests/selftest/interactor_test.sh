@@ -130,5 +130,28 @@ if [ $code != 0 ] || ! grep -q "declared adaptive: 1 sample talk played without 
   cat "$work/adaptive-says" >&2
   failed=1
 fi
+# A sample's talk written down by the interactor itself, from a run with the
+# accepted submission, is one that its self-test holds.
+mkdir -p "$work/written/feedback"
+cp "$here/interactor.cc" "$header" "$work/written/"
+if (cd "$work/written" && "$cxx" -std=gnu++17 -O1 -o interactor interactor.cc) 2>"$work/written/log"; then
+  cp -r "$here/interactive/data" "$here/interactive/problem.yaml" "$work/written/"
+  mkfifo "$work/written/fifo"
+  (cd "$work/written" && ./interactor data/secret/2.in data/secret/2.ans feedback \
+    --interaction_file 2.interaction <fifo | python3 "$guess/submissions/accepted/halves.py" >fifo) || true
+  mv "$work/written/feedback/2.interaction" "$work/written/data/secret/2.interaction" 2>/dev/null || true
+  code=0
+  (cd "$work/SOUND" && ./selftest "$work/written/data" --found written --seconds 20) \
+    >"$work/written/says" 2>&1 || code=$?
+  if [ $code != 0 ] || [ ! -s "$work/written/data/secret/2.interaction" ] ||
+    ! head -n 1 "$work/written/data/secret/2.interaction" | grep -qx '<1000000000'; then
+    echo "a talk written down by the interactor: exit $code; it said:" >&2
+    cat "$work/written/says" >&2
+    failed=1
+  fi
+else
+  cat "$work/written/log" >&2
+  failed=1
+fi
 [ $failed = 0 ] && echo "selftest of interactors: every planted fault found, the sound ones clean"
 exit $failed
