@@ -1,6 +1,7 @@
 // The self-test of a package's own validator or interactor: its source
 // built with CHECKLIB_SELFTEST is this program instead.
 //   selftest DATA [--found DIR] [--seconds N] [--adaptive] [--submission CMD]
+//            [--nextpass-validator CMD]
 // It runs the program as the judge would, one process a run, on every test
 // under DATA (the package's data folder): a validator on the package's data,
 // judged by what the format's groups mean, then on outputs (or inputs, or
@@ -37,8 +38,10 @@ int Main(int argc, char** argv) {
 #else
 
 int Usage(const char* name) {
-  std::fprintf(
-      stderr, "usage: %s DATA [--found DIR] [--seconds N] [--adaptive] [--submission CMD]\n", name);
+  std::fprintf(stderr,
+               "usage: %s DATA [--found DIR] [--seconds N] [--adaptive] [--submission CMD]\n"
+               "       [--nextpass-validator CMD]\n",
+               name);
   return 2;
 }
 
@@ -59,6 +62,8 @@ int Main(int argc, char** argv) {
       if (*end != '\0' || !(budget > 0)) return Usage(name);
     } else if (a == "--submission" && i + 1 < argc && argv[i + 1][0] != '\0') {
       submission = argv[++i];
+    } else if (a == "--nextpass-validator" && i + 1 < argc && argv[i + 1][0] != '\0') {
+      NextPassValidator = argv[++i];
     } else if (a == "--adaptive") {
       adaptive = true;
     } else if (package.Data.empty() && a.compare(0, 2, "--") != 0) {

@@ -21,6 +21,8 @@ long long Findings = 0, Notes = 0, Alike = 0;
 std::vector<std::string> NoteLines;
 std::set<std::string> Reported;  // one finding of each sort and change
 bool Interacting = false;
+std::string NextPassValidator;
+long long NextPasses = 0;
 
 // A finding: its line, and the case that shows it under Found/GROUP/.
 void Finding(const std::string& sort, const TestCase& test, const std::string& change,
@@ -58,6 +60,8 @@ void Finding(const std::string& sort, const TestCase& test, const std::string& c
   // A sanitizer's whole report beside the case, its first line alone being
   // said.
   if (written && !o.Report.empty()) written = WriteFile(shown + ".report", o.Report);
+  // The next pass's input that was judged, beside what made it.
+  if (written && sort == "nextpass") written = WriteFile(shown + ".nextpass.in", o.NextPassInput);
   const char* extension = Mode == Kind::Input    ? ".in"
                           : Mode == Kind::Answer ? ".ans"
                           : Interacting          ? ".interaction"
@@ -67,6 +71,15 @@ void Finding(const std::string& sort, const TestCase& test, const std::string& c
               written ? extension : " (could not be written)");
   // Said as it is found, through a pipe too, where the output is buffered.
   std::fflush(stdout);
+}
+
+void SayUnchecked() {
+  if (NextPasses > 0 && NextPassValidator.empty()) {
+    std::printf(
+        "selftest: %lld runs asked for a next pass; their nextpass.in were not checked "
+        "(--nextpass-validator CMD judges them)\n",
+        NextPasses);
+  }
 }
 
 void Note(const TestCase& test, const std::string& change, const std::string& what) {
@@ -104,6 +117,21 @@ bool BrokenRun(const TestCase& test, const std::string& change, const std::strin
   if (past[0] != '\0') {
     Finding("limit", test, change, group, data, o, past);
     return true;
+  }
+  // A next pass's input must be one of the problem's inputs, where the
+  // setter names the input validator that says so.
+  if (o.NextPass) {
+    ++NextPasses;
+    const std::string path = Work + "/nextpass-judged.in";
+    if (!NextPassValidator.empty() && WriteFile(path, o.NextPassInput)) {
+      Outcome judged = RunCommand(NextPassValidator, path);
+      if (judged.Is != Outcome::Accept) {
+        judged.NextPassInput = o.NextPassInput;
+        Finding("nextpass", test, change, group, data, judged,
+                "the next pass's input (nextpass.in) not accepted by the input validator");
+        return true;
+      }
+    }
   }
   if (o.Is == Outcome::OwnFault && teams) {
     Finding("fault", test, change, group, data, o,

@@ -292,6 +292,7 @@ struct InteractorTest {
           "exact check\n",
           inexact, inexact == 1 ? "" : "s");
     }
+    SayUnchecked();
     for (const std::string& line : NoteLines) std::printf("%s\n", line.c_str());
     const double seconds = Time.Seconds();
     std::printf(

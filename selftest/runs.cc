@@ -150,6 +150,26 @@ int StartSubmission(const char* command, const char* errors) {
     }
     parts[count] = nullptr;
     RunReply reply{false, {}};
+    if (count >= 7 && std::strcmp(parts[5], "shell") == 0) {
+      // A command of the package's through the shell: its input the file
+      // parts[3], its output and error to parts[4] and parts[2].
+      const int in = platform::OpenForRun(parts[3], false);
+      const int out = platform::OpenForRun(parts[4], true);
+      const int err = platform::OpenForRun(parts[2], true);
+      if (in >= 0 && out >= 0 && err >= 0) {
+        const int run = platform::StartShell(parts[1], in, out, err);
+        if (run > 0) {
+          reply.End = platform::AwaitRun(run, std::atof(parts[0]));
+          reply.Started = reply.End.Ended;
+        }
+      } else {
+        for (const int fd : {in, out, err}) {
+          if (fd >= 0) (void)platform::Close(fd);
+        }
+      }
+      if (!WriteExactly(FromZygote, &reply, sizeof reply)) platform::EndNow(0);
+      continue;
+    }
     // The run's files are the self-test's to open: one that will not open
     // is its own failure, never the validator's. A talk's run has pipes for
     // its standard input and output, and the zygote plays the submission.
@@ -344,8 +364,39 @@ Outcome Run(const TestCase& test, const std::string& judged, const Talk* talk, b
       outcome.HasPoints = true;
       outcome.Points = std::strtod(text.c_str(), nullptr);
     }
-    outcome.NextPass = Exists(Feedback + "/nextpass.in");
+    outcome.NextPass = ReadFile(Feedback + "/nextpass.in", outcome.NextPassInput);
   }
+  return outcome;
+}
+
+Outcome RunCommand(const std::string& command, const std::string& input) {
+  ++Runs;
+  const std::string said = Work + "/command-said", wrote = Work + "/command-wrote";
+  std::string request = std::to_string(RunLimit);
+  for (const std::string& part : {command, said, input, wrote, std::string("shell"), ProgramName})
+    request += '\0' + part;
+  request += '\0';
+  const std::uint32_t size = static_cast<std::uint32_t>(request.size());
+  RunReply reply{false, {}};
+  Outcome outcome;
+  if (size > sizeof RequestBuffer || !WriteExactly(ToZygote, &size, sizeof size) ||
+      !WriteExactly(ToZygote, request.data(), size) ||
+      !ReadExactly(FromZygote, &reply, sizeof reply) || !reply.Started) {
+    outcome.Is = Outcome::OddExit;
+    outcome.Code = -1;
+    outcome.Said = "the command could not start";
+    return outcome;
+  }
+  std::string text, more;
+  (void)ReadFile(wrote, text);
+  (void)ReadFile(said, more);
+  outcome.Said = FirstLine(text.empty() ? more : text);
+  outcome.Code = reply.End.Code;
+  outcome.Is = reply.End.TimedOut         ? Outcome::Timeout
+               : reply.End.Signalled      ? Outcome::Crash
+               : outcome.Code == Accepted ? Outcome::Accept
+               : outcome.Code == Rejected ? Outcome::Reject
+                                          : Outcome::OddExit;
   return outcome;
 }
 

@@ -93,6 +93,7 @@ struct Outcome {
   // An interactor's run: what it wrote to the submission, as the talk's
   // lines in turn ("< " the interactor's, "> " the submission's).
   std::string Talk;
+  std::string NextPassInput;  // the nextpass.in it wrote, for a next pass
 
   // What two runs of one output must agree on.
   std::string Key() const {
@@ -162,6 +163,10 @@ Outcome Run(const TestCase& test, const std::string& judged);
 // the self-test passes their talk on and records it.
 Outcome Run(const TestCase& test, const std::string& judged, const Talk* talk,
             bool keepFeedback = false, bool relay = false);
+// Runs a command of the package's through the shell (an input validator)
+// with the file on standard input: accepted (42), rejected (43) or else,
+// and the first line it said.
+Outcome RunCommand(const std::string& command, const std::string& input);
 const char* Described(const Outcome& o);
 std::string FirstLine(const std::string& text);
 
@@ -172,12 +177,18 @@ extern long long Findings, Notes, Alike;
 extern std::vector<std::string> NoteLines;
 // An interactor is under test: a finding's data is the talk, a .interaction.
 extern bool Interacting;
+// The input validator's command that judges each pass's nextpass.in, or
+// none; and how many passes asked for one.
+extern std::string NextPassValidator;
+extern long long NextPasses;
 
 // A finding: its line, and the case that shows it under Found/GROUP/.
 void Finding(const std::string& sort, const TestCase& test, const std::string& change,
              const std::string& group, const std::string& data, const Outcome& o,
              const std::string& what);
 void Note(const TestCase& test, const std::string& change, const std::string& what);
+// Says what the self-test did not check that it could have been told to.
+void SayUnchecked();
 bool Broken(const Outcome& o);
 // What is wrong with any run of any data: a crash and its kin, a run past
 // the judges' limits, and for an output validator a score that no judge

@@ -228,6 +228,7 @@ struct ValidatorTest {
         }
       }
     }
+    SayUnchecked();
     for (const std::string& line : NoteLines) std::printf("%s\n", line.c_str());
     if (Notes > static_cast<long long>(NoteLines.size())) {
       std::printf("note: and %lld more notes\n", Notes - static_cast<long long>(NoteLines.size()));

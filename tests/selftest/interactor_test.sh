@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The self-test of an interactor against planted faults, each of which it
 # must find with the talk that shows it, and against the sound interactor
-# and the guess example's, in which it must find nothing. Built as a setter
+# and the guess example's, in which it must find nothing; and of a
+# multi-pass problem's next passes. Built as a setter
 # builds it: the interactor's source beside the one-file header, with
 # CHECKLIB_SELFTEST and the sanitizers.
 #   tests/selftest/interactor_test.sh ONE-HEADER SOURCE-DIR
@@ -151,6 +152,44 @@ if (cd "$work/written" && "$cxx" -std=gnu++17 -O1 -o interactor interactor.cc) 2
   fi
 else
   cat "$work/written/log" >&2
+  failed=1
+fi
+# A multi-pass problem's next pass: its nextpass.in judged by the command
+# named for it, a reject a finding with the file beside; unnamed, the
+# self-test says that it did not check them.
+cipher=$source_dir/examples/packages/cipher
+mkdir -p "$work/passes"
+cp "$cipher"/output_validator/*.cc "$header" "$work/passes/"
+cp "$cipher/input_validators/validate/validate.cc" "$work/passes/input.cc"
+if (cd "$work/passes" && "$cxx" -std=gnu++17 -O1 -DCHECKLIB_SELFTEST -o selftest validator.cc &&
+  "$cxx" -std=gnu++17 -O1 -o input input.cc) 2>"$work/passes/log"; then
+  # The package's own input validator takes "encode" only: every pass's
+  # "decode" input is one it refuses.
+  declare -A want=([none]=0 [sound]=0 [input]=1)
+  for judge in none sound input; do
+    asked=()
+    [ $judge = sound ] && asked=(--nextpass-validator "read a b; [ \"\$a\" = decode ] && exit 42; exit 43")
+    [ $judge = input ] && asked=(--nextpass-validator "$work/passes/input")
+    code=0
+    (cd "$work/passes" && ./selftest "$cipher/data" --found "found-$judge" --seconds 20 "${asked[@]}") \
+      >"$work/passes/says-$judge" 2>&1 || code=$?
+    problem=
+    if [ $code != "${want[$judge]}" ]; then
+      problem="exit $code, not ${want[$judge]}"
+    elif [ $judge = none ] && ! grep -q "their nextpass.in were not checked" "$work/passes/says-$judge"; then
+      problem="no word that the passes went unchecked"
+    elif [ $judge = input ] && { ! grep -q "^finding: .*nextpass.in) not accepted" "$work/passes/says-$judge" ||
+      ! compgen -G "$work/passes/found-input/*/*.nextpass.in" >/dev/null; }; then
+      problem="no finding with its nextpass.in"
+    fi
+    if [ -n "$problem" ]; then
+      echo "passes ($judge): $problem; it said:" >&2
+      cat "$work/passes/says-$judge" >&2
+      failed=1
+    fi
+  done
+else
+  cat "$work/passes/log" >&2
   failed=1
 fi
 [ $failed = 0 ] && echo "selftest of interactors: every planted fault found, the sound ones clean"
