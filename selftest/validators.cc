@@ -167,16 +167,19 @@ struct ValidatorTest {
           ++tried;
           const std::string path = Work + "/judged";
           // A change of 100 MB is written as it is made, and made whole
-          // only if it shows something.
+          // only if it shows something; in a file of its own, left until
+          // the end: cutting a file that big back to a test's size, as the
+          // next change is written, takes longer than writing it.
           std::string made = c.Huge != 0 ? std::string() : Made(c, data);
-          if (!(c.Huge != 0 ? WriteHuge(path, c.Huge) : WriteFile(path, made))) {
+          const std::string huge = Work + "/huge-" + std::to_string(c.Huge);
+          if (!(c.Huge != 0 ? WriteHuge(huge, c.Huge) : WriteFile(path, made))) {
             std::fputs("selftest: cannot write to its own folder\n", stderr);
             return 2;
           }
           const std::string key = c.Huge != 0 ? "huge " + std::to_string(c.Huge)
                                               : std::to_string(std::hash<std::string>{}(made)) +
                                                     " " + std::to_string(made.size());
-          const Outcome o = Run(t, path);
+          const Outcome o = Run(t, c.Huge != 0 ? huge : path);
           if (c.Huge != 0 && o.Is != Outcome::Reject) made = Made(c, data);
           if (BrokenRun(t, c.Name, wrong, made, o, true)) continue;
           auto seen = verdicts[i].emplace(key, o.Key());
