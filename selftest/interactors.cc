@@ -241,7 +241,7 @@ struct InteractorTest {
     // Silent, the submission waits a moment only: a sound interactor waits
     // in its read, and one that does not ends, which ends the wait.
     silent.FinalWait = static_cast<std::size_t>(-1);
-    silent.Patience = 0.01;
+    silent.Patience = 0.003;
     garbage.Steps.push_back({0, junk});
     const struct {
       const char* Name;
