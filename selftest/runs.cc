@@ -28,6 +28,7 @@ std::string Feedback;     // its feedback folder, emptied before each run
 std::string ProgramName;  // argv[0], as the validator sees it
 unsigned RunLimit = 30;   // seconds a run may take
 long long Runs = 0;
+bool WatchBoundedReads = false;
 
 int ChildRulesFile = -1;
 
@@ -127,9 +128,12 @@ int StartSubmission(const char* command, const char* errors) {
   if (FromRun >= 0) (void)platform::Close(FromRun);
   ChildRulesFile = rules;
   platform::SetExitHandler(TellRules);
-  // A run asked for a constraints file records its own; every other run of
-  // a data validator tells where its bounded reads began.
-  if (Mode != Kind::Output) checklib_detail::Hooks.Constraints = &Watch;
+  // A run asked for a constraints file records its own; a run of a data
+  // validator on the package's own data tells where its bounded reads
+  // began. Others leave the library's fast reads as a judge's run has them.
+  if (Mode != Kind::Output && std::strcmp(parts[5], "watch") == 0) {
+    checklib_detail::Hooks.Constraints = &Watch;
+  }
   platform::EndNow(EntryMain(count - 6, parts + 6));
 }
 
@@ -174,7 +178,7 @@ int StartSubmission(const char* command, const char* errors) {
     // is its own failure, never the validator's. A talk's run has pipes for
     // its standard input and output, and the zygote plays the submission.
     // A relayed run's submission is a command, the zygote between the two.
-    const bool talks = count >= 7 && parts[5][0] != '\0';
+    const bool talks = count >= 7 && parts[5][0] != '\0' && std::strcmp(parts[5], "watch") != 0;
     const bool relayed = talks && std::strcmp(parts[5], "relay") == 0;
     Talk talk;
     std::string script;
@@ -276,7 +280,10 @@ Outcome Run(const TestCase& test, const std::string& judged, const Talk* talk, b
   arguments.insert(arguments.end(), test.Arguments.begin(), test.Arguments.end());
   // The request: the limit, the files, then the validator's arguments.
   std::string request = std::to_string(RunLimit);
-  const std::string talks = relay ? "relay" : talk != nullptr ? "talk" : "";
+  const std::string talks = relay               ? "relay"
+                            : talk != nullptr   ? "talk"
+                            : WatchBoundedReads ? "watch"
+                                                : "";
   for (const std::string* part :
        {talk != nullptr ? &script : &judged, &said, &rules, &wrote, &talks})
     request += '\0' + *part;
@@ -319,8 +326,9 @@ Outcome Run(const TestCase& test, const std::string& judged, const Talk* talk, b
   if (ReadFile(rules, rule) && !rule.empty()) {
     outcome.Lenient = rule[0] == 'L';
     for (std::size_t at = rule.find('\n'); at != std::string::npos; at = rule.find('\n', at + 1)) {
-      outcome.BoundedAt.insert(std::strtoull(rule.c_str() + at + 1, nullptr, 10));
+      outcome.BoundedAt.push_back(std::strtoull(rule.c_str() + at + 1, nullptr, 10));
     }
+    std::sort(outcome.BoundedAt.begin(), outcome.BoundedAt.end());
   }
   const char* sanitizers[] = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
                               "runtime error:", "UndefinedBehaviorSanitizer"};

@@ -81,10 +81,12 @@ struct Outcome {
   int Code = 0;  // the exit code, or the signal
   bool HasMultiplier = false, HasPoints = false, NextPass = false;
   double Multiplier = 0, Points = 0;
-  bool Lenient = false;               // the judged stream ended on rules other than Exact
-  std::set<std::uint64_t> BoundedAt;  // where the judged data's bounded reads began
-  std::string Said;                   // the first line the validator said, or the sanitizer's
-  std::string Report;                 // a sanitizer's whole report, stack included
+  bool Lenient = false;  // the judged stream ended on rules other than Exact
+  // Where the judged data's bounded reads began, in a run on the package's
+  // own data (WatchBoundedReads), in the order of the reads.
+  std::vector<std::uint64_t> BoundedAt;
+  std::string Said;    // the first line the validator said, or the sanitizer's
+  std::string Report;  // a sanitizer's whole report, stack included
   double Seconds = 0;
   // What the run used: its own processor time, its largest resident set, and
   // the bytes it wrote (standard output and error, the feedback folder).
@@ -109,6 +111,8 @@ extern std::string Feedback;     // its feedback folder, emptied before each run
 extern std::string ProgramName;  // argv[0], as the program under test sees it
 extern unsigned RunLimit;        // seconds a run may take
 extern long long Runs;
+// The runs to come tell where the judged data's bounded reads began.
+extern bool WatchBoundedReads;
 
 // ---- talks (talks.cc) ----
 

@@ -100,7 +100,10 @@ struct ValidatorTest {
       const TestCase& t = *tests[i];
       std::string data;
       ReadFile(Judged(t), data);
+      // The first run tells where its bounded reads began, for the changes.
+      WatchBoundedReads = true;
       const Outcome first = Run(t, Judged(t));
+      WatchBoundedReads = false;
       jury[i] = first;
       const std::string own = Mode == Kind::Output && !t.Out.empty() ? "its .out" : "as it is";
       // A run that broke sets no time limit, and is not run again.
@@ -200,7 +203,9 @@ struct ValidatorTest {
           } else if (c.Is == Sort::Blank && o.Lenient) {
             Finding("lenient", t, c.Name, wrong, made, o,
                     "changed data accepted, read by rules other than Exact");
-          } else if (c.Number != std::string::npos && jury[i].BoundedAt.count(c.Number) == 0) {
+          } else if (c.Number != std::string::npos &&
+                     !std::binary_search(jury[i].BoundedAt.begin(), jury[i].BoundedAt.end(),
+                                         c.Number)) {
             // The case saved is the most extreme value it accepts there, which
             // a sound validator refuses: a neighbour of the value may be as
             // valid, and copied into invalid_input/ would fail a sound one.
