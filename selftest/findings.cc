@@ -73,13 +73,25 @@ void Finding(const std::string& sort, const TestCase& test, const std::string& c
   std::fflush(stdout);
 }
 
-void SayUnchecked() {
+int Summed(double seconds, long long tried, long long total) {
   if (NextPasses > 0 && NextPassValidator.empty()) {
     std::printf(
         "selftest: %lld runs asked for a next pass; their nextpass.in were not checked "
         "(--nextpass-validator CMD judges them)\n",
         NextPasses);
   }
+  for (const std::string& line : NoteLines) std::printf("%s\n", line.c_str());
+  if (Notes > static_cast<long long>(NoteLines.size())) {
+    std::printf("note: and %lld more notes\n", Notes - static_cast<long long>(NoteLines.size()));
+  }
+  std::printf(
+      "selftest: %lld runs in %.1f s (%.0f a second): %lld of %lld changes tried, %lld "
+      "skipped: %lld finding%s%s, %lld note%s\n",
+      Runs, seconds, seconds > 0 ? static_cast<double>(Runs) / seconds : 0.0, tried, total,
+      total - tried, Findings, Findings == 1 ? "" : "s",
+      Alike > 0 ? (" (and " + std::to_string(Alike) + " alike)").c_str() : "", Notes,
+      Notes == 1 ? "" : "s");
+  return Findings > 0 ? 1 : 0;
 }
 
 void Note(const TestCase& test, const std::string& change, const std::string& what) {

@@ -292,17 +292,7 @@ struct InteractorTest {
           "exact check\n",
           inexact, inexact == 1 ? "" : "s");
     }
-    SayUnchecked();
-    for (const std::string& line : NoteLines) std::printf("%s\n", line.c_str());
-    const double seconds = Time.Seconds();
-    std::printf(
-        "selftest: %lld runs in %.1f s (%.0f a second): %lld of %lld changes tried, %lld "
-        "skipped: %lld finding%s%s, %lld note%s\n",
-        Runs, seconds, seconds > 0 ? static_cast<double>(Runs) / seconds : 0.0, Tried, Total,
-        Total - Tried, Findings, Findings == 1 ? "" : "s",
-        Alike > 0 ? (" (and " + std::to_string(Alike) + " alike)").c_str() : "", Notes,
-        Notes == 1 ? "" : "s");
-    return Findings > 0 ? 1 : 0;
+    return Summed(Time.Seconds(), Tried, Total);
   }
 };
 

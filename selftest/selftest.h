@@ -191,8 +191,10 @@ void Finding(const std::string& sort, const TestCase& test, const std::string& c
              const std::string& group, const std::string& data, const Outcome& o,
              const std::string& what);
 void Note(const TestCase& test, const std::string& change, const std::string& what);
-// Says what the self-test did not check that it could have been told to.
-void SayUnchecked();
+// The self-test's end: what it did not check that it could have been told
+// to, the first notes, and the last line (runs, changes tried and skipped,
+// findings); the exit code.
+int Summed(double seconds, long long tried, long long total);
 bool Broken(const Outcome& o);
 // What is wrong with any run of any data: a crash and its kin, a run past
 // the judges' limits, and for an output validator a score that no judge
