@@ -96,8 +96,14 @@ int Main(int argc, char** argv) {
   Feedback = Work + "/feedback";
   (void)platform::MakeFolder(Feedback.c_str());
   int result = 0;
-  // An interactive problem's output validator is its interactor.
-  if (Mode == Kind::Output && package.Interactive) {
+  // An interactive problem's output validator is its interactor, and so is
+  // a program built as one.
+#if defined(CHECKLIB_INTERACTOR)
+  const bool interactor = true;
+#else
+  const bool interactor = package.Interactive;
+#endif
+  if (Mode == Kind::Output && interactor) {
     result = TestInteractor(package, budget, adaptive, submission);
   } else {
     result = TestValidator(package, budget);

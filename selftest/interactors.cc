@@ -227,7 +227,19 @@ struct InteractorTest {
       const Outcome o = Run(Prepared(*t), Submission, nullptr, false, true);
       if (Check(*t, "with the submission", o, true, "")) continue;
       slowest = std::max(slowest, o.Seconds);
-      recorded.push_back({t, ReadInteraction(o.Talk)[0].Played});
+      const Talk played = ReadInteraction(o.Talk)[0].Played;
+      // Replayed twice, one talk must get one verdict, whatever it differs
+      // in from the submission's own.
+      const Outcome first = Run(Prepared(*t), std::string(), &played);
+      if (Check(*t, "replayed", first, true, "")) continue;
+      const Outcome second = Run(Prepared(*t), std::string(), &played);
+      if (Check(*t, "replayed", second, true, "")) continue;
+      if (first.Key() != second.Key()) {
+        Finding("twice", *t, "replayed", t->Group, second.Talk, second,
+                "one talk, two verdicts: first " + std::string(Described(first)) + ", then");
+        continue;
+      }
+      recorded.push_back({t, played});
     }
     if (slowest > 0) RunLimit = static_cast<unsigned>(std::min(30.0, std::max(2.0, 10 * slowest)));
     // Submissions with nothing to say, on every test.
