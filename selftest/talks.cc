@@ -90,6 +90,12 @@ struct Player {
       }
     }
     Partial.erase(0, from);
+    // A line that never ends is kept no further than the talk is: only its
+    // bytes count past that.
+    if (Partial.size() > KeptBytes) {
+      Dropped += static_cast<long long>(Partial.size());
+      Partial.clear();
+    }
   }
 
   // Reads what the interactor has written: true when there was something.
@@ -240,6 +246,10 @@ std::string Relay(int toRun, int fromRun, int toSubmission, int fromSubmission, 
           }
         }
         w.Line.erase(0, from);
+        if (w.Line.size() > KeptBytes) {
+          if (w.Mark == '<') dropped += static_cast<long long>(w.Line.size());
+          w.Line.clear();
+        }
       } else {
         const long long n = platform::TalkWrite(w.To, w.Pending.data(), w.Pending.size());
         if (n > 0) w.Pending.erase(0, static_cast<std::size_t>(n));
