@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/runs.h"
 #include "selftest/selftest.h"
 
@@ -116,9 +117,12 @@ struct InteractorTest {
       said += o.Talk;
       ++played;
       if (o.Is != Outcome::Accept || !o.NextPass || played == passes.size()) break;
+      // As the judge does, the next pass's input is taken out of the
+      // feedback folder, which is kept.
       std::string next;
       pass.In = Work + "/pass-" + std::to_string(played + 1) + ".in";
       if (!ReadFile(Feedback + "/nextpass.in", next) || !WriteFile(pass.In, next)) break;
+      (void)platform::RemoveFile((Feedback + "/nextpass.in").c_str());
     }
     o.Talk = said;
     return o;

@@ -192,5 +192,55 @@ else
   cat "$work/passes/log" >&2
   failed=1
 fi
+# A multi-pass interactive problem's sample: each pass played on the input
+# the pass before asked for, the feedback folder kept between them. In pass
+# 1 the interactor says 1 and hears y; pass 2's input is y, it says y + 1
+# and must hear y + 2. A sample whose second pass says otherwise is not held.
+mkdir -p "$work/twopass/data/sample" "$work/twopass/data/secret"
+printf 'problem_format_version: 2025-09\ntype: [interactive, multi-pass]\nname: Two passes\n' \
+  >"$work/twopass/problem.yaml"
+printf '1\n' >"$work/twopass/data/sample/1.in"
+: >"$work/twopass/data/sample/1.ans"
+printf '<1\n>5\n---\n<6\n>7\n' >"$work/twopass/data/sample/1.interaction"
+cp "$work/twopass/data/sample/1.in" "$work/twopass/data/sample/1.ans" "$work/twopass/data/secret/"
+cat >"$work/twopass/interactor.cc" <<'EOF_SOURCE'
+#include "checklib.h"
+
+void RunChecker() {
+  SetPassLimit(2);
+  if (PassNumber() == 1) {
+    InputFile.ReadLong(1, 1, "pass");
+    ContestantInput.Write(1, '\n');
+    const std::int32_t y = OutputFile.ReadLong(0, 1000, "y");
+    NextPassInput.Write(y, '\n');
+    FinishPass("pass 1");
+  }
+  const std::int32_t y = InputFile.ReadLong(0, 1000, "y");
+  ContestantInput.Write(y + 1, '\n');
+  const std::int32_t z = OutputFile.ReadLong(0, 2000, "z");
+  Expect(z == y + 2, WrongAnswer, "heard ", z, ", not ", y + 2);
+  Finish(Ok, "pass 2");
+}
+EOF_SOURCE
+cp "$header" "$work/twopass/"
+if (cd "$work/twopass" && "$cxx" -std=gnu++17 -O1 -DCHECKLIB_SELFTEST -o selftest interactor.cc) \
+  2>"$work/twopass/log"; then
+  for sample in held not-held; do
+    [ $sample = held ] || printf '<1\n>5\n---\n<7\n>8\n' >"$work/twopass/data/sample/1.interaction"
+    code=0
+    (cd "$work/twopass" && ./selftest data --found "found-$sample" --seconds 20) \
+      >"$work/twopass/says-$sample" 2>&1 || code=$?
+    if { [ $sample = held ] && [ $code != 0 ]; } || { [ $sample = not-held ] &&
+      { [ $code != 1 ] || ! grep -q "does not hold: pass 2, the interactor's token 1" \
+        "$work/twopass/says-$sample"; }; }; then
+      echo "two passes ($sample): exit $code; it said:" >&2
+      cat "$work/twopass/says-$sample" >&2
+      failed=1
+    fi
+  done
+else
+  cat "$work/twopass/log" >&2
+  failed=1
+fi
 [ $failed = 0 ] && echo "selftest of interactors: every planted fault found, the sound ones clean"
 exit $failed
