@@ -31,6 +31,7 @@
 #if defined(__linux__)
 #include <linux/kd.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #endif
 #endif
 
@@ -133,6 +134,10 @@ FolderEntry* NextEntry(void* folder) __asm__("readdir64");
 int CloseFolder(void* folder) __asm__("closedir");
 char* MakeTemporaryFolder(char* pattern) __asm__("mkdtemp");
 int RunProgram(const char* path, char* const* arguments) __asm__("execv");
+int ProcessControl(int option, unsigned long value, unsigned long, unsigned long,
+                   unsigned long) __asm__("prctl");
+int ParentId() __asm__("getppid");
+inline constexpr int SetParentEndSignal = 1;  // PR_SET_PDEATHSIG
 [[noreturn]] void ExitNow(int code) __asm__("_exit");
 
 inline int IsTerminal(int fd) {
@@ -269,6 +274,20 @@ inline const char* EntryName(void* folder) {
 inline int CloseFolder(void* folder) { return ::closedir(static_cast<DIR*>(folder)); }
 inline char* MakeTemporaryFolder(char* pattern) { return ::mkdtemp(pattern); }
 inline int RunProgram(const char* path, char* const* arguments) { return ::execv(path, arguments); }
+#if defined(__linux__)
+inline int ProcessControl(int option, unsigned long value, unsigned long, unsigned long,
+                          unsigned long) {
+  return ::prctl(option, value, 0UL, 0UL, 0UL);
+}
+inline constexpr int SetParentEndSignal = PR_SET_PDEATHSIG;
+#else
+// Elsewhere a run outlives a self-test that is killed.
+inline int ProcessControl(int, unsigned long, unsigned long, unsigned long, unsigned long) {
+  return -1;
+}
+inline constexpr int SetParentEndSignal = 0;
+#endif
+inline int ParentId() { return static_cast<int>(::getppid()); }
 [[noreturn]] inline void ExitNow(int code) { ::_exit(code); }
 inline SignalSet SignalSetOf(int signal) {
   SignalSet set;

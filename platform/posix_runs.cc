@@ -70,6 +70,7 @@ int OpenForRun(const char* path, bool write) {
 }
 
 int StartRun(int in, int out, int err) {
+  const int starter = sys::ProcessId();
   const int run = sys::Fork();
   if (run != 0) {
     for (const int fd : {in, out, err}) sys::Close(fd);
@@ -78,6 +79,11 @@ int StartRun(int in, int out, int err) {
     return run < 0 ? -1 : run;
   }
   (void)sys::SetGroup(0, 0);
+  // A run in a group of its own outlives a self-test stopped by a signal
+  // (^C reaches the terminal's group alone): it goes when its starter goes,
+  // and at once when that has gone already.
+  (void)sys::ProcessControl(sys::SetParentEndSignal, sys::KillSignal, 0, 0, 0);
+  if (sys::ParentId() != starter) sys::ExitNow(125);
   sys::MaskSignals(sys::Unblock, &ChildEnded, nullptr);
   sys::Signal(sys::BrokenPipe, sys::Default());
   if (sys::Duplicate(in, 0) < 0 || sys::Duplicate(out, 1) < 0 || sys::Duplicate(err, 2) < 0)

@@ -31,8 +31,8 @@ bool PrepareRuns();
 int OpenForRun(const char* path, bool write);
 // Starts a run: a child process that leads a process group of its own, on
 // the given standard input, output and error (the parent's copies are
-// closed). Returns the child's id in the parent, 0 in the child, -1 when it
-// cannot start.
+// closed), and that is killed when the caller ends (on Linux). Returns the child's id in the
+// parent, 0 in the child, -1 when it cannot start.
 int StartRun(int in, int out, int err);
 // How a run ended.
 struct RunEnd {

@@ -194,6 +194,21 @@ if [ $code != 2 ] || ! grep -q '^selftest: cannot start' "$work/own-says" ||
   failed=1
 fi
 unset TMPDIR
+# A self-test stopped by a signal, with its zygote (as ^C stops the
+# terminal's group), leaves no run behind, though each run leads a group of
+# its own: loop_output's runs would loop for ever.
+(cd "$work/loop_output" && exec setsid ./selftest "$here/package/data" --found stopped --seconds 20) \
+  >/dev/null 2>&1 &
+stopped=$!
+sleep 3
+kill -KILL -- "-$stopped" 2>/dev/null || true
+wait "$stopped" 2>/dev/null || true
+sleep 0.5
+if pgrep -f -- "--found stopped --seconds 20" >/dev/null; then
+  echo "loop_output: a run outlived its self-test, stopped by a signal" >&2
+  pkill -KILL -f -- "--found stopped --seconds 20" || true
+  failed=1
+fi
 # A usage error is the self-test's own, never a finding.
 code=0
 "$work/sound_output/selftest" >/dev/null 2>&1 || code=$?
