@@ -8,6 +8,7 @@
 #   tests/selftest/interactor_test.sh ONE-HEADER SOURCE-DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/expect_case.sh"
 header=$1
 source_dir=$(cd "$2" && pwd)
 work=$(mktemp -d)
@@ -44,32 +45,12 @@ wait
 failed=0
 for entry in "${cases[@]}"; do
   IFS='|' read -r fault want said file <<<"$entry"
-  if [ ! -x "$work/$fault/selftest" ]; then
-    cat "$work/$fault/build.log" >&2
-    echo "$fault: does not build" >&2
+  expect_case "$fault" "$work/$fault" "$here/interactive/data" "$want" "$said" "$file" || {
     failed=1
     continue
-  fi
-  code=0
-  (cd "$work/$fault" && ./selftest "$here/interactive/data" --found found --seconds 20) \
-    >"$work/$fault/says" 2>&1 || code=$?
-  problem=
-  if [ "$code" != "$want" ]; then
-    problem="exit $code, not $want"
-  elif ! grep -q '^selftest: [0-9]* runs in .* changes tried' "$work/$fault/says"; then
-    problem="no count of runs and changes"
-  elif [ -n "$said" ] && ! grep -q "^finding: .*$said" "$work/$fault/says"; then
-    problem="no finding that says \"$said\""
-  elif [ -n "$file" ] && ! compgen -G "$work/$fault/found/$file" >/dev/null; then
-    problem="no file found/$file"
-  elif [ -n "$file" ] && ! compgen -G "$work/$fault/found/*/*.in" >/dev/null; then
-    problem="no input beside the talk found"
-  elif [ -z "$file" ] && [ -e "$work/$fault/found" ]; then
-    problem="files found for a sound interactor"
-  fi
-  if [ -n "$problem" ]; then
-    echo "$fault: $problem; it said:" >&2
-    cat "$work/$fault/says" >&2
+  }
+  if [ -n "$file" ] && ! compgen -G "$work/$fault/found/*/*.in" >/dev/null; then
+    echo "$fault: no input beside the talk found" >&2
     failed=1
   fi
 done

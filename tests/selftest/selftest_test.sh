@@ -6,6 +6,7 @@
 #   tests/selftest/selftest_test.sh ONE-HEADER
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/expect_case.sh"
 header=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -43,32 +44,7 @@ wait
 failed=0
 for entry in "${cases[@]}"; do
   IFS='|' read -r program want said file <<<"$entry"
-  if [ ! -x "$work/$program/selftest" ]; then
-    cat "$work/$program/build.log" >&2
-    echo "$program: does not build" >&2
-    failed=1
-    continue
-  fi
-  code=0
-  (cd "$work/$program" && ./selftest "$here/package/data" --found found --seconds 20) \
-    >"$work/$program/says" 2>&1 || code=$?
-  problem=
-  if [ "$code" != "$want" ]; then
-    problem="exit $code, not $want"
-  elif ! grep -q '^selftest: [0-9]* runs in ' "$work/$program/says"; then
-    problem="no count of runs"
-  elif [ -n "$said" ] && ! grep -q "^finding: .*$said" "$work/$program/says"; then
-    problem="no finding that says \"$said\""
-  elif [ -n "$file" ] && ! compgen -G "$work/$program/found/$file" >/dev/null; then
-    problem="no file found/$file"
-  elif [ -z "$file" ] && [ -e "$work/$program/found" ]; then
-    problem="files found for a sound validator"
-  fi
-  if [ -n "$problem" ]; then
-    echo "$program: $problem; it said:" >&2
-    cat "$work/$program/says" >&2
-    failed=1
-  fi
+  expect_case "$program" "$work/$program" "$here/package/data" "$want" "$said" "$file" || failed=1
 done
 # A found output of the format's groups comes with its input and answer, and
 # the empty output that was accepted is empty.
