@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runs.h"
@@ -140,20 +142,20 @@ bool YamlLimit(const std::string& path, const char* key, double& value) {
 }
 
 // The bytes of the files in the folder.
-long long FolderBytes(const std::string& folder) {
-  struct Sum {
+std::map<std::string, std::string> FolderFiles(const std::string& folder) {
+  struct Read {
     const std::string* Folder;
-    long long Bytes;
-  } sum{&folder, 0};
+    std::map<std::string, std::string> Files;
+  } read{&folder, {}};
   (void)platform::ListFolder(
       folder.c_str(),
       [](void* context, const char* name) {
-        Sum& s = *static_cast<Sum*>(context);
+        Read& r = *static_cast<Read*>(context);
         std::string text;
-        if (ReadFile(*s.Folder + "/" + name, text)) s.Bytes += static_cast<long long>(text.size());
+        if (ReadFile(*r.Folder + "/" + name, text)) r.Files.emplace(name, std::move(text));
       },
-      &sum);
-  return sum.Bytes;
+      &read);
+  return read.Files;
 }
 
 // The validator's arguments for a test: its nearest test_group.yaml's, up to

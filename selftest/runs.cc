@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -319,7 +320,12 @@ Outcome Run(const TestCase& test, const std::string& judged, const Talk* talk, b
       outcome.Talk = std::move(text);
     }
   }
-  if (Mode == Kind::Output) outcome.OutputBytes += FolderBytes(Feedback);
+  // The feedback folder, read once: its size, and below the files it says
+  // the verdict with.
+  const std::map<std::string, std::string> feedback =
+      Mode == Kind::Output ? FolderFiles(Feedback) : std::map<std::string, std::string>();
+  for (const auto& file : feedback)
+    outcome.OutputBytes += static_cast<long long>(file.second.size());
   ReadFile(said, text);
   outcome.OutputBytes += static_cast<long long>(text.size());
   std::string rule;
@@ -359,20 +365,29 @@ Outcome Run(const TestCase& test, const std::string& judged, const Talk* talk, b
                : outcome.Code == 1        ? Outcome::OwnFault
                                           : Outcome::OddExit;
   if (Mode == Kind::Output) {
-    if (ReadFile(Feedback + "/judgeerror.txt", text) && outcome.Is == Outcome::OwnFault) {
-      outcome.Said = FirstLine(text);
-    } else if (ReadFile(Feedback + "/judgemessage.txt", text) && outcome.Said.empty()) {
-      outcome.Said = FirstLine(text);
+    const auto file = [&feedback](const char* name) {
+      const auto at = feedback.find(name);
+      return at == feedback.end() ? nullptr : &at->second;
+    };
+    const std::string* const error = file("judgeerror.txt");
+    const std::string* const message = file("judgemessage.txt");
+    if (error != nullptr && outcome.Is == Outcome::OwnFault) {
+      outcome.Said = FirstLine(*error);
+    } else if (message != nullptr && outcome.Said.empty()) {
+      outcome.Said = FirstLine(*message);
     }
-    if (ReadFile(Feedback + "/score_multiplier.txt", text)) {
+    if (const std::string* multiplier = file("score_multiplier.txt")) {
       outcome.HasMultiplier = true;
-      outcome.Multiplier = std::strtod(text.c_str(), nullptr);
+      outcome.Multiplier = std::strtod(multiplier->c_str(), nullptr);
     }
-    if (ReadFile(Feedback + "/score.txt", text)) {
+    if (const std::string* points = file("score.txt")) {
       outcome.HasPoints = true;
-      outcome.Points = std::strtod(text.c_str(), nullptr);
+      outcome.Points = std::strtod(points->c_str(), nullptr);
     }
-    outcome.NextPass = ReadFile(Feedback + "/nextpass.in", outcome.NextPassInput);
+    if (const std::string* next = file("nextpass.in")) {
+      outcome.NextPass = true;
+      outcome.NextPassInput = *next;
+    }
   }
   return outcome;
 }

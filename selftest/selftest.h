@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,8 +44,8 @@ bool MakeFolders(const std::string& path);
 std::vector<std::string> FolderEntries(const std::string& path);
 void EmptyFolder(const std::string& path);
 bool EndsWith(const std::string& text, const char* tail);
-// The bytes of the files in the folder.
-long long FolderBytes(const std::string& folder);
+// The files in the folder, each name with its bytes.
+std::map<std::string, std::string> FolderFiles(const std::string& folder);
 
 // ---- the package (package.cc) ----
 

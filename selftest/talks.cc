@@ -64,39 +64,61 @@ bool ParseTalk(const std::string& script, Talk& talk) {
 
 namespace {
 
+// A talk as a .interaction's lines, "<" the interactor's (side 0) and ">"
+// the submission's (side 1), each side's unfinished line waiting for its
+// end. Kept up to KeptBytes; past that the interactor's bytes are only
+// counted, and a line that never ends is kept no further either.
+struct TalkLog {
+  std::string Said, Open[2];
+  long long Dropped = 0;
+
+  // Adds what one side said: the count of lines it ended.
+  std::size_t Add(int side, const char* data, std::size_t size) {
+    const char mark = side == 0 ? '<' : '>';
+    std::string& line = Open[side];
+    line.append(data, size);
+    std::size_t from = 0, ended = 0;
+    for (std::size_t end; (end = line.find('\n', from)) != std::string::npos; from = end + 1) {
+      ++ended;
+      if (Said.size() < KeptBytes) {
+        Said += mark;
+        Said.append(line, from, end + 1 - from);
+      } else if (side == 0) {
+        Dropped += static_cast<long long>(end + 1 - from);
+      }
+    }
+    line.erase(0, from);
+    if (line.size() > KeptBytes) {
+      if (side == 0) Dropped += static_cast<long long>(line.size());
+      line.clear();
+    }
+    return ended;
+  }
+
+  // The talk at its end: the lines left open, then the count of what was
+  // not kept.
+  std::string Ended() {
+    for (int side = 0; side < 2; ++side) {
+      if (!Open[side].empty()) Said += (side == 0 ? '<' : '>') + Open[side] + '\n';
+    }
+    if (Dropped > 0) Said += MoreMark + std::to_string(Dropped) + " bytes more\n";
+    return Said;
+  }
+};
+
 struct Player {
   int To, From;
   bool Reads;
   double Seconds;
   Clock Time;
-  std::string Said, Partial;
+  TalkLog Log;
   double Patience;
   std::size_t Lines = 0, SinceSent = 0;
-  long long Dropped = 0;
   bool Ended = false;  // the interactor's output has ended
 
   double Left() const { return Seconds - Time.Seconds(); }
 
-  void Heard(const char* data, std::size_t size) {
-    Partial.append(data, size);
-    std::size_t from = 0;
-    for (std::size_t end; (end = Partial.find('\n', from)) != std::string::npos; from = end + 1) {
-      ++Lines;
-      if (Said.size() < KeptBytes) {
-        Said += '<';
-        Said.append(Partial, from, end + 1 - from);
-      } else {
-        Dropped += static_cast<long long>(end + 1 - from);
-      }
-    }
-    Partial.erase(0, from);
-    // A line that never ends is kept no further than the talk is: only its
-    // bytes count past that.
-    if (Partial.size() > KeptBytes) {
-      Dropped += static_cast<long long>(Partial.size());
-      Partial.clear();
-    }
-  }
+  void Heard(const char* data, std::size_t size) { Lines += Log.Add(0, data, size); }
 
   // Reads what the interactor has written: true when there was something.
   bool Pump() {
@@ -134,9 +156,9 @@ struct Player {
       for (std::size_t from = 0; from < bytes.size();) {
         std::size_t end = bytes.find('\n', from);
         if (end == std::string::npos) end = bytes.size() - 1;
-        Said += '>';
-        Said.append(bytes, from, end + 1 - from);
-        if (Said.back() != '\n') Said += '\n';
+        Log.Said += '>';
+        Log.Said.append(bytes, from, end + 1 - from);
+        if (Log.Said.back() != '\n') Log.Said += '\n';
         from = end + 1;
       }
     }
@@ -159,7 +181,7 @@ struct Player {
 }  // namespace
 
 std::string Play(const Talk& talk, int toRun, int fromRun, double seconds) {
-  Player player{toRun, fromRun, talk.Reads, seconds, Clock(), {}, {}, talk.Patience};
+  Player player{toRun, fromRun, talk.Reads, seconds, Clock(), {}, talk.Patience};
   bool taken = true;
   for (const TalkStep& step : talk.Steps) {
     player.WaitFor(step.Wait);
@@ -180,27 +202,18 @@ std::string Play(const Talk& talk, int toRun, int fromRun, double seconds) {
   // The submission ends: both its ends close, as at its exit.
   (void)platform::Close(toRun);
   (void)platform::Close(fromRun);
-  if (!player.Partial.empty()) {
-    player.Said += '<' + player.Partial + '\n';
-  }
-  if (player.Dropped > 0) {
-    player.Said += MoreMark + std::to_string(player.Dropped) + " bytes more\n";
-  }
-  return player.Said;
+  return player.Log.Ended();
 }
 
 std::string Relay(int toRun, int fromRun, int toSubmission, int fromSubmission, double seconds) {
-  // Each way: where it comes from and goes, what is on its way, the line
-  // being said and its mark in the talk.
+  // Each way: where it comes from and goes, and what is on its way; way k
+  // is side k of the talk's log.
   struct Way {
     int From, To;
-    char Mark;
     bool Ended;
-    std::string Pending, Line;
-  } ways[2] = {{fromRun, toSubmission, '<', false, {}, {}},
-               {fromSubmission, toRun, '>', false, {}, {}}};
-  std::string said;
-  long long dropped = 0;
+    std::string Pending;
+  } ways[2] = {{fromRun, toSubmission, false, {}}, {fromSubmission, toRun, false, {}}};
+  TalkLog log;
   const Clock time;
   for (;;) {
     int fds[4], role[4];
@@ -223,7 +236,8 @@ std::string Relay(int toRun, int fromRun, int toSubmission, int fromSubmission, 
     const unsigned ready = platform::AwaitTalks(fds, writes, count, std::min(left, 0.5));
     for (int i = 0; i < count; ++i) {
       if ((ready & (1u << i)) == 0) continue;
-      Way& w = ways[role[i] / 2];
+      const int side = role[i] / 2;
+      Way& w = ways[side];
       if (role[i] % 2 == 0) {
         char buffer[65536];
         const long long n = platform::TalkRead(w.From, buffer, sizeof buffer);
@@ -234,22 +248,7 @@ std::string Relay(int toRun, int fromRun, int toSubmission, int fromSubmission, 
         }
         const std::size_t size = static_cast<std::size_t>(n);
         if (w.To >= 0) w.Pending.append(buffer, size);
-        w.Line.append(buffer, size);
-        std::size_t from = 0;
-        for (std::size_t end; (end = w.Line.find('\n', from)) != std::string::npos;
-             from = end + 1) {
-          if (said.size() < KeptBytes) {
-            said += w.Mark;
-            said.append(w.Line, from, end + 1 - from);
-          } else if (w.Mark == '<') {
-            dropped += static_cast<long long>(end + 1 - from);
-          }
-        }
-        w.Line.erase(0, from);
-        if (w.Line.size() > KeptBytes) {
-          if (w.Mark == '<') dropped += static_cast<long long>(w.Line.size());
-          w.Line.clear();
-        }
+        (void)log.Add(side, buffer, size);
       } else {
         const long long n = platform::TalkWrite(w.To, w.Pending.data(), w.Pending.size());
         if (n > 0) w.Pending.erase(0, static_cast<std::size_t>(n));
@@ -273,10 +272,8 @@ std::string Relay(int toRun, int fromRun, int toSubmission, int fromSubmission, 
     for (const int fd : {w.From, w.To}) {
       if (fd >= 0) (void)platform::Close(fd);
     }
-    if (!w.Line.empty()) said += w.Mark + w.Line + '\n';
   }
-  if (dropped > 0) said += MoreMark + std::to_string(dropped) + " bytes more\n";
-  return said;
+  return log.Ended();
 }
 
 long long HeardBytes(const std::string& said) {
